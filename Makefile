@@ -1,0 +1,33 @@
+# Entry points: make run, make test, make bench.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: deps configure build run test bench clean screenshot
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target korvalis
+	@$(BUILD)/korvalis
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target korvalis_bench
+	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/korvalis_bench
+
+screenshot: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target korvalis
+	@bash scripts/screenshot.sh $(BUILD)/korvalis
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,14 @@
+#include "platform/first_run.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvalis"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvalis.png")));
+    // Hidden windows stay loaded; the program ends only through its exit question.
+    QApplication::setQuitOnLastWindowClosed(false);
+    mdl_start::Main();
+    return app.exec();
+}

@@ -1,0 +1,70 @@
+#include "common/checked.h"
+
+#include <cmath>
+
+namespace korvalis {
+
+double Finite(double x)
+{
+    if (!std::isfinite(x))
+        throw CalcError("result out of range");
+    return x;
+}
+
+double Div(double a, double b)
+{
+    if (b == 0)
+        throw CalcError("division by zero");
+    Finite(a);
+    Finite(b);
+    return Finite(a / b);
+}
+
+double Sqrt(double x)
+{
+    if (x < 0)
+        throw CalcError("square root of a negative number");
+    return Finite(std::sqrt(Finite(x)));
+}
+
+double Ln(double x)
+{
+    if (!(x > 0))
+        throw CalcError("logarithm of a number not above zero");
+    return Finite(std::log(x));
+}
+
+double Log10(double x)
+{
+    if (!(x > 0))
+        throw CalcError("logarithm of a number not above zero");
+    return Finite(std::log10(x));
+}
+
+double Pow(double base, double exp)
+{
+    // pow gives nan for a negative base with a fractional exponent and inf
+    // for zero to a negative power; both are failures here.
+    return Finite(std::pow(Finite(base), Finite(exp)));
+}
+
+double Mul(double a, double b)
+{
+    return Finite(Finite(a) * Finite(b));
+}
+
+double Asin(double x)
+{
+    if (!(x >= -1 && x <= 1))
+        throw CalcError("arc sine outside -1..1");
+    return std::asin(x);
+}
+
+double Acos(double x)
+{
+    if (!(x >= -1 && x <= 1))
+        throw CalcError("arc cosine outside -1..1");
+    return std::acos(x);
+}
+
+} // namespace korvalis

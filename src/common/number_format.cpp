@@ -1,0 +1,349 @@
+#include "common/number_format.h"
+
+#include "common/calc_error.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <stdexcept>
+#include <string_view>
+
+namespace korvalis {
+
+namespace {
+
+NumberSymbols& currentSymbols()
+{
+    static NumberSymbols symbols;
+    return symbols;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool startsWith(std::string_view text, size_t at, const std::string& symbol)
+{
+    return !symbol.empty() && text.substr(at, symbol.size()) == symbol;
+}
+
+// Converts a number already brought into the C form ("-12.5e3") to a double,
+// independently of the process locale (Qt sets LC_NUMERIC from the
+// environment, which would change what strtod takes as decimal point).
+// Overflow gives +-inf, underflow 0.
+double parseCNumber(const std::string& cText)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(cText.c_str(), nullptr, cLocale);
+}
+
+std::string integerText(int value)
+{
+    char buf[16];
+    auto result = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, result.ptr);
+}
+
+// A finite double taken to 15 significant decimal digits:
+// |x| = d0.d1...d14 x 10^exponent.
+struct Significant {
+    std::string digits;  // 15 digits; the first is not 0 unless the value is 0
+    int exponent = 0;
+};
+
+Significant toSignificant(double x)
+{
+    if (!std::isfinite(x))
+        throw CalcError("number out of range");
+    char buf[64];
+    auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    // buf holds "d.ddddddddddddddde+XX".
+    std::string_view text(buf, result.ptr - buf);
+    Significant s;
+    s.digits.push_back(text[0]);
+    s.digits.append(text.substr(2, 14));
+    size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
+    s.exponent = text[e + 1] == '-' ? -exponent : exponent;
+    return s;
+}
+
+// The 15 digits laid out around the decimal point, without exponent.
+struct PlainDigits {
+    std::string integer;   // at least one digit
+    std::string fraction;  // possibly empty
+};
+
+PlainDigits layOut(const Significant& s)
+{
+    PlainDigits p;
+    if (s.exponent >= 0) {
+        const size_t integerLength = size_t(s.exponent) + 1;
+        p.integer = s.digits.substr(0, integerLength);
+        p.integer.append(integerLength - p.integer.size(), '0');
+        if (s.digits.size() > integerLength)
+            p.fraction = s.digits.substr(integerLength);
+    } else {
+        p.integer = "0";
+        p.fraction = std::string(size_t(-s.exponent - 1), '0') + s.digits;
+    }
+    return p;
+}
+
+void trimTrailingZeros(std::string& digits, size_t keep)
+{
+    while (digits.size() > keep && digits.back() == '0')
+        digits.pop_back();
+}
+
+// Inserts the grouping symbol between every three integer digits.
+std::string grouped(const std::string& digits, const std::string& symbol)
+{
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += symbol;
+        out += digits[i];
+    }
+    return out;
+}
+
+struct Pattern {
+    std::string prefix;
+    std::string suffix;
+    bool grouping = false;
+    size_t minIntegerDigits = 0;
+    size_t minDecimals = 0;
+    size_t maxDecimals = 0;
+};
+
+// A pattern is literal text, a digit part of "#", "0", "," and ".", and
+// literal text again. In the digit part "0" asks for a digit that is always
+// written, "#" for one written only when it is needed, "," for grouping.
+Pattern parsePattern(const std::string& pattern)
+{
+    const size_t first = pattern.find_first_of("#0.,");
+    const size_t last = pattern.find_last_of("#0");
+    if (first == std::string::npos || last == std::string::npos || last < first)
+        throw std::invalid_argument("number pattern without digits: " + pattern);
+    Pattern p;
+    p.prefix = pattern.substr(0, first);
+    p.suffix = pattern.substr(last + 1);
+    bool inFraction = false;
+    for (size_t i = first; i <= last; ++i) {
+        const char c = pattern[i];
+        if (c == '.' && !inFraction) {
+            inFraction = true;
+        } else if (c == ',' && !inFraction) {
+            p.grouping = true;
+        } else if (c == '0' || c == '#') {
+            if (!inFraction) {
+                p.minIntegerDigits += c == '0';
+            } else {
+                ++p.maxDecimals;
+                if (c == '0')
+                    p.minDecimals = p.maxDecimals;
+            }
+        } else {
+            throw std::invalid_argument("unexpected character in number pattern: " + pattern);
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+const NumberSymbols& numberSymbols()
+{
+    return currentSymbols();
+}
+
+void setNumberSymbols(const NumberSymbols& s)
+{
+    currentSymbols() = s;
+}
+
+double TextToNumber(const std::string& text)
+{
+    const NumberSymbols& symbols = numberSymbols();
+    std::string_view t(text);
+    const size_t begin = t.find_first_not_of(" \t");
+    const size_t end = t.find_last_not_of(" \t");
+    if (begin == std::string_view::npos)
+        throw CalcError("empty number");
+    t = t.substr(begin, end - begin + 1);
+
+    std::string cText;
+    size_t i = 0;
+    if (t[i] == '+' || t[i] == '-') {
+        if (t[i] == '-')
+            cText += '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    bool seenDecimal = false;
+    while (i < t.size()) {
+        if (isDigit(t[i])) {
+            cText += t[i++];
+            anyDigit = true;
+        } else if (!seenDecimal && startsWith(t, i, symbols.decimal)) {
+            cText += '.';
+            seenDecimal = true;
+            i += symbols.decimal.size();
+        } else if (!seenDecimal && startsWith(t, i, symbols.grouping) && i > 0 && isDigit(t[i - 1])
+                   && i + symbols.grouping.size() < t.size() && isDigit(t[i + symbols.grouping.size()])) {
+            i += symbols.grouping.size();
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        throw CalcError("unreadable number: " + text);
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        cText += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            cText += t[i++];
+        if (i >= t.size() || !isDigit(t[i]))
+            throw CalcError("unreadable number: " + text);
+        while (i < t.size() && isDigit(t[i]))
+            cText += t[i++];
+    }
+    if (i != t.size())
+        throw CalcError("unreadable number: " + text);
+    const double value = parseCNumber(cText);
+    if (std::isinf(value))
+        throw CalcError("number out of range: " + text);
+    return value;
+}
+
+double LeadingNumber(const std::string& text)
+{
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            t += c;
+
+    std::string cText;
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-')
+            cText += '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    bool seenDecimal = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i])) {
+            cText += t[i];
+            anyDigit = true;
+        } else if (t[i] == '.' && !seenDecimal) {
+            cText += '.';
+            seenDecimal = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return 0;
+    // An exponent counts only when at least one digit follows its letter.
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < t.size() && (t[j] == '+' || t[j] == '-'))
+            exponent += t[j++];
+        if (j < t.size() && isDigit(t[j])) {
+            while (j < t.size() && isDigit(t[j]))
+                exponent += t[j++];
+            cText += exponent;
+        }
+    }
+    return parseCNumber(cText);
+}
+
+std::string NumberToText(double x)
+{
+    if (x == 0)
+        return "0";
+    const Significant s = toSignificant(x);
+    const std::string& decimal = numberSymbols().decimal;
+    const int e = s.exponent;
+
+    std::string out = x < 0 ? "-" : "";
+    if (e > -5 && e < 15) {
+        PlainDigits plain = layOut(s);
+        trimTrailingZeros(plain.fraction, 0);
+        out += plain.integer;
+        if (!plain.fraction.empty())
+            out += decimal + plain.fraction;
+    } else {
+        std::string digits = s.digits;
+        trimTrailingZeros(digits, 1);
+        out += digits[0];
+        if (digits.size() > 1)
+            out += decimal + digits.substr(1);
+        out += e < 0 ? "E-" : "E+";
+        std::string exponent = integerText(std::abs(e));
+        if (exponent.size() < 2)
+            exponent.insert(0, "0");
+        out += exponent;
+    }
+    return out;
+}
+
+double RoundToDecimals(double x, int n)
+{
+    const double scale = std::pow(10.0, n);
+    // nearbyint rounds in the current mode, which is to nearest, ties to even.
+    return std::nearbyint(x * scale) / scale;
+}
+
+std::string FormatWithPattern(double x, const std::string& pattern)
+{
+    const Pattern p = parsePattern(pattern);
+    PlainDigits plain = layOut(toSignificant(x));
+    std::string& integer = plain.integer;
+    std::string& fraction = plain.fraction;
+
+    // Half away from zero on the magnitude's decimal digits.
+    bool carry = fraction.size() > p.maxDecimals && fraction[p.maxDecimals] >= '5';
+    if (fraction.size() > p.maxDecimals)
+        fraction.resize(p.maxDecimals);
+    fraction.append(p.maxDecimals - fraction.size(), '0');
+    for (size_t i = fraction.size(); carry && i-- > 0;) {
+        carry = fraction[i] == '9';
+        fraction[i] = carry ? '0' : char(fraction[i] + 1);
+    }
+    for (size_t i = integer.size(); carry && i-- > 0;) {
+        carry = integer[i] == '9';
+        integer[i] = carry ? '0' : char(integer[i] + 1);
+    }
+    if (carry)
+        integer.insert(0, "1");
+
+    integer.erase(0, integer.find_first_not_of('0'));
+    if (integer.size() < p.minIntegerDigits)
+        integer.insert(0, p.minIntegerDigits - integer.size(), '0');
+    trimTrailingZeros(fraction, p.minDecimals);
+
+    const NumberSymbols& symbols = numberSymbols();
+    std::string out = x < 0 ? "-" : "";
+    out += p.prefix;
+    out += p.grouping ? grouped(integer, symbols.grouping) : integer;
+    if (!fraction.empty())
+        out += symbols.decimal + fraction;
+    out += p.suffix;
+    return out;
+}
+
+int ToInteger16(double x)
+{
+    if (!std::isfinite(x))
+        throw CalcError("number out of range");
+    const double rounded = std::nearbyint(x);
+    if (rounded < -32768 || rounded > 32767)
+        throw CalcError("number out of the 16-bit range");
+    return int(rounded);
+}
+
+} // namespace korvalis

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+namespace korvalis {
+
+// The user's number symbols. The program keeps its own decimal symbol
+// ("sDecimal" in its settings); the start routine sets these once.
+struct NumberSymbols {
+    std::string decimal = ".";
+    std::string grouping = ",";
+};
+
+const NumberSymbols& numberSymbols();
+void setNumberSymbols(const NumberSymbols& s);
+
+// Reads text in the user's number format: blanks around it, a sign, digits,
+// grouping symbols between digits (ignored), the decimal symbol, an exponent.
+// Throws CalcError for the empty text, a lone decimal symbol, a number beyond
+// the range of a double and anything else unreadable.
+double TextToNumber(const std::string& text);
+
+// Reads the leading number of a text with "." as decimal symbol and an
+// optional exponent introduced by E or D; blanks, tabs and line feeds are
+// skipped anywhere. Never fails: no leading number gives 0; a number beyond
+// the range of a double gives +-inf, which the checked helpers then reject.
+double LeadingNumber(const std::string& text);
+
+// At most 15 significant digits, no trailing zeros, exponent form ("1E+15",
+// "1E-05") unless 1e-4 <= |x| < 1e15 once taken to 15 digits; "0" for zero
+// of either sign. Uses the decimal symbol of numberSymbols(), never grouping.
+// Throws CalcError for inf and nan, which no calculation may show.
+std::string NumberToText(double x);
+
+// Rounds x to n decimals, an exact half going to the even neighbour.
+double RoundToDecimals(double x, int n);
+
+// Writes x by a pattern: "#,0.00", "#0.00", "0.00", "#,0", "%#,0" and the
+// like. Literal characters before and after the digit part are kept; ","
+// inside the digit part asks for grouping; the zeros after "." give the
+// number of decimals. The value is first taken to 15 significant digits, then
+// rounded half away from zero; a negative that rounds to zero keeps its "-".
+// In the digit part "0" is a digit always written, "#" one written only when
+// needed. Throws CalcError for inf and nan, std::invalid_argument for a
+// pattern without a digit part.
+std::string FormatWithPattern(double x, const std::string& pattern);
+
+// The 16-bit integer conversion: nearest integer, ties to even; throws
+// CalcError outside -32768..32767 or for a non-finite value.
+int ToInteger16(double x);
+
+} // namespace korvalis

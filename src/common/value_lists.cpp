@@ -1,0 +1,63 @@
+#include "common/value_lists.h"
+
+#include "common/checked.h"
+#include "common/number_format.h"
+
+namespace korvalis {
+
+std::vector<std::string> CosPhiList()
+{
+    // The value is stepped by repeated addition on purpose: the last step
+    // lands slightly below zero and is shown "-0.00".
+    std::vector<std::string> entries;
+    for (double x = 1; x >= -0.01; x += -0.01)
+        entries.push_back(FormatWithPattern(x, "#,0.00"));
+    return entries;
+}
+
+std::vector<std::string> PercentList()
+{
+    std::vector<std::string> entries;
+    for (int n = 100; n >= 1; --n)
+        entries.push_back(FormatWithPattern(n, "%#,0"));
+    return entries;
+}
+
+double PercentValue(const std::string& entry)
+{
+    const std::string digits = entry.rfind('%', 0) == 0 ? entry.substr(1) : entry;
+    return Div(TextToNumber(digits), 100);
+}
+
+const std::vector<double>& StandardSectionSeries()
+{
+    static const std::vector<double> series{1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120,
+                                            150, 185, 240, 300, 400};
+    return series;
+}
+
+const std::vector<double>& FuseRatingSeries()
+{
+    static const std::vector<double> series{1, 2, 3, 4, 6, 10, 16, 20, 25, 32, 40, 50, 63, 80, 100,
+                                            125, 160, 200, 225, 250, 300, 400, 500, 630, 800,
+                                            1000, 1250, 1600, 2000, 2500};
+    return series;
+}
+
+int FirstGreaterIndex(const std::vector<double>& items, double value)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] > value)
+            return int(i);
+    return -1;
+}
+
+int LastNotGreaterIndex(const std::vector<double>& items, double value)
+{
+    for (size_t i = items.size(); i-- > 0;)
+        if (items[i] <= value)
+            return int(i);
+    return -1;
+}
+
+} // namespace korvalis

@@ -1,0 +1,102 @@
+#include "ui/controls.h"
+
+#include "common/number_format.h"
+#include "ui/twips.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTabBar>
+
+namespace ui {
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(1, 0, -1, 0);
+    if (isDown() || isChecked())
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
+    setUsesScrollButtons(false);
+}
+
+QWidget* TabControl::addPage(const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("%1_page%2").arg(objectName()).arg(count()));
+    addTab(page, caption);
+    return page;
+}
+
+QPoint TabControl::pageOffset() const {
+    return QPoint(1, tabBar()->sizeHint().height() + 1);
+}
+
+void TabControl::place(QWidget* w, int left, int top, int width, int height) {
+    const QPoint off = pageOffset();
+    w->setGeometry(tw(left) - off.x(), tw(top) - off.y(), tw(width), tw(height));
+}
+
+void setIfChanged(QLineEdit* box, const QString& text) {
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void setIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setIfChanged(QAbstractButton* button, const QString& caption) {
+    if (button->text() != caption)
+        button->setText(caption);
+}
+
+void setVisibleIfChanged(QWidget* w, bool visible) {
+    if (w->isHidden() == visible)
+        w->setVisible(visible);
+}
+
+void setEnabledIfChanged(QWidget* w, bool enabled) {
+    if (w->isEnabled() != enabled)
+        w->setEnabled(enabled);
+}
+
+double Num(const QString& text) { return korvalis::TextToNumber(text.toStdString()); }
+double Num(const QLineEdit* box) { return Num(box->text()); }
+double Num(const QComboBox* list) { return Num(list->currentText()); }
+QString Txt(double x) { return q(korvalis::NumberToText(x)); }
+QString Txt(double x, int decimals) { return Txt(korvalis::RoundToDecimals(x, decimals)); }
+QString Fmt(double x, const char* pattern) { return q(korvalis::FormatWithPattern(x, pattern)); }
+
+void fillList(QComboBox* list, const std::vector<std::string>& entries) {
+    list->clear();
+    QStringList items;
+    items.reserve(int(entries.size()));
+    for (const auto& e : entries)
+        items << q(e);
+    list->addItems(items);
+}
+
+void press(QAbstractButton* button) {
+    if (auto* radio = qobject_cast<QRadioButton*>(button)) {
+        radio->setChecked(true);
+        return;
+    }
+    button->click();
+}
+
+} // namespace ui

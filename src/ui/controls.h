@@ -1,0 +1,74 @@
+#pragma once
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QString>
+#include <string>
+
+namespace ui {
+
+// A command button whose caption wraps over several lines like the captions
+// of the original layouts, which are sized for wrapped text.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A label with word wrap; captions are sized for wrapped text too.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+};
+
+// The tabbed control. Controls on a tab are placed in twips measured from the
+// tab control's own top-left corner, as the layouts give them; place() turns
+// that into the page's coordinates.
+class TabControl : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TabControl(QWidget* parent = nullptr);
+    QWidget* addPage(const QString& caption);
+    QWidget* page(int index) const { return widget(index); }
+    // Offset of a page's origin inside the tab control, in pixels.
+    QPoint pageOffset() const;
+    void place(QWidget* w, int left, int top, int width, int height);
+};
+
+// Writes only when the shown value differs, so that a polling tick that
+// changes nothing costs nothing and a selection in a result box survives.
+void setIfChanged(QLineEdit* box, const QString& text);
+void setIfChanged(QLabel* label, const QString& text);
+void setIfChanged(QAbstractButton* button, const QString& caption);
+void setVisibleIfChanged(QWidget* w, bool visible);
+void setEnabledIfChanged(QWidget* w, bool enabled);
+
+// Text conversions between the calc library (UTF-8 std::string) and Qt.
+inline QString q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string s(const QString& t) { return t.toStdString(); }
+
+// Reading and writing numbers through the shared number functions.
+double Num(const QString& text);           // TextToNumber; throws CalcError
+double Num(const QLineEdit* box);
+double Num(const QComboBox* list);         // the selected entry's text
+QString Txt(double x);                     // NumberToText
+QString Txt(double x, int decimals);       // RoundToDecimals, then NumberToText
+QString Fmt(double x, const char* pattern); // FormatWithPattern
+
+// Fills a drop-down list (replacing what it holds).
+void fillList(QComboBox* list, const std::vector<std::string>& entries);
+
+// Runs a button's click handler exactly as a click would, also when the
+// button is hidden or was never shown.
+void press(QAbstractButton* button);
+
+} // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace ui {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+    QString text;
+    QString title;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+struct SaveRequest {
+    QString title;
+    QString filter;     // as shown: "Yazı Dosyası (*.txt) | *.txt"
+    QString fileName;   // default name, without extension
+    bool overwritePrompt = true;
+};
+
+// Every message box, input box and Save As dialog goes through this service,
+// so tests can script the answers.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual MsgAnswer message(const MessageRequest& r) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> input(const InputRequest& r) = 0;
+    virtual std::optional<QString> saveAs(const SaveRequest& r) = 0;
+};
+
+DialogService& dialogs();
+// Installs a service (not owned); nullptr restores the real dialogs.
+void installDialogs(DialogService* service);
+
+// The application title, shown by a box given no title of its own.
+QString appTitle();
+
+// Modal message box; an empty title shows the application title. Lines of the
+// text are joined with a single line feed by the caller.
+MsgAnswer MsgBox(const QString& text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok,
+                 const QString& title = QString());
+void ShowWarning(const QString& text);  // exclamation, OK, "UYARI"
+void ShowResult(const QString& text);   // information, OK, "SONUÇ"
+void ShowNote(const QString& text);     // information, OK, "BİLGİ"
+
+// One-line input box; Cancel gives the empty text.
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+
+// The number prompt: an input box with the prompt only, every "," of the
+// answer replaced by "." before it is read with TextToNumber (which throws
+// CalcError for an empty or unreadable answer).
+QString PromptText(const QString& prompt);
+double PromptForNumber(const QString& prompt);
+
+} // namespace ui

@@ -1,0 +1,186 @@
+#include "ui/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace ui {
+
+QFont arialFont(double points, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+Form::Form(const QString& name, const QString& caption, int clientWidthTwips, int clientHeightTwips)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      client_(new QWidget(this)) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    client_->setObjectName(name + QStringLiteral("_client"));
+    setFont(arialFont(8.25, true));
+    setClientSizeTwips(clientWidthTwips, clientHeightTwips);
+}
+
+Form::~Form() = default;
+
+QMenuBar* Form::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(objectName() + QStringLiteral("_menu"));
+        menuBar_->setNativeMenuBar(false);
+        updateFixedSize();
+    }
+    return menuBar_;
+}
+
+QMenu* Form::addMenu(const char* name, const QString& caption) {
+    QMenu* m = menuBar()->addMenu(caption);
+    m->setObjectName(QString::fromUtf8(name));
+    m->menuAction()->setObjectName(QString::fromUtf8(name));
+    updateFixedSize();
+    return m;
+}
+
+QAction* Form::addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromUtf8(name));
+    a->setParent(this);  // so findChild<QAction*>(name) reaches it from the window
+    menu->addAction(a);
+    return a;
+}
+
+void Form::placeControl(QWidget* w, int left, int top, int width, int height) {
+    if (auto* page = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<TabControl*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)) {
+            tabs->place(w, left, top, width, height);
+            return;
+        }
+    }
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+CommandButton* Form::button(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
+    auto* b = add<CommandButton>(name, l, t, w, h, parent);
+    b->setText(caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* Form::textBox(const char* name, int l, int t, int w, int h, QWidget* parent) {
+    return add<QLineEdit>(name, l, t, w, h, parent);
+}
+
+QLineEdit* Form::resultBox(const char* name, int l, int t, int w, int h, QWidget* parent) {
+    auto* b = add<QLineEdit>(name, l, t, w, h, parent);
+    b->setReadOnly(true);
+    return b;
+}
+
+Label* Form::label(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
+    auto* lb = add<Label>(name, l, t, w, h, parent);
+    lb->setText(caption);
+    return lb;
+}
+
+QRadioButton* Form::option(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
+    auto* o = add<QRadioButton>(name, l, t, w, h, parent);
+    o->setText(caption);
+    return o;
+}
+
+QCheckBox* Form::check(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
+    auto* c = add<QCheckBox>(name, l, t, w, h, parent);
+    c->setText(caption);
+    return c;
+}
+
+QComboBox* Form::combo(const char* name, int l, int t, int w, int h, QWidget* parent) {
+    auto* c = add<QComboBox>(name, l, t, w, h, parent);
+    c->setEditable(false);
+    c->setMaxVisibleItems(12);
+    return c;
+}
+
+QGroupBox* Form::frame(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
+    auto* f = add<QGroupBox>(name, l, t, w, h, parent);
+    f->setTitle(caption);
+    return f;
+}
+
+TabControl* Form::tabs(const char* name, int l, int t, int w, int h, QWidget* parent) {
+    return add<TabControl>(name, l, t, w, h, parent);
+}
+
+void Form::setClientSizeTwips(int widthTwips, int heightTwips) {
+    clientSize_ = QSize(tw(widthTwips), tw(heightTwips));
+    updateFixedSize();
+}
+
+void Form::setOuterHeightTwips(int heightTwips) {
+    // The outer height counts the frame the window manager draws; what this
+    // process can know of it is the difference between frame and geometry.
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    clientSize_.setHeight(std::max(0, tw(heightTwips) - frameExtra - menu));
+    updateFixedSize();
+}
+
+void Form::updateFixedSize() {
+    const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, clientSize_.width(), menu);
+    client_->setGeometry(0, menu, clientSize_.width(), clientSize_.height());
+    setFixedSize(clientSize_.width(), clientSize_.height() + menu);
+}
+
+void Form::setDefaultButton(QPushButton* b) { default_ = b; }
+void Form::setCancelButton(QPushButton* b) { cancel_ = b; }
+
+void Form::showWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && default_ && e->modifiers() == Qt::NoModifier) {
+        press(default_);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && cancel_) {
+        press(cancel_);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    if (!placed_) {
+        placed_ = true;
+        placeOnFirstShow();
+    }
+    QWidget::showEvent(e);
+}
+
+void Form::placeOnFirstShow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    move(avail.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // The windows have no close box: they are left through their own buttons.
+    // A close asked by the window manager (Alt+F4) is refused.
+    if (e->spontaneous())
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
+}
+
+} // namespace ui

@@ -1,0 +1,85 @@
+#pragma once
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+#include <QFont>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace ui {
+
+QFont arialFont(double points, bool bold = false);
+
+// Base of every window: a top-level widget with a fixed single border, no
+// close, minimise or maximise box, centred on its first show. Its controls
+// live on client(), placed in twips; a menu bar, when the window has one,
+// sits above the client area. Enter presses the default button and Esc the
+// cancel button, as in a dialog.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString& name, const QString& caption, int clientWidthTwips, int clientHeightTwips);
+    ~Form() override;
+
+    // Runs once, right after the registry created the window.
+    virtual void Form_Load() {}
+
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBar();
+    QMenu* addMenu(const char* name, const QString& caption);
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption);
+
+    // Places a new control of type T named `name` on parent (the client area
+    // by default). A TabControl parent page is placed through its offset.
+    template <class T>
+    T* add(const char* name, int left, int top, int width, int height, QWidget* parent = nullptr) {
+        auto* w = new T(parent ? parent : client_);
+        w->setObjectName(QString::fromUtf8(name));
+        placeControl(w, left, top, width, height);
+        w->show();
+        return w;
+    }
+    CommandButton* button(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
+    QLineEdit* textBox(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
+    QLineEdit* resultBox(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
+    Label* label(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
+    QRadioButton* option(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
+    QCheckBox* check(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
+    QComboBox* combo(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
+    QGroupBox* frame(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
+    TabControl* tabs(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
+
+    // Size of the inner area in twips; the window cannot be resized.
+    void setClientSizeTwips(int widthTwips, int heightTwips);
+    // Height of the whole window (frame and menu bar included) in twips.
+    void setOuterHeightTwips(int heightTwips);
+
+    void setDefaultButton(QPushButton* b);
+    void setCancelButton(QPushButton* b);
+    QPushButton* defaultButton() const { return default_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+    // Brings the window up as a modeless top-level window.
+    void showWindow();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // Centres on the screen; a window that opens beside its owner overrides it.
+    virtual void placeOnFirstShow();
+
+private:
+    void placeControl(QWidget* w, int left, int top, int width, int height);
+    void updateFixedSize();
+
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    QPushButton* default_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QSize clientSize_;
+    bool placed_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,80 @@
+#include "ui/menu_calculators.h"
+
+#include "common/menu_formulas.h"
+#include "common/number_format.h"
+#include "ui/calculation.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+
+namespace ui {
+namespace {
+
+std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, double (*formula)(double, double)) {
+    std::optional<double> result;
+    TryOrWarn(row.failure, [&] {
+        const double input = PromptForNumber(prompt);
+        double value = formula(input, row.pi);
+        if (row.radius)
+            value = value / 2;
+        if (row.decimals >= 0)
+            value = korvalis::RoundToDecimals(value, row.decimals);
+        if (row.writeBack)
+            row.writeBack(value);
+        result = value;
+    });
+    if (result) {
+        const QString text = row.resultText.contains(QLatin1String("%1")) ? row.resultText.arg(Txt(*result))
+                                                                           : row.resultText;
+        if (row.titled)
+            ShowResult(text);
+        else
+            MsgBox(text);
+    }
+    return result;
+}
+
+} // namespace
+
+MenuCalcRow KesitRow(double pi) {
+    MenuCalcRow r;
+    r.pi = pi;
+    r.resultText = QStringLiteral("Hesaplanan İletkenin Kesiti %1 MiliMetreKare(mm²)'dir...");
+    return r;
+}
+
+std::optional<double> DiameterToSection(const MenuCalcRow& row) {
+    return runRow(row, QStringLiteral("İletkenin Çapını Milimetre (mm) Cinsinden Giriniz..."),
+                  &korvalis::SectionFromDiameter);
+}
+
+std::optional<double> SectionToDiameter(const MenuCalcRow& row) {
+    return runRow(row, QStringLiteral("İletkenin Kesitini MilimetreKare (mm²) Cinsinden Giriniz..."),
+                  &korvalis::DiameterFromSection);
+}
+
+std::optional<double> HorsepowerToWatt(const QString& failure, const std::function<void(const QString&)>& writeBack,
+                                       bool oneLine) {
+    std::optional<double> watts;
+    TryOrWarn(failure, [&] {
+        const double w = korvalis::WattsFromHorsepower(PromptForNumber(QStringLiteral("Beygirgücü(HP) Değerini Giriniz")));
+        if (writeBack)
+            writeBack(Txt(w));
+        watts = w;
+    });
+    if (watts)
+        bb(Txt(*watts), oneLine);
+    return watts;
+}
+
+void Kesit(double section) {
+    ShowResult(QStringLiteral("Hesaplanan İletkenin Kesiti ") + Txt(section) + QStringLiteral(" MiliMetreKare(mm²)'dir..."));
+}
+
+void bb(const QString& watts, bool oneLine) {
+    QString text = QStringLiteral("Girdiğiniz Beygirgücü(HP) Değeri ") + watts + QStringLiteral(" Watt'a Karşılık Gelmektedir.");
+    if (!oneLine)
+        text += QStringLiteral("\nHesapladığınız Watt Değeri Aktarılmıştır...");
+    ShowResult(text);
+}
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+#include "ui/form.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ui {
+
+// One instance per window, created and loaded on first touch, hidden but
+// never destroyed while the program runs. Windows register a factory under
+// their name; a window that is not registered is not built into the program.
+class Registry {
+public:
+    using Factory = std::function<Form*()>;
+
+    static bool add(const QString& name, Factory factory);
+    static bool has(const QString& name);
+    static bool isLoaded(const QString& name);
+    // The window, created and loaded when it is touched the first time.
+    static Form* get(const QString& name);
+    static QList<Form*> loaded();
+    static QStringList names();
+    // Destroys every loaded window (tests, and the end of the program).
+    static void reset();
+};
+
+inline Form* form(const QString& name) { return Registry::get(name); }
+
+template <class T>
+T* form() {
+    return static_cast<T*>(Registry::get(QString::fromLatin1(T::staticMetaObject.className())));
+}
+
+// A control of a window by the window's and the control's names; touching it
+// loads the window without showing it.
+template <class T>
+T* control(const QString& formName, const QString& controlName) {
+    Form* f = Registry::get(formName);
+    return f ? f->findChild<T*>(controlName) : nullptr;
+}
+
+} // namespace ui
+
+#define KORVALIS_REGISTER_FORM(Cls) \
+    static const bool korvalis_registered_##Cls = ::ui::Registry::add(QStringLiteral(#Cls), [] { return static_cast<::ui::Form*>(new Cls); })

@@ -1,0 +1,69 @@
+#include "support/fake_dialogs.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+std::vector<Box> FakeDialogs::messages() const {
+    std::vector<Box> out;
+    for (const Box& b : boxes)
+        if (b.kind == Box::Message)
+            out.push_back(b);
+    return out;
+}
+
+void FakeDialogs::reset() {
+    boxes.clear();
+    messages_.clear();
+    inputs_.clear();
+    saves_.clear();
+    whileOpen = nullptr;
+}
+
+ui::MsgAnswer FakeDialogs::message(const ui::MessageRequest& r) {
+    boxes.push_back({Box::Message, r.text, r.title, r.icon, r.buttons, {}});
+    if (whileOpen)
+        whileOpen(boxes.back());
+    if (messages_.empty()) {
+        if (r.buttons != ui::MsgButtons::Ok)
+            ADD_FAILURE() << "Unexpected question box: " << r.text.toStdString();
+        return ui::MsgAnswer::Ok;  // an OK box needs no script: it has one answer
+    }
+    const ui::MsgAnswer a = messages_.front();
+    messages_.pop_front();
+    return a;
+}
+
+std::optional<QString> FakeDialogs::input(const ui::InputRequest& r) {
+    boxes.push_back({Box::Input, r.prompt, r.title, ui::MsgIcon::None, ui::MsgButtons::OkCancel, r.defaultText});
+    if (whileOpen)
+        whileOpen(boxes.back());
+    if (inputs_.empty()) {
+        ADD_FAILURE() << "Unexpected input box: " << r.prompt.toStdString();
+        return std::nullopt;
+    }
+    auto a = inputs_.front();
+    inputs_.pop_front();
+    return a;
+}
+
+std::optional<QString> FakeDialogs::saveAs(const ui::SaveRequest& r) {
+    boxes.push_back({Box::Save, r.title, r.filter, ui::MsgIcon::None, ui::MsgButtons::OkCancel, r.fileName});
+    if (whileOpen)
+        whileOpen(boxes.back());
+    if (saves_.empty()) {
+        ADD_FAILURE() << "Unexpected Save As dialog: " << r.fileName.toStdString();
+        return std::nullopt;
+    }
+    auto a = saves_.front();
+    saves_.pop_front();
+    return a;
+}
+
+void processEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace testing_support

@@ -1,0 +1,61 @@
+#pragma once
+#include "ui/dialogs.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace testing_support {
+
+// A recorded box, as the user would have seen it.
+struct Box {
+    enum Kind { Message, Input, Save } kind;
+    QString text;   // message text, input prompt, or save dialog title
+    QString title;  // message and input title; save: the filter
+    ui::MsgIcon icon = ui::MsgIcon::None;
+    ui::MsgButtons buttons = ui::MsgButtons::Ok;
+    QString fileName;  // save: default file name
+};
+
+// Scripted dialogs: every box is recorded; answers come from queues. A box
+// with no scripted answer fails the test (it would have blocked a user) and
+// is answered with OK / Cancel.
+class FakeDialogs : public ui::DialogService {
+public:
+    void answerMessage(ui::MsgAnswer a) { messages_.push_back(a); }
+    void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    void answerSave(std::optional<QString> path) { saves_.push_back(std::move(path)); }
+    // Runs while a box is open (to look at colours during a warning).
+    std::function<void(const Box&)> whileOpen;
+
+    std::vector<Box> boxes;
+    const Box& last() const { return boxes.back(); }
+    std::vector<Box> messages() const;
+    bool pending() const { return !messages_.empty() || !inputs_.empty() || !saves_.empty(); }
+    void reset();
+
+    ui::MsgAnswer message(const ui::MessageRequest& r) override;
+    std::optional<QString> input(const ui::InputRequest& r) override;
+    std::optional<QString> saveAs(const ui::SaveRequest& r) override;
+
+private:
+    std::deque<ui::MsgAnswer> messages_;
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<std::optional<QString>> saves_;
+};
+
+// The fake installed by the test main.
+FakeDialogs& dialogs();
+
+// The folder that holds this test's settings and files.
+QString tempDir();
+
+// How often the program asked to end since the test started.
+int exitRequests();
+
+// Marks every ready event processed (offscreen show/hide, deferred deletes).
+void processEvents();
+
+} // namespace testing_support
