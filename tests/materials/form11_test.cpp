@@ -234,6 +234,28 @@ TEST(Form11, TemperatureWindowOpensAsCompanionAndClosesOnReturn) {
     EXPECT_EQ(t->Text1->text(), QStringLiteral("5"));
 }
 
+TEST(Form11, ClosingTheCompanionLeavesThisWindowAsItWas) {
+    Form11* f = window();
+    ui::OpenAsSection(nullptr, QStringLiteral("Form11"));
+    calculate(f, "100", "2.5", 1);
+    f->mn_DirSıcak->trigger();
+    ui::press(ui::form<Form28>()->Command4);
+    EXPECT_FALSE(ui::form<Form28>()->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("0.712"));
+    EXPECT_TRUE(f->Command2->isEnabled());
+}
+
+TEST(Form11, ReturnLoadsANeverOpenedCompanionAndLeavesItHidden) {
+    Form11* f = window();
+    ui::OpenAsSection(nullptr, QStringLiteral("Form11"));
+    EXPECT_FALSE(ui::Registry::isLoaded(QStringLiteral("Form28")));
+    ui::press(f->Command6);
+    EXPECT_TRUE(ui::Registry::isLoaded(QStringLiteral("Form28")));
+    EXPECT_FALSE(ui::form<Form28>()->isVisible());
+    EXPECT_TRUE(ui::form(QStringLiteral("Form1"))->isVisible());
+}
+
 // The converters built elsewhere: each opens on its tab in companion look.
 TEST(Form11, ConverterCompanions) {
     struct Case { const char* item; const char* target; int tab; const char* close; const char* mainMenu; };
