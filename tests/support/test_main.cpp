@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(temp.path() + QStringLiteral("/runtime"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, temp.path() + QStringLiteral("/settings"));
 
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
