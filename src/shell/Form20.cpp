@@ -7,6 +7,7 @@
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
+#include <QApplication>
 #include <QEvent>
 
 KORVALIS_REGISTER_FORM(Form20);
@@ -44,7 +45,7 @@ std::array<Form20::Service, 3>& Form20::services() {
 Form20::Form20()
     : ui::Form(QStringLiteral("Form20"), QStringLiteral("Elektronik Elemanların Kataloğlarını İnternette Arama"),
                15375, 10080) {
-    setFont(ui::arialFont(8.25, true));
+    setFont(ui::arialFont(8.25));
     Frame1 = frame("Frame1", QStringLiteral("Arama Yapılacak WebSite İsmini Seçiniz"), 120, 0, 3135, 1215);
     Option1 = option("Option1", services()[0].name, 120, 240, 1935, 255, Frame1);
     Option2 = option("Option2", services()[1].name, 120, 550, 2415, 255, Frame1);
@@ -118,6 +119,9 @@ platform::WebView* Form20::browser() {
             done(ok);
     };
     browser_->setEvents(std::move(events));
+    // The engine must let go of its pages before the application object
+    // ends, and the windows outlive it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { browser_.reset(); });
     return browser_.get();
 }
 

@@ -73,6 +73,8 @@ struct SearchCase {
     const char* shown;      // the part code in capitals
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
 class Form20Search : public Form20Test, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(Form20Search, LoadsTheServicePageWithTheCodeInCapitals) {

@@ -13,6 +13,8 @@ struct LookupCase {
     std::vector<QString> boxes;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
 class LocalAddressLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(LocalAddressLookup, GivesTheAddressOrOneBoxAndEmptyText) {
