@@ -87,7 +87,7 @@ TEST_P(Form20Search, LoadsTheServicePageWithTheCodeInCapitals) {
     ui::press(f->Command1);
 
     EXPECT_EQ(f->Text1->text(), QString::fromUtf8(c.shown));
-    EXPECT_EQ(f->Text1->cursorPosition(), 2);
+    EXPECT_EQ(f->Text1->cursorPosition(), std::min<int>(2, f->Text1->text().size()));
     const QString requested = QString::fromUtf8(c.requested);
     ASSERT_TRUE(waitForRequest(requested)) << server.requests.join(QLatin1Char(' ')).toStdString();
     const QString url = server.base() + requested;
@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"FirstService", 1, "lm358n", "/view.jsp?Searchword=LM358N", "LM358N"},
         SearchCase{"SecondService", 2, "bc547b", "/key/BC547B", "BC547B"},
         SearchCase{"ThirdService", 3, "ne555", "/search?sWord=NE555", "NE555"},
+        SearchCase{"EmptyCode", 2, "", "/key/", ""},
         SearchCase{"FirstServiceOddCode", 1, "a#b?c&d/e'\"</script>",
                    "/view.jsp?Searchword=A%23B%3FC%26D%2FE%27%22%3C%2FSCRIPT%3E", "A#B?C&D/E'\"</SCRIPT>"},
         SearchCase{"SecondServiceOddCode", 2, "a#b?c&d/e'\"</script>", "/key/A%23B%3FC%26D%2FE%27%22%3C%2FSCRIPT%3E",
