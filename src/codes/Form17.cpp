@@ -67,7 +67,7 @@ Form17::Form17()
 
     Label5 = label("Label5", QStringLiteral("Tolerans Değeri"), 120, 5040, 2055, 255);
     Text6 = resultBox("Text6", 2280, 4980, 1935, 375);
-    Label15 = label("Label15", QStringLiteral("Maksimum Çalışma Gerilimi"), 120, 5460, 2055, 255);
+    Label15 = label("Label15", QStringLiteral("Maksimum Çalışma Gerilimi"), 120, 5385, 2055, 450);
     Text7 = resultBox("Text7", 2280, 5400, 1935, 375);
     Label16 = label("Label16", QStringLiteral("V"), 4320, 5460, 255, 255);
     Command5 = button("Command5", QStringLiteral("Tolerans'lı Değerleri Görmek İstiyorum"), 6000, 3240, 1665, 1635);

@@ -7,8 +7,13 @@ namespace ui {
 
 QString InLetterCase(const QString& text, LetterCase c) {
     QList<uint> chars = text.toUcs4();
-    for (uint& ch : chars)
-        ch = c == LetterCase::Upper ? QChar::toUpper(ch) : QChar::toLower(ch);
+    for (uint& ch : chars) {
+        // Qt leaves U+0130 to its full (two-character) mapping; its simple lowercase is "i".
+        if (c == LetterCase::Lower && ch == 0x130)
+            ch = 'i';
+        else
+            ch = c == LetterCase::Upper ? QChar::toUpper(ch) : QChar::toLower(ch);
+    }
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
 }
 
