@@ -3,6 +3,7 @@
 #include "codes/capacitor_code.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "ui/colour_band.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/letter_case.h"
@@ -41,8 +42,7 @@ Form17::Form17()
     Label1 = label("Label1", QStringLiteral("Kondansatör Kodunu Giriniz"), 120, 120, 3255, 255);
     Text1 = textBox("Text1", 120, 405, 1575, 375);
     Text1->setMaxLength(3);
-    Image2 = add<ui::PaintedPicture>("Image2", 1800, 420, 525, 360);
-    Image2->setPainter(ui::PaintRightArrow);
+    Image2 = add<ui::ArrowPicture>("Image2", 1800, 420, 525, 360);
     Command11 = button("Command11", QStringLiteral("Not"), 2460, 405, 855, 375);
 
     Label7 = label("Label7", QStringLiteral("Kondansatörün Toleransını Seçiniz"), 120, 960, 4815, 255);

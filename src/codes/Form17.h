@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace ui { class PaintedPicture; class PollingTimer; }
+namespace ui { class ArrowPicture; class PaintedPicture; class PollingTimer; }
 
 // Reads the digit or letter code printed on a capacitor.
 class Form17 : public ui::Form {
@@ -17,7 +17,8 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7;
     QComboBox *Combo1, *Combo2;
     ui::CommandButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command11;
-    ui::PaintedPicture *Image1, *Image2;
+    ui::PaintedPicture* Image1;
+    ui::ArrowPicture* Image2;
     ui::PollingTimer* Timer1;
 
     void Command1_Click();

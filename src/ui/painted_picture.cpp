@@ -1,7 +1,6 @@
 #include "ui/painted_picture.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace ui {
 
@@ -18,22 +17,6 @@ void PaintedPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     painter_(p, rect());
-}
-
-void PaintRightArrow(QPainter& p, const QRect& r) {
-    const double w = r.width(), h = r.height();
-    QPainterPath path;
-    path.moveTo(r.left() + 0.05 * w, r.top() + 0.35 * h);
-    path.lineTo(r.left() + 0.55 * w, r.top() + 0.35 * h);
-    path.lineTo(r.left() + 0.55 * w, r.top() + 0.1 * h);
-    path.lineTo(r.left() + 0.95 * w, r.top() + 0.5 * h);
-    path.lineTo(r.left() + 0.55 * w, r.top() + 0.9 * h);
-    path.lineTo(r.left() + 0.55 * w, r.top() + 0.65 * h);
-    path.lineTo(r.left() + 0.05 * w, r.top() + 0.65 * h);
-    path.closeSubpath();
-    p.setPen(QPen(QColor(0, 0, 128), 1));
-    p.setBrush(QColor(0, 0, 255));
-    p.drawPath(path);
 }
 
 } // namespace ui

@@ -22,7 +22,4 @@ private:
     Painter painter_;
 };
 
-// A blue arrow pointing right, as it stands between result columns.
-void PaintRightArrow(QPainter& p, const QRect& r);
-
 } // namespace ui
