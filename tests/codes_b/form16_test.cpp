@@ -128,13 +128,4 @@ TEST(Form16, EnterReadsAndEscClears) {
     EXPECT_EQ(f->lastReading().nominalText, "1000");
 }
 
-TEST(Form16, ReturnsToMainMenu) {
-    auto* f = ui::form<Form16>();
-    f->showWindow();
-    ui::press(f->Command2);
-    testing_support::processEvents();
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(ui::form("Form1")->isVisible());
-}
-
 } // namespace

@@ -193,12 +193,3 @@ TEST(Form17, Notes) {
     EXPECT_EQ(dialogs().boxes[1].text,
               "Eğer Tek veya Çift Rakam Yazıp Başka Bir Şey Yazmıyorsa O Değeri PikoFarad Olarak Okunur");
 }
-
-TEST(Form17, ReturnsToMainMenu) {
-    auto* f = ui::form<Form17>();
-    f->showWindow();
-    ui::press(f->Command4);
-    testing_support::processEvents();
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(ui::form("Form1")->isVisible());
-}

@@ -177,12 +177,3 @@ TEST(Form18, ClearThenToleranceWarns) {
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "HESAPLAMA YAPINIZ ÖNCE...");
 }
-
-TEST(Form18, ReturnsToMainMenu) {
-    auto* f = ui::form<Form18>();
-    f->showWindow();
-    ui::press(f->Command2);
-    testing_support::processEvents();
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(ui::form("Form1")->isVisible());
-}

@@ -135,12 +135,3 @@ TEST(Form55, EnterDecodes) {
     EXPECT_EQ(f->Text1->text(), "R47");
     EXPECT_EQ(f->Text2->text(), "0.47");
 }
-
-TEST(Form55, ReturnsToMainMenu) {
-    auto* f = ui::form<Form55>();
-    f->showWindow();
-    ui::press(f->Command3);
-    testing_support::processEvents();
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(ui::form("Form1")->isVisible());
-}

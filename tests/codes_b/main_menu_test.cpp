@@ -1,6 +1,7 @@
 #include "support/fake_dialogs.h"
 #include "ui/registry.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <gtest/gtest.h>
 
@@ -19,5 +20,23 @@ TEST(MainMenuCodeItems, OpenTheirReaders) {
         EXPECT_TRUE(ui::form(QString::fromLatin1(window))->isVisible()) << item;
         EXPECT_FALSE(menu->isVisible()) << item;
         ui::form(QString::fromLatin1(window))->hide();
+    }
+}
+
+// "Ana Menüye Dön" of each reader hides it and shows the main menu.
+TEST(MainMenuCodeItems, ReadersReturnToMainMenu) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Form16", "Command2"}, {"Form55", "Command3"}, {"Form17", "Command4"}, {"Form18", "Command2"}};
+    for (const auto& [window, button] : buttons) {
+        ui::Form* f = ui::form(QString::fromLatin1(window));
+        f->showWindow();
+        ui::form("Form1")->hide();
+        auto* b = f->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << window;
+        EXPECT_EQ(b->text(), "Ana Menüye Dön") << window;
+        ui::press(b);
+        testing_support::processEvents();
+        EXPECT_FALSE(f->isVisible()) << window;
+        EXPECT_TRUE(ui::form("Form1")->isVisible()) << window;
     }
 }
