@@ -161,7 +161,7 @@ void Form6::paintValueBands(int bandCount) {
     const int shown = bandCount == 6 ? 6 : 5;
     for (int i = 0; i < 6; ++i)
         ui::setVisibleIfChanged(shapes[i], i < shown && !(bandCount == 4 && i == 3));
-    for (int i = 0; i < found.digits.size(); ++i)
+    for (int i = 0; i < int(found.digits.size()); ++i)
         ui::fillBand(shapes[i], found.digits[i]);
     ui::fillBand(bandCount == 4 ? Shape3 : Shape4, found.multiplier);
     if (bandCount == 4 && Option5->isChecked())

@@ -3,6 +3,7 @@
 #include "common/calc_error.h"
 #include "ui/colors.h"
 #include "ui/calculation.h"
+#include "ui/navigation.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -179,5 +180,71 @@ bool BandSetReader::calculate(const std::function<void()>& more) {
             more();
     });
 }
+
+BandReaderForm::BandReaderForm(const QString& name, const QString& caption, int clientWidthTwips,
+                               int clientHeightTwips, const BandReaderLayout& l)
+    : Form(name, caption, clientWidthTwips, clientHeightTwips) {
+    std::vector<BandSlot> positions = l.digits;
+    positions.push_back(l.multiplier);
+    positions.push_back(l.tolerance);
+    positions.insert(positions.end(), l.extra.begin(), l.extra.end());
+
+    Image1 = add<ResistorPicture>("Image1", l.pictureLeft, l.pictureTop, 4575, 2040);
+    for (const auto& s : positions)
+        bands_ << add<ColourBand>(s.shape, s.shapeLeft, l.bandTop, 135, 975);
+    for (const auto& s : positions) {
+        captions_ << label(s.label, QString::fromUtf8(s.caption), s.listLeft, l.labelTop, 1575, 405);
+        lists_ << addBandList(this, s.list, s.listLeft, l.listTop, s.offer);
+    }
+    Command1 = button("Command1", QStringLiteral("Hesapla"), l.calculate.x(), l.calculate.y(), l.calculate.width(),
+                      l.calculate.height());
+
+    const BandGrid grid = buildBandGrid(this, l.grid);
+    Text4 = grid.boxes[0][0]; Text5 = grid.boxes[0][1]; Text6 = grid.boxes[0][2];
+    Text7 = grid.boxes[1][0]; Text8 = grid.boxes[1][1]; Text9 = grid.boxes[1][2];
+    Text10 = grid.boxes[2][0]; Text11 = grid.boxes[2][1]; Text12 = grid.boxes[2][2];
+
+    const QRect& tl = l.toleranceLabelRect;
+    toleranceLabel_ = label(l.toleranceLabel, QStringLiteral("Tolerans Değeri"), tl.x(), tl.y(), tl.width(), tl.height());
+    const QRect& tb = l.toleranceBoxRect;
+    toleranceBox_ = resultBox(l.toleranceBox, tb.x(), tb.y(), tb.width(), tb.height());
+    Command3 = button("Command3", QStringLiteral("Temizle"), l.clear.x(), l.clear.y(), l.clear.width(), l.clear.height());
+    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), l.back.x(), l.back.y(), l.back.width(),
+                      l.back.height());
+
+    const int digitCount = int(l.digits.size());
+    for (int i = 0; i < digitCount; ++i)
+        reader_.digits.push_back({lists_[i], bands_[i], l.digits[std::size_t(i)].offer});
+    reader_.multiplier = {lists_[digitCount], bands_[digitCount], l.multiplier.offer};
+    reader_.tolerance = {lists_[digitCount + 1], bands_[digitCount + 1], l.tolerance.offer};
+    for (int i = digitCount + 2; i < bands_.size(); ++i)
+        reader_.extraBands.push_back(bands_[i]);
+    reader_.grid = grid;
+    reader_.toleranceBox = toleranceBox_;
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &BandReaderForm::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    setDefaultButton(Command1);
+    setCancelButton(Command3);
+}
+
+void BandReaderForm::Form_Load() {
+    reader_.hideBands();
+    Command3->setToolTip(QStringLiteral("Hesabı Sil"));
+    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
+    for (auto* list : lists_)
+        list->setCurrentIndex(0);
+}
+
+void BandReaderForm::Command1_Click() { reader_.calculate(); }
+
+void BandReaderForm::Command3_Click() {
+    reader_.clear();
+    for (auto* list : lists_)
+        list->setCurrentIndex(0);
+}
+
+void BandReaderForm::Command2_Click() { ReturnToMainMenu(this); }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "ui/form.h"
 
 #include <QColor>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -97,6 +98,65 @@ public:
     bool calculate(const std::function<void()>& more = {});
     // "Temizle": empties the boxes, hides the bands, selects position 0.
     void clear() const;
+};
+
+// A band reader window: the resistor picture with one band rectangle per
+// band, a caption and a list over each band, "Hesapla", the results grid, the
+// tolerance box, "Temizle" and "Ana Menüye Dön". The layout gives every
+// control's name and place in twips; the window adds what is its own.
+struct BandSlot {
+    const char* shape;   // "Shape1"
+    int shapeLeft;
+    const char* label;   // caption over the list
+    const char* caption;
+    const char* list;    // "Combo1"
+    int listLeft;
+    korvalis::BandOffer offer;
+};
+struct BandReaderLayout {
+    int pictureLeft, pictureTop, bandTop, labelTop, listTop;
+    std::vector<BandSlot> digits;
+    BandSlot multiplier;
+    BandSlot tolerance;
+    std::vector<BandSlot> extra;  // drawn with the others, read by the window itself
+    QRect calculate;              // "Hesapla" (Command1)
+    BandGridLayout grid;
+    const char* toleranceLabel;   // "Tolerans Değeri"
+    QRect toleranceLabelRect;
+    const char* toleranceBox;     // "Text1"
+    QRect toleranceBoxRect;
+    QRect clear;                  // "Temizle" (Command3)
+    QRect back;                   // "Ana Menüye Dön" (Command2)
+};
+
+class BandReaderForm : public Form {
+    Q_OBJECT
+public:
+    BandReaderForm(const QString& name, const QString& caption, int clientWidthTwips, int clientHeightTwips,
+                   const BandReaderLayout& layout);
+
+    // Hides the bands, sets the tooltips, selects position 0 in every list.
+    void Form_Load() override;
+
+    ResistorPicture* Image1;
+    CommandButton *Command1, *Command2, *Command3;
+    QLineEdit *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12;
+
+    virtual void Command1_Click();  // "Hesapla"
+    void Command2_Click();          // "Ana Menüye Dön"
+    virtual void Command3_Click();  // "Temizle"
+
+    // The texts of the last calculation.
+    const korvalis::BandReading& lastReading() const { return reader_.last; }
+
+protected:
+    // Lists, bands and captions in band order (the extra bands last).
+    QList<QComboBox*> lists_;
+    QList<ColourBand*> bands_;
+    QList<Label*> captions_;
+    Label* toleranceLabel_;
+    QLineEdit* toleranceBox_;
+    BandSetReader reader_;
 };
 
 } // namespace ui
