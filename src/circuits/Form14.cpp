@@ -47,7 +47,38 @@ void drawDelta(ui::PictureBox& p, int cx, int top) {
         p.circle(c.x(), c.y(), 45, Qt::black, true);
 }
 
+// Where the pictures of tabs 1 and 2 stand on their tab; the boxes are placed
+// relative to the picture.
+constexpr int kPictureLeft = 240, kPictureTop = 480;
+
 } // namespace
+
+// Star to delta: the star's legs in, the delta's sides out.
+const Form14::BoxPlace Form14::kStarToDelta[6] = {
+    {&Form14::Text5, "Text5", 1980, 720, true},    // top leg
+    {&Form14::Text3, "Text3", 0, 1680, true},      // lower-left leg
+    {&Form14::Text4, "Text4", 2400, 1680, true},   // lower-right leg
+    {&Form14::Text6, "Text6", 4920, 1200, false},  // left side
+    {&Form14::Text8, "Text8", 7800, 1200, false},  // right side
+    {&Form14::Text7, "Text7", 6360, 2940, false},  // bottom side
+};
+
+// Delta to star: the delta's sides in, the star's legs out.
+const Form14::BoxPlace Form14::kDeltaToStar[6] = {
+    {&Form14::Text10, "Text10", 120, 1200, true},    // left side
+    {&Form14::Text11, "Text11", 3000, 1200, true},   // right side
+    {&Form14::Text9, "Text9", 1560, 2940, true},     // bottom side
+    {&Form14::Text14, "Text14", 7380, 720, false},   // top leg
+    {&Form14::Text12, "Text12", 5400, 1680, false},  // lower-left leg
+    {&Form14::Text13, "Text13", 7800, 1680, false},  // lower-right leg
+};
+
+void Form14::placeBoxes(const BoxPlace (&places)[6], QWidget* tab) {
+    for (const BoxPlace& b : places) {
+        const int left = kPictureLeft + b.x, top = kPictureTop + b.y;
+        this->*b.box = b.input ? textBox(b.name, left, top, 1200, 315, tab) : resultBox(b.name, left, top, 1200, 315, tab);
+    }
+}
 
 Form14::Form14()
     : ui::Form(QStringLiteral("Form14"),
@@ -80,32 +111,20 @@ Form14::Form14()
     Text2 = resultBox("Text2", 240, 3450, 4440, 315, sumTab);
     Command2 = button("Command2", QStringLiteral("Hesabı Sil"), 4920, 3390, 2040, 435, sumTab);
 
-    // Tab 1: star to delta. Each box stands beside its element of the picture.
-    const int px = 240, py = 480;  // the pictures' place on their tab
-    Picture1 = add<ui::PictureBox>("Picture1", px, py, 9120, 3480, starTab);
+    // Tabs 1 and 2: a picture with each box beside its element of it.
+    Picture1 = add<ui::PictureBox>("Picture1", kPictureLeft, kPictureTop, 9120, 3480, starTab);
     drawStar(*Picture1, 1800, 1680);
     Picture1->arrow(3840, 1680, 4800, 1680);
     drawDelta(*Picture1, 6960, 360);
-    Text5 = textBox("Text5", px + 1980, py + 720, 1200, 315, starTab);
-    Text3 = textBox("Text3", px + 0, py + 1680, 1200, 315, starTab);
-    Text4 = textBox("Text4", px + 2400, py + 1680, 1200, 315, starTab);
-    Text6 = resultBox("Text6", px + 4920, py + 1200, 1200, 315, starTab);
-    Text8 = resultBox("Text8", px + 7800, py + 1200, 1200, 315, starTab);
-    Text7 = resultBox("Text7", px + 6360, py + 2940, 1200, 315, starTab);
+    placeBoxes(kStarToDelta, starTab);
     Command5 = button("Command5", QStringLiteral("Yıldızdan Üçgene Çevir"), 240, 4200, 3000, 495, starTab);
     Command7 = button("Command7", QStringLiteral("Hesabı Sil"), 3480, 4200, 2040, 495, starTab);
 
-    // Tab 2: delta to star.
-    Picture2 = add<ui::PictureBox>("Picture2", px, py, 9120, 3480, deltaTab);
+    Picture2 = add<ui::PictureBox>("Picture2", kPictureLeft, kPictureTop, 9120, 3480, deltaTab);
     drawDelta(*Picture2, 2160, 360);
     Picture2->arrow(4320, 1680, 5280, 1680);
     drawStar(*Picture2, 7200, 1680);
-    Text10 = textBox("Text10", px + 120, py + 1200, 1200, 315, deltaTab);
-    Text11 = textBox("Text11", px + 3000, py + 1200, 1200, 315, deltaTab);
-    Text9 = textBox("Text9", px + 1560, py + 2940, 1200, 315, deltaTab);
-    Text14 = resultBox("Text14", px + 7380, py + 720, 1200, 315, deltaTab);
-    Text12 = resultBox("Text12", px + 5400, py + 1680, 1200, 315, deltaTab);
-    Text13 = resultBox("Text13", px + 7800, py + 1680, 1200, 315, deltaTab);
+    placeBoxes(kDeltaToStar, deltaTab);
     Command6 = button("Command6", QStringLiteral("Üçgenden Yıldıza Çevir"), 240, 4200, 3000, 495, deltaTab);
     Command8 = button("Command8", QStringLiteral("Hesabı Sil"), 3480, 4200, 2040, 495, deltaTab);
 

@@ -34,4 +34,14 @@ public:
     void Command7_Click();  // Hesabı Sil, tab 1
     void Command8_Click();  // Hesabı Sil, tab 2
     void Command1_Click();  // Ana Menüye Dön
+
+private:
+    struct BoxPlace {
+        QLineEdit* Form14::*box;
+        const char* name;
+        int x, y;  // in the picture
+        bool input;
+    };
+    static const BoxPlace kStarToDelta[6], kDeltaToStar[6];
+    void placeBoxes(const BoxPlace (&places)[6], QWidget* tab);
 };

@@ -26,45 +26,38 @@ Form8::Form8() : ui::Form(QStringLiteral("Form8"), QStringLiteral("Direnç İle 
     Option1 = option("Option1", QStringLiteral("R4 Nolu Direnç'i Hesaplayacağım"), 120, 300, 5160, 285, Frame1);
     Option2 = option("Option2", QStringLiteral("Gerilim Yazan Noktalardaki Potansiyel Farkı Hesaplayacağım"), 120, 630,
                      5160, 285, Frame1);
-    label("Label1", QStringLiteral("R1 Nolu Direncin Değerini Giriniz"), 240, 1710, 3120, 255, bridgeTab);
-    Text1 = textBox("Text1", 3360, 1680, 1800, 315, bridgeTab);
+    Text1 = inputRow("Label1", QStringLiteral("R1 Nolu Direncin Değerini Giriniz"), "Text1", 1680, bridgeTab);
     ui::OhmSign(this, "Image3", 5220, 1725, bridgeTab);
-    label("Label2", QStringLiteral("R2 Nolu Direncin Değerini Giriniz"), 240, 2130, 3120, 255, bridgeTab);
-    Text2 = textBox("Text2", 3360, 2100, 1800, 315, bridgeTab);
+    Text2 = inputRow("Label2", QStringLiteral("R2 Nolu Direncin Değerini Giriniz"), "Text2", 2100, bridgeTab);
     ui::OhmSign(this, "Image4", 5220, 2145, bridgeTab);
-    label("Label3", QStringLiteral("R3 Nolu Direncin Değerini Giriniz"), 240, 2550, 3120, 255, bridgeTab);
-    Text3 = textBox("Text3", 3360, 2520, 1800, 315, bridgeTab);
+    Text3 = inputRow("Label3", QStringLiteral("R3 Nolu Direncin Değerini Giriniz"), "Text3", 2520, bridgeTab);
     ui::OhmSign(this, "Image5", 5220, 2565, bridgeTab);
-    Label4 = label("Label4", QStringLiteral("R4 Nolu Direncin Değerini Giriniz"), 240, 2970, 3120, 255, bridgeTab);
-    Text4 = textBox("Text4", 3360, 2940, 1800, 315, bridgeTab);
+    Text4 = inputRow("Label4", QStringLiteral("R4 Nolu Direncin Değerini Giriniz"), "Text4", 2940, bridgeTab);
+    Label4 = bridgeTab->findChild<ui::Label*>(QStringLiteral("Label4"));
     OhmR4 = ui::OhmSign(this, "Image6", 5220, 2985, bridgeTab);
-    Label5 = label("Label5", QStringLiteral(" Wheatstone Köprüsüne Uygulanan Gerilimi Giriniz"), 240, 3360, 3120, 435,
-                   bridgeTab);
-    Text5 = textBox("Text5", 3360, 3390, 1800, 315, bridgeTab);
+    Text5 = inputRow("Label5", QStringLiteral(" Wheatstone Köprüsüne Uygulanan Gerilimi Giriniz"), "Text5", 3390,
+                     bridgeTab);
+    Label5 = bridgeTab->findChild<ui::Label*>(QStringLiteral("Label5"));
     VoltSupply = label("Label7", QStringLiteral("V"), 5250, 3420, 240, 255, bridgeTab);
     Command1 = button("Command1", QStringLiteral("Hesapla"), 240, 3960, 2400, 495, bridgeTab);
     Command4 = button("Command4", QStringLiteral("Temizle"), 2760, 3960, 2400, 495, bridgeTab);
-    Label6 = label("Label6", QString(), 240, 4620, 3060, 435, bridgeTab);
-    Text6 = resultBox("Text6", 3360, 4620, 1800, 315, bridgeTab);
+    Text6 = inputRow("Label6", QString(), "Text6", 4620, bridgeTab, true);
+    Label6 = bridgeTab->findChild<ui::Label*>(QStringLiteral("Label6"));
     OhmResult = ui::OhmSign(this, "Image7", 5220, 4665, bridgeTab);
     VoltResult = label("Label8", QStringLiteral("V"), 5250, 4650, 240, 255, bridgeTab);
     Image1 = add<ui::PictureBox>("Image1", 5760, 480, 3720, 4680, bridgeTab);
     drawBridge();
 
     // Tab 1: the divider.
-    label("Label9", QStringLiteral("V1 Uygulanan Gerilimi Giriniz"), 240, 630, 3120, 255, dividerTab);
-    Text7 = textBox("Text7", 3360, 600, 1800, 315, dividerTab);
+    Text7 = inputRow("Label9", QStringLiteral("V1 Uygulanan Gerilimi Giriniz"), "Text7", 600, dividerTab);
     label("Label10", QStringLiteral("V"), 5250, 630, 240, 255, dividerTab);
-    label("Label11", QStringLiteral("R1 Nolu Direncin Değerini Giriniz"), 240, 1110, 3120, 255, dividerTab);
-    Text8 = textBox("Text8", 3360, 1080, 1800, 315, dividerTab);
+    Text8 = inputRow("Label11", QStringLiteral("R1 Nolu Direncin Değerini Giriniz"), "Text8", 1080, dividerTab);
     ui::OhmSign(this, "Image8", 5220, 1125, dividerTab);
-    label("Label12", QStringLiteral("R2 Nolu Direncin Değerini Giriniz"), 240, 1590, 3120, 255, dividerTab);
-    Text9 = textBox("Text9", 3360, 1560, 1800, 315, dividerTab);
+    Text9 = inputRow("Label12", QStringLiteral("R2 Nolu Direncin Değerini Giriniz"), "Text9", 1560, dividerTab);
     ui::OhmSign(this, "Image9", 5220, 1605, dividerTab);
     Command5 = button("Command5", QStringLiteral("Hesapla"), 240, 2160, 2400, 495, dividerTab);
     Command6 = button("Command6", QStringLiteral("Temizle"), 2760, 2160, 2400, 495, dividerTab);
-    label("Label13", QStringLiteral("V2 Bulunan Gerilim"), 240, 2910, 3120, 255, dividerTab);
-    Text10 = resultBox("Text10", 3360, 2880, 1800, 315, dividerTab);
+    Text10 = inputRow("Label13", QStringLiteral("V2 Bulunan Gerilim"), "Text10", 2880, dividerTab, true);
     label("Label14", QStringLiteral("V"), 5250, 2910, 240, 255, dividerTab);
     Image2 = add<ui::PictureBox>("Image2", 5760, 480, 3720, 4680, dividerTab);
     drawDivider();
@@ -87,6 +80,14 @@ Form8::Form8() : ui::Form(QStringLiteral("Form8"), QStringLiteral("Direnç İle 
     setCancelButton(Command4);
 }
 
+// A caption on the left (two lines where it needs them) and its box on the
+// right, on one row of a tab.
+QLineEdit* Form8::inputRow(const char* labelName, const QString& caption, const char* boxName, int top, QWidget* tab,
+                           bool result) {
+    label(labelName, caption, 240, top + 30, 3060, 435, tab);
+    return result ? resultBox(boxName, 3360, top, 1800, 315, tab) : textBox(boxName, 3360, top, 1800, 315, tab);
+}
+
 void Form8::Form_Load() {
     Option1->setChecked(true);
     SSTab1->setCurrentIndex(0);
@@ -98,20 +99,19 @@ void Form8::Form_Load() {
     Text7->setToolTip(QStringLiteral("Gerilimi Volt Cinsinden Giriniz"));
 }
 
-void Form8::Option1_Click() {
-    Label6->setText(QStringLiteral("R4 Nolu Direncin Değeri"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, Text4, Text5, OhmR4, VoltSupply, VoltResult})
-        w->setVisible(false);
-    OhmResult->setVisible(true);
-    Text6->setToolTip(QStringLiteral("Sonuç = Ohm"));
-}
+void Form8::Option1_Click() { showMode(false); }
 
-void Form8::Option2_Click() {
-    Label6->setText(QStringLiteral("Gerilim Yazan Noktadaki Potansiyel Farkı"));
+void Form8::Option2_Click() { showMode(true); }
+
+// R4 mode shows only R1 to R3 and an ohm result; voltage mode adds R4 and the
+// supply voltage and shows the result in volts.
+void Form8::showMode(bool voltage) {
+    Label6->setText(voltage ? QStringLiteral("Gerilim Yazan Noktadaki Potansiyel Farkı")
+                            : QStringLiteral("R4 Nolu Direncin Değeri"));
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, Text4, Text5, OhmR4, VoltSupply, VoltResult})
-        w->setVisible(true);
-    OhmResult->setVisible(false);
-    Text6->setToolTip(QStringLiteral("Sonuç = Volt"));
+        w->setVisible(voltage);
+    OhmResult->setVisible(!voltage);
+    Text6->setToolTip(voltage ? QStringLiteral("Sonuç = Volt") : QStringLiteral("Sonuç = Ohm"));
 }
 
 void Form8::Command1_Click() {

@@ -33,6 +33,9 @@ public:
     void Command2_Click(); // Ana Menüye Dön
 
 private:
+    QLineEdit* inputRow(const char* labelName, const QString& caption, const char* boxName, int top, QWidget* tab,
+                        bool result = false);
+    void showMode(bool voltage);
     void drawBridge();
     void drawDivider();
 };

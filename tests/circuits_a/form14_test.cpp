@@ -10,12 +10,6 @@ using testing_support::dialogs;
 
 namespace {
 
-Form14* openForm14() {
-    auto* f = ui::form<Form14>();
-    f->showWindow();
-    return f;
-}
-
 // Adds the values one by one and collects what the equivalent box shows.
 QStringList add(Form14* f, std::initializer_list<const char*> values) {
     QStringList shown;
@@ -30,7 +24,7 @@ QStringList add(Form14* f, std::initializer_list<const char*> values) {
 } // namespace
 
 TEST(Form14, ComponentCaptions) {
-    auto* f = openForm14();
+    auto* f = openShown<Form14>();
     EXPECT_TRUE(f->Option1->isChecked());
     EXPECT_TRUE(f->Option3->isChecked());
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
@@ -51,7 +45,7 @@ TEST(Form14, ComponentCaptions) {
 }
 
 TEST(Form14, AccumulatesUntilCleared) {
-    auto* f = openForm14();
+    auto* f = openShown<Form14>();
     EXPECT_EQ(add(f, {"100", "100"}), QStringList({"100", "200"}));
     EXPECT_EQ(f->Text1->text(), "");
     ui::press(f->Command2);
@@ -72,14 +66,14 @@ TEST(Form14, AccumulatesUntilCleared) {
 }
 
 TEST(Form14, MixingConnectionsWithoutClearing) {
-    auto* f = openForm14();
+    auto* f = openShown<Form14>();
     add(f, {"100"});
     ui::press(f->Option2);
     EXPECT_EQ(add(f, {"100"}), QStringList({"0.0099990001"}));
 }
 
 TEST(Form14, ZeroInReciprocalModeLeavesEverything) {
-    auto* f = openForm14();
+    auto* f = openShown<Form14>();
     ui::press(f->Option2);
     add(f, {"100"});
     bool red = true;
@@ -102,7 +96,7 @@ TEST(Form14, ZeroInReciprocalModeLeavesEverything) {
 }
 
 TEST(Form14, StarToDelta) {
-    auto* f = openForm14();
+    auto* f = openShown<Form14>();
     f->SSTab1->setCurrentIndex(1);
     type(f->Text5, "1");  // top leg Ra
     type(f->Text3, "2");  // lower-left Rb
@@ -134,7 +128,7 @@ TEST(Form14, StarToDelta) {
 }
 
 TEST(Form14, DeltaToStar) {
-    auto* f = openForm14();
+    auto* f = openShown<Form14>();
     f->SSTab1->setCurrentIndex(2);
     for (QLineEdit* b : {f->Text9, f->Text10, f->Text11})
         type(b, "30");
@@ -158,7 +152,7 @@ TEST(Form14, DeltaToStar) {
 }
 
 TEST(Form14, ClearButtonsAndDefaultButtonsPerTab) {
-    auto* f = openForm14();
+    auto* f = openShown<Form14>();
     add(f, {"100"});
     f->SSTab1->setCurrentIndex(1);
     EXPECT_EQ(f->defaultButton(), f->Command5);
@@ -211,13 +205,6 @@ TEST(Form14, ReachedFromTheMainMenuAndBack) {
 TEST(Form14, ConverterMenuOpensTheCompanion) {
     if (!ui::Registry::has("Form10"))
         GTEST_SKIP() << "the quantity converter is not built into this program";
-    auto* f = openForm14();
-    const std::pair<QAction*, int> items[] = {{f->mn_Direnç, 0}, {f->mn_Kondansatör, 1}, {f->mn_Bobin, 2}};
-    for (const auto& [item, tab] : items) {
-        item->trigger();
-        EXPECT_TRUE(ui::form("Form10")->isVisible());
-        EXPECT_EQ(ui::form("Form10")->findChild<QTabWidget*>("SSTab1")->currentIndex(), tab);
-    }
-    ui::press(f->Command1);
-    EXPECT_FALSE(ui::form("Form10")->isVisible());
+    auto* f = openShown<Form14>();
+    checkConverterMenu({{f->mn_Direnç, 0}, {f->mn_Kondansatör, 1}, {f->mn_Bobin, 2}}, f->Command1);
 }

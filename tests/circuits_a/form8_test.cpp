@@ -12,12 +12,6 @@ using testing_support::dialogs;
 
 namespace {
 
-Form8* openForm8() {
-    auto* f = ui::form<Form8>();
-    f->showWindow();
-    return f;
-}
-
 void fillBridge(Form8* f, const char* r1, const char* r2, const char* r3, const char* r4 = "", const char* v = "") {
     type(f->Text1, r1);
     type(f->Text2, r2);
@@ -29,7 +23,7 @@ void fillBridge(Form8* f, const char* r1, const char* r2, const char* r3, const 
 } // namespace
 
 TEST(Form8, R4ModeBalancesTheBridge) {
-    auto* f = openForm8();
+    auto* f = openShown<Form8>();
     EXPECT_EQ(f->windowTitle(), "Direnç İle ilgili Hesaplama Programı");
     EXPECT_TRUE(f->Option1->isChecked());
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
@@ -47,7 +41,7 @@ TEST(Form8, R4ModeBalancesTheBridge) {
 }
 
 TEST(Form8, VoltageModeAndSwitchingKeepsTheResult) {
-    auto* f = openForm8();
+    auto* f = openShown<Form8>();
     ui::press(f->Option2);
     EXPECT_EQ(f->Label6->text(), "Gerilim Yazan Noktadaki Potansiyel Farkı");
     EXPECT_TRUE(f->Text4->isVisible());
@@ -72,7 +66,7 @@ TEST(Form8, VoltageModeAndSwitchingKeepsTheResult) {
 }
 
 TEST(Form8, ZeroR1WarnsWithoutVisibleRedBox) {
-    auto* f = openForm8();
+    auto* f = openShown<Form8>();
     fillBridge(f, "100", "200", "150");
     ui::press(f->Command1);
     type(f->Text1, "0");
@@ -91,7 +85,7 @@ TEST(Form8, ZeroR1WarnsWithoutVisibleRedBox) {
 }
 
 TEST(Form8, DividerAndItsMissingInput) {
-    auto* f = openForm8();
+    auto* f = openShown<Form8>();
     f->SSTab1->setCurrentIndex(1);
     type(f->Text7, "10");
     type(f->Text8, "1");
@@ -108,7 +102,7 @@ TEST(Form8, DividerAndItsMissingInput) {
 }
 
 TEST(Form8, EachClearButtonClearsItsOwnTab) {
-    auto* f = openForm8();
+    auto* f = openShown<Form8>();
     fillBridge(f, "100", "200", "150");
     ui::press(f->Command1);
     type(f->Text7, "12");
@@ -127,7 +121,7 @@ TEST(Form8, EachClearButtonClearsItsOwnTab) {
 }
 
 TEST(Form8, DefaultButtonFollowsTheTab) {
-    auto* f = openForm8();
+    auto* f = openShown<Form8>();
     EXPECT_EQ(f->defaultButton(), f->Command1);
     EXPECT_EQ(f->cancelButton(), f->Command4);
     f->SSTab1->setCurrentIndex(1);
@@ -162,13 +156,6 @@ TEST(Form8, ReachedFromTheMainMenuAndBack) {
 TEST(Form8, ConverterMenuOpensTheCompanion) {
     if (!ui::Registry::has("Form10"))
         GTEST_SKIP() << "the quantity converter is not built into this program";
-    auto* f = openForm8();
-    const std::pair<QAction*, int> items[] = {{f->mn_direnc, 0}, {f->mn_gerilim, 4}};
-    for (const auto& [item, tab] : items) {
-        item->trigger();
-        EXPECT_TRUE(ui::form("Form10")->isVisible());
-        EXPECT_EQ(ui::form("Form10")->findChild<QTabWidget*>("SSTab1")->currentIndex(), tab);
-    }
-    ui::press(f->Command2);
-    EXPECT_FALSE(ui::form("Form10")->isVisible());
+    auto* f = openShown<Form8>();
+    checkConverterMenu({{f->mn_direnc, 0}, {f->mn_gerilim, 4}}, f->Command2);
 }

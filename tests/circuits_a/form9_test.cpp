@@ -13,12 +13,6 @@ using testing_support::dialogs;
 
 namespace {
 
-Form9* openForm9() {
-    auto* f = ui::form<Form9>();
-    f->showWindow();
-    return f;
-}
-
 void calculate(Form9* f, int first, int second, const char* a, const char* b) {
     f->Combo1->setCurrentIndex(first);
     f->Combo2->setCurrentIndex(second);
@@ -34,7 +28,7 @@ QStringList results(Form9* f) {
 } // namespace
 
 TEST(Form9, LoadsWithDefaultsAndNoMessage) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     EXPECT_EQ(f->windowTitle(), "OHM ve WATT KANUNU");
     EXPECT_EQ(f->Combo1->currentText(), "GERİLİM");
     EXPECT_EQ(f->Combo2->currentText(), "AKIM");
@@ -47,7 +41,7 @@ TEST(Form9, LoadsWithDefaultsAndNoMessage) {
 }
 
 TEST(Form9, SameQuantityDisablesCalculate) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     f->Combo2->setCurrentIndex(0);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "AYNI DEĞERLERİ SEÇTİNİZ !");
@@ -62,7 +56,7 @@ TEST(Form9, SameQuantityDisablesCalculate) {
 }
 
 TEST(Form9, ClearPassesThroughEqualListsOnce) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     f->Combo2->setCurrentIndex(0);  // GERİLİM second...
     f->Combo1->setCurrentIndex(3);  // ...and GÜÇ first
     dialogs().boxes.clear();
@@ -77,7 +71,7 @@ TEST(Form9, ClearPassesThroughEqualListsOnce) {
 }
 
 TEST(Form9, CalculatesThroughTheControls) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     calculate(f, 0, 2, "1", "3");
     EXPECT_EQ(results(f), QStringList({"1", "0.333333", "3", "0.333333"}));
     EXPECT_EQ(f->CalculationCase, 2);
@@ -91,7 +85,7 @@ TEST(Form9, CalculatesThroughTheControls) {
 }
 
 TEST(Form9, EmptySecondValueKeepsTheCopies) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     calculate(f, 0, 1, "12", "2");
     dialogs().boxes.clear();
     std::vector<bool> red;
@@ -108,7 +102,7 @@ TEST(Form9, EmptySecondValueKeepsTheCopies) {
 }
 
 TEST(Form9, ZeroResistanceWarnsWithoutRedBoxes) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     calculate(f, 0, 1, "12", "2");
     dialogs().boxes.clear();
     bool anyRed = true;
@@ -121,7 +115,7 @@ TEST(Form9, ZeroResistanceWarnsWithoutRedBoxes) {
 }
 
 TEST(Form9, ReportBytes) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     calculate(f, 0, 1, "12", "2");
     const QString path = testing_support::tempDir() + "/ohm.txt";
     ui::setReportCharset("ISO-8859-9");
@@ -142,7 +136,7 @@ TEST(Form9, ReportBytes) {
 }
 
 TEST(Form9, ReportNeverMixesInputsWithOlderResults) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     calculate(f, 0, 1, "12", "2");
     ASSERT_TRUE(f->Command4->isEnabled());
     QTest::keyClicks(f->Text1, "0");  // edited after the calculation
@@ -161,7 +155,7 @@ TEST(Form9, ReportNeverMixesInputsWithOlderResults) {
 }
 
 TEST(Form9, ReportCancelledWritesNothing) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     calculate(f, 0, 1, "12", "2");
     dialogs().answerSave(std::nullopt);
     ui::press(f->Command4);
@@ -170,7 +164,7 @@ TEST(Form9, ReportCancelledWritesNothing) {
 }
 
 TEST(Form9, ConductanceDialogs) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     struct Row { QAction* item; std::optional<QString> answer; const char* prompt; const char* shown; const char* title; };
     const Row rows[] = {
         {f->mn_iletkenlik, "4", "Alıcı Elemanın Direncini Giriniz(Ohm)", "Alıcının İletkenliği 0.25 Siemens'dir...", "SONUÇ"},
@@ -192,7 +186,7 @@ TEST(Form9, ConductanceDialogs) {
 }
 
 TEST(Form9, EnterCalculatesEscClears) {
-    auto* f = openForm9();
+    auto* f = openShown<Form9>();
     type(f->Text1, "12");
     type(f->Text2, "2");
     QTest::keyClick(f->Text2, Qt::Key_Return);
@@ -221,15 +215,6 @@ TEST(Form9, ReachedFromTheMainMenuAndBack) {
 TEST(Form9, ConverterMenuOpensTheCompanion) {
     if (!ui::Registry::has("Form10"))
         GTEST_SKIP() << "the quantity converter is not built into this program";
-    auto* f = openForm9();
-    const std::pair<QAction*, int> items[] = {{f->mn_direnç, 0}, {f->mn_akım, 3}, {f->mn_gerilim, 4}, {f->mn_güç, 5}};
-    for (const auto& [item, tab] : items) {
-        item->trigger();
-        auto* conv = ui::form("Form10");
-        EXPECT_TRUE(conv->isVisible());
-        EXPECT_EQ(conv->findChild<QTabWidget*>("SSTab1")->currentIndex(), tab);
-        EXPECT_TRUE(f->isVisible());
-    }
-    ui::press(f->Command2);
-    EXPECT_FALSE(ui::form("Form10")->isVisible());
+    auto* f = openShown<Form9>();
+    checkConverterMenu({{f->mn_direnç, 0}, {f->mn_akım, 3}, {f->mn_gerilim, 4}, {f->mn_güç, 5}}, f->Command2);
 }
