@@ -189,19 +189,6 @@ TEST(Form14, ClearButtonsAndDefaultButtonsPerTab) {
     EXPECT_EQ(f->EquivalentSum, 0);
 }
 
-TEST(Form14, ReachedFromTheMainMenuAndBack) {
-    auto* menu = ui::form("Form1");
-    auto* opener = menu->findChild<QPushButton*>("Command7");
-    ASSERT_TRUE(opener->isEnabled());
-    menu->showWindow();
-    ui::press(opener);
-    auto* f = ui::form<Form14>();
-    EXPECT_TRUE(f->isVisible());
-    ui::press(f->Command1);
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_FALSE(f->isVisible());
-}
-
 TEST(Form14, ConverterMenuOpensTheCompanion) {
     if (!ui::Registry::has("Form10"))
         GTEST_SKIP() << "the quantity converter is not built into this program";

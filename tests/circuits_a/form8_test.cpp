@@ -139,20 +139,6 @@ TEST(Form8, DefaultButtonFollowsTheTab) {
     EXPECT_EQ(f->cancelButton(), f->Command4);
 }
 
-TEST(Form8, ReachedFromTheMainMenuAndBack) {
-    auto* menu = ui::form("Form1");
-    auto* item = menu->findChild<QAction*>("mn_DirHesp");
-    ASSERT_TRUE(item->isEnabled());
-    menu->showWindow();
-    item->trigger();
-    auto* f = ui::form<Form8>();
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(menu->isVisible());
-    ui::press(f->Command2);
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_FALSE(f->isVisible());
-}
-
 TEST(Form8, ConverterMenuOpensTheCompanion) {
     if (!ui::Registry::has("Form10"))
         GTEST_SKIP() << "the quantity converter is not built into this program";

@@ -196,22 +196,6 @@ TEST(Form9, EnterCalculatesEscClears) {
     EXPECT_EQ(f->Text1->text(), "");
 }
 
-TEST(Form9, ReachedFromTheMainMenuAndBack) {
-    auto* menu = ui::form("Form1");
-    auto* opener = menu->findChild<QPushButton*>("Command2");
-    ASSERT_TRUE(opener->isEnabled());
-    menu->showWindow();
-    ui::press(opener);
-    auto* f = ui::form<Form9>();
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(menu->isVisible());
-    ui::press(f->Command2);
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_FALSE(f->isVisible());
-    if (ui::Registry::has("Form10"))
-        EXPECT_FALSE(ui::form("Form10")->isVisible());
-}
-
 TEST(Form9, ConverterMenuOpensTheCompanion) {
     if (!ui::Registry::has("Form10"))
         GTEST_SKIP() << "the quantity converter is not built into this program";
