@@ -68,6 +68,20 @@ Form* OpenAsSection(Form* opener, const QString& target) {
     return t;
 }
 
+Form* OpenByCrossLink(Form* opener, const QString& target) {
+    Form* t = Registry::get(target);
+    if (!t)
+        return nullptr;
+    t->showWindow();
+    if (opener && opener != t)
+        opener->hide();
+    if (const TwoModePair* p = twoModePair(target)) {
+        setShown(t, p->closeButton, false);
+        setShown(t, p->mainMenuButton, true);
+    }
+    return t;
+}
+
 Form* OpenAsCompanion(const QString& target, int tab) {
     Form* t = Registry::get(target);
     if (!t)
