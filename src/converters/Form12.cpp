@@ -9,6 +9,7 @@
 #include "ui/registry.h"
 
 #include <QApplication>
+#include <array>
 
 KORVALIS_REGISTER_FORM(Form12);
 
@@ -133,7 +134,10 @@ void Form12::buildMagneticTab(int tab, const char* frameName, const char* inputN
                                     option(secondOption, QString::fromUtf8(m.rows[1].option), 240, 690, 9000, 285, f)};
     pages_[tab] = std::make_unique<ui::ConversionPage>(
         input, options, QList<QLabel*>{inputLabel, resultLabel}, QList<QLineEdit*>{result},
-        [&m](int chosen) { return std::vector<std::string>{m.rows[chosen].inputLabel, m.rows[chosen].resultLabel}; },
+        [captions = std::array<QStringList, 2>{
+             QStringList{QString::fromUtf8(m.rows[0].inputLabel), QString::fromUtf8(m.rows[0].resultLabel)},
+             QStringList{QString::fromUtf8(m.rows[1].inputLabel), QString::fromUtf8(m.rows[1].resultLabel)}}](
+            int chosen) { return captions[chosen]; },
         [&m](int chosen, const std::string& text) {
             return std::vector<std::string>{korvalis::MagneticResultText(m.rows[chosen], text)};
         });

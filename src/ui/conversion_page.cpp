@@ -16,7 +16,7 @@ ConversionPage::ConversionPage(QLineEdit* input, QList<QRadioButton*> units, QLi
       resultTexts_(std::move(resultTexts)) {}
 
 ConversionPage::Labels ConversionPage::ChosenCaption(const QList<QRadioButton*>& units) {
-    return [units](int chosen) { return std::vector<std::string>{s(units[chosen]->text())}; };
+    return [units](int chosen) { return QStringList{units[chosen]->text()}; };
 }
 
 void ConversionPage::tick() {
@@ -30,21 +30,25 @@ void ConversionPage::tick() {
     if (chosen < 0)
         return;
     if (chosen != lastChosen_ || input != lastInput_) {
+        lastChosen_ = chosen;
+        lastInput_ = input;
+        lastReadable_ = false;
+        lastResults_.clear();
         std::vector<std::string> texts;
         try {
             texts = resultTexts_(chosen, s(input));
         } catch (const std::exception&) {
             return;  // unreadable input: the page keeps what it showed
         }
-        lastResults_.clear();
         for (const std::string& t : texts)
             lastResults_ << q(t);
-        lastChosen_ = chosen;
-        lastInput_ = input;
+        lastReadable_ = true;
     }
-    const std::vector<std::string> captions = labelTexts_(chosen);
-    for (int i = 0; i < labels_.size() && i < int(captions.size()); ++i)
-        setIfChanged(labels_[i], q(captions[i]));
+    if (!lastReadable_)
+        return;
+    const QStringList captions = labelTexts_(chosen);
+    for (int i = 0; i < labels_.size() && i < captions.size(); ++i)
+        setIfChanged(labels_[i], captions[i]);
     for (int i = 0; i < results_.size() && i < lastResults_.size(); ++i)
         setIfChanged(results_[i], lastResults_[i]);
 }

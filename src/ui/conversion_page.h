@@ -14,11 +14,11 @@ namespace ui {
 // unit, and result boxes. A tick with an empty input, no chosen unit or an
 // input that does not read as a number writes nothing, so the page keeps what
 // it last showed. Otherwise the labels and results are written where they
-// differ; the results of an unchanged input and unit are taken from the last
-// tick, so an idle tick converts nothing.
+// differ; an unchanged input and unit are not converted again, so an idle
+// tick only compares texts.
 class ConversionPage {
 public:
-    using Labels = std::function<std::vector<std::string>(int chosen)>;
+    using Labels = std::function<QStringList(int chosen)>;
     using Results = std::function<std::vector<std::string>(int chosen, const std::string& input)>;
 
     ConversionPage(QLineEdit* input, QList<QRadioButton*> units, QList<QLabel*> labels, QList<QLineEdit*> results,
@@ -39,6 +39,7 @@ private:
     QString lastInput_;
     int lastChosen_ = -1;
     QStringList lastResults_;
+    bool lastReadable_ = false;
 };
 
 } // namespace ui
