@@ -5,6 +5,7 @@
 #include "converters/Form30.h"
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
+#include "window_helpers.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -12,12 +13,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-namespace {
+using namespace converters_test;
 
-void retype(QLineEdit* box, const QString& keys) {
-    box->clear();
-    QTest::keyClicks(box, keys);
-}
+namespace {
 
 QAction* menuItem(ui::Form* f, const char* name) { return f->findChild<QAction*>(QString::fromUtf8(name)); }
 

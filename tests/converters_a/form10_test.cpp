@@ -1,5 +1,6 @@
 #include "converters/Form10.h"
 #include "support/fake_dialogs.h"
+#include "window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
@@ -7,24 +8,14 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+using namespace converters_test;
+
 namespace {
 
 Form10* loaded() {
     auto* f = ui::form<Form10>();
     f->Timer1->tick();
     return f;
-}
-
-void retype(QLineEdit* box, const QString& keys) {
-    box->clear();
-    QTest::keyClicks(box, keys);
-}
-
-QStringList texts(const QList<QLineEdit*>& boxes) {
-    QStringList t;
-    for (QLineEdit* b : boxes)
-        t << b->text();
-    return t;
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "converters/Form12.h"
 #include "support/fake_dialogs.h"
+#include "window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+using namespace converters_test;
 
 namespace {
 
@@ -14,18 +17,6 @@ Form12* loaded() {
     for (ui::PollingTimer* t : f->findChildren<ui::PollingTimer*>())
         t->tick();
     return f;
-}
-
-void retype(QLineEdit* box, const QString& keys) {
-    box->clear();
-    QTest::keyClicks(box, keys);
-}
-
-QStringList texts(const QList<QLineEdit*>& boxes) {
-    QStringList t;
-    for (QLineEdit* b : boxes)
-        t << b->text();
-    return t;
 }
 
 } // namespace
