@@ -113,6 +113,19 @@ TEST(Companions, CloseLeavesTheOpenerOpen) {
     EXPECT_TRUE(calculator->Command5->isEnabled());
 }
 
+TEST(Companions, UnitConverterReopenedOnAnotherTab) {
+    auto* u = static_cast<Form12*>(ui::OpenAsCompanion(QStringLiteral("Form12"), 1));
+    EXPECT_EQ(u->SSTab1->currentIndex(), 1);
+    retype(u->Text14, "12");
+    EXPECT_EQ(ui::OpenAsCompanion(QStringLiteral("Form12"), 5), u);
+    EXPECT_TRUE(u->isVisible());
+    EXPECT_EQ(u->SSTab1->currentIndex(), 5);
+    EXPECT_FALSE(u->Command2->isHidden());
+    EXPECT_TRUE(u->Command1->isHidden());
+    EXPECT_TRUE(u->Command3->isHidden());
+    EXPECT_EQ(u->Text14->text(), QStringLiteral("12"));
+}
+
 TEST(Companions, PowerConverterAsCompanionThenSection) {
     auto* f = static_cast<Form30*>(ui::OpenAsCompanion(QStringLiteral("Form30")));
     EXPECT_FALSE(f->Command4->isHidden());
