@@ -70,6 +70,16 @@ TEST(Form30, OtherTwoPowers) {
     EXPECT_TRUE(testing_support::dialogs().boxes.empty());
 }
 
+TEST(Form30, EnterCalculatesEscClears) {
+    auto* f = ui::form<Form30>();
+    QTest::keyClicks(f->Text1, "1000");
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    EXPECT_EQ(results(f), QStringList({"1000", "800", "600"}));
+    QTest::keyClick(f->Text1, Qt::Key_Escape);
+    EXPECT_EQ(results(f), QStringList({"", "", ""}));
+    EXPECT_EQ(f->Text1->text(), QString());
+}
+
 TEST(Form30, FailuresWarnAndKeepEarlierBoxes) {
     auto& d = testing_support::dialogs();
     auto* f = calculate(apparent, "1000", "0.80");
