@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include "common/number_format.h"
+#include "ui/tab_rows.h"
 #include "ui/twips.h"
 
 #include <QPainter>
@@ -40,6 +41,8 @@ QWidget* TabControl::addPage(const QString& caption) {
     addTab(page, caption);
     return page;
 }
+
+void TabControl::setTabsInRows() { setTabBar(new RowTabBar(this)); }
 
 QPoint TabControl::pageOffset() const {
     return QPoint(1, tabBar()->sizeHint().height() + 1);
