@@ -402,16 +402,46 @@ void Form25::buildOptionTabs(int top) {
 #undef K_CHILD
 }
 
+// One box of a column: the names of its caption, box, unit mark and ohm-sign
+// picture, their texts, and the members that keep them.
+struct Form25::ColumnBox {
+    const char* label;
+    const char* text;
+    const char* unit;
+    const char* ohm;
+    const char* caption;
+    const char* unitText;
+    ui::Label* Form25::*labelMember;
+    QLineEdit* Form25::*boxMember;
+    ui::Label* Form25::*unitMember;
+    QLabel* Form25::*ohmMember;
+};
+
+void Form25::column(QWidget* page, const std::vector<ColumnBox>& boxes, int left, int top, int pitch,
+                    int labelWidth, int boxWidth, int labelHeight, bool result) {
+    for (const ColumnBox& c : boxes) {
+        Field f = field(page, c.label, c.text, c.unit, left, top, labelWidth, boxWidth, result, c.ohm, labelHeight);
+        f.caption->setText(QString::fromUtf8(c.caption));
+        this->*c.labelMember = f.caption;
+        this->*c.boxMember = f.box;
+        if (c.unitMember) {
+            f.unit->setText(QString::fromUtf8(c.unitText));
+            this->*c.unitMember = f.unit;
+        }
+        if (c.ohmMember)
+            this->*c.ohmMember = f.ohm;
+        top += pitch;
+    }
+}
+
 void Form25::buildPlateTab(QWidget* page, int top) {
     const int labelWidth = 4800, boxWidth = 2700;
-    Field area = field(page, "Label27", "Text27", "Label64", kLeft, top, labelWidth, boxWidth, false);
-    Field distance = field(page, "Label28", "Text28", "Label65", kLeft, top + kRowPitch, labelWidth, boxWidth, false);
-    Label27 = area.caption; Text27 = area.box; Label64 = area.unit;
-    Label28 = distance.caption; Text28 = distance.box; Label65 = distance.unit;
-    Label27->setText(QStringLiteral("Kondansatör Plakalarının Yüzeyi"));
-    Label64->setText(QStringLiteral("m²"));
-    Label28->setText(QStringLiteral("Kondansatör Plakaları Arasındaki Mesafe"));
-    Label65->setText(QStringLiteral("m"));
+    column(page,
+           {{"Label27", "Text27", "Label64", nullptr, "Kondansatör Plakalarının Yüzeyi", "m²", &Form25::Label27,
+             &Form25::Text27, &Form25::Label64, nullptr},
+            {"Label28", "Text28", "Label65", nullptr, "Kondansatör Plakaları Arasındaki Mesafe", "m", &Form25::Label28,
+             &Form25::Text28, &Form25::Label65, nullptr}},
+           kLeft, top, kRowPitch, labelWidth, boxWidth, 240, false);
 
     Label29 = label("Label29", QStringLiteral("Kondansatörde Kullanılan Dielektrik Maddeyi Seçiniz"), kLeft,
                     top + 2 * kRowPitch, labelWidth, 240, page);
@@ -420,11 +450,10 @@ void Form25::buildPlateTab(QWidget* page, int top) {
         Combo1->addItem(QString::fromUtf8(d.name));
     Combo1->setPlaceholderText(QStringLiteral("Dielektrik Maddeyi Seçiniz"));
 
-    Field result = field(page, "Label30", "Text29", "Label66", kLeft, top + 3 * kRowPitch + 120, labelWidth,
-                         boxWidth, true);
-    Label30 = result.caption; Text29 = result.box; Label66 = result.unit;
-    Label30->setText(QStringLiteral("Kondansatörün Kapasitesi"));
-    Label66->setText(QStringLiteral("F"));
+    column(page,
+           {{"Label30", "Text29", "Label66", nullptr, "Kondansatörün Kapasitesi", "F", &Form25::Label30,
+             &Form25::Text29, &Form25::Label66, nullptr}},
+           kLeft, top + 3 * kRowPitch + 120, kRowPitch, labelWidth, boxWidth, 240, true);
 
     Command14 = button("Command14", QStringLiteral("HESAPLA"), 5400, top + 240, 2400, kButtonHeight, page);
     Command17 = button("Command17", QStringLiteral("Temizle"), 5400, top + 240 + 660, 2400, kButtonHeight, page);
@@ -433,96 +462,88 @@ void Form25::buildPlateTab(QWidget* page, int top) {
     Image1 = picture(this, "Image1", plateCapacitor(), 8280, top + 120, page);
 }
 
+// The coil and the capacitor on a direct voltage: inputs on the left,
+// results in the middle, heading, circuit drawing and buttons on the right.
+struct Form25::DcTab {
+    const char* heading;
+    const char* headingText;
+    ui::Label* Form25::*headingMember;
+    std::vector<ColumnBox> inputs, outputs;
+    int inputLabelWidth, outputLeft, outputLabelWidth, outputPitch, outputLabelHeight;
+    bool coil;
+    const char* image;
+    QLabel* Form25::*imageMember;
+    const char *calculate, *clear;
+    ui::CommandButton* Form25::*calculateMember;
+    ui::CommandButton* Form25::*clearMember;
+    void (Form25::*onCalculate)();
+    void (Form25::*onClear)();
+};
+
+void Form25::buildDcTab(QWidget* page, int top, const DcTab& d) {
+    const int side = 8640;
+    this->*d.headingMember = label(d.heading, QString::fromUtf8(d.headingText), side, top, 3300, 480, page);
+    column(page, d.inputs, kLeft, top, kRowPitch, d.inputLabelWidth, 2100, 240, false);
+    column(page, d.outputs, d.outputLeft, top, d.outputPitch, d.outputLabelWidth, 2700, d.outputLabelHeight, true);
+    this->*d.imageMember = picture(this, d.image, switchedCircuit(d.coil), side, top + 540, page);
+    auto* calculate = button(d.calculate, QStringLiteral("Hesapla"), side, top + 2280, 1560, kButtonHeight, page);
+    auto* clear = button(d.clear, QStringLiteral("Temizle"), side + 1680, top + 2280, 1560, kButtonHeight, page);
+    connect(calculate, &QPushButton::clicked, this, d.onCalculate);
+    connect(clear, &QPushButton::clicked, this, d.onClear);
+    this->*d.calculateMember = calculate;
+    this->*d.clearMember = clear;
+}
+
 void Form25::buildCoilTab(QWidget* page, int top) {
-    const int inLabel = 3600, inBox = 2100, outLeft = 3960, outLabel = 4440, outBox = 2700, side = 8640;
-    Label31 = label("Label31", QStringLiteral("Doğru Akım Devresinde Bobinli Devrede Akımın Yükselişi ve Azalışı"),
-                    side, top, 3300, 480, page);
-    Field v = field(page, "Label32", "Text30", "Label67", kLeft, top, inLabel, inBox, false);
-    Field l = field(page, "Label33", "Text31", "Label68", kLeft, top + kRowPitch, inLabel, inBox, false);
-    Field r = field(page, "Label34", "Text32", nullptr, kLeft, top + 2 * kRowPitch, inLabel, inBox, false, "Image5");
-    Field t = field(page, "Label35", "Text33", "Label70", kLeft, top + 3 * kRowPitch, inLabel, inBox, false);
-    Label32 = v.caption; Text30 = v.box; Label67 = v.unit;
-    Label33 = l.caption; Text31 = l.box; Label68 = l.unit;
-    Label34 = r.caption; Text32 = r.box; Image5 = r.ohm;
-    Label35 = t.caption; Text33 = t.box; Label70 = t.unit;
-    Label32->setText(QStringLiteral("Bobine Uygulanan Gerilimi Giriniz"));
-    Label67->setText(QStringLiteral("V"));
-    Label33->setText(QStringLiteral("Bobinin Endüktansını Giriniz"));
-    Label68->setText(QStringLiteral("H"));
-    Label34->setText(QStringLiteral("Bobinin Direncini Giriniz"));
-    Label35->setText(QStringLiteral("Zamanı Giriniz"));
-    Label70->setText(QStringLiteral("s"));
+    const DcTab d{
+        "Label31", "Doğru Akım Devresinde Bobinli Devrede Akımın Yükselişi ve Azalışı", &Form25::Label31,
+        {{"Label32", "Text30", "Label67", nullptr, "Bobine Uygulanan Gerilimi Giriniz", "V", &Form25::Label32,
+          &Form25::Text30, &Form25::Label67, nullptr},
+         {"Label33", "Text31", "Label68", nullptr, "Bobinin Endüktansını Giriniz", "H", &Form25::Label33,
+          &Form25::Text31, &Form25::Label68, nullptr},
+         {"Label34", "Text32", nullptr, "Image5", "Bobinin Direncini Giriniz", nullptr, &Form25::Label34,
+          &Form25::Text32, nullptr, &Form25::Image5},
+         {"Label35", "Text33", "Label70", nullptr, "Zamanı Giriniz", "s", &Form25::Label35, &Form25::Text33,
+          &Form25::Label70, nullptr}},
+        {{"Label36", "Text34", "Label71", nullptr,
+          "Anahtar \"a\" Konumuna Alındığı Andan İtibaren Akımın Yükseldiği Değer", "A", &Form25::Label36,
+          &Form25::Text34, &Form25::Label71, nullptr},
+         {"Label37", "Text35", "Label72", nullptr,
+          "Anahtar \"b\" Konumuna Alındığı Andan İtibaren Akımın Azaldığı Değer", "A", &Form25::Label37,
+          &Form25::Text35, &Form25::Label72, nullptr},
+         {"Label38", "Text36", "Label73", nullptr, "Devrenin Zaman Sabitesi", "s", &Form25::Label38, &Form25::Text36,
+          &Form25::Label73, nullptr}},
+        3600, 3960, 4440, 840, 480, true, "Image2", &Form25::Image2, "Command18", "Command19", &Form25::Command18,
+        &Form25::Command19, &Form25::Command18_Click, &Form25::Command19_Click};
+    buildDcTab(page, top, d);
     Text33->setText(QStringLiteral("1"));
-
-    const int pitch = 840, capH = 480;
-    Field rise = field(page, "Label36", "Text34", "Label71", outLeft, top, outLabel, outBox, true, nullptr, capH);
-    Field fall = field(page, "Label37", "Text35", "Label72", outLeft, top + pitch, outLabel, outBox, true, nullptr, capH);
-    Field tau = field(page, "Label38", "Text36", "Label73", outLeft, top + 2 * pitch, outLabel, outBox, true, nullptr, capH);
-    Label36 = rise.caption; Text34 = rise.box; Label71 = rise.unit;
-    Label37 = fall.caption; Text35 = fall.box; Label72 = fall.unit;
-    Label38 = tau.caption; Text36 = tau.box; Label73 = tau.unit;
-    Label36->setText(QStringLiteral("Anahtar \"a\" Konumuna Alındığı Andan İtibaren Akımın Yükseldiği Değer"));
-    Label37->setText(QStringLiteral("Anahtar \"b\" Konumuna Alındığı Andan İtibaren Akımın Azaldığı Değer"));
-    Label38->setText(QStringLiteral("Devrenin Zaman Sabitesi"));
-    Label71->setText(QStringLiteral("A"));
-    Label72->setText(QStringLiteral("A"));
-    Label73->setText(QStringLiteral("s"));
-
-    Image2 = picture(this, "Image2", switchedCircuit(true), side, top + 540, page);
-    Command18 = button("Command18", QStringLiteral("Hesapla"), side, top + 2280, 1560, kButtonHeight, page);
-    Command19 = button("Command19", QStringLiteral("Temizle"), side + 1680, top + 2280, 1560, kButtonHeight, page);
-    connect(Command18, &QPushButton::clicked, this, &Form25::Command18_Click);
-    connect(Command19, &QPushButton::clicked, this, &Form25::Command19_Click);
 }
 
 void Form25::buildCapacitorTab(QWidget* page, int top) {
-    const int inLabel = 3900, inBox = 2100, outLeft = 4260, outLabel = 4200, outBox = 2700, side = 8640;
-    Label39 = label("Label39", QStringLiteral("Doğru Akımda Kondansatörün Şarjı ve DeŞarjı"), side, top, 3300, 480, page);
-    Field v = field(page, "Label40", "Text37", "Label74", kLeft, top, inLabel, inBox, false);
-    Field c = field(page, "Label41", "Text38", "Label75", kLeft, top + kRowPitch, inLabel, inBox, false);
-    Field r = field(page, "Label42", "Text39", nullptr, kLeft, top + 2 * kRowPitch, inLabel, inBox, false, "Image6");
-    Field t = field(page, "Label43", "Text40", "Label69", kLeft, top + 3 * kRowPitch, inLabel, inBox, false);
-    Label40 = v.caption; Text37 = v.box; Label74 = v.unit;
-    Label41 = c.caption; Text38 = c.box; Label75 = c.unit;
-    Label42 = r.caption; Text39 = r.box; Image6 = r.ohm;
-    Label43 = t.caption; Text40 = t.box; Label69 = t.unit;
-    Label40->setText(QStringLiteral("Kondansatöre Uygulanan Gerilimi Giriniz"));
-    Label74->setText(QStringLiteral("V"));
-    Label41->setText(QStringLiteral("Kondansatörün Kapasitesini Giriniz"));
-    Label75->setText(QStringLiteral("F"));
-    Label42->setText(QStringLiteral("Devrenin Direncini Giriniz"));
-    Label43->setText(QStringLiteral("Zamanı Giriniz"));
-    Label69->setText(QStringLiteral("s"));
+    const DcTab d{
+        "Label39", "Doğru Akımda Kondansatörün Şarjı ve DeŞarjı", &Form25::Label39,
+        {{"Label40", "Text37", "Label74", nullptr, "Kondansatöre Uygulanan Gerilimi Giriniz", "V", &Form25::Label40,
+          &Form25::Text37, &Form25::Label74, nullptr},
+         {"Label41", "Text38", "Label75", nullptr, "Kondansatörün Kapasitesini Giriniz", "F", &Form25::Label41,
+          &Form25::Text38, &Form25::Label75, nullptr},
+         {"Label42", "Text39", nullptr, "Image6", "Devrenin Direncini Giriniz", nullptr, &Form25::Label42,
+          &Form25::Text39, nullptr, &Form25::Image6},
+         {"Label43", "Text40", "Label69", nullptr, "Zamanı Giriniz", "s", &Form25::Label43, &Form25::Text40,
+          &Form25::Label69, nullptr}},
+        {{"Label44", "Text41", "Label78", nullptr, "Kondansatörün Şarj Olduğu Andaki Gerilimi", "V", &Form25::Label44,
+          &Form25::Text41, &Form25::Label78, nullptr},
+         {"Label45", "Text42", "Label79", nullptr, "Kondansatörün DeŞarj Olduğu Andaki Gerilim", "V",
+          &Form25::Label45, &Form25::Text42, &Form25::Label79, nullptr},
+         {"Label46", "Text43", "Label80", nullptr, "Kondansatörün Şarj Olduğu Andaki Akımı", "A", &Form25::Label46,
+          &Form25::Text43, &Form25::Label80, nullptr},
+         {"Label47", "Text44", "Label81", nullptr, "Kondansatörün DeŞarj Olduğu Andaki Akımı", "A", &Form25::Label47,
+          &Form25::Text44, &Form25::Label81, nullptr},
+         {"Label48", "Text45", "Label82", nullptr, "Devrenin Zaman Sabitesi", "s", &Form25::Label48, &Form25::Text45,
+          &Form25::Label82, nullptr}},
+        3900, 4260, 4200, 570, 225, false, "Image3", &Form25::Image3, "Command20", "Command21", &Form25::Command20,
+        &Form25::Command21, &Form25::Command20_Click, &Form25::Command21_Click};
+    buildDcTab(page, top, d);
     Text40->setText(QStringLiteral("1"));
-
-    struct Out {
-        const char *label, *text, *unit, *caption, *unitText;
-        ui::Label** labelMember;
-        QLineEdit** boxMember;
-        ui::Label** unitMember;
-    };
-    const Out outs[] = {
-        {"Label44", "Text41", "Label78", "Kondansatörün Şarj Olduğu Andaki Gerilimi", "V", &Label44, &Text41, &Label78},
-        {"Label45", "Text42", "Label79", "Kondansatörün DeŞarj Olduğu Andaki Gerilim", "V", &Label45, &Text42, &Label79},
-        {"Label46", "Text43", "Label80", "Kondansatörün Şarj Olduğu Andaki Akımı", "A", &Label46, &Text43, &Label80},
-        {"Label47", "Text44", "Label81", "Kondansatörün DeŞarj Olduğu Andaki Akımı", "A", &Label47, &Text44, &Label81},
-        {"Label48", "Text45", "Label82", "Devrenin Zaman Sabitesi", "s", &Label48, &Text45, &Label82},
-    };
-    int row = 0;
-    for (const Out& o : outs) {
-        Field f = field(page, o.label, o.text, o.unit, outLeft, top + row++ * 570, outLabel, outBox, true, nullptr, 225);
-        f.caption->setText(QString::fromUtf8(o.caption));
-        f.unit->setText(QString::fromUtf8(o.unitText));
-        *o.labelMember = f.caption;
-        *o.boxMember = f.box;
-        *o.unitMember = f.unit;
-    }
-
-    Image3 = picture(this, "Image3", switchedCircuit(false), side, top + 540, page);
-    Command20 = button("Command20", QStringLiteral("Hesapla"), side, top + 2280, 1560, kButtonHeight, page);
-    Command21 = button("Command21", QStringLiteral("Temizle"), side + 1680, top + 2280, 1560, kButtonHeight, page);
-    connect(Command20, &QPushButton::clicked, this, &Form25::Command20_Click);
-    connect(Command21, &QPushButton::clicked, this, &Form25::Command21_Click);
 }
 
 void Form25::buildMenus() {

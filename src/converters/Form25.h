@@ -101,10 +101,16 @@ private:
         double (*fixed)(double, double) = nullptr;
     };
 
+    struct ColumnBox;
+    struct DcTab;
+
     Field field(QWidget* page, const char* label, const char* text, const char* unit, int left, int top,
                 int labelWidth, int boxWidth, bool result, const char* ohm = nullptr, int labelHeight = 240);
     OptionTab& optionTab(int tab);
     void buildOptionTabs(int top);
+    void column(QWidget* page, const std::vector<ColumnBox>& boxes, int left, int top, int pitch, int labelWidth,
+                int boxWidth, int labelHeight, bool result);
+    void buildDcTab(QWidget* page, int top, const DcTab& d);
     void buildPlateTab(QWidget* page, int top);
     void buildCoilTab(QWidget* page, int top);
     void buildCapacitorTab(QWidget* page, int top);
