@@ -3,6 +3,7 @@
 #include "ui/colors.h"
 #include "ui/navigation.h"
 #include "ui/registry.h"
+#include "ui/tab_rows.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -600,4 +601,32 @@ TEST(Form25Section, OpenedFromTheMainMenuAndBack) {
         EXPECT_TRUE(ui::Registry::isLoaded(c)) << c.toStdString();
         EXPECT_FALSE(ui::form(c)->isVisible()) << c.toStdString();
     }
+}
+
+// The thirteen captions wrap into rows; a click anywhere on a caption selects
+// its tab, and the row of the shown tab moves next to the page.
+TEST(Form25, TabCaptionsWrapIntoRows) {
+    Form25* f = window();
+    f->showWindow();
+    auto* bar = qobject_cast<ui::RowTabBar*>(f->SSTab1->tabBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->rowCount(), 1);
+    const int rowHeight = bar->rowTabRect(0).height();
+    EXPECT_EQ(bar->height(), bar->rowCount() * rowHeight);
+    for (int i = 0; i < 13; ++i) {
+        const QRect r = bar->rowTabRect(i);
+        EXPECT_TRUE(bar->rect().contains(r)) << i;
+        EXPECT_GE(r.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << i;
+        for (int j = i + 1; j < 13; ++j)
+            EXPECT_FALSE(r.intersects(bar->rowTabRect(j))) << i << " " << j;
+    }
+    // Tabs of the first, second and third rows, each clicked in an upper row.
+    for (int target : {12, 5, 0}) {
+        const QRect r = bar->rowTabRect(target);
+        EXPECT_LT(r.bottom(), bar->height() - rowHeight);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
+        EXPECT_EQ(f->SSTab1->currentIndex(), target);
+        EXPECT_EQ(bar->rowTabRect(target).bottom(), bar->height() - 1);
+    }
+    EXPECT_EQ(f->defaultButton(), f->Command1);
 }
