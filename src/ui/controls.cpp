@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <algorithm>
 
 namespace ui {
 
@@ -35,6 +37,60 @@ TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     setUsesScrollButtons(false);
 }
 
+namespace {
+
+class WrappingTabBar : public QTabBar {
+public:
+    explicit WrappingTabBar(QTabWidget* owner) : QTabBar(owner), owner_(owner) {
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+        setExpanding(false);
+    }
+
+protected:
+    static constexpr int kPadding = 6;
+
+    QSize tabSizeHint(int) const override {
+        const int n = std::max(1, count());
+        const int width = (owner_->width() - 4) / n;
+        const QFontMetrics fm(font());
+        int height = fm.height();
+        for (int i = 0; i < count(); ++i)
+            height = std::max(height, textRect(fm, width, tabText(i)).height());
+        return QSize(width, height + 2 * kPadding);
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        auto paintTab = [&](int i) {
+            QStyleOptionTab opt;
+            initStyleOption(&opt, i);
+            const QString caption = opt.text;
+            opt.text.clear();
+            p.drawControl(QStyle::CE_TabBarTabShape, opt);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(opt.rect.adjusted(3, 2, -3, 0), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                       caption);
+        };
+        for (int i = 0; i < count(); ++i)
+            if (i != currentIndex())
+                paintTab(i);
+        if (currentIndex() >= 0)
+            paintTab(currentIndex());  // the chosen tab overlaps its neighbours
+    }
+
+private:
+    static QRect textRect(const QFontMetrics& fm, int width, const QString& text) {
+        return fm.boundingRect(QRect(0, 0, width - 8, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+    QTabWidget* owner_;
+};
+
+} // namespace
+
+void TabControl::wrapCaptions() { setTabBar(new WrappingTabBar(this)); }
+
 QWidget* TabControl::addPage(const QString& caption) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("%1_page%2").arg(objectName()).arg(count()));
@@ -45,7 +101,11 @@ QWidget* TabControl::addPage(const QString& caption) {
 void TabControl::setTabsInRows() { setTabBar(new RowTabBar(this)); }
 
 QPoint TabControl::pageOffset() const {
-    return QPoint(1, tabBar()->sizeHint().height() + 1);
+    // Where the tab widget lays its pages out, from the style, so that it is
+    // right before the control was ever shown.
+    QStyleOptionTabWidgetFrame opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, this).topLeft();
 }
 
 void TabControl::place(QWidget* w, int left, int top, int width, int height) {

@@ -37,6 +37,10 @@ class TabControl : public QTabWidget {
     Q_OBJECT
 public:
     explicit TabControl(QWidget* parent = nullptr);
+    // Tabs of equal width across the control, their captions wrapped over as
+    // many lines as the longest needs: for captions too long to stand in one
+    // row. Call before the first addPage.
+    void wrapCaptions();
     QWidget* addPage(const QString& caption);
     // Wraps the tab captions into rows (ui::RowTabBar) when one row cannot
     // hold them; call before the first addPage.
