@@ -8,6 +8,7 @@
 #include "ui/key_filters.h"
 #include "ui/menu_calculators.h"
 #include "ui/navigation.h"
+#include "ui/picture_box.h"
 #include "ui/registry.h"
 
 #include <QPainter>
@@ -56,12 +57,12 @@ const TabRow kTabs[] = {
 // Names and fixed captions of one box of an option tab; a caption or unit
 // given here is the box's for every option.
 struct FieldDesign {
-    const char* label;
-    const char* text;
-    const char* unit;
-    const char* ohm;
-    const char* caption;
-    const char* unitText;
+    const char* label = nullptr;
+    const char* text = nullptr;
+    const char* unit = nullptr;
+    const char* ohm = nullptr;
+    const char* caption = nullptr;
+    const char* unitText = nullptr;
 };
 
 struct OptionTabDesign {
@@ -110,20 +111,6 @@ void begin(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.5));
     p.setFont(ui::arialFont(8, true));
-}
-
-QLabel* ohmPicture(ui::Form* f, const char* name, int left, int top, QWidget* parent) {
-    auto* l = f->add<QLabel>(name, left, top, 180, 225, parent);
-    QPixmap pm(12, 15);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
-    p.setFont(ui::arialFont(9, true));
-    p.drawText(QRect(0, 0, 12, 15), Qt::AlignCenter, kOhm);
-    p.end();
-    l->setPixmap(pm);
-    return l;
 }
 
 // A zig-zag resistor from a to b (horizontal or vertical).
@@ -292,7 +279,7 @@ Form25::Field Form25::field(QWidget* page, const char* label, const char* text, 
     if (unit)
         f.unit = this->label(unit, QString(), left + boxWidth + 75, boxTop + 45, 1500, 240, page);
     if (ohm) {
-        f.ohm = ohmPicture(this, ohm, left + boxWidth + 75, boxTop + 30, page);
+        f.ohm = ui::OhmSign(this, ohm, left + boxWidth + 75, boxTop + 30, page);
         f.ohm->setVisible(!unit);
     }
     return f;

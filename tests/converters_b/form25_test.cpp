@@ -630,3 +630,67 @@ TEST(Form25, TabCaptionsWrapIntoRows) {
     }
     EXPECT_EQ(f->defaultButton(), f->Command1);
 }
+
+// The calculators that open the stranded-conductor tab from their menus, and
+// close it again on their way back to the main menu.
+TEST(Form25Companion, OpenedAndClosedByItsCallers) {
+    const std::pair<QString, QString> callers[] = {{"Form11", "Command6"}, {"Form54", "Command1"}};
+    int tried = 0;
+    for (const auto& [name, back] : callers) {
+        if (!ui::Registry::has(name))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ++tried;
+        ui::Form* caller = ui::OpenAsSection(nullptr, name);
+        Form25* f = window();
+        f->SSTab1->setCurrentIndex(3);
+        f->hide();
+        caller->findChild<QAction*>(QStringLiteral("mn_cokkesit"))->trigger();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(caller->isVisible());
+        EXPECT_EQ(f->SSTab1->currentIndex(), 12);
+        EXPECT_EQ(f->defaultButton(), f->Command22);
+        EXPECT_FALSE(f->Command31->isHidden());
+        EXPECT_TRUE(f->Command4->isHidden());
+        ui::press(caller->findChild<QPushButton*>(back));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(caller->isVisible());
+    }
+    if (!tried)
+        GTEST_SKIP() << "no caller built in";
+}
+
+// The converter links open the converters beside this window on their tabs.
+TEST(Form25, ConverterMenusOpenCompanions) {
+    struct Link {
+        const char* item;
+        const char* target;
+        int tab;
+    };
+    const Link links[] = {{"mn_direnc", "Form10", 0}, {"mn_kondansator", "Form10", 1}, {"mn_bobin", "Form10", 2},
+                          {"mn_akım", "Form10", 3},   {"mn_gerilim", "Form10", 4},     {"mn_uzunluk", "Form12", 0},
+                          {"mn_alan", "Form12", 1}};
+    Form25* f = window();
+    f->showWindow();
+    for (const Link& l : links) {
+        SCOPED_TRACE(l.item);
+        const QString target = QString::fromLatin1(l.target);
+        QAction* a = f->findChild<QAction*>(QString::fromUtf8(l.item));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->isEnabled(), ui::Registry::has(target));
+        if (!ui::Registry::has(target))
+            continue;
+        a->trigger();
+        ui::Form* converter = ui::form(target);
+        EXPECT_TRUE(converter->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(converter->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), l.tab);
+        EXPECT_FALSE(converter->findChild<QPushButton*>(QStringLiteral("Command2"))->isHidden());
+        EXPECT_TRUE(converter->findChild<QPushButton*>(QStringLiteral("Command1"))->isHidden());
+    }
+    // Back to the main menu: the converters are closed with this window.
+    ui::press(f->Command4);
+    for (const char* c : {"Form10", "Form12"})
+        if (ui::Registry::isLoaded(QString::fromLatin1(c)))
+            EXPECT_FALSE(ui::form(QString::fromLatin1(c))->isVisible()) << c;
+}
