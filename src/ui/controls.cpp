@@ -91,6 +91,14 @@ void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     list->addItems(items);
 }
 
+void ClearAllTextBoxes(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        // The edit field inside an editable list is part of the list, not a text box.
+        if (!qobject_cast<QComboBox*>(box->parentWidget()))
+            box->clear();
+    }
+}
+
 void press(QAbstractButton* button) {
     if (auto* radio = qobject_cast<QRadioButton*>(button)) {
         radio->setChecked(true);

@@ -67,6 +67,10 @@ QString Fmt(double x, const char* pattern); // FormatWithPattern
 // Fills a drop-down list (replacing what it holds).
 void fillList(QComboBox* list, const std::vector<std::string>& entries);
 
+// Empties every text box of a window, on every tab; labels, lists, options
+// and colours stay as they are.
+void ClearAllTextBoxes(QWidget* window);
+
 // Runs a button's click handler exactly as a click would, also when the
 // button is hidden or was never shown.
 void press(QAbstractButton* button);

@@ -1,0 +1,167 @@
+#include "circuits/Form15.h"
+
+#include "circuits/led_resistor.h"
+#include "common/calc_error.h"
+#include "ui/calculation.h"
+#include "ui/dialogs.h"
+#include "ui/key_filters.h"
+#include "ui/navigation.h"
+#include "ui/polling_timer.h"
+#include "ui/registry.h"
+#include "ui/report.h"
+
+KORVALIS_REGISTER_FORM(Form15);
+
+namespace {
+const QString kConverter = QStringLiteral("Form10");
+}
+
+Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağlanacak Seri Direncin Hesaplama"), 6840, 6855) {
+    mn_Kavramlar = addMenu("mn_Kavramlar", QStringLiteral("Elektrik ve Elekronik Kavramlar Arası Dönüşümü Aç"));
+    mn_Direnç = addItem(mn_Kavramlar, "mn_Direnç", QStringLiteral("Direnç As ve Üs Katları Arası Dönüşümü Aç"));
+    mn_Gerilim = addItem(mn_Kavramlar, "mn_Gerilim", QStringLiteral("Gerilim As ve Üs Katları Arası Dönüşümü Aç"));
+    mn_akım = addItem(mn_Kavramlar, "mn_akım", QStringLiteral("Akım As ve Üs Katları Arası Dönüşümü Aç"));
+    Mn_Guc = addItem(mn_Kavramlar, "Mn_Guc", QStringLiteral("Güç As ve Üs Katları Arası Dönşümü Aç"));
+    const std::pair<QAction*, int> converterTabs[] = {{mn_Direnç, 0}, {mn_Gerilim, 4}, {mn_akım, 3}, {Mn_Guc, 5}};
+    for (const auto& [item, tab] : converterTabs)
+        connect(item, &QAction::triggered, this, [tab] { ui::OpenAsCompanion(kConverter, tab); });
+
+    Label1 = label("Label1", QStringLiteral("Uygulanacak Kaynak Gerilimini Giriniz"), 240, 420, 2775, 255);
+    Text1 = textBox("Text1", 240, 720, 2775, 375);
+    Label7 = label("Label7", QStringLiteral("V"), 3075, 780, 255, 255);
+
+    Option1 = option("Option1", QStringLiteral("LED'in İhtiyaç Duyduğu Akım ve Gerilimi Biliyorum"), 240, 1680, 3015, 370);
+    Option2 = option("Option2", QStringLiteral("LED'in İhtiyaç Duyduğu Akım ve Gerilimi Bilmiyorum"), 3360, 1680, 3255, 370);
+
+    Label2 = label("Label2", QStringLiteral("LED'in İhtiyaç Duyduğu Gerilimi Giriniz"), 240, 2220, 3015, 255);
+    Text2 = textBox("Text2", 240, 2520, 2775, 390);
+    Label8 = label("Label8", QStringLiteral("V"), 3075, 2580, 255, 255);
+    Label6 = label("Label6", QStringLiteral("Uygun Olan LED'i Seçiniz"), 3480, 2220, 3255, 255);
+    Combo1 = combo("Combo1", 3480, 2520, 3255, 360);
+    std::vector<std::string> kinds;
+    for (const auto& k : korvalis::LedKindTable())
+        kinds.emplace_back(k.text);
+    ui::fillList(Combo1, kinds);
+
+    Label3 = label("Label3", QStringLiteral("LED'in İhtiyaç Duyduğu Akımı Giriniz"), 240, 2940, 3015, 255);
+    Text3 = textBox("Text3", 240, 3240, 2775, 375);
+    Label9 = label("Label9", QStringLiteral("mA"), 3075, 3300, 375, 255);
+    Command1 = button("Command1", QStringLiteral("Not"), 5835, 3020, 855, 375);
+    Command2 = button("Command2", QStringLiteral("Hesapla"), 240, 3720, 6495, 495);
+
+    Label4 = label("Label4", QStringLiteral("LED'e Bağlancak Seri Direncin Değeri"), 240, 4380, 6135, 255);
+    Text4 = resultBox("Text4", 240, 4680, 6135, 375);
+    Image3 = label("Image3", QStringLiteral("Ω"), 6435, 4740, 255, 255);
+    Label5 = label("Label5", QStringLiteral("LED'e Bağlancak Seri Direncin Minumum Olması Gereken Güç Değeri"), 240, 5220,
+                   6135, 255);
+    Text5 = resultBox("Text5", 240, 5520, 6135, 375);
+    Label10 = label("Label10", QStringLiteral(" W"), 6405, 5580, 375, 255);
+
+    Command4 = button("Command4", QStringLiteral("Temizle"), 240, 6120, 2055, 495);
+    Command5 = button("Command5", QStringLiteral("Rapor Ver"), 2400, 6120, 2055, 495);
+    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 4560, 6120, 2175, 495);
+
+    Image1 = label("Image1", QString(), 3480, 300, 3255, 1260);
+
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        ui::NumericKeyFilter(box);
+
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
+    connect(Command1, &QPushButton::clicked, this, &Form15::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form15::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form15::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form15::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form15::Command5_Click);
+    setDefaultButton(Command2);
+    setCancelButton(Command4);
+
+    report_ = new ui::ReportGuard(Command5, {Text1, Text2, Text3, Option1, Option2, Combo1});
+    Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
+}
+
+void Form15::Form_Load() {
+    Combo1->setCurrentIndex(0);
+    Option1->setChecked(true);
+    Text1->setToolTip(QStringLiteral("LED'e Uygulanacak Volt'u Giriniz"));
+    Text2->setToolTip(QStringLiteral("LED'in Kullanacağı Gerilimi Giriniz"));
+    Text3->setToolTip(QStringLiteral("LED'in Kullandığı Akımı Giriniz"));
+    Text4->setToolTip(QStringLiteral("LED'e Bağlanacak Direncin Ohm Cinsinden Değeri"));
+    Text5->setToolTip(QStringLiteral("Direncin Üstüne Alması Gereken Güç Değeri"));
+    Command1->setToolTip(QStringLiteral("Açıklama"));
+    Command4->setToolTip(QStringLiteral("Hesabı Sil"));
+    Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
+    Image1->setToolTip(QStringLiteral("Örnek Devre Şeması"));
+    Image3->setToolTip(QStringLiteral("Ohm"));
+    report_->disarm();
+}
+
+void Form15::Option1_Click() {
+    Text2->setEnabled(true);
+    Text3->setEnabled(true);
+    Combo1->setEnabled(false);
+    Command1->setEnabled(false);
+}
+
+void Form15::Option2_Click() {
+    Text2->setEnabled(false);
+    Text3->setEnabled(false);
+    Combo1->setEnabled(true);
+    Command1->setEnabled(true);
+}
+
+void Form15::Timer1_Timer() {
+    const int kind = Combo1->currentIndex();
+    if (!Option2->isChecked() || kind < 0)
+        return;
+    const korvalis::LedKind& led = korvalis::LedKindTable().at(size_t(kind));
+    ui::setIfChanged(Text2, ui::Txt(led.volts));
+    ui::setIfChanged(Text3, ui::Txt(led.milliamps));
+}
+
+void Form15::Command1_Click() {
+    ui::ShowNote(QStringLiteral("Buradaki Değerler Başka Bir Programdan Alınmıştır.\n"
+                                "Ayrıca Bu Değerler Form Üzerinde Gözükmektedir.\n"
+                                "Doğru Olanı Dikkatle Seçiniz..."));
+}
+
+void Form15::Command2_Click() {
+    const bool ok = ui::Calculate({Text1, Text2, Text3}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
+        double ledVolts = 0, milliamps = 0;
+        if (Option2->isChecked()) {
+            const int kind = Combo1->currentIndex();
+            if (kind < 0)
+                throw korvalis::CalcError("no LED kind selected");
+            const korvalis::LedKind& led = korvalis::LedKindTable().at(size_t(kind));
+            ui::setIfChanged(Text2, ui::Txt(led.volts));
+            ui::setIfChanged(Text3, ui::Txt(led.milliamps));
+            ledVolts = led.volts;
+            milliamps = led.milliamps;
+        } else {
+            ledVolts = ui::Num(Text2);
+            milliamps = ui::Num(Text3);
+        }
+        ui::setIfChanged(Text4, ui::Txt(korvalis::LedSeriesResistance(ui::Num(Text1), ledVolts, milliamps)));
+        ui::setIfChanged(Text5, ui::Txt(korvalis::LedResistorPower(ui::Num(Text3), ui::Num(Text4))));
+        currentAmps_ = korvalis::MilliampsToAmps(ui::Num(Text3));
+    });
+    if (ok)
+        report_->arm();
+    else
+        report_->disarm();
+}
+
+void Form15::Command3_Click() { ui::ReturnToMainMenu(this, {kConverter}); }
+
+void Form15::Command4_Click() {
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
+        box->clear();
+    report_->disarm();
+}
+
+void Form15::Command5_Click() {
+    ui::SaveTextReport(QStringLiteral("LED'e Bağlanacak Seri Direnç Hesabı"), [this] {
+        return korvalis::LedReportLines({ui::s(Text1->text()), ui::s(Text2->text()), ui::s(Text3->text()),
+                                         ui::s(Text4->text()), ui::s(Text5->text()), currentAmps_});
+    });
+}
