@@ -26,34 +26,36 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
     for (const auto& [item, tab] : converterTabs)
         connect(item, &QAction::triggered, this, [tab] { ui::OpenAsCompanion(kConverter, tab); });
 
-    Label1 = label("Label1", QStringLiteral("Uygulanacak Kaynak Gerilimini Giriniz"), 240, 420, 2775, 255);
+    Label1 = label("Label1", QStringLiteral("Uygulanacak Kaynak Gerilimini Giriniz"), 240, 420, 3135, 240);
     Text1 = textBox("Text1", 240, 720, 2775, 375);
     Label7 = label("Label7", QStringLiteral("V"), 3075, 780, 255, 255);
 
-    Option1 = option("Option1", QStringLiteral("LED'in İhtiyaç Duyduğu Akım ve Gerilimi Biliyorum"), 240, 1680, 3015, 370);
-    Option2 = option("Option2", QStringLiteral("LED'in İhtiyaç Duyduğu Akım ve Gerilimi Bilmiyorum"), 3360, 1680, 3255, 370);
+    Option1 = add<ui::OptionButton>("Option1", 240, 1560, 3015, 480);
+    Option1->setText(QStringLiteral("LED'in İhtiyaç Duyduğu Akım ve Gerilimi Biliyorum"));
+    Option2 = add<ui::OptionButton>("Option2", 3360, 1560, 3255, 480);
+    Option2->setText(QStringLiteral("LED'in İhtiyaç Duyduğu Akım ve Gerilimi Bilmiyorum"));
 
-    Label2 = label("Label2", QStringLiteral("LED'in İhtiyaç Duyduğu Gerilimi Giriniz"), 240, 2220, 3015, 255);
+    Label2 = label("Label2", QStringLiteral("LED'in İhtiyaç Duyduğu Gerilimi Giriniz"), 240, 2100, 3135, 420);
     Text2 = textBox("Text2", 240, 2520, 2775, 390);
     Label8 = label("Label8", QStringLiteral("V"), 3075, 2580, 255, 255);
-    Label6 = label("Label6", QStringLiteral("Uygun Olan LED'i Seçiniz"), 3480, 2220, 3255, 255);
+    Label6 = label("Label6", QStringLiteral("Uygun Olan LED'i Seçiniz"), 3480, 2280, 3255, 240);
     Combo1 = combo("Combo1", 3480, 2520, 3255, 360);
     std::vector<std::string> kinds;
     for (const auto& k : korvalis::LedKindTable())
         kinds.emplace_back(k.text);
     ui::fillList(Combo1, kinds);
 
-    Label3 = label("Label3", QStringLiteral("LED'in İhtiyaç Duyduğu Akımı Giriniz"), 240, 2940, 3015, 255);
+    Label3 = label("Label3", QStringLiteral("LED'in İhtiyaç Duyduğu Akımı Giriniz"), 240, 3000, 3135, 240);
     Text3 = textBox("Text3", 240, 3240, 2775, 375);
     Label9 = label("Label9", QStringLiteral("mA"), 3075, 3300, 375, 255);
     Command1 = button("Command1", QStringLiteral("Not"), 5835, 3020, 855, 375);
     Command2 = button("Command2", QStringLiteral("Hesapla"), 240, 3720, 6495, 495);
 
-    Label4 = label("Label4", QStringLiteral("LED'e Bağlancak Seri Direncin Değeri"), 240, 4380, 6135, 255);
+    Label4 = label("Label4", QStringLiteral("LED'e Bağlancak Seri Direncin Değeri"), 240, 4440, 6135, 240);
     Text4 = resultBox("Text4", 240, 4680, 6135, 375);
     Image3 = label("Image3", QStringLiteral("Ω"), 6435, 4740, 255, 255);
-    Label5 = label("Label5", QStringLiteral("LED'e Bağlancak Seri Direncin Minumum Olması Gereken Güç Değeri"), 240, 5220,
-                   6135, 255);
+    Label5 = label("Label5", QStringLiteral("LED'e Bağlancak Seri Direncin Minumum Olması Gereken Güç Değeri"), 240, 5280,
+                   6135, 240);
     Text5 = resultBox("Text5", 240, 5520, 6135, 375);
     Label10 = label("Label10", QStringLiteral(" W"), 6405, 5580, 375, 255);
 

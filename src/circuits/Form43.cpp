@@ -22,13 +22,13 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
 
     // Single-layer coil.
     Image1 = label("Image1", QString(), 240, 480, 1680, 840, single);
-    Label1 = label("Label1", QStringLiteral("Bobinin Yarıçapını Giriniz"), 2040, 720, 1935, 255, single);
+    Label1 = label("Label1", QStringLiteral("Bobinin Yarıçapını Giriniz"), 2040, 780, 2460, 240, single);
     Text1 = textBox("Text1", 2040, 1020, 1935, 315, single);
     Label2 = label("Label2", QStringLiteral("cm"), 4035, 1050, 375, 255, single);
-    Label3 = label("Label3", QStringLiteral("Bobinin Uzunluğunu Giriniz"), 4560, 720, 2055, 255, single);
+    Label3 = label("Label3", QStringLiteral("Bobinin Uzunluğunu Giriniz"), 4560, 780, 2820, 240, single);
     Text2 = textBox("Text2", 4560, 1020, 2055, 315, single);
     Label4 = label("Label4", QStringLiteral("cm"), 6675, 1050, 375, 255, single);
-    Label5 = label("Label5", QStringLiteral("Toplam Sarım Sayısını Giriniz"), 7440, 720, 2175, 255, single);
+    Label5 = label("Label5", QStringLiteral("Toplam Sarım Sayısını Giriniz"), 7440, 570, 2175, 450, single);
     Text3 = textBox("Text3", 7440, 1020, 2175, 315, single);
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 1380, 9615, 615, single);
     Combo1 = combo("Combo1", 6480, 1500, 2295, 315, single);
@@ -37,37 +37,37 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
         ratios.emplace_back(row.text);
     ui::fillList(Combo1, ratios);
     Combo1->setCurrentIndex(-1);
-    Label8 = label("Label8", QStringLiteral("Hantaro Nagaoka Formülüne Göre :"), 120, 2070, 2655, 255, single);
-    Label6 = label("Label6", kMicroHenry, 120, 2325, 2655, 255, single);
+    Label8 = label("Label8", QStringLiteral("Hantaro Nagaoka Formülüne Göre :"), 120, 2070, 3000, 240, single);
+    Label6 = label("Label6", kMicroHenry, 120, 2325, 3000, 240, single);
     Text4 = resultBox("Text4", 120, 2580, 2655, 405, single);
     Label24 = label("Label24", QStringLiteral("µH"), 2820, 2655, 300, 255, single);
-    Label10 = label("Label10", kEmpirical, 3120, 2070, 3015, 255, single);
-    Label12 = label("Label12", kMicroHenry, 3120, 2325, 3015, 255, single);
+    Label10 = label("Label10", kEmpirical, 3120, 2070, 3480, 240, single);
+    Label12 = label("Label12", kMicroHenry, 3120, 2325, 3480, 240, single);
     Text6 = resultBox("Text6", 3120, 2580, 3015, 405, single);
     Label25 = label("Label25", QStringLiteral("µH"), 6180, 2655, 300, 255, single);
-    Label11 = label("Label11", kMaxWire, 6600, 2325, 2775, 255, single);
+    Label11 = label("Label11", kMaxWire, 6600, 2325, 3000, 240, single);
     Text5 = resultBox("Text5", 6600, 2580, 2775, 405, single);
     Label9 = label("Label9", QStringLiteral("cm"), 9420, 2655, 375, 255, single);
 
     // Multi-layer (honeycomb) coil.
     Image2 = label("Image2", QString(), 240, 480, 2160, 1320, honeycomb);
-    Label7 = label("Label7", QStringLiteral("Bobinin Yarıçapını Giriniz"), 2640, 480, 2295, 255, honeycomb);
+    Label7 = label("Label7", QStringLiteral("Bobinin Yarıçapını Giriniz"), 2640, 540, 2955, 240, honeycomb);
     Text7 = textBox("Text7", 2640, 780, 2295, 315, honeycomb);
     Label13 = label("Label13", QStringLiteral("cm"), 4995, 810, 375, 255, honeycomb);
-    Label14 = label("Label14", QStringLiteral("Bobinin Uzunluğunu Giriniz"), 5640, 480, 2295, 255, honeycomb);
+    Label14 = label("Label14", QStringLiteral("Bobinin Uzunluğunu Giriniz"), 5640, 540, 3000, 240, honeycomb);
     Text8 = textBox("Text8", 5640, 780, 2295, 315, honeycomb);
     Label15 = label("Label15", QStringLiteral("cm"), 7995, 810, 375, 255, honeycomb);
-    Label16 = label("Label16", QStringLiteral("Bobinin Sarım Kalınlığını Giriniz"), 2640, 1200, 2295, 255, honeycomb);
+    Label16 = label("Label16", QStringLiteral("Bobinin Sarım Kalınlığını Giriniz"), 2640, 1260, 2955, 240, honeycomb);
     Text9 = textBox("Text9", 2640, 1500, 2295, 315, honeycomb);
     Label17 = label("Label17", QStringLiteral("cm"), 4995, 1530, 375, 255, honeycomb);
-    Label18 = label("Label18", QStringLiteral("Toplam Sarım Sayısını Giriniz"), 5640, 1200, 2295, 255, honeycomb);
+    Label18 = label("Label18", QStringLiteral("Toplam Sarım Sayısını Giriniz"), 5640, 1260, 3000, 240, honeycomb);
     Text10 = textBox("Text10", 5640, 1500, 2295, 315, honeycomb);
     Command2 = button("Command2", QStringLiteral("Hesapla"), 120, 1860, 9615, 615, honeycomb);
-    Label20 = label("Label20", kEmpirical, 120, 2670, 3015, 255, honeycomb);
-    Label22 = label("Label22", kMicroHenry, 120, 2925, 3015, 255, honeycomb);
+    Label20 = label("Label20", kEmpirical, 120, 2670, 4800, 240, honeycomb);
+    Label22 = label("Label22", kMicroHenry, 120, 2925, 4800, 240, honeycomb);
     Text11 = resultBox("Text11", 120, 3180, 3015, 405, honeycomb);
     Label23 = label("Label23", QStringLiteral("µH"), 3180, 3255, 300, 255, honeycomb);
-    Label21 = label("Label21", kMaxWire, 5760, 2925, 2895, 255, honeycomb);
+    Label21 = label("Label21", kMaxWire, 5760, 2925, 3000, 240, honeycomb);
     Text12 = resultBox("Text12", 5760, 3180, 2895, 405, honeycomb);
     Label19 = label("Label19", QStringLiteral("cm"), 8700, 3255, 375, 255, honeycomb);
 

@@ -23,6 +23,16 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// An option button whose caption wraps like a command button's, for
+// captions sized for wrapped text.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // A label with word wrap; captions are sized for wrapped text too.
 class Label : public QLabel {
     Q_OBJECT
