@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace ui {
@@ -54,7 +55,11 @@ QWidget* TabControl::addPage(const QString& caption) {
 }
 
 QPoint TabControl::pageOffset() const {
-    return QPoint(1, tabBar()->sizeHint().height() + 1);
+    // Where the tab widget lays its pages out, from the style, so that it is
+    // right before the control was ever shown.
+    QStyleOptionTabWidgetFrame opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, this).topLeft();
 }
 
 void TabControl::place(QWidget* w, int left, int top, int width, int height) {

@@ -29,7 +29,6 @@ class ResetListener : public ::testing::EmptyTestEventListener {
         QDir(temp->path() + QStringLiteral("/settings")).removeRecursively();
         QDir(temp->path() + QStringLiteral("/files")).removeRecursively();
         QDir().mkpath(temp->path() + QStringLiteral("/files"));
-        QDir().mkpath(temp->path() + QStringLiteral("/runtime"));
         platform::SaveSetting(platform::kAppName, platform::kSection, platform::kDecimalKey, QStringLiteral("."));
         platform::ApplyNumberSymbols();
     }
@@ -54,8 +53,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir temp;
     testing_support::temp = &temp;
-    qputenv("XDG_RUNTIME_DIR", (temp.path() + QStringLiteral("/runtime")).toLocal8Bit());
-    QDir().mkpath(temp.path() + QStringLiteral("/runtime"));
+    // Per process, so that parallel test programs never see each other's lock.
+    qputenv("XDG_RUNTIME_DIR", temp.path().toLocal8Bit());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, temp.path() + QStringLiteral("/settings"));
 
     QApplication app(argc, argv);

@@ -1,0 +1,86 @@
+#include "common/checked.h"
+#include "support/fake_dialogs.h"
+#include "ui/calculation.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::dialogs;
+
+// Two required inputs and two outputs written one after the other: the
+// second output needs a division by the second input.
+struct Fixture {
+    QLineEdit a, b, out1, out2;
+    bool run() {
+        return ui::Calculate({&a, &b}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
+            const double x = ui::Num(&a);
+            ui::setIfChanged(&out1, ui::Txt(x * 2));
+            ui::setIfChanged(&out2, ui::Txt(korvalis::Div(x, ui::Num(&b))));
+        });
+    }
+};
+
+TEST(MissingInputWarning, EmptyBoxIsRedOnlyWhileTheWarningIsOpen) {
+    Fixture f;
+    f.b.setText(QStringLiteral("2"));
+    f.out1.setText(QStringLiteral("old"));
+    QColor duringA, duringB;
+    dialogs().whileOpen = [&](const testing_support::Box&) {
+        duringA = ui::backColor(&f.a);
+        duringB = ui::backColor(&f.b);
+    };
+    EXPECT_FALSE(f.run());
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+    EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(duringA, ui::vbColor(255));
+    EXPECT_EQ(duringB, ui::systemWindowColor());
+    EXPECT_EQ(ui::backColor(&f.a), ui::systemWindowColor());
+    EXPECT_EQ(f.out1.text(), QStringLiteral("old"));
+}
+
+TEST(MissingInputWarning, LoneDotWarnsWithoutPainting) {
+    Fixture f;
+    f.a.setText(QStringLiteral("."));
+    f.b.setText(QStringLiteral("2"));
+    QColor during;
+    dialogs().whileOpen = [&](const testing_support::Box&) { during = ui::backColor(&f.a); };
+    EXPECT_FALSE(f.run());
+    EXPECT_EQ(during, ui::systemWindowColor());
+}
+
+TEST(MissingInputWarning, OutputsWrittenBeforeTheFailingStepStay) {
+    Fixture f;
+    f.a.setText(QStringLiteral("3"));
+    f.b.setText(QStringLiteral("0"));
+    f.out2.setText(QStringLiteral("old"));
+    EXPECT_FALSE(f.run());
+    EXPECT_EQ(f.out1.text(), QStringLiteral("6"));
+    EXPECT_EQ(f.out2.text(), QStringLiteral("old"));
+    EXPECT_EQ(dialogs().boxes.size(), 1u);
+}
+
+TEST(MissingInputWarning, SuccessShowsNothing) {
+    Fixture f;
+    f.a.setText(QStringLiteral("3"));
+    f.b.setText(QStringLiteral("4"));
+    EXPECT_TRUE(f.run());
+    EXPECT_EQ(f.out2.text(), QStringLiteral("0.75"));
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+TEST(SetIfChanged, UnchangedTextIsNotWrittenAgain) {
+    QLineEdit box;
+    int writes = 0;
+    QObject::connect(&box, &QLineEdit::textChanged, [&] { ++writes; });
+    ui::setIfChanged(&box, QStringLiteral("1"));
+    ui::setIfChanged(&box, QStringLiteral("1"));
+    EXPECT_EQ(writes, 1);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "support/fake_dialogs.h"
+#include "ui/default_buttons.h"
+#include "ui/navigation.h"
+#include "ui/polling_timer.h"
+#include "ui/registry.h"
+#include "ui/report.h"
+
+#include <QFile>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::dialogs;
+
+// A small window with two tabs, each with a calculate and a clear button.
+class TabbedWindow : public ui::Form {
+public:
+    TabbedWindow() : ui::Form(QStringLiteral("TestTabbed"), QStringLiteral("Test"), 6000, 4000) {
+        SSTab1 = tabs("SSTab1", 120, 120, 5000, 3000);
+        QWidget* p0 = SSTab1->addPage(QStringLiteral("Bir"));
+        QWidget* p1 = SSTab1->addPage(QStringLiteral("İki"));
+        Text1 = textBox("Text1", 240, 840, 1200, 285, p0);
+        Command1 = button("Command1", QStringLiteral("Hesapla"), 240, 1440, 1200, 375, p0);
+        Command2 = button("Command2", QStringLiteral("Temizle"), 1560, 1440, 1200, 375, p0);
+        Command3 = button("Command3", QStringLiteral("Hesapla"), 240, 1440, 1200, 375, p1);
+        Command4 = button("Command4", QStringLiteral("Temizle"), 1560, 1440, 1200, 375, p1);
+        for (auto* b : {Command1, Command2, Command3, Command4})
+            connect(b, &QPushButton::clicked, this, [this, b] { pressed << b->objectName(); });
+        setDefaultButton(Command1);
+        setCancelButton(Command2);
+        ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command2}, {1, Command3, Command4}});
+    }
+    void Form_Load() override { ++loads; }
+    ui::TabControl* SSTab1;
+    QLineEdit* Text1;
+    ui::CommandButton *Command1, *Command2, *Command3, *Command4;
+    QStringList pressed;
+    int loads = 0;
+};
+
+const bool registered = ui::Registry::add(QStringLiteral("TestTabbed"), [] { return new TabbedWindow; }) &&
+                        ui::Registry::add(QStringLiteral("TestCompanion"), [] {
+                            return new ui::Form(QStringLiteral("TestCompanion"), QStringLiteral("C"), 3000, 2000);
+                        });
+
+TabbedWindow* window() { return static_cast<TabbedWindow*>(ui::form(QStringLiteral("TestTabbed"))); }
+
+TEST(Registry, CreatesAndLoadsOnceOnFirstTouch) {
+    ASSERT_TRUE(registered);
+    EXPECT_FALSE(ui::Registry::isLoaded(QStringLiteral("TestTabbed")));
+    auto* b = ui::control<QPushButton>(QStringLiteral("TestTabbed"), QStringLiteral("Command3"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(ui::Registry::isLoaded(QStringLiteral("TestTabbed")));
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(window()->loads, 1);
+    ui::press(b);  // hidden, never shown
+    EXPECT_EQ(window()->pressed, QStringList{QStringLiteral("Command3")});
+    EXPECT_EQ(ui::form(QStringLiteral("NoSuchWindow")), nullptr);
+}
+
+TEST(DefaultButtonPerTab, EnterAndEscFollowTheTab) {
+    TabbedWindow* w = window();
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClick(w->Text1, Qt::Key_Escape);
+    w->SSTab1->setCurrentIndex(1);
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(w->pressed, (QStringList{QStringLiteral("Command1"), QStringLiteral("Command2"),
+                                       QStringLiteral("Command3"), QStringLiteral("Command4")}));
+}
+
+TEST(TabControl, PlacesControlsFromItsOwnCorner) {
+    TabbedWindow* w = window();
+    w->showWindow();
+    testing_support::processEvents();
+    // 240 twips from the tab control's left edge, whatever the page offset.
+    const QPoint inTabs = w->Command1->mapTo(w->SSTab1, QPoint(0, 0));
+    EXPECT_EQ(inTabs.x(), 16);
+    EXPECT_EQ(inTabs.y(), 96);
+}
+
+TEST(PollingTimer, SharedClockTicksEnabledTimersAndSurvivesUnreadableInput) {
+    QObject owner;
+    QLineEdit in, out;
+    int ticks = 0;
+    auto* t = new ui::PollingTimer(&owner, QStringLiteral("Timer1"), [&] {
+        ++ticks;
+        ui::setIfChanged(&out, ui::Txt(ui::Num(&in) * 2));
+    });
+    in.setText(QStringLiteral("2"));
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(out.text(), QStringLiteral("4"));
+    in.setText(QStringLiteral("."));
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(out.text(), QStringLiteral("4"));
+    t->setEnabled(false);
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(owner.findChild<ui::PollingTimer*>(QStringLiteral("Timer1")), t);
+}
+
+TEST(PollingTimer, ClockSleepsWhenNoTimerIsEnabled) {
+    {
+        QObject owner;
+        auto* t = new ui::PollingTimer(&owner, QStringLiteral("Timer1"), [] {});
+        EXPECT_TRUE(ui::SharedClock::running());
+        t->setEnabled(false);
+        EXPECT_FALSE(ui::SharedClock::running());
+        t->setEnabled(true);
+    }
+    EXPECT_FALSE(ui::SharedClock::running());
+}
+
+TEST(Navigation, ReturnToMainMenuClosesCompanionsEvenNeverUsedOnes) {
+    TabbedWindow* w = window();
+    w->showWindow();
+    EXPECT_FALSE(ui::Registry::isLoaded(QStringLiteral("TestCompanion")));
+    ui::ReturnToMainMenu(w, {QStringLiteral("TestCompanion")});
+    EXPECT_TRUE(ui::form(QStringLiteral("Form1"))->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(ui::Registry::isLoaded(QStringLiteral("TestCompanion")));
+    EXPECT_FALSE(ui::form(QStringLiteral("TestCompanion"))->isVisible());
+}
+
+TEST(Navigation, CompanionOpensOnTheAskedTabAndKeepsItsInputs) {
+    TabbedWindow* w = window();
+    w->Text1->setText(QStringLiteral("7"));
+    ui::OpenAsCompanion(QStringLiteral("TestTabbed"), 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->SSTab1->currentIndex(), 1);
+    ui::OpenAsCompanion(QStringLiteral("TestTabbed"), 0);
+    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("7"));
+    ui::CloseCompanion(w);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("7"));
+}
+
+// Reports: dialog settings, bytes, failures.
+class Report : public ::testing::Test {
+protected:
+    void TearDown() override { ui::setReportCharset(""); }
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    const std::vector<std::string> lines{"Başlık:", "", "Güç: 5 kW"};
+};
+
+TEST_F(Report, WritesTheLinesWithCrLfAfterTheDialog) {
+    const QString path = testing_support::tempDir() + QStringLiteral("/rapor");
+    dialogs().answerSave(path);
+    EXPECT_TRUE(ui::SaveTextReport(QStringLiteral("Kesit Hesabı"), [&] { return lines; }));
+    const auto& box = dialogs().last();
+    EXPECT_EQ(box.kind, testing_support::Box::Save);
+    EXPECT_EQ(box.text, QStringLiteral("Raporu Kaydedeceğiniz Yeri Seçiniz"));
+    EXPECT_EQ(box.title, QStringLiteral("Yazı Dosyası (*.txt) | *.txt"));
+    EXPECT_EQ(box.fileName, QStringLiteral("Kesit Hesabı"));
+    EXPECT_EQ(read(path), QByteArray("Ba\xC5\x9Fl\xC4\xB1k:\r\n\r\nG\xC3\xBC\xC3\xA7: 5 kW\r\n"));
+}
+
+TEST_F(Report, SingleByteTurkishCharset) {
+    ui::setReportCharset("ISO-8859-9");
+    const QString path = testing_support::tempDir() + QStringLiteral("/rapor.txt");
+    dialogs().answerSave(path);
+    ui::SaveTextReport(QStringLiteral("x"), [] { return std::vector<std::string>{"ğüşıöçİ €"}; });
+    EXPECT_EQ(read(path), QByteArray("\xF0\xFC\xFE\xFD\xF6\xE7\xDD ?\r\n"));
+}
+
+TEST_F(Report, CancelWritesNothingAndTheNextSaveWorks) {
+    const QString path = testing_support::tempDir() + QStringLiteral("/r.txt");
+    dialogs().answerSave(std::nullopt);
+    dialogs().answerSave(std::nullopt);
+    dialogs().answerSave(path);
+    EXPECT_FALSE(ui::SaveTextReport(QStringLiteral("x"), [&] { return lines; }));
+    EXPECT_FALSE(ui::SaveTextReport(QStringLiteral("x"), [&] { return lines; }));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(ui::SaveTextReport(QStringLiteral("x"), [&] { return lines; }));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(dialogs().messages().size(), 0u);
+}
+
+TEST_F(Report, FailureIsReportedAndLeavesTheOldFileWhole) {
+    const QString path = testing_support::tempDir() + QStringLiteral("/eski.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eski rapor\r\n");
+    }
+    dialogs().answerSave(path);
+    EXPECT_FALSE(ui::SaveTextReport(QStringLiteral("x"), []() -> std::vector<std::string> {
+        throw std::runtime_error("line failed");
+    }));
+    EXPECT_EQ(read(path), QByteArray("eski rapor\r\n"));
+    ASSERT_EQ(dialogs().messages().size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("RAPOR KAYDEDİLEMEDİ...\n") + path);
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+
+    const QString noFolder = testing_support::tempDir() + QStringLiteral("/yok/r.txt");
+    dialogs().answerSave(noFolder);
+    EXPECT_FALSE(ui::SaveTextReport(QStringLiteral("x"), [&] { return lines; }));
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("RAPOR KAYDEDİLEMEDİ...\n") + noFolder);
+}
+
+TEST(ReportGuard, AChangedInputDisablesTheReportUntilTheNextCalculation) {
+    QPushButton report;
+    QLineEdit input;
+    QComboBox list;
+    list.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    auto* guard = new ui::ReportGuard(&report, {&input, &list});
+    EXPECT_FALSE(report.isEnabled());
+    guard->arm();
+    EXPECT_TRUE(report.isEnabled());
+    input.setText(QStringLiteral("5"));
+    EXPECT_FALSE(report.isEnabled());
+    guard->arm();
+    list.setCurrentIndex(1);
+    EXPECT_FALSE(report.isEnabled());
+}
+
+} // namespace
