@@ -6,15 +6,60 @@
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
+#include "ui/ohm_sign.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/report.h"
 
+#include <QPainter>
+#include <QPolygonF>
+
 KORVALIS_REGISTER_FORM(Form15);
 
 namespace {
+
 const QString kConverter = QStringLiteral("Form10");
+
+// The example circuit: a source, the series resistor and the LED.
+QPixmap exampleCircuit(QSize size) {
+    QPixmap p(size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 1.5));
+    g.setFont(ui::arialFont(7, true));
+    const double w = size.width(), h = size.height();
+    const double left = 22, right = w - 22, top = 18, bottom = h - 14, mid = (top + bottom) / 2;
+    // Source on the left: the long plate is the plus pole.
+    g.drawLine(QPointF(left, top), QPointF(left, mid - 6));
+    g.drawLine(QPointF(left - 10, mid - 6), QPointF(left + 10, mid - 6));
+    g.drawLine(QPointF(left - 5, mid + 2), QPointF(left + 5, mid + 2));
+    g.drawLine(QPointF(left, mid + 2), QPointF(left, bottom));
+    g.drawText(QRectF(0, mid - 20, left - 6, 12), Qt::AlignRight, QStringLiteral("+"));
+    g.drawText(QRectF(left + 12, mid - 8, 30, 14), Qt::AlignLeft, QStringLiteral("V"));
+    // Resistor on the top wire.
+    const double rx = w * 0.38;
+    g.drawLine(QPointF(left, top), QPointF(rx, top));
+    g.drawRect(QRectF(rx, top - 6, 40, 12));
+    g.drawText(QRectF(rx, 0, 40, top - 7), Qt::AlignCenter, QStringLiteral("R"));
+    g.drawLine(QPointF(rx + 40, top), QPointF(right, top));
+    // LED on the right wire, pointing down, with its light.
+    g.drawLine(QPointF(right, top), QPointF(right, mid - 8));
+    g.setBrush(QColor(220, 30, 30));
+    g.drawPolygon(QPolygonF({QPointF(right - 9, mid - 8), QPointF(right + 9, mid - 8), QPointF(right, mid + 6)}));
+    g.setBrush(Qt::NoBrush);
+    g.drawLine(QPointF(right - 9, mid + 6), QPointF(right + 9, mid + 6));
+    g.drawLine(QPointF(right, mid + 6), QPointF(right, bottom));
+    for (double dy : {-4.0, 4.0}) {
+        g.drawLine(QPointF(right - 12, mid + dy), QPointF(right - 20, mid + dy + 6));
+        g.drawLine(QPointF(right - 20, mid + dy + 6), QPointF(right - 16, mid + dy + 6));
+    }
+    g.drawText(QRectF(right - 60, mid - 8, 36, 14), Qt::AlignRight, QStringLiteral("LED"));
+    g.drawLine(QPointF(left, bottom), QPointF(right, bottom));
+    return p;
 }
+
+} // namespace
 
 Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağlanacak Seri Direncin Hesaplama"), 6840, 6855) {
     mn_Kavramlar = addMenu("mn_Kavramlar", QStringLiteral("Elektrik ve Elekronik Kavramlar Arası Dönüşümü Aç"));
@@ -53,7 +98,7 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
 
     Label4 = label("Label4", QStringLiteral("LED'e Bağlancak Seri Direncin Değeri"), 240, 4440, 6135, 240);
     Text4 = resultBox("Text4", 240, 4680, 6135, 375);
-    Image3 = label("Image3", QStringLiteral("Ω"), 6435, 4740, 255, 255);
+    Image3 = ui::OhmSign(this, "Image3", 6435, 4755);
     Label5 = label("Label5", QStringLiteral("LED'e Bağlancak Seri Direncin Minumum Olması Gereken Güç Değeri"), 240, 5280,
                    6135, 240);
     Text5 = resultBox("Text5", 240, 5520, 6135, 375);
@@ -63,7 +108,8 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 2400, 6120, 2055, 495);
     Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 4560, 6120, 2175, 495);
 
-    Image1 = label("Image1", QString(), 3480, 300, 3255, 1260);
+    Image1 = add<QLabel>("Image1", 3480, 240, 3255, 1320);
+    Image1->setPixmap(exampleCircuit(Image1->size()));
 
     for (QLineEdit* box : {Text1, Text2, Text3})
         ui::NumericKeyFilter(box);
@@ -94,7 +140,6 @@ void Form15::Form_Load() {
     Command4->setToolTip(QStringLiteral("Hesabı Sil"));
     Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Image1->setToolTip(QStringLiteral("Örnek Devre Şeması"));
-    Image3->setToolTip(QStringLiteral("Ohm"));
     report_->disarm();
 }
 

@@ -44,23 +44,16 @@ TEST(LedSeriesResistor, WorkedExamples) {
     EXPECT_THROW(LedSeriesResistance(12, 2, 0), CalcError);
 }
 
-TEST(LedSeriesResistor, ReportLines) {
-    const auto lines = LedReportLines({"12", "2", "20", "500", "0.2", 0.02});
-    const std::vector<std::string> expected = {
-        "LED'e Bağlanacak Seri Direnç Hesabı:",
-        "Uygulanacak Gerilim: 12 Volt",
-        "LED'in İhtiyaç Duyduğu Gerilim: 2 Volt",
-        "LED'in İhtiyaç Duyduğu Akım: 20 miliAmper = 0.02 Amper'dir.",
-        "",
-        "R = (Uygulancak Gerilim - LED'in Gerilimi) / LED'in Akımı",
-        "R = (12 - 2) / 0.02",
-        "R = 500 Ohm",
-        "",
-        "W = (LED'in Akımı^2) x LED'e Bağlanacak Seri Direnç ",
-        "W = (0.02^2) x 500",
-        "W = 0.2 Watt",
-    };
-    EXPECT_EQ(lines, expected);
+// The whole report is checked byte for byte through the window; here the
+// lines that carry the current of the calculation.
+TEST(LedSeriesResistor, ReportLinesCarryTheCurrent) {
+    const auto lines = LedReportLines({"5", "3.3", "30", "56.6666666666667", "0.051", 0.03});
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[3], "LED'in İhtiyaç Duyduğu Akım: 30 miliAmper = 0.03 Amper'dir.");
+    EXPECT_EQ(lines[6], "R = (5 - 3.3) / 0.03");
+    EXPECT_EQ(lines[7], "R = 56.6666666666667 Ohm");
+    EXPECT_EQ(lines[10], "W = (0.03^2) x 56.6666666666667");
+    EXPECT_EQ(lines[11], "W = 0.051 Watt");
 }
 
 TEST(NagaokaCoefficientTable, ItemsAndRatios) {
