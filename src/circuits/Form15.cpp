@@ -157,13 +157,19 @@ void Form15::Option2_Click() {
     Command1->setEnabled(true);
 }
 
-void Form15::Timer1_Timer() {
+const korvalis::LedKind* Form15::showSelectedKind() {
     const int kind = Combo1->currentIndex();
-    if (!Option2->isChecked() || kind < 0)
-        return;
+    if (kind < 0)
+        return nullptr;
     const korvalis::LedKind& led = korvalis::LedKindTable().at(size_t(kind));
     ui::setIfChanged(Text2, ui::Txt(led.volts));
     ui::setIfChanged(Text3, ui::Txt(led.milliamps));
+    return &led;
+}
+
+void Form15::Timer1_Timer() {
+    if (Option2->isChecked())
+        showSelectedKind();
 }
 
 void Form15::Command1_Click() {
@@ -176,14 +182,11 @@ void Form15::Command2_Click() {
     const bool ok = ui::Calculate({Text1, Text2, Text3}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
         double ledVolts = 0, milliamps = 0;
         if (Option2->isChecked()) {
-            const int kind = Combo1->currentIndex();
-            if (kind < 0)
+            const korvalis::LedKind* led = showSelectedKind();
+            if (!led)
                 throw korvalis::CalcError("no LED kind selected");
-            const korvalis::LedKind& led = korvalis::LedKindTable().at(size_t(kind));
-            ui::setIfChanged(Text2, ui::Txt(led.volts));
-            ui::setIfChanged(Text3, ui::Txt(led.milliamps));
-            ledVolts = led.volts;
-            milliamps = led.milliamps;
+            ledVolts = led->volts;
+            milliamps = led->milliamps;
         } else {
             ledVolts = ui::Num(Text2);
             milliamps = ui::Num(Text3);

@@ -1,6 +1,9 @@
 #pragma once
 #include "ui/form.h"
 
+namespace korvalis {
+struct LedKind;
+}
 namespace ui {
 class PollingTimer;
 class ReportGuard;
@@ -33,6 +36,9 @@ public:
     void Command5_Click();
 
 private:
+    // Writes the voltage and current of the selected LED kind into their boxes.
+    const korvalis::LedKind* showSelectedKind();
+
     // The LED current of the last successful calculation, in amperes.
     double currentAmps_ = 0;
     ui::ReportGuard* report_ = nullptr;

@@ -121,14 +121,15 @@ void Form43::Form_Load() { SSTab1->setCurrentIndex(0); }
 
 void Form43::Command1_Click() {
     ui::Calculate({Text1, Text2, Text3}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
-        ratio_ = korvalis::CoilRatio(ui::Num(Text1), ui::Num(Text2));
-        Combo1->setCurrentIndex(korvalis::NagaokaIndexFor(ratio_));
-        if (const int item = Combo1->currentIndex(); item >= 0)
-            coefficient_ = korvalis::NagaokaCoefficientTable().at(size_t(item)).coefficient;
         const double r = ui::Num(Text1), l = ui::Num(Text2);
-        ui::setIfChanged(Text4, ui::Txt(korvalis::NagaokaInductance(coefficient_, r, l, ui::Num(Text3)), 3));
-        ui::setIfChanged(Text5, ui::Txt(korvalis::SingleLayerMaxWireDiameter(l, ui::Num(Text3)), 3));
-        ui::setIfChanged(Text6, ui::Txt(korvalis::SingleLayerEmpiricalInductance(r, l, ui::Num(Text3)), 3));
+        ratio_ = korvalis::CoilRatio(r, l);
+        // The list shows the item the coefficient comes from.
+        Combo1->setCurrentIndex(korvalis::NagaokaIndexFor(ratio_));
+        coefficient_ = korvalis::NagaokaCoefficientTable().at(size_t(Combo1->currentIndex())).coefficient;
+        const double n = ui::Num(Text3);
+        ui::setIfChanged(Text4, ui::Txt(korvalis::NagaokaInductance(coefficient_, r, l, n), 3));
+        ui::setIfChanged(Text5, ui::Txt(korvalis::SingleLayerMaxWireDiameter(l, n), 3));
+        ui::setIfChanged(Text6, ui::Txt(korvalis::SingleLayerEmpiricalInductance(r, l, n), 3));
     });
 }
 

@@ -30,9 +30,6 @@ public:
     void Command3_Click();
     void Command4_Click();
 
-    double ratio() const { return ratio_; }
-    double coefficient() const { return coefficient_; }
-
 private:
     double ratio_ = 0;        // 2r/l of the last single-layer calculation
     double coefficient_ = 0;  // Nagaoka's coefficient in use
