@@ -32,14 +32,14 @@ Form11::Form11() : ui::Form(QStringLiteral("Form11"), QStringLiteral("Bir İletk
     connect(mn_kesit, &QAction::triggered, this, &Form11::mn_kesit_Click);
     connect(mn_cokkesit, &QAction::triggered, this, &Form11::mn_cokkesit_Click);
 
-    Label1 = label("Label1", QStringLiteral("İletkenin Uzunluğunu Giriniz"), 120, 120, 2775, 255);
-    Text1 = textBox("Text1", 120, 480, 2295, 375);
-    Label5 = label("Label5", QStringLiteral("m"), 2475, 540, 375, 255);
-    Label2 = label("Label2", QStringLiteral("İletkenin Kesitini Giriniz"), 3000, 120, 2775, 255);
-    Text2 = textBox("Text2", 3000, 480, 2295, 375);
-    Label6 = label("Label6", QStringLiteral("mm²"), 5355, 540, 495, 255);
-    Label4 = label("Label4", QStringLiteral("İletkenin Cinsini Seçiniz"), 5880, 120, 2895, 255);
-    Combo1 = combo("Combo1", 5880, 480, 2895, 375);
+    Label1 = label("Label1", QStringLiteral("İletkenin Uzunluğunu Giriniz"), 120, 120, 2415, 255);
+    Text1 = textBox("Text1", 120, 480, 2055, 375);
+    Label5 = label("Label5", QStringLiteral("m"), 2235, 540, 375, 255);
+    Label2 = label("Label2", QStringLiteral("İletkenin Kesitini Giriniz"), 2640, 120, 2415, 255);
+    Text2 = textBox("Text2", 2640, 480, 2055, 375);
+    Label6 = label("Label6", QStringLiteral("mm²"), 4755, 540, 495, 255);
+    Label4 = label("Label4", QStringLiteral("İletkenin Cinsini Seçiniz"), 5280, 120, 3495, 255);
+    Combo1 = combo("Combo1", 5280, 480, 3495, 375);
     ui::fillList(Combo1, korvalis::ConductorMaterialList());
 
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 1020, 8655, 495);

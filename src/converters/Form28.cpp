@@ -41,15 +41,15 @@ Form28::Form28()
     Mn_Dir = addItem(a, "Mn_Dir", QStringLiteral("Direnç As ve Üs Katları Arası Dönüşümü Aç"));
     connect(Mn_Dir, &QAction::triggered, this, &Form28::Mn_Dir_Click);
 
-    Label1 = label("Label1", QStringLiteral("Direnç Değerini Giriniz"), 120, 120, 2775, 435);
-    Text1 = textBox("Text1", 120, 600, 2535, 375);
-    Image3 = ui::OhmSign(this, "Image3", 2700, 675);
-    Label2 = label("Label2", QStringLiteral("Hangi Sıcaklıktaki Direnç Değeri Hesaplanacaksa Sıcaklığı Giriniz"), 3120,
-                   120, 3135, 435);
-    Text2 = textBox("Text2", 3120, 600, 2535, 375);
-    Label6 = label("Label6", QStringLiteral("°C"), 5715, 660, 375, 255);
-    Label4 = label("Label4", QStringLiteral("İletkenin Cinsini Seçiniz"), 6360, 120, 3135, 435);
-    Combo1 = combo("Combo1", 6360, 600, 3135, 375);
+    Label1 = label("Label1", QStringLiteral("Direnç Değerini Giriniz"), 120, 120, 2535, 435);
+    Text1 = textBox("Text1", 120, 600, 2295, 375);
+    Image3 = ui::OhmSign(this, "Image3", 2460, 675);
+    Label2 = label("Label2", QStringLiteral("Hangi Sıcaklıktaki Direnç Değeri Hesaplanacaksa Sıcaklığı Giriniz"), 2880,
+                   120, 3015, 435);
+    Text2 = textBox("Text2", 2880, 600, 2295, 375);
+    Label6 = label("Label6", QStringLiteral("°C"), 5235, 660, 375, 255);
+    Label4 = label("Label4", QStringLiteral("İletkenin Cinsini Seçiniz"), 5760, 120, 3735, 435);
+    Combo1 = combo("Combo1", 5760, 600, 3735, 375);
     ui::fillList(Combo1, korvalis::ConductorMaterialList());
 
     Image1 = add<QLabel>("Image1", 7200, 1080, 840, 375);
