@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: korvalis_shot FORM OUT.png [TAB]\n");

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvalis.png")));

@@ -11,9 +11,44 @@
 #include "ui/trig_boxes.h"
 
 #include <QDateTime>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 
 KORVALIS_REGISTER_FORM(Form1);
+
+CreditStrip::CreditStrip(QWidget* parent) : QWidget(parent) {
+    // Paints its whole area itself, so a scroll step repaints nothing beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CreditStrip::setText(const QString& text) {
+    text_ = text;
+    // Rendered once: a scroll step only blits it.
+    const QFontMetrics fm(font());
+    QPixmap pm(fm.horizontalAdvance(text_) + 2, fm.height());
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(QPoint(0, 0), pm.size()), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    rendered_ = pm;
+    update();
+}
+
+void CreditStrip::setTextLeft(int px) {
+    if (px == left_)
+        return;
+    const QRect before(left_, 0, rendered_.width(), height());
+    left_ = px;
+    update(before.united(QRect(left_, 0, rendered_.width(), height())));
+}
+
+void CreditStrip::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), palette().color(QPalette::Window));
+    p.drawPixmap(left_, 0, rendered_);
+}
 
 namespace {
 
@@ -132,8 +167,9 @@ Form1::Form1() : ui::Form(QStringLiteral("Form1"), QStringLiteral("Korvalis-Ana 
     buildButtons();
     buildMenus();
     buildStatusBar();
-    Label5 = label("Label5", creditLine(), label5Left_, 0, 2895, 255);
-    Label5->setWordWrap(false);
+    Label5 = add<CreditStrip>("Label5", 0, 0, 9615, 255);
+    Label5->setText(creditLine());
+    Label5->setTextLeft(ui::tw(label5Left_));
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false, 20);
 }
 
@@ -268,11 +304,11 @@ void Form1::openFrom(const QString& control, const QString& target) {
         return;
     if (control == QLatin1String("Command11")) {
         ui::Registry::get(QStringLiteral("Form23"))->setOuterHeightTwips(3450);
-    } else if (control == QLatin1String("mn_DörtDB")) {
+    } else if (control == QStringLiteral("mn_DörtDB")) {
         bandFinder(4);
-    } else if (control == QLatin1String("mn_BesDB")) {
+    } else if (control == QStringLiteral("mn_BesDB")) {
         bandFinder(5);
-    } else if (control == QLatin1String("mn_AltıDB")) {
+    } else if (control == QStringLiteral("mn_AltıDB")) {
         bandFinder(6);
     }
 }
@@ -294,7 +330,10 @@ void Form1::Timer1_Timer() {
         if (label5Left_ == 9600)
             label5Left_ = -2800;
     }
-    Label5->move(ui::tw(label5Left_), Label5->y());
+    // The position moves every tick; the picture follows every other tick,
+    // which halves the drawing cost at the same speed.
+    if (++scrollTicks_ % 2 == 0 || label5Left_ < -2700)
+        Label5->setTextLeft(ui::tw(label5Left_));
 }
 
 void Form1::mn_trigonometri_Click() { ui::AngleToTrig(ui::AngleDialog::Plain); }

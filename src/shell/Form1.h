@@ -1,11 +1,30 @@
 #pragma once
 #include "ui/form.h"
 
+#include <QPixmap>
 #include <QStatusBar>
 
 class QTimer;
 namespace platform { class TrayIcon; class SingleInstance; }
 namespace ui { class PollingTimer; }
+
+// The scrolling credit line: a strip across the top of the window whose text
+// is drawn at a moving left edge, so a scroll step repaints only the text.
+class CreditStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit CreditStrip(QWidget* parent = nullptr);
+    void setText(const QString& text);
+    QString text() const { return text_; }
+    void setTextLeft(int px);
+    int textLeft() const { return left_; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QString text_;
+    QPixmap rendered_;
+    int left_ = 0;
+};
 
 // The main menu: every calculator is reached from here, directly or through
 // the category menus.
@@ -19,7 +38,7 @@ public:
     ui::CommandButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
         *Command9, *Command10, *Command11, *Command12, *Command13, *Command14, *Command15, *Command16, *Command17,
         *Command18, *Command19, *Command20, *Command21, *Command22;
-    ui::Label* Label5;
+    CreditStrip* Label5;
     QStatusBar* StatusBar1;
     ui::PollingTimer* Timer1;
     QMenu* smenü;
@@ -52,6 +71,7 @@ private:
     void updateClock();
 
     int label5Left_ = -2800;
+    int scrollTicks_ = 0;
     QLabel* datePanel_ = nullptr;
     QLabel* timePanel_ = nullptr;
     QTimer* clock_ = nullptr;

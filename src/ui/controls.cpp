@@ -8,6 +8,7 @@
 #include <QStylePainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <algorithm>
 
 namespace ui {
 
@@ -62,6 +63,60 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     setUsesScrollButtons(false);
 }
+
+namespace {
+
+class WrappingTabBar : public QTabBar {
+public:
+    explicit WrappingTabBar(QTabWidget* owner) : QTabBar(owner), owner_(owner) {
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+        setExpanding(false);
+    }
+
+protected:
+    static constexpr int kPadding = 6;
+
+    QSize tabSizeHint(int) const override {
+        const int n = std::max(1, count());
+        const int width = (owner_->width() - 4) / n;
+        const QFontMetrics fm(font());
+        int height = fm.height();
+        for (int i = 0; i < count(); ++i)
+            height = std::max(height, textRect(fm, width, tabText(i)).height());
+        return QSize(width, height + 2 * kPadding);
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        auto paintTab = [&](int i) {
+            QStyleOptionTab opt;
+            initStyleOption(&opt, i);
+            const QString caption = opt.text;
+            opt.text.clear();
+            p.drawControl(QStyle::CE_TabBarTabShape, opt);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(opt.rect.adjusted(3, 2, -3, 0), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                       caption);
+        };
+        for (int i = 0; i < count(); ++i)
+            if (i != currentIndex())
+                paintTab(i);
+        if (currentIndex() >= 0)
+            paintTab(currentIndex());  // the chosen tab overlaps its neighbours
+    }
+
+private:
+    static QRect textRect(const QFontMetrics& fm, int width, const QString& text) {
+        return fm.boundingRect(QRect(0, 0, width - 8, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+    QTabWidget* owner_;
+};
+
+} // namespace
+
+void TabControl::wrapCaptions() { setTabBar(new WrappingTabBar(this)); }
 
 QWidget* TabControl::addPage(const QString& caption) {
     auto* page = new QWidget;

@@ -47,6 +47,10 @@ class TabControl : public QTabWidget {
     Q_OBJECT
 public:
     explicit TabControl(QWidget* parent = nullptr);
+    // Tabs of equal width across the control, their captions wrapped over as
+    // many lines as the longest needs: for captions too long to stand in one
+    // row. Call before the first addPage.
+    void wrapCaptions();
     QWidget* addPage(const QString& caption);
     QWidget* page(int index) const { return widget(index); }
     // Offset of a page's origin inside the tab control, in pixels.

@@ -57,14 +57,35 @@ void setCompanionLook(Form* target) {
     }
 }
 
-Form* OpenAsSection(Form* opener, const QString& target) {
+namespace {
+
+// Shows target in place of the opener.
+Form* showInstead(Form* opener, const QString& target) {
     Form* t = Registry::get(target);
     if (!t)
         return nullptr;
     t->showWindow();
     if (opener && opener != t)
         opener->hide();
-    setSectionLook(t);
+    return t;
+}
+
+} // namespace
+
+Form* OpenAsSection(Form* opener, const QString& target) {
+    Form* t = showInstead(opener, target);
+    if (t)
+        setSectionLook(t);
+    return t;
+}
+
+Form* OpenByCrossLink(Form* opener, const QString& target) {
+    Form* t = showInstead(opener, target);
+    const TwoModePair* p = t ? twoModePair(target) : nullptr;
+    if (p) {
+        setShown(t, p->closeButton, false);
+        setShown(t, p->mainMenuButton, true);
+    }
     return t;
 }
 

@@ -28,6 +28,11 @@ void setCompanionLook(Form* target);
 // opening menu, sets section look. Presets are the caller's next statements.
 Form* OpenAsSection(Form* opener, const QString& target);
 
+// The converters' cross-link: opens the other converter as a section (it is
+// made visible, the opener hidden, its main-menu button shown and its close
+// button hidden) and leaves the target's own cross-link button as it is.
+Form* OpenByCrossLink(Form* opener, const QString& target);
+
 // Opens target beside the caller: modeless, no owner, on tab `tab` of its
 // "SSTab1" when given, in companion look. An open companion comes to the
 // front, switches tab and keeps its inputs.

@@ -81,10 +81,14 @@ TEST(MainMenu, CreditLineWrapsAfter1240Moves) {
     for (int i = 0; i < 413; ++i)
         f->Timer1->tick();
     EXPECT_EQ(f->label5Left(), 9590);
-    EXPECT_EQ(f->Label5->x(), ui::tw(9590));
     // The 1240th move reaches 9600 and jumps back; two more follow in the tick.
     f->Timer1->tick();
     EXPECT_EQ(f->label5Left(), -2780);
+    // The drawn text follows at once after the jump, then on every other tick.
+    EXPECT_EQ(f->Label5->textLeft(), ui::tw(-2780));
+    f->Timer1->tick();
+    f->Timer1->tick();
+    EXPECT_EQ(f->Label5->textLeft(), ui::tw(-2720));
 }
 
 TEST(MainMenu, CaptionsPlacesAndToolTip) {

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", temp.path().toLocal8Bit());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, temp.path() + QStringLiteral("/settings"));
 
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

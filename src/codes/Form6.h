@@ -1,0 +1,44 @@
+#pragma once
+#include "ui/colour_band.h"
+#include "ui/form.h"
+
+// Resistor colour finder: paints the bands of a typed value in ohms for a
+// four-, five- or six-band resistor, with the chosen tolerance and
+// temperature coefficient.
+class Form6 : public ui::Form {
+    Q_OBJECT
+public:
+    Form6();
+    void Form_Load() override;
+
+    QGroupBox *Frame1, *Frame2, *Frame3;
+    QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5;   // tolerance
+    QRadioButton *Option6, *Option7, *Option8;                       // band count
+    QRadioButton *Option9, *Option10, *Option11, *Option12, *Option13, *Option14, *Option15;  // temperature
+    QLabel *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9;
+    ui::Label* Label1;
+    QLineEdit* Text1;
+    ui::ResistorPicture* Image1;
+    ui::ColourBand *Shape1, *Shape2, *Shape3, *Shape4, *Shape5, *Shape6;
+    ui::CommandButton *Command2, *Command3;
+    QMenu* a;
+    QAction* mn_direnç;
+
+    void Text1_Change();
+    void Option7_Click();
+    void Option6_Click();
+    void Option8_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void mn_direnç_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bandCountSelected(bool fiveOrSix, bool showTemperature);
+    void paintValueBands(int bandCount);
+    void hideAllBands();
+    QList<QRadioButton*> temperatureOptions() const;
+    QList<QLabel*> temperaturePictures() const;
+};

@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The operating system's socket calls that the address module makes, behind
+// an interface so that a test can let any of them fail.
+class SocketLayer {
+public:
+    struct Startup {
+        int result = 0;               // 0: the library is ready
+        std::uint16_t version = 0;    // granted: low byte major, high byte minor
+        std::int16_t maxSockets = 0;
+    };
+    virtual ~SocketLayer() = default;
+    virtual Startup startup(std::uint16_t requestedVersion) = 0;
+    virtual int cleanup() = 0;  // 0 when released
+    virtual int lastError() = 0;
+    // The local host name; nullopt when it cannot be read (see lastError()).
+    virtual std::optional<std::string> hostName() = 0;
+    // The bytes of the first IPv4 address of a host; nullopt when unresolved.
+    virtual std::optional<std::vector<std::uint8_t>> hostAddress(const std::string& name) = 0;
+    // The address this machine would use on a network: the first IPv4
+    // address of an interface that is up and not the loopback, "127.0.0.1"
+    // when there is none.
+    virtual QString connectionAddress() = 0;
+};
+
+// The layer in use: the system's, unless a test installed its own.
+SocketLayer& socketLayer();
+void installSocketLayer(SocketLayer* layer);  // not owned; nullptr: the system's
+
+// The local address and connection state of the datasheet search window.
+// A look-up may show message boxes, during which timers keep ticking: it runs
+// at most once a second (counted from the end of the last one) and never
+// while another is still running; in between the last result stands.
+class LocalAddressProbe {
+public:
+    struct Result {
+        QString address;  // dotted decimal, empty after a failure
+        bool connected = false;
+    };
+    static constexpr long long kIntervalMs = 1000;
+
+    // The last result, after a new look-up when one is due; nullptr until
+    // the first look-up has finished.
+    const Result* refresh();
+
+    // Milliseconds of a monotonic clock; tests replace it.
+    std::function<long long()> clock;
+
+private:
+    Result last_;
+    bool have_ = false;
+    bool busy_ = false;
+    long long finishedAt_ = 0;
+};
+
+} // namespace platform
+
+// The local address module: the computer's own address as dotted decimal
+// text. Each call starts the socket library, reads the host name and its
+// address, and releases the library again; failures show a box and give "".
+namespace IP {
+bool StartWinsock();
+QString GetLocalIpAddress();
+void StopWinsock();
+int HiByteOf(std::int16_t w);
+int LoByteOf(std::int16_t w);
+} // namespace IP

@@ -1,0 +1,90 @@
+#include "platform/web_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLibrary>
+#include <QStringList>
+
+#include <unistd.h>
+
+#ifndef KORVALIS_WEBVIEW_INSTALL_DIR
+#define KORVALIS_WEBVIEW_INSTALL_DIR "../lib/korvalis"
+#endif
+
+namespace platform {
+namespace {
+
+KorvalisWebViewFactory factory = nullptr;
+bool triedToLoad = false;
+
+// Beside the executable, in the installed module folder, then in the build
+// folder (tests and tools run from folders of their own there).
+QStringList moduleCandidates() {
+    const QString name = QStringLiteral("libkorvalis_webview.so");
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QStringList dirs{appDir, QDir(appDir).filePath(QStringLiteral(KORVALIS_WEBVIEW_INSTALL_DIR))};
+#ifdef KORVALIS_WEBVIEW_BUILD_DIR
+    dirs << QStringLiteral(KORVALIS_WEBVIEW_BUILD_DIR);
+#endif
+    QStringList files;
+    for (const QString& d : dirs)
+        files << QDir(d).filePath(name);
+    return files;
+}
+
+KorvalisWebViewFactory loadFactory() {
+    if (triedToLoad)
+        return factory;
+    triedToLoad = true;
+    // The engine's sandbox refuses to run as root; only then is it turned off.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    for (const QString& file : moduleCandidates()) {
+        if (!QFileInfo::exists(file))
+            continue;
+        auto* lib = new QLibrary(file);  // stays loaded for the rest of the run
+        lib->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        factory = reinterpret_cast<KorvalisWebViewFactory>(lib->resolve(KORVALIS_WEBVIEW_FACTORY));
+        if (factory)
+            break;
+        qWarning("korvalis: cannot load the browser module %s: %s", qPrintable(file),
+                 qPrintable(lib->errorString()));
+        delete lib;
+    }
+    return factory;
+}
+
+} // namespace
+
+std::unique_ptr<WebView> CreateWebView(QWidget* parent) {
+    KorvalisWebViewFactory create = loadFactory();
+    return std::unique_ptr<WebView>(create ? create(parent) : nullptr);
+}
+
+bool WebViewModuleLoaded() { return factory != nullptr; }
+
+QString SubmitFirstFormScript(const QString& field, const QString& value) {
+    // JSON is a subset of the script's literals; "<" and the two line
+    // separators are written as escapes as well, so the literal stays inert
+    // wherever the script text might be embedded.
+    auto literal = [](const QString& s) {
+        QString json = QString::fromUtf8(QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact));
+        json = json.mid(1, json.size() - 2);
+        json.replace(QLatin1Char('<'), QStringLiteral("\\u003c"));
+        json.replace(QChar(0x2028), QStringLiteral("\\u2028"));
+        json.replace(QChar(0x2029), QStringLiteral("\\u2029"));
+        return json;
+    };
+    return QStringLiteral(
+               "(function (name, value) {"
+               " var form = document.forms[0]; if (!form) return false;"
+               " var field = form.elements[name]; if (!field) return false;"
+               " field.value = value; form.submit(); return true;"
+               "})(%1, %2);")
+        .arg(literal(field), literal(value));
+}
+
+} // namespace platform

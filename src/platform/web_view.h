@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+// An embedded web browser. The engine behind it is large, so it lives in a
+// module of its own (korvalis_webview) that is loaded the first time a
+// window asks for a browser; the program does not load it at start.
+class WebView {
+public:
+    // What the browser reports while it loads a page.
+    struct Events {
+        std::function<void(const QUrl&)> navigationRequested;  // before the page is requested
+        std::function<void()> loadStarted;
+        std::function<void(int progress, int maximum)> progress;
+        std::function<void(const QUrl&)> urlChanged;
+        std::function<void(bool ok)> loadFinished;
+    };
+
+    virtual ~WebView() = default;
+    // The browser's widget, a child of the parent given at creation.
+    virtual QWidget* widget() = 0;
+    virtual void setEvents(Events events) = 0;
+    virtual void navigate(const QUrl& url) = 0;
+    // The address of the current page.
+    virtual QUrl location() const = 0;
+    // Runs a script in the current page; failures are ignored.
+    virtual void runScript(const QString& script) = 0;
+};
+
+// A new browser inside parent, loading the browser module first when this is
+// the first one; nullptr when the module or its engine cannot be loaded.
+std::unique_ptr<WebView> CreateWebView(QWidget* parent);
+
+// Whether the browser module has been loaded into this process.
+bool WebViewModuleLoaded();
+
+// A script that puts value into the field `field` of the page's first form
+// and submits that form, doing nothing when the page has no such form or
+// field. The value reaches the page only as a string literal: no character
+// of it can become script.
+QString SubmitFirstFormScript(const QString& field, const QString& value);
+
+} // namespace platform
+
+// The entry point the module exports.
+#define KORVALIS_WEBVIEW_FACTORY "korvalis_create_web_view_v1"
+using KorvalisWebViewFactory = platform::WebView* (*)(QWidget* parent);

@@ -1,0 +1,210 @@
+#include "shell/Form20.h"
+
+#include "common/checked.h"
+#include "platform/web_view.h"
+#include "ui/colors.h"
+#include "ui/navigation.h"
+#include "ui/polling_timer.h"
+#include "ui/registry.h"
+
+#include <QApplication>
+#include <QEvent>
+
+KORVALIS_REGISTER_FORM(Form20);
+
+namespace {
+
+constexpr unsigned kLampConnected = 49152;
+constexpr unsigned kLampNotConnected = 255;
+
+// The part code is put into the address percent-encoded, so that "#", "?",
+// "&" or "/" in it stay part of the searched text.
+QUrl searchAddress(const QString& base, const QString& pathAndQuery, const QString& code) {
+    const QByteArray encoded = base.toUtf8() + pathAndQuery.toUtf8() + QUrl::toPercentEncoding(code);
+    return QUrl::fromEncoded(encoded, QUrl::StrictMode);
+}
+
+QString addressText(const QUrl& url) { return url.isEmpty() ? QString() : url.toString(QUrl::FullyEncoded); }
+
+} // namespace
+
+const std::array<Form20::Service, 3>& Form20::defaultServices() {
+    static const std::array<Service, 3> kServices{{
+        {QStringLiteral("AllDataSheet.com"), QStringLiteral("http://www.alldatasheet.com")},
+        {QStringLiteral("DatasheetCatalog.net"), QStringLiteral("http://search.datasheetcatalog.net")},
+        {QStringLiteral("DatasheetArchive.com"), QStringLiteral("http://www.datasheetarchive.com")},
+    }};
+    return kServices;
+}
+
+std::array<Form20::Service, 3>& Form20::services() {
+    static std::array<Service, 3> current = defaultServices();
+    return current;
+}
+
+Form20::Form20()
+    : ui::Form(QStringLiteral("Form20"), QStringLiteral("Elektronik Elemanların Kataloğlarını İnternette Arama"),
+               15375, 10080) {
+    setFont(ui::arialFont(8.25));
+    Frame1 = frame("Frame1", QStringLiteral("Arama Yapılacak WebSite İsmini Seçiniz"), 120, 0, 3135, 1215);
+    Option1 = option("Option1", services()[0].name, 120, 240, 1935, 255, Frame1);
+    Option2 = option("Option2", services()[1].name, 120, 550, 2415, 255, Frame1);
+    Option3 = option("Option3", services()[2].name, 120, 900, 2535, 195, Frame1);
+    Label1 = label("Label1", QStringLiteral("Aranacak Elemanın Kodunu Giriniz"), 3360, 240, 2655, 255);
+    Text1 = textBox("Text1", 3360, 480, 2535, 375);
+    Text1->setFont(ui::arialFont(12));
+    Command1 = button("Command1", QStringLiteral("ARA"), 6120, 480, 2775, 375);
+    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 13200, 480, 2055, 375);
+    WebBrowser1 = add<QWidget>("WebBrowser1", 120, 1320, 15135, 8175);
+
+    StatusBar1 = new QStatusBar(client());
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFont(ui::arialFont(8.25));
+    const int barHeight = ui::tw(300);
+    StatusBar1->setGeometry(0, client()->height() - barHeight, client()->width(), barHeight);
+
+    Label3 = label("Label3", QStringLiteral("İnternet varmı/yokmu ?"), 120, 9600, 1695, 255);
+    Shape1 = add<QFrame>("Shape1", 1920, 9600, 255, 180);
+    static_cast<QFrame*>(Shape1)->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label2 = label("Label2", QStringLiteral("IP Adres"), 12240, 9600, 3015, 255);
+    ProgressBar1 = add<QProgressBar>("ProgressBar1", 12360, 9840, 3015, 255);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->raise();
+
+    setDefaultButton(Command1);
+    connect(Command1, &QPushButton::clicked, this, &Form20::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form20::Command2_Click);
+    client()->installEventFilter(this);
+    Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
+}
+
+Form20::~Form20() = default;
+
+void Form20::Form_Load() {
+    Option1->setChecked(true);
+    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
+    Timer1->setEnabled(true);
+}
+
+void Form20::showEvent(QShowEvent* e) {
+    ui::Form::showEvent(e);
+    browser();
+}
+
+platform::WebView* Form20::browser() {
+    if (browserTried_)
+        return browser_.get();
+    browserTried_ = true;
+    browser_ = platform::CreateWebView(WebBrowser1);
+    if (!browser_)
+        return nullptr;
+    platform::WebView::Events events;
+    events.navigationRequested = [this](const QUrl& url) { WebBrowser1_BeforeNavigate2(url); };
+    events.loadStarted = [this] { WebBrowser1_DownloadBegin(); };
+    events.progress = [this](int progress, int maximum) { WebBrowser1_ProgressChange(progress, maximum); };
+    events.urlChanged = [this](const QUrl&) { WebBrowser1_NavigateComplete2(); };
+    events.loadFinished = [this](bool ok) {
+        WebBrowser1_DownloadComplete();
+        // An earlier page whose loading the new one cut short ends with ok
+        // false: the form waits for a page that has loaded.
+        if (fillPending_ && ok) {
+            // The third service's home page is there: fill in its search form.
+            fillPending_ = false;
+            browser_->runScript(platform::SubmitFirstFormScript(QStringLiteral("sWord"), Text1->text()));
+        }
+        if (auto done = std::exchange(onLoaded_, {}))
+            done(ok);
+    };
+    browser_->setEvents(std::move(events));
+    // The engine must let go of its pages before the application object
+    // ends, and the windows outlive it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { browser_.reset(); });
+    return browser_.get();
+}
+
+QString Form20::LocationURL() const { return browser_ ? addressText(browser_->location()) : QString(); }
+
+void Form20::navigate(const QUrl& url) {
+    if (platform::WebView* b = browser())
+        b->navigate(url);
+}
+
+void Form20::setStatus(const QString& text) {
+    if (StatusBar1->currentMessage() != text)
+        StatusBar1->showMessage(text);
+}
+
+void Form20::Command1_Click() {
+    const int caret = Text1->cursorPosition();
+    Text1->setText(Text1->text().toUpper());
+    Text1->setCursorPosition(caret);
+    const QString code = Text1->text();
+    // A new search replaces a form that is still waiting for its page.
+    fillPending_ = false;
+    if (Option1->isChecked())
+        navigate(searchAddress(services()[0].address, QStringLiteral("/view.jsp?Searchword="), code));
+    if (Option2->isChecked())
+        navigate(searchAddress(services()[1].address, QStringLiteral("/key/"), code));
+    if (Option3->isChecked()) {
+        // The form is filled when the page has loaded (see browser()); the
+        // other windows and timers go on meanwhile.
+        fillPending_ = browser() != nullptr;
+        navigate(QUrl(services()[2].address));
+    }
+}
+
+void Form20::Command2_Click() { ui::ReturnToMainMenu(this); }
+
+void Form20::Timer1_Timer() {
+    const platform::LocalAddressProbe::Result* r = addressProbe.refresh();
+    if (!r)
+        return;
+    ui::setIfChanged(Label2, QStringLiteral("Bu Makinanın IP Adresi : ") + r->address);
+    if (r->connected) {
+        ui::setIfChanged(Label3, QStringLiteral("İnternete bağlısınız"));
+        ui::setBackColor(Shape1, ui::vbColor(kLampConnected));
+    } else {
+        ui::setIfChanged(Label3, QStringLiteral("İnternete bağlı değilsiniz"));
+        ui::setBackColor(Shape1, ui::vbColor(kLampNotConnected));
+    }
+}
+
+void Form20::Form_Click() { setStatus(LocationURL()); }
+
+bool Form20::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == client() && e->type() == QEvent::MouseButtonRelease)
+        Form_Click();
+    return ui::Form::eventFilter(watched, e);
+}
+
+void Form20::WebBrowser1_BeforeNavigate2(const QUrl& url) {
+    setStatus(QStringLiteral("Sayfaya Bağlanıyor...") + addressText(url));
+}
+
+void Form20::WebBrowser1_DownloadBegin() { setStatus(QStringLiteral("Yükleniyor")); }
+
+void Form20::WebBrowser1_NavigateComplete2() { setStatus(LocationURL()); }
+
+void Form20::WebBrowser1_DownloadComplete() { setStatus(QStringLiteral("Aktif sayfa :") + LocationURL()); }
+
+void Form20::WebBrowser1_ProgressChange(double progress, double maximum) {
+    // A share that cannot be computed or shown leaves the bar as it is.
+    try {
+        const double value = korvalis::Div(progress * 100, maximum);
+        if (value >= ProgressBar1->minimum() && value <= ProgressBar1->maximum() && int(value) != ProgressBar1->value())
+            ProgressBar1->setValue(int(value));
+    } catch (const korvalis::CalcError&) {
+    }
+}
+
+Form20* Form20::ShowPage(const QUrl& url, std::function<void(bool ok)> loaded) {
+    auto* f = ui::form<Form20>();
+    f->showWindow();
+    f->onLoaded_ = std::move(loaded);
+    f->fillPending_ = false;
+    f->navigate(url);
+    return f;
+}

@@ -1,0 +1,293 @@
+// The colour finder, driven through its options, its value box and the
+// openers of the main menu.
+#include "codes/Form6.h"
+#include "support/fake_dialogs.h"
+#include "ui/colors.h"
+#include "ui/registry.h"
+
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kHidden = -1;
+constexpr int BLACK = 0, BROWN = 16512, RED = 255, ORANGE = 33023, YELLOW = 65535, GREEN = 65280, VIOLET = 8388736,
+              WHITE = 16777215, GOLD = 49344, SILVER = 14737632;
+
+std::vector<int> bands(Form6* f) {
+    std::vector<int> out;
+    for (auto* s : {f->Shape1, f->Shape2, f->Shape3, f->Shape4, f->Shape5, f->Shape6})
+        out.push_back(s->isHidden() ? kHidden : int(ui::toVbColor(ui::backColor(s))));
+    return out;
+}
+
+int fill(const QWidget* shape) { return int(ui::toVbColor(ui::backColor(shape))); }
+
+struct FinderCase {
+    const char* mode;         // Option7, Option6, Option8
+    const char* tolerance;    // Option1..Option5
+    const char* temperature;  // Option9..Option15, or nullptr
+    const char* typed;
+    std::vector<int> bands;
+    const char* caption;
+};
+
+class FinderCases : public ::testing::TestWithParam<FinderCase> {};
+
+TEST_P(FinderCases, PaintsTheBandsWhileTyping)
+{
+    const auto& c = GetParam();
+    auto* f = ui::form<Form6>();
+    ui::press(f->findChild<QRadioButton*>(QString::fromLatin1(c.mode)));
+    ui::press(f->findChild<QRadioButton*>(QString::fromLatin1(c.tolerance)));
+    if (c.temperature)
+        ui::press(f->findChild<QRadioButton*>(QString::fromLatin1(c.temperature)));
+    QTest::keyClicks(f->Text1, QString::fromLatin1(c.typed));
+    EXPECT_EQ(bands(f), c.bands);
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.caption));
+}
+
+const std::vector<int> H = {};
+INSTANTIATE_TEST_SUITE_P(
+    Finder, FinderCases,
+    ::testing::Values(
+        FinderCase{"Option7", "Option3", nullptr, "4700", {YELLOW, VIOLET, RED, kHidden, GOLD, kHidden},
+                   "4 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option7", "Option3", nullptr, "4567", {YELLOW, GREEN, RED, kHidden, GOLD, kHidden},
+                   "4 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option7", "Option3", nullptr, "10", {BROWN, BLACK, BLACK, kHidden, GOLD, kHidden},
+                   "4 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option7", "Option1", nullptr, "047", {BLACK, YELLOW, BROWN, kHidden, BROWN, kHidden},
+                   "4 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option7", "Option4", nullptr, "00", {BLACK, BLACK, BLACK, kHidden, SILVER, kHidden},
+                   "4 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option7", "Option5", nullptr, "4700", {YELLOW, VIOLET, RED, kHidden, kHidden, kHidden},
+                   "4 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option7", "Option3", nullptr, "99000000000", {WHITE, WHITE, WHITE, kHidden, GOLD, kHidden},
+                   "4 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option7", "Option3", nullptr, "0", {kHidden, kHidden, kHidden, kHidden, kHidden, kHidden},
+                   "4 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option6", "Option3", nullptr, "4700", {YELLOW, VIOLET, BLACK, BROWN, GOLD, kHidden},
+                   "5 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option6", "Option2", nullptr, "999000000000", {WHITE, WHITE, WHITE, WHITE, RED, kHidden},
+                   "5 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option6", "Option3", nullptr, "47", {kHidden, kHidden, kHidden, kHidden, kHidden, kHidden},
+                   "5 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option8", "Option3", "Option10", "22000", {RED, RED, BLACK, RED, GOLD, RED},
+                   "6 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option8", "Option1", "Option15", "000", {BLACK, BLACK, BLACK, BLACK, BROWN, WHITE},
+                   "6 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option8", "Option3", "Option11", "1500", {BROWN, GREEN, BLACK, BROWN, GOLD, ORANGE},
+                   "6 Band Direnç Renk Kodunu Bulma"}));
+
+TEST(Form6, FreshWindowIsInFourBandModeWithFivePercent)
+{
+    auto* f = ui::form<Form6>();
+    EXPECT_EQ(f->windowTitle(), "Direnç Renk Kodunu Bulma");
+    EXPECT_TRUE(f->Option7->isChecked());
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_TRUE(f->Option9->isChecked());
+    EXPECT_TRUE(f->Option5->isEnabled());
+    EXPECT_TRUE(f->Frame3->isHidden());
+    EXPECT_EQ(bands(f), std::vector<int>(6, kHidden));
+    EXPECT_EQ(fill(f->Shape5), GOLD);
+    EXPECT_EQ(fill(f->Shape6), BROWN);
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_EQ(f->Text1->maxLength(), 12);
+    EXPECT_EQ(f->Text1->toolTip(), "Direncin Değerini Ohm Cinsinden Giriniz...");
+    EXPECT_EQ(f->Option5->toolTip(), "3 Band Direnç İçin %20 Seçiniz");
+    EXPECT_EQ(f->defaultButton(), nullptr);
+    EXPECT_EQ(f->cancelButton(), f->Command3);
+}
+
+TEST(Form6, OnlyDigitsCanBeTypedUpToTheModesLength)
+{
+    auto* f = ui::form<Form6>();
+    QTest::keyClicks(f->Text1, "4a7.,-0 0");
+    EXPECT_EQ(f->Text1->text(), "4700");
+    f->Text1->clear();
+    QTest::keyClicks(f->Text1, "123456789012");
+    EXPECT_EQ(f->Text1->text(), "12345678901");
+    EXPECT_EQ(bands(f)[2], WHITE);
+    ui::press(f->Option6);
+    QTest::keyClicks(f->Text1, "1234567890123");
+    EXPECT_EQ(f->Text1->text(), "123456789012");
+    EXPECT_EQ(bands(f)[3], WHITE);
+}
+
+TEST(Form6, TooShortTextLeavesTheLastBands)
+{
+    auto* f = ui::form<Form6>();
+    QTest::keyClicks(f->Text1, "4700");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(f->Text1->text(), "4");
+    // "47" was the last text with bands.
+    EXPECT_EQ(bands(f), (std::vector<int>{YELLOW, VIOLET, BLACK, kHidden, GOLD, kHidden}));
+    QTest::keyClick(f->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(bands(f), (std::vector<int>{YELLOW, VIOLET, BLACK, kHidden, GOLD, kHidden}));
+}
+
+TEST(Form6, PastedTextThatIsNoValuePaintsNoBand)
+{
+    auto* f = ui::form<Form6>();
+    QTest::keyClicks(f->Text1, "4700");
+    f->Text1->setText(QStringLiteral("4k7"));  // as a paste would put it there
+    EXPECT_EQ(bands(f), std::vector<int>(6, kHidden));
+    EXPECT_EQ(ui::toVbColor(ui::backColor(f->Text1)), 255u);
+    f->Text1->setText(QStringLiteral("4700"));
+    EXPECT_EQ(bands(f), (std::vector<int>{YELLOW, VIOLET, RED, kHidden, GOLD, kHidden}));
+    EXPECT_EQ(ui::backColor(f->Text1), ui::systemWindowColor());
+}
+
+TEST(Form6, ToleranceOptionsColourTheBandAndTwentyHidesIt)
+{
+    auto* f = ui::form<Form6>();
+    QTest::keyClicks(f->Text1, "470");
+    struct Case { QRadioButton* option; int colour; };
+    for (const Case& c : {Case{f->Option1, BROWN}, Case{f->Option2, RED}, Case{f->Option4, SILVER},
+                          Case{f->Option3, GOLD}}) {
+        ui::press(c.option);
+        EXPECT_EQ(bands(f)[4], c.colour);
+    }
+    ui::press(f->Option5);
+    EXPECT_EQ(bands(f)[4], kHidden);
+    QTest::keyClicks(f->Text1, "0");
+    EXPECT_EQ(bands(f)[4], kHidden) << "typing with %20 never shows the tolerance band";
+    ui::press(f->Option3);
+    EXPECT_EQ(bands(f)[4], kHidden) << "shown only at the next change of the text";
+    EXPECT_EQ(fill(f->Shape5), GOLD);
+    QTest::keyClick(f->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(bands(f)[4], GOLD);
+}
+
+TEST(Form6, SwitchingBandCountEmptiesAndForcesFivePercent)
+{
+    auto* f = ui::form<Form6>();
+    ui::press(f->Option4);
+    QTest::keyClicks(f->Text1, "4700");
+    ui::press(f->Option6);
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_EQ(bands(f), std::vector<int>(6, kHidden));
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_FALSE(f->Option5->isEnabled());
+    EXPECT_TRUE(f->Frame3->isHidden());
+    EXPECT_EQ(f->windowTitle(), "5 Band Direnç Renk Kodunu Bulma");
+    ui::press(f->Option8);
+    EXPECT_FALSE(f->Frame3->isHidden());
+    ui::press(f->Option10);
+    ui::press(f->Option2);
+    ui::press(f->Option7);
+    EXPECT_TRUE(f->Option5->isEnabled());
+    EXPECT_TRUE(f->Option2->isChecked()) << "four bands keep the tolerance";
+    EXPECT_TRUE(f->Frame3->isHidden());
+    ui::press(f->Option8);
+    QTest::keyClicks(f->Text1, "470");
+    EXPECT_EQ(bands(f)[5], RED) << "the temperature colour survives a mode change";
+}
+
+TEST(Form6, CoefficientPicturesSelectTheirOption)
+{
+    auto* f = ui::form<Form6>();
+    ui::press(f->Option8);
+    f->showWindow();
+    QTest::mouseClick(f->Image5, Qt::LeftButton);
+    EXPECT_TRUE(f->Option12->isChecked());
+    EXPECT_EQ(fill(f->Shape6), YELLOW);
+    QTest::mouseClick(f->Image8, Qt::LeftButton);
+    EXPECT_TRUE(f->Option15->isChecked());
+    EXPECT_EQ(fill(f->Shape6), WHITE);
+}
+
+TEST(Form6, EscapeClearsAndKeepsTheOptions)
+{
+    auto* f = ui::form<Form6>();
+    ui::press(f->Option8);
+    ui::press(f->Option13);
+    QTest::keyClicks(f->Text1, "1000");
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_EQ(bands(f), std::vector<int>(6, kHidden));
+    EXPECT_TRUE(f->Option8->isChecked());
+    EXPECT_TRUE(f->Option13->isChecked());
+}
+
+// What the menus do to open the finder: show it, hide the menu, then select
+// the band count, "%5" and, for six bands, 100 ppm/K, each by its name.
+Form6* openWithPreset(int bandCount) {
+    auto* menu = ui::form(QStringLiteral("Form1"));
+    menu->showWindow();
+    auto* f = ui::form<Form6>();
+    f->showWindow();
+    menu->hide();
+    auto select = [](const char* name) {
+        ui::press(ui::control<QRadioButton>(QStringLiteral("Form6"), QString::fromLatin1(name)));
+    };
+    select(bandCount == 4 ? "Option7" : bandCount == 5 ? "Option6" : "Option8");
+    select("Option3");
+    if (bandCount == 6)
+        select("Option9");
+    return f;
+}
+
+TEST(Form6, OpensFromTheMainMenuItem)
+{
+    auto* menu = ui::form(QStringLiteral("Form1"));
+    menu->showWindow();
+    auto* item = menu->findChild<QAction*>(QStringLiteral("mn_BesDB"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* f = ui::form<Form6>();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(menu->isHidden());
+    EXPECT_TRUE(f->Option6->isChecked());
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_FALSE(f->Option5->isEnabled());
+}
+
+TEST(Form6, MainMenuPresets)
+{
+    auto* f = openWithPreset(6);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(ui::form(QStringLiteral("Form1"))->isHidden());
+    EXPECT_TRUE(f->Option8->isChecked());
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_FALSE(f->Option5->isEnabled());
+    EXPECT_FALSE(f->Frame3->isHidden());
+    EXPECT_TRUE(f->Option9->isChecked());
+    EXPECT_EQ(fill(f->Shape6), BROWN);
+
+    // A visit in another mode, then the six-band preset brings brown back.
+    ui::press(f->Option14);
+    openWithPreset(5);
+    EXPECT_TRUE(f->Option6->isChecked());
+    EXPECT_TRUE(f->Frame3->isHidden());
+    openWithPreset(6);
+    EXPECT_TRUE(f->Option9->isChecked());
+    EXPECT_EQ(fill(f->Shape6), BROWN);
+
+    openWithPreset(4);
+    EXPECT_TRUE(f->Option7->isChecked());
+    EXPECT_TRUE(f->Option5->isEnabled());
+    EXPECT_TRUE(f->Frame3->isHidden());
+}
+
+TEST(Form6, ReopeningInTheSameModeKeepsTheValue)
+{
+    auto* f = openWithPreset(4);
+    ui::press(f->Option1);
+    QTest::keyClicks(f->Text1, "4700");
+    ui::press(f->Command2);
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_TRUE(ui::form(QStringLiteral("Form1"))->isVisible());
+    openWithPreset(4);
+    EXPECT_EQ(f->Text1->text(), "4700");
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_EQ(bands(f), (std::vector<int>{YELLOW, VIOLET, RED, kHidden, GOLD, kHidden}));
+    openWithPreset(5);
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_EQ(bands(f), std::vector<int>(6, kHidden));
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "codes/capacitor_colour_code.h"
+#include "common/calc_error.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvalis;
+
+TEST(CapacitorColourCode, MultipliersAndBoxes) {
+    struct Case {
+        CapacitorType type;
+        CapacitorBandChoice bands;
+        const char *pico, *nano, *micro, *farad;
+    } cases[] = {
+        {CapacitorType::Polyester, {1, 0, 3}, "10000", "10", "0.01", "1E-08"},
+        {CapacitorType::Ceramic, {4, 7, 7}, "4.7", "0.0047", "4.7E-06", "4.7E-12"},  // gold x 0.1
+        {CapacitorType::Ceramic, {9, 9, 6}, "99000000", "99000", "99", "9.9E-05"},  // blue x 1 000 000
+        {CapacitorType::Tantalum, {2, 2, 4}, "220000", "220", "0.22", "2.2E-07"},    // grey x 0.01 µF
+        {CapacitorType::Tantalum, {4, 7, 3}, "47000", "47", "0.047", "4.7E-08"},     // violet x 0.001 µF
+        {CapacitorType::Tantalum, {1, 0, 2}, "1000000000", "1000000", "1000", "0.001"},
+    };
+    for (const auto& c : cases) {
+        const auto r = ReadCapacitorColours(c.type, 4, c.bands);
+        EXPECT_EQ(r.pico, c.pico);
+        EXPECT_EQ(r.nano, c.nano);
+        EXPECT_EQ(r.micro, c.micro);
+        EXPECT_EQ(r.farad, c.farad);
+    }
+}
+
+TEST(CapacitorColourCode, BandsInUseByTypeAndCount) {
+    const CapacitorBandChoice bands{1, 0, 1, 4, 3, 6};
+    auto r = ReadCapacitorColours(CapacitorType::Polyester, 5, bands);
+    EXPECT_EQ(r.tolerance.value_or("-"), " ± % 10");
+    EXPECT_EQ(r.volts.value_or("-"), "630");
+    EXPECT_FALSE(r.temperature);
+    r = ReadCapacitorColours(CapacitorType::Ceramic, 5, bands);
+    EXPECT_FALSE(r.volts);
+    EXPECT_EQ(r.temperature.value_or("-"), "-470.10^-6 %C=(-470 PPM)");
+    r = ReadCapacitorColours(CapacitorType::DiscCeramic, 5, bands);
+    EXPECT_FALSE(r.volts);
+    EXPECT_FALSE(r.temperature);
+    r = ReadCapacitorColours(CapacitorType::Tantalum, 4, bands);
+    EXPECT_FALSE(r.tolerance);
+    EXPECT_EQ(r.volts.value_or("-"), "20");
+    EXPECT_FALSE(r.temperature);
+}
+
+TEST(CapacitorColourCode, PositionsOutsideAListAreRefused) {
+    EXPECT_THROW(ReadCapacitorColours(CapacitorType::Polyester, 4, {10, 0, 0, 0, 0, 0}), CalcError);
+    EXPECT_THROW(ReadCapacitorColours(CapacitorType::Polyester, 4, {0, -1, 0, 0, 0, 0}), CalcError);
+    EXPECT_THROW(ReadCapacitorColours(CapacitorType::Ceramic, 4, {0, 0, 8, 0, 0, 0}), CalcError);
+    EXPECT_THROW(ReadCapacitorColours(CapacitorType::Tantalum, 4, {0, 0, 6, 0, 0, 0}), CalcError);
+    EXPECT_THROW(ReadCapacitorColours(CapacitorType::Tantalum, 4, {0, 0, 0, 0, 7, 0}), CalcError);
+    EXPECT_THROW(CapacitorTemperatureAt(7), CalcError);
+    EXPECT_THROW(CapacitorColourToleranceAt(5), CalcError);
+}
+
+TEST(CapacitorColourCode, ValueAtTemperature) {
+    EXPECT_DOUBLE_EQ(CapacitanceAtTemperature(100, 85, 33), 100.2145);
+    EXPECT_DOUBLE_EQ(CapacitanceAtTemperature(1000, 20, -470), 1000);
+    EXPECT_DOUBLE_EQ(CapacitanceAtTemperature(1000, 120, -470), 953);
+}
