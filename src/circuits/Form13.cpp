@@ -8,7 +8,7 @@
 #include "ui/key_filters.h"
 #include "ui/menu_calculators.h"
 #include "ui/navigation.h"
-#include "ui/ohm_sign.h"
+#include "ui/picture_box.h"
 #include "ui/registry.h"
 #include "ui/report.h"
 
