@@ -8,6 +8,7 @@
 #include "ui/key_filters.h"
 #include "ui/menu_calculators.h"
 #include "ui/navigation.h"
+#include "ui/painted_picture.h"
 #include "ui/picture_box.h"
 #include "ui/registry.h"
 #include "ui/report.h"
@@ -22,11 +23,8 @@ namespace {
 const QString kDefaultVoltage = QStringLiteral("220");
 
 // The blue arrow that points from the material list at "Not".
-QPixmap blueArrow(int width, int height) {
-    QPixmap p(width, height);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::Antialiasing);
+void blueArrow(QPainter& painter, const QRect& r) {
+    const double width = r.width(), height = r.height();
     const double mid = height / 2.0, head = height * 0.8;
     QPainterPath arrow;
     arrow.moveTo(2, mid - height * 0.18);
@@ -38,7 +36,6 @@ QPixmap blueArrow(int width, int height) {
     arrow.lineTo(2, mid + height * 0.18);
     arrow.closeSubpath();
     painter.fillPath(arrow, QColor(0, 70, 200));
-    return p;
 }
 
 } // namespace
@@ -93,8 +90,8 @@ Form13::Form13() : ui::Form(QStringLiteral("Form13"), QStringLiteral("Isıtıcı
     Label9 = label("Label9", QStringLiteral("İletkenin Cinsini Seçiniz"), 120, 870, 4215, 240);
     Combo2 = combo("Combo2", 120, 1140, 4215, 345);
     ui::fillList(Combo2, korvalis::ConductorMaterialList());
-    Image1 = add<QLabel>("Image1", 4560, 1140, 1080, 345);
-    Image1->setPixmap(blueArrow(Image1->width(), Image1->height()));
+    Image1 = add<ui::PaintedPicture>("Image1", 4560, 1140, 1080, 345);
+    Image1->setPainter(blueArrow);
     Command3 = button("Command3", QStringLiteral("Not"), 5880, 1065, 2175, 495);
     Command4 = button("Command4", QStringLiteral("Hesapla"), 120, 1680, 7935, 450);
 

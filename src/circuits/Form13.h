@@ -2,6 +2,7 @@
 #include "ui/form.h"
 
 namespace ui {
+class PaintedPicture;
 class ReportGuard;
 }
 
@@ -18,7 +19,8 @@ public:
     QLineEdit *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12, *Text13;
     QComboBox* Combo2;
     ui::CommandButton *Command1, *Command3, *Command4, *Command5;
-    QLabel *Image1, *Image2;
+    ui::PaintedPicture* Image1;
+    QLabel* Image2;
     QMenu *aaaabb, *aaaccccccccc, *cc;
     QAction *mn_direnç, *mn_Akım, *mn_güç, *mn_Gerilim, *mn_Uzunluk, *mn_alan, *mn_Enerji, *mn_AkımY, *mn_DirS,
         *mn_ÇapÇ, *mn_Jul, *mn_kalor, *mn_güçBul;

@@ -6,6 +6,7 @@
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
+#include "ui/painted_picture.h"
 #include "ui/picture_box.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -21,14 +22,10 @@ namespace {
 const QString kConverter = QStringLiteral("Form10");
 
 // The example circuit: a source, the series resistor and the LED.
-QPixmap exampleCircuit(QSize size) {
-    QPixmap p(size);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
+void exampleCircuit(QPainter& g, const QRect& r) {
     g.setPen(QPen(Qt::black, 1.5));
     g.setFont(ui::arialFont(7, true));
-    const double w = size.width(), h = size.height();
+    const double w = r.width(), h = r.height();
     const double left = 22, right = w - 22, top = 18, bottom = h - 14, mid = (top + bottom) / 2;
     // Source on the left: the long plate is the plus pole.
     g.drawLine(QPointF(left, top), QPointF(left, mid - 6));
@@ -56,7 +53,6 @@ QPixmap exampleCircuit(QSize size) {
     }
     g.drawText(QRectF(right - 60, mid - 8, 36, 14), Qt::AlignRight, QStringLiteral("LED"));
     g.drawLine(QPointF(left, bottom), QPointF(right, bottom));
-    return p;
 }
 
 } // namespace
@@ -108,8 +104,9 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 2400, 6120, 2055, 495);
     Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 4560, 6120, 2175, 495);
 
-    Image1 = add<QLabel>("Image1", 3480, 240, 3255, 1320);
-    Image1->setPixmap(exampleCircuit(Image1->size()));
+    Image1 = add<ui::PaintedPicture>("Image1", 3480, 240, 3255, 1320);
+    Image1->setPainter(exampleCircuit);
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents, false);  // it shows a tool tip
 
     for (QLineEdit* box : {Text1, Text2, Text3})
         ui::NumericKeyFilter(box);

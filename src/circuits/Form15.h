@@ -5,6 +5,7 @@ namespace korvalis {
 struct LedKind;
 }
 namespace ui {
+class PaintedPicture;
 class PollingTimer;
 class ReportGuard;
 }
@@ -21,7 +22,8 @@ public:
     QRadioButton *Option1, *Option2;
     QComboBox* Combo1;
     ui::CommandButton *Command1, *Command2, *Command3, *Command4, *Command5;
-    QLabel *Image1, *Image3;
+    ui::PaintedPicture* Image1;
+    QLabel* Image3;
     ui::PollingTimer* Timer1;
     QMenu* mn_Kavramlar;
     QAction *mn_Direnç, *mn_Gerilim, *mn_akım, *Mn_Guc;

@@ -5,6 +5,7 @@
 #include "ui/default_buttons.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
+#include "ui/painted_picture.h"
 #include "ui/registry.h"
 
 #include <QPainter>
@@ -15,29 +16,24 @@ namespace {
 
 // A winding seen from the side: one loop per turn on a cylinder, with the
 // two leads; the honeycomb coil is short and deep, several layers thick.
-QPixmap coilPicture(QSize size, bool honeycomb) {
-    QPixmap p(size);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width(), h = size.height();
+void coilPicture(QPainter& g, const QRect& r, bool honeycomb) {
+    const double w = r.width(), h = r.height();
     const double x0 = w * (honeycomb ? 0.3 : 0.12), x1 = w * (honeycomb ? 0.7 : 0.88);
     const double cy = h / 2, ry = h * (honeycomb ? 0.4 : 0.3);
     const int layers = honeycomb ? 4 : 1, turns = honeycomb ? 7 : 9;
     g.setPen(QPen(QColor(150, 150, 150), 1));
     g.drawEllipse(QRectF(x0 - 4, cy - ry * 0.55, 8, ry * 1.1));  // the former's end
     for (int layer = 0; layer < layers; ++layer) {
-        const double r = ry * (1 - 0.13 * layer);
+        const double radius = ry * (1 - 0.13 * layer);
         g.setPen(QPen(QColor(184 - 20 * layer, 100, 30), 2));
         for (int t = 0; t < turns; ++t) {
             const double x = x0 + (x1 - x0) * t / (turns - 1);
-            g.drawArc(QRectF(x - 4, cy - r, 8, 2 * r), 90 * 16, 180 * 16);
+            g.drawArc(QRectF(x - 4, cy - radius, 8, 2 * radius), 90 * 16, 180 * 16);
         }
     }
     g.setPen(QPen(QColor(184, 100, 30), 2));
     g.drawLine(QPointF(x0, cy + ry), QPointF(x0 - 8, h - 2));
     g.drawLine(QPointF(x1, cy + ry), QPointF(x1 + 8, h - 2));
-    return p;
 }
 
 const QString kMicroHenry = QStringLiteral("Bobinin mikroHenri Cinsinden Değeri");
@@ -51,8 +47,8 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
     QWidget* honeycomb = SSTab1->addPage(QStringLiteral("Petek Bobin"));
 
     // Single-layer coil.
-    Image1 = add<QLabel>("Image1", 240, 480, 1680, 840, single);
-    Image1->setPixmap(coilPicture(Image1->size(), false));
+    Image1 = add<ui::PaintedPicture>("Image1", 240, 480, 1680, 840, single);
+    Image1->setPainter([](QPainter& g, const QRect& r) { coilPicture(g, r, false); });
     Label1 = label("Label1", QStringLiteral("Bobinin Yarıçapını Giriniz"), 2040, 780, 2460, 240, single);
     Text1 = textBox("Text1", 2040, 1020, 1935, 315, single);
     Label2 = label("Label2", QStringLiteral("cm"), 4035, 1050, 375, 255, single);
@@ -81,8 +77,8 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
     Label9 = label("Label9", QStringLiteral("cm"), 9420, 2655, 375, 255, single);
 
     // Multi-layer (honeycomb) coil.
-    Image2 = add<QLabel>("Image2", 240, 480, 2160, 1320, honeycomb);
-    Image2->setPixmap(coilPicture(Image2->size(), true));
+    Image2 = add<ui::PaintedPicture>("Image2", 240, 480, 2160, 1320, honeycomb);
+    Image2->setPainter([](QPainter& g, const QRect& r) { coilPicture(g, r, true); });
     Label7 = label("Label7", QStringLiteral("Bobinin Yarıçapını Giriniz"), 2640, 540, 2955, 240, honeycomb);
     Text7 = textBox("Text7", 2640, 780, 2295, 315, honeycomb);
     Label13 = label("Label13", QStringLiteral("cm"), 4995, 810, 375, 255, honeycomb);

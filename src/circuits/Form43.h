@@ -1,6 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
+namespace ui {
+class PaintedPicture;
+}
+
 // Inductance of air-core coils: a single-layer solenoid by Nagaoka's formula
 // and a semi-empirical one, and a multi-layer (honeycomb) coil.
 class Form43 : public ui::Form {
@@ -16,13 +20,13 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
     QComboBox* Combo1;
     ui::CommandButton* Command1;
-    QLabel* Image1;
+    ui::PaintedPicture* Image1;
     // Honeycomb tab.
     ui::Label *Label7, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21,
         *Label22, *Label23;
     QLineEdit *Text7, *Text8, *Text9, *Text10, *Text11, *Text12;
     ui::CommandButton* Command2;
-    QLabel* Image2;
+    ui::PaintedPicture* Image2;
     ui::CommandButton *Command3, *Command4;
 
     void Command1_Click();

@@ -263,6 +263,7 @@ TEST_F(Form13Test, ConvertersOpenOnTheirTabs) {
         GTEST_SKIP() << "no converter is built into this program";
     ui::press(f->Command1);
     for (const char* name : {"Form10", "Form12", "Form25"})
-        if (ui::Registry::isLoaded(QString::fromLatin1(name)))
+        if (ui::Registry::isLoaded(QString::fromLatin1(name))) {
             EXPECT_FALSE(ui::form(QString::fromLatin1(name))->isVisible()) << name;
+        }
 }
