@@ -31,6 +31,8 @@ public:
     using QRadioButton::QRadioButton;
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // A click anywhere on the option selects it, also on a wrapped line.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A label with word wrap; captions are sized for wrapped text too.

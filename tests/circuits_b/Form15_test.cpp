@@ -214,3 +214,11 @@ TEST_F(Form15Test, ConverterOpensBesideAndClosesOnReturn) {
     ui::press(f->Command3);
     EXPECT_FALSE(converter->isVisible());
 }
+
+TEST_F(Form15Test, ClickOnTheWrappedCaptionSelectsTheOption) {
+    f->showWindow();
+    const QRect r = f->Option2->rect();
+    QTest::mouseClick(f->Option2, Qt::LeftButton, {}, QPoint(r.width() - 4, r.height() - 3));
+    EXPECT_TRUE(f->Option2->isChecked());
+    EXPECT_TRUE(f->Combo1->isEnabled());
+}
