@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include "common/number_format.h"
+#include "ui/tab_rows.h"
 #include "ui/twips.h"
 
 #include <QPainter>
@@ -124,6 +125,8 @@ QWidget* TabControl::addPage(const QString& caption) {
     addTab(page, caption);
     return page;
 }
+
+void TabControl::setTabsInRows() { setTabBar(new RowTabBar(this)); }
 
 QPoint TabControl::pageOffset() const {
     // Where the tab widget lays its pages out, from the style, so that it is

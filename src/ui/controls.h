@@ -54,6 +54,9 @@ public:
     // row. Call before the first addPage.
     void wrapCaptions();
     QWidget* addPage(const QString& caption);
+    // Wraps the tab captions into rows (ui::RowTabBar) when one row cannot
+    // hold them; call before the first addPage.
+    void setTabsInRows();
     QWidget* page(int index) const { return widget(index); }
     // Offset of a page's origin inside the tab control, in pixels.
     QPoint pageOffset() const;
