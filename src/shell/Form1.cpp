@@ -170,7 +170,14 @@ Form1::Form1() : ui::Form(QStringLiteral("Form1"), QStringLiteral("Korvalis-Ana 
     Label5 = add<CreditStrip>("Label5", 0, 0, 9615, 255);
     Label5->setText(creditLine());
     Label5->setTextLeft(ui::tw(label5Left_));
-    Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false, 20);
+    // The credit line moves three times 10 twips per 20 ms. The timer wakes
+    // every 40 ms and makes two of those steps: the same speed with half the
+    // wake-ups and drawings, which keeps an idle main menu cheap.
+    Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] {
+        Timer1_Timer();
+        Timer1_Timer();
+        Label5->setTextLeft(ui::tw(label5Left_));
+    }, false, 40);
 }
 
 Form1::~Form1() = default;
@@ -330,10 +337,6 @@ void Form1::Timer1_Timer() {
         if (label5Left_ == 9600)
             label5Left_ = -2800;
     }
-    // The position moves every tick; the picture follows every other tick,
-    // which halves the drawing cost at the same speed.
-    if (++scrollTicks_ % 2 == 0 || label5Left_ < -2700)
-        Label5->setTextLeft(ui::tw(label5Left_));
 }
 
 void Form1::mn_trigonometri_Click() { ui::AngleToTrig(ui::AngleDialog::Plain); }

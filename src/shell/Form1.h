@@ -71,7 +71,6 @@ private:
     void updateClock();
 
     int label5Left_ = -2800;
-    int scrollTicks_ = 0;
     QLabel* datePanel_ = nullptr;
     QLabel* timePanel_ = nullptr;
     QTimer* clock_ = nullptr;

@@ -40,7 +40,8 @@ QMenu* Form::addMenu(const char* name, const QString& caption) {
     QMenu* m = menuBar()->addMenu(caption);
     m->setObjectName(QString::fromUtf8(name));
     m->menuAction()->setObjectName(QString::fromUtf8(name));
-    updateFixedSize();
+    // The size follows the menu bar's height when the window is shown:
+    // measuring it after every menu would cost the start-up dearly.
     return m;
 }
 
@@ -159,6 +160,8 @@ void Form::keyPressEvent(QKeyEvent* e) {
 }
 
 void Form::showEvent(QShowEvent* e) {
+    if (menuBar_)
+        updateFixedSize();
     if (!placed_) {
         placed_ = true;
         placeOnFirstShow();

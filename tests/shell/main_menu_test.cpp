@@ -77,18 +77,22 @@ TEST(MainMenu, SecondCopyIsRefusedAndCountsNothing) {
 TEST(MainMenu, CreditLineWrapsAfter1240Moves) {
     Form1* f = ui::form<Form1>();
     EXPECT_EQ(f->label5Left(), -2800);
-    // Each tick moves it three times by 10 twips: 413 ticks make 1239 moves.
+    // Each 20 ms step moves it three times by 10 twips: 413 steps make 1239 moves.
     for (int i = 0; i < 413; ++i)
-        f->Timer1->tick();
+        f->Timer1_Timer();
     EXPECT_EQ(f->label5Left(), 9590);
-    // The 1240th move reaches 9600 and jumps back; two more follow in the tick.
-    f->Timer1->tick();
+    // The 1240th move reaches 9600 and jumps back; two more follow in the step.
+    f->Timer1_Timer();
     EXPECT_EQ(f->label5Left(), -2780);
-    // The drawn text follows at once after the jump, then on every other tick.
-    EXPECT_EQ(f->Label5->textLeft(), ui::tw(-2780));
+}
+
+TEST(MainMenu, CreditTimerMakesTwoStepsPerWakeUpAndDraws) {
+    Form1* f = ui::form<Form1>();
+    EXPECT_EQ(f->Timer1->interval(), 40);
+    EXPECT_TRUE(f->Timer1->isEnabled());
     f->Timer1->tick();
-    f->Timer1->tick();
-    EXPECT_EQ(f->Label5->textLeft(), ui::tw(-2720));
+    EXPECT_EQ(f->label5Left(), -2740);
+    EXPECT_EQ(f->Label5->textLeft(), ui::tw(-2740));
 }
 
 TEST(MainMenu, CaptionsPlacesAndToolTip) {
