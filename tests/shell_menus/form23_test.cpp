@@ -44,6 +44,11 @@ TEST(Form23, HeightsAndTopEdge) {
 TEST(Form23, LoadState) {
     auto* f = ui::form<Form23>();
     EXPECT_EQ(outerHeightTwips(f), 3015);
+    // Set before the window had a frame: the frame comes out of the inner area
+    // once the window is shown.
+    f->showWindow();
+    EXPECT_EQ(outerHeightTwips(f), 3015);
+    EXPECT_EQ(f->frameGeometry().top(), ui::tw(4425));
     EXPECT_TRUE(f->Option1->isChecked());
     EXPECT_TRUE(f->Option3->isChecked());
     EXPECT_EQ(f->windowTitle(), "Alçak Gerilim Hesaplamaları");
