@@ -139,20 +139,19 @@ Form2::Form2() : ui::Form(QStringLiteral("Form2"), QString(), 9720, 2565) {
 
     // Until the main menu sets a configuration, the window is the resistor-code
     // menu; the items of the other configurations share its places.
-    for (QWidget* w : std::initializer_list<QWidget*>{Command4, Command5, Command6, Command7, Command8, Command9,
-                                                      Command11, Command12, Image3, Image4, Image5, Label1})
-        w->hide();
+    ui::ApplyConfiguration(this, {},
+                           {"Command4", "Command5", "Command6", "Command7", "Command8", "Command9", "Command11",
+                            "Command12", "Image3", "Image4", "Image5", "Label1"},
+                           QString());
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(Command10, &QPushButton::clicked, this, &Form2::Command10_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
-    ui::ConnectSectionOpener(this, Command13, QStringLiteral("Form55"));
-    ui::ConnectSectionOpener(this, Command4, QStringLiteral("Form5"));
-    ui::ConnectSectionOpener(this, Command5, QStringLiteral("Form7"));
-    ui::ConnectSectionOpener(this, Command11, QStringLiteral("Form26"));
-    ui::ConnectSectionOpener(this, Command9, QStringLiteral("Form17"));
-    ui::ConnectSectionOpener(this, Command8, QStringLiteral("Form18"));
+    ui::ConnectSectionOpeners(this, {
+        {Command13, "Form55"}, {Command4, "Form5"}, {Command5, "Form7"}, {Command11, "Form26"},
+        {Command9, "Form17"}, {Command8, "Form18"},
+    });
     ui::ConnectSectionOpener(this, Command6, QStringLiteral("Form6"), [](ui::Form*) { ui::BandFinderPreset(4); });
     ui::ConnectSectionOpener(this, Command7, QStringLiteral("Form6"), [](ui::Form*) { ui::BandFinderPreset(5); });
     ui::ConnectSectionOpener(this, Command12, QStringLiteral("Form6"), [](ui::Form*) { ui::BandFinderPreset(6); });

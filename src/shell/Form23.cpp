@@ -53,14 +53,10 @@ Form23::Form23() : ui::Form(QStringLiteral("Form23"), QStringLiteral("Alçak Ger
     for (QFrame* line : {Line1, Line2})
         line->setFrameShape(QFrame::VLine), line->setFrameShadow(QFrame::Sunken);
 
-    ui::ConnectSectionOpener(this, Command1, QStringLiteral("Form21"));
-    ui::ConnectSectionOpener(this, Command2, QStringLiteral("Form22"));
-    ui::ConnectSectionOpener(this, Command8, QStringLiteral("Form27"));
-    ui::ConnectSectionOpener(this, Command9, QStringLiteral("Form30"));
-    ui::ConnectSectionOpener(this, Command7, QStringLiteral("Form24"));
-    ui::ConnectSectionOpener(this, Command11, QStringLiteral("Form32"));
-    ui::ConnectSectionOpener(this, Command12, QStringLiteral("Form39"));
-    ui::ConnectSectionOpener(this, Command14, QStringLiteral("Form47"));
+    ui::ConnectSectionOpeners(this, {
+        {Command1, "Form21"}, {Command2, "Form22"}, {Command8, "Form27"}, {Command9, "Form30"},
+        {Command7, "Form24"}, {Command11, "Form32"}, {Command12, "Form39"}, {Command14, "Form47"},
+    });
     connect(Command3, &QPushButton::clicked, this, &Form23::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form23::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form23::Command5_Click);

@@ -40,21 +40,17 @@ Form40::Form40() : ui::Form(QStringLiteral("Form40"), QString(), 10080, 3120) {
     Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 120, 2280, 9855, 735);
 
     // The categories share places; until the main menu chooses one, none shows.
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command4, Command5, Command6, Command7,
-                                                      Command8, Command9, Command10, Command11, Command12, Command13})
-        w->hide();
+    ui::ApplyConfiguration(this, {},
+                           {"Command1", "Command2", "Command4", "Command5", "Command6", "Command7", "Command8",
+                            "Command9", "Command10", "Command11", "Command12", "Command13"},
+                           QString());
 
     connect(Command3, &QPushButton::clicked, this, &Form40::Command3_Click);
-    ui::ConnectSectionOpener(this, Command1, QStringLiteral("Form33"));
-    ui::ConnectSectionOpener(this, Command2, QStringLiteral("Form41"));
-    ui::ConnectSectionOpener(this, Command4, QStringLiteral("Form16"));
-    ui::ConnectSectionOpener(this, Command5, QStringLiteral("Form43"));
-    ui::ConnectSectionOpener(this, Command6, QStringLiteral("Form56"));
-    ui::ConnectSectionOpener(this, Command7, QStringLiteral("Form57"));
-    ui::ConnectSectionOpener(this, Command8, QStringLiteral("Form29"));
-    ui::ConnectSectionOpener(this, Command9, QStringLiteral("Form52"));
-    ui::ConnectSectionOpener(this, Command10, QStringLiteral("Form37"));
-    ui::ConnectSectionOpener(this, Command11, QStringLiteral("Form48"));
+    ui::ConnectSectionOpeners(this, {
+        {Command1, "Form33"}, {Command2, "Form41"}, {Command4, "Form16"}, {Command5, "Form43"},
+        {Command6, "Form56"}, {Command7, "Form57"}, {Command8, "Form29"}, {Command9, "Form52"},
+        {Command10, "Form37"}, {Command11, "Form48"},
+    });
     ui::ConnectSectionOpener(this, Command12, QStringLiteral("Form58"), poleTables(true));
     ui::ConnectSectionOpener(this, Command13, QStringLiteral("Form58"), poleTables(false));
 }

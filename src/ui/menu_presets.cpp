@@ -29,6 +29,11 @@ void ConnectSectionOpener(Form* menu, QAbstractButton* button, const QString& ta
     });
 }
 
+void ConnectSectionOpeners(Form* menu, std::initializer_list<SectionOpener> openers) {
+    for (const SectionOpener& o : openers)
+        ConnectSectionOpener(menu, o.button, QString::fromLatin1(o.target));
+}
+
 void BandFinderPreset(int bands) {
     auto select = [](const char* name) {
         if (auto* o = control<QRadioButton>(QStringLiteral("Form6"), QString::fromLatin1(name)))

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAbstractButton;
@@ -20,6 +21,13 @@ void ApplyConfiguration(Form* window, const std::vector<const char*>& shown, con
 // built into the program.
 void ConnectSectionOpener(Form* menu, QAbstractButton* button, const QString& target,
                           std::function<void(Form*)> presets = {});
+
+// The plain openers of a menu, one button and target each.
+struct SectionOpener {
+    QAbstractButton* button;
+    const char* target;
+};
+void ConnectSectionOpeners(Form* menu, std::initializer_list<SectionOpener> openers);
 
 // The presets of the resistor colour finder "Form6" for 4, 5 or 6 bands, set
 // after it is visible: the band-count option, the "%5" tolerance option and,
