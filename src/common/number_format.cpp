@@ -294,8 +294,13 @@ std::string NumberToText(double x)
 double RoundToDecimals(double x, int n)
 {
     const double scale = std::pow(10.0, n);
+    const double scaled = x * scale;
+    // A magnitude this large has no decimals left to round away; scaling it
+    // would only overflow.
+    if (!std::isfinite(scaled))
+        return x;
     // nearbyint rounds in the current mode, which is to nearest, ties to even.
-    return std::nearbyint(x * scale) / scale;
+    return std::nearbyint(scaled) / scale;
 }
 
 std::string FormatWithPattern(double x, const std::string& pattern)

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include "common/number_format.h"
+#include "ui/tab_rows.h"
 #include "ui/twips.h"
 
 #include <QPainter>
@@ -12,19 +13,47 @@
 
 namespace ui {
 
-void CommandButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
+namespace {
+
+// Draws a button without its caption, then the caption wrapped inside the
+// button's contents rectangle.
+struct WrappedCaption {
+    QStyle::ControlElement element;
+    QStyle::SubElement contents;
+    QPalette::ColorRole role;
+    int alignment;
+};
+
+void paintWrapped(QAbstractButton* b, QStyleOptionButton opt, const WrappedCaption& how, QMargins inset = {},
+                  QPoint shift = {}) {
+    QStylePainter p(b);
     const QString caption = opt.text;
     opt.text.clear();
-    p.drawControl(QStyle::CE_PushButton, opt);
-    QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(1, 0, -1, 0);
+    p.drawControl(how.element, opt);
+    const QRect r = b->style()->subElementRect(how.contents, &opt, b).marginsRemoved(inset).translated(shift);
+    p.setPen(b->palette().color(b->isEnabled() ? QPalette::Active : QPalette::Disabled, how.role));
+    p.drawText(r, how.alignment | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+} // namespace
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QPoint shift;
     if (isDown() || isChecked())
-        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
-                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+        shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    paintWrapped(this, opt, {QStyle::CE_PushButton, QStyle::SE_PushButtonContents, QPalette::ButtonText, Qt::AlignCenter},
+                 QMargins(1, 0, 1, 0), shift);
+}
+
+void OptionButton::paintEvent(QPaintEvent*) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    paintWrapped(this, opt,
+                 {QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents, QPalette::WindowText,
+                  Qt::AlignLeft | Qt::AlignVCenter});
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -97,6 +126,8 @@ QWidget* TabControl::addPage(const QString& caption) {
     return page;
 }
 
+void TabControl::setTabsInRows() { setTabBar(new RowTabBar(this)); }
+
 QPoint TabControl::pageOffset() const {
     // Where the tab widget lays its pages out, from the style, so that it is
     // right before the control was ever shown.
@@ -149,6 +180,14 @@ void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     for (const auto& e : entries)
         items << q(e);
     list->addItems(items);
+}
+
+void ClearAllTextBoxes(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        // The edit field inside an editable list is part of the list, not a text box.
+        if (!qobject_cast<QComboBox*>(box->parentWidget()))
+            box->clear();
+    }
 }
 
 void press(QAbstractButton* button) {

@@ -23,6 +23,18 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// An option button whose caption wraps like a command button's, for
+// captions sized for wrapped text.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    // A click anywhere on the option selects it, also on a wrapped line.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // A label with word wrap; captions are sized for wrapped text too.
 class Label : public QLabel {
     Q_OBJECT
@@ -42,6 +54,9 @@ public:
     // row. Call before the first addPage.
     void wrapCaptions();
     QWidget* addPage(const QString& caption);
+    // Wraps the tab captions into rows (ui::RowTabBar) when one row cannot
+    // hold them; call before the first addPage.
+    void setTabsInRows();
     QWidget* page(int index) const { return widget(index); }
     // Offset of a page's origin inside the tab control, in pixels.
     QPoint pageOffset() const;
@@ -70,6 +85,10 @@ QString Fmt(double x, const char* pattern); // FormatWithPattern
 
 // Fills a drop-down list (replacing what it holds).
 void fillList(QComboBox* list, const std::vector<std::string>& entries);
+
+// Empties every text box of a window, on every tab; labels, lists, options
+// and colours stay as they are.
+void ClearAllTextBoxes(QWidget* window);
 
 // Runs a button's click handler exactly as a click would, also when the
 // button is hidden or was never shown.

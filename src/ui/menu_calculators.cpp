@@ -28,7 +28,7 @@ std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, doub
         if (row.titled)
             ShowResult(text);
         else
-            MsgBox(text);
+            MsgBox(text, MsgIcon::Information);
     }
     return result;
 }

@@ -12,7 +12,7 @@ struct MenuCalcRow {
     double pi = 3.14;
     int decimals = -1;         // -1: the value is shown unrounded
     QString resultText;        // "%1" stands for the value; lines joined by "\n"
-    bool titled = true;        // false: a box without a title of its own
+    bool titled = true;        // false: an information box without a title of its own
     QString failure = QStringLiteral("DEĞERİ GİRİNİZ...");
     bool radius = false;       // the section-to-diameter copy that gives the radius
     std::function<void(double)> writeBack;  // runs before the box when the window keeps the value

@@ -50,6 +50,13 @@ ReportGuard::ReportGuard(QPushButton* reportButton, const QList<QWidget*>& watch
     disarm();
 }
 
+ReportGuard::ReportGuard(QAction* reportItem, const QList<QWidget*>& watchedInputs)
+    : QObject(reportItem), item_(reportItem) {
+    for (QWidget* w : watchedInputs)
+        watch(w);
+    disarm();
+}
+
 void ReportGuard::watch(QWidget* w) {
     if (auto* e = qobject_cast<QLineEdit*>(w))
         connect(e, &QLineEdit::textChanged, this, &ReportGuard::disarm);
@@ -61,7 +68,18 @@ void ReportGuard::watch(QWidget* w) {
         connect(l->model(), &QAbstractItemModel::rowsInserted, this, &ReportGuard::disarm);
 }
 
-void ReportGuard::arm() { button_->setEnabled(true); }
-void ReportGuard::disarm() { button_->setEnabled(false); }
+void ReportGuard::arm() {
+    if (button_)
+        button_->setEnabled(true);
+    if (item_)
+        item_->setEnabled(true);
+}
+
+void ReportGuard::disarm() {
+    if (button_)
+        button_->setEnabled(false);
+    if (item_)
+        item_->setEnabled(false);
+}
 
 } // namespace ui

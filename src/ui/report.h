@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <QAction>
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -28,11 +29,14 @@ class ReportGuard : public QObject {
     Q_OBJECT
 public:
     ReportGuard(QPushButton* reportButton, const QList<QWidget*>& watchedInputs);
+    // A menu item that reports on the last calculation follows the same rule.
+    ReportGuard(QAction* reportItem, const QList<QWidget*>& watchedInputs);
     void watch(QWidget* input);
     void arm();     // after a successful calculation
     void disarm();  // after clearing, or when an input changes
 private:
-    QPushButton* button_;
+    QPushButton* button_ = nullptr;
+    QAction* item_ = nullptr;
 };
 
 } // namespace ui

@@ -69,6 +69,7 @@ TEST(RoundToDecimals, HalfGoesToEven)
         {1.005, 2, 1},  // 100.49999999999999 after the multiplication
         {-0.004, 2, 0},
         {7, 3, 7},
+        {1e300, 12, 1e300},  // scaling would overflow; nothing is left to round
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoundToDecimals(c.x, c.n), c.expected) << c.x << " to " << c.n;

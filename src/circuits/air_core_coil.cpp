@@ -1,0 +1,70 @@
+#include "circuits/air_core_coil.h"
+
+#include "common/checked.h"
+#include "common/number_format.h"
+
+#include <algorithm>
+
+namespace korvalis {
+
+const std::vector<NagaokaRow>& NagaokaCoefficientTable() {
+    static const std::vector<NagaokaRow> table = {
+        {"0,00", 1},       {"0,05", 0.979},   {"0,10", 0.959},   {"0,15", 0.939},   {"0,20", 0.92},
+        {"0,25", 0.902},   {"0,30", 0.884},   {"0,35", 0.867},   {"0,40", 0.85},    {"0,45", 0.834},
+        {"0,50", 0.818},   {"0,55", 0.803},   {"0,60", 0.789},   {"0,65", 0.775},   {"0,70", 0.761},
+        {"0,75", 0.748},   {"0,80", 0.735},   {"0,85", 0.723},   {"0,90", 0.711},   {"0,95", 0.7},
+        {"1,00", 0.688},   {"1,10", 0.667},   {"1,20", 0.648},   {"1,30", 0.629},   {"1,40", 0.612},
+        {"1,60", 0.595},   {"1,70", 0.565},   {"1,80", 0.551},   {"1,90", 0.538},   {"2,00", 0.526},
+        {"2,20", 0.503},   {"2,40", 0.482},   {"2,60", 0.463},   {"2,80", 0.445},   {"3,00", 0.429},
+        {"3,20", 0.415},   {"3,40", 0.401},   {"3,60", 0.388},   {"3,80", 0.376},   {"4,00", 0.365},
+        {"4,50", 0.342},   {"5,00", 0.32},    {"5,50", 0.301},   {"6,00", 0.285},   {"6,50", 0.271},
+        {"7,00", 0.258},   {"7,50", 0.247},   {"8,00", 0.237},   {"9,00", 0.219},   {"10,00", 0.203},
+        {"12,00", 0.179},  {"15,00", 0.153},  {"20,00", 0.124},  {"25,00", 0.105},  {"30,00", 0.091},
+        {"40,00", 0.0808}, {"45,00", 0.0664}, {"50,00", 0.0611}, {"100,00", 0.035},
+    };
+    return table;
+}
+
+double NagaokaRatio(const NagaokaRow& row) {
+    std::string text = row.text;
+    std::replace(text.begin(), text.end(), ',', '.');
+    return LeadingNumber(text);
+}
+
+double CoilRatio(double radius, double length) { return Div(Finite(radius + radius), length); }
+
+int NagaokaIndexFor(double ratio) {
+    const auto& table = NagaokaCoefficientTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (ratio < NagaokaRatio(table[i]))
+            return int(i);
+    return int(table.size()) - 1;
+}
+
+double NagaokaInductance(double coefficient, double radius, double length, double turns) {
+    const double a = Mul(Pow(turns, 2), 0.00987);
+    const double b = Mul(Mul(Pow(radius, 2), 4), a);
+    return Div(Mul(coefficient, b), length);
+}
+
+double SingleLayerEmpiricalInductance(double radius, double length, double turns) {
+    const double a = Mul(Pow(radius, 2), 0.394);
+    const double b = Mul(Pow(turns, 2), a);
+    const double d = Finite(Mul(9, radius) + Mul(10, length));
+    return Div(b, d);
+}
+
+double SingleLayerMaxWireDiameter(double length, double turns) { return Div(length, turns); }
+
+double MultiLayerInductance(double radius, double length, double depth, double turns) {
+    const double a = Mul(Pow(radius, 2), 0.315);
+    const double b = Mul(Pow(turns, 2), a);
+    const double d = Finite(Mul(6, radius) + Mul(9, length) + Mul(10, depth));
+    return Div(b, d);
+}
+
+double MultiLayerMaxWireDiameter(double length, double depth, double turns) {
+    return Sqrt(Div(Mul(depth, length), turns));
+}
+
+} // namespace korvalis

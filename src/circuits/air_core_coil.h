@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace korvalis {
+
+// Nagaoka's coefficient by the coil's diameter-to-length ratio 2r/l. The
+// item text is the tabulated ratio with a decimal comma.
+struct NagaokaRow {
+    const char* text;
+    double coefficient;
+};
+const std::vector<NagaokaRow>& NagaokaCoefficientTable();
+
+// The tabulated ratio of an item: its text read with "," as the decimal
+// separator, whatever the user's number settings.
+double NagaokaRatio(const NagaokaRow& row);
+
+// The ratio 2r/l, as (r + r) / l.
+double CoilRatio(double radius, double length);
+
+// The first item whose ratio is strictly greater than x (an equal ratio is
+// passed over). A ratio of 100 or more lies beyond the table and takes its
+// last item, so a coil never borrows the coefficient of an earlier one.
+int NagaokaIndexFor(double ratio);
+
+// Single-layer coil, lengths in cm, inductance in µH.
+double NagaokaInductance(double coefficient, double radius, double length, double turns);
+double SingleLayerEmpiricalInductance(double radius, double length, double turns);
+// The thickest wire that fits the winding, in cm.
+double SingleLayerMaxWireDiameter(double length, double turns);
+
+// Multi-layer (honeycomb) coil with winding depth c.
+double MultiLayerInductance(double radius, double length, double depth, double turns);
+double MultiLayerMaxWireDiameter(double length, double depth, double turns);
+
+} // namespace korvalis

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace korvalis {
+
+// Typical forward voltage and current of the LED kinds the series-resistor
+// window offers, in list order.
+struct LedKind {
+    const char* text;
+    double volts;
+    double milliamps;
+};
+const std::vector<LedKind>& LedKindTable();
+
+// R = (source voltage - LED voltage) / LED current in mA × 1000, in ohms.
+// A source below the LED voltage gives a negative resistance, no failure.
+double LedSeriesResistance(double sourceVolts, double ledVolts, double milliamps);
+
+// P = (current in mA / 1000)² × R, in watts.
+double LedResistorPower(double milliamps, double ohms);
+
+double MilliampsToAmps(double milliamps);
+
+// The texts of the window's boxes as they stand and the current of the
+// calculation in amperes.
+struct LedReportInput {
+    std::string source, ledVolts, milliamps, ohms, watts;
+    double amps = 0;
+};
+std::vector<std::string> LedReportLines(const LedReportInput& in);
+
+} // namespace korvalis

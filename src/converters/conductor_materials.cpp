@@ -1,0 +1,89 @@
+#include "converters/conductor_materials.h"
+
+#include "common/checked.h"
+#include "common/number_format.h"
+
+#include <array>
+
+namespace korvalis {
+namespace {
+
+struct MaterialRow {
+    const char* text;
+    double resistivity;
+    double alpha;
+    std::optional<double> beta;
+};
+
+// Iron and platinum both hold 0.0125 and manganin and nickelin both 0.43,
+// as the lists have always shown them.
+const std::array<MaterialRow, kConductorMaterialCount> kMaterials{{
+    {"Gümüş", 0.016, 0.0038, 7e-7},
+    {"Bakır", 0.0178, 0.00393, 6e-7},
+    {"Altın", 0.023, 0.004, 5e-7},
+    {"Alüminyum", 0.0285, 0.00377, 3e-7},
+    {"Mağnezyum", 0.045, 0.0039, -1e-6},
+    {"Wolfram", 0.055, 0.0041, -1e-6},
+    {"Çinko", 0.063, 0.0037, -2e-6},
+    {"Pirinç", 0.08, 0.0015, std::nullopt},
+    {"Nikel", 0.095, 0.0037, -9e-6},
+    {"Demir", 0.0125, 0.0045, -6e-6},
+    {"Kalay", 0.11, 0.0042, -6e-6},
+    {"Platin", 0.0125, 0.002, -6e-6},
+    {"Kurşun", 0.21, 0.0042, -2e-6},
+    {"Manganin(%84 Cu,%4 Ni, %12 Mn)", 0.43, 4e-5, std::nullopt},
+    {"Nikelin(%54 Cu,%26 Ni,%20 Zn)", 0.43, 0.00011, std::nullopt},
+    {"Konstantan(%54 Cu,%45 Nl,%1 Mn)", 0.5, 3.5e-6, std::nullopt},
+    {"Civa", 0.96, 0.00092, -1.2e-6},
+    {"Krom-Nikel(%79 Ni,%20 Cr,%1 Mn)", 1.1, 0.00092, std::nullopt},
+}};
+
+const MaterialRow* row(int index)
+{
+    if (index < 0 || index >= kConductorMaterialCount)
+        return nullptr;
+    return &kMaterials[static_cast<size_t>(index)];
+}
+
+} // namespace
+
+const std::vector<std::string>& ConductorMaterialList()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> v;
+        for (const auto& m : kMaterials)
+            v.emplace_back(m.text);
+        return v;
+    }();
+    return texts;
+}
+
+std::optional<double> ResistivityTable(int index)
+{
+    if (const auto* m = row(index))
+        return m->resistivity;
+    return std::nullopt;
+}
+
+std::optional<TemperatureCoefficients> TemperatureCoefficientTable(int index)
+{
+    if (const auto* m = row(index))
+        return TemperatureCoefficients{m->alpha, m->beta};
+    return std::nullopt;
+}
+
+double ConductorResistance(double lengthM, double sectionMm2, double resistivity)
+{
+    return RoundToDecimals(Mul(Div(lengthM, sectionMm2), resistivity), 12);
+}
+
+double ResistanceAtTemperature(double r20, double celsius, const TemperatureCoefficients& c)
+{
+    const double rise = Finite(celsius - 20);
+    double factor = Finite(Mul(rise, c.alpha) + 1);
+    if (celsius >= kSecondOrderFromCelsius && c.beta)
+        factor = Finite(factor + Mul(*c.beta, Mul(rise, rise)));
+    return Mul(r20, factor);
+}
+
+} // namespace korvalis

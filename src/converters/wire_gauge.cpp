@@ -1,0 +1,84 @@
+#include "converters/wire_gauge.h"
+
+#include "common/checked.h"
+#include "common/menu_formulas.h"
+#include "common/number_format.h"
+
+#include <cmath>
+
+namespace korvalis {
+
+const std::vector<WireGaugeRow>& WireGaugeTable() {
+    // Names are kept letter for letter as the conductor lists spell them.
+    static const std::vector<WireGaugeRow> rows{
+        {"1272 MCM", 645.08, "PHEASANT, BITTERN, SKYLARK", "NARICSSUS"},
+        {"1000 MCM", 507, "", "CAMELIA, HAWKWEED"},
+        {"954 MCM", 484.53, "CARDINAL, RAIL, CATBIRD", "GOLDENROD, MAGNOILA"},
+        {"795 MCM", 402.56, "MALLARD, CONDOR, TERN, COOT, DRAKE, CUCKOO", "ULAC, ARBUTUS"},
+        {"750 MCM", 380, "", "CATTAIL, PETUINA"},
+        {"600 MCM", 304, "", "MEADOWSWEET"},
+        {"500 MCM", 254, "", "HYACINTH, ZINNIA"},
+        {"477 MCM", 241.65, "HEN, HAWK, FLICKER, PALICAN", "SYRINGA, COSMOS"},
+        {"397,5 MCM", 201.41, "CHICKADEE, BRANT, IBIS, LARK", "CANNA"},
+        {"350 MCM", 178, "", "DAFFRODIL"},
+        {"300 MCM", 152, "ORSTRICH", "PEONY"},
+        {"266,8 MCM", 134.87, "PARTRIDGE, WAXWING", "LAUREL, DAISY"},
+        {"250 MCM", 127, "", "VALERIAN, SNEEZEVVORT"},
+        {"4/0 = 0000", 107, "PENGUIN", "OXLlP"},
+        {"3/0 = 000", 85, "PIGEON", "PHLOX"},
+        {"2/0 = 00", 67.4, "QUAIL", "ASTER"},
+        {"1/0 = 0", 53.5, "RAVEN", "POPPY"},
+        {"1", 42.4, "ROBIN", "PANSY"},
+        {"2", 33.6, "SPARATE, SPARROW", "IRIS"},
+        {"3", 26.7, "SWALLOW", "LILY"},
+        {"4", 21.1, "SWANATE, SWAN", "ROSE"},
+        {"5", 16.8, "", ""},
+        {"6", 13.3, "TURKEY", "PEACHBELL"},
+        {"7", 10.5, "", ""},
+        {"8", 8.36, "", ""},
+        {"9", 6.63, "", ""},
+        {"10", 5.26, "", ""},
+    };
+    return rows;
+}
+
+namespace {
+template <class F>
+std::vector<std::string> column(F field) {
+    std::vector<std::string> out;
+    for (const auto& r : WireGaugeTable())
+        out.push_back(field(r));
+    return out;
+}
+} // namespace
+
+std::vector<std::string> WireGaugeItems() { return column([](const WireGaugeRow& r) { return r.item; }); }
+std::vector<std::string> AcsrConductorNames() { return column([](const WireGaugeRow& r) { return r.acsr; }); }
+std::vector<std::string> AacConductorNames() { return column([](const WireGaugeRow& r) { return r.aac; }); }
+
+double GaugeDiameterMm(double sectionMm2) {
+    return RoundToDecimals(Sqrt(Div(Mul(4, sectionMm2), kPiLong)), 2);
+}
+
+double MmToInches(double diameterMm) { return RoundToDecimals(Mul(diameterMm, 0.03936996), 2); }
+
+GaugeConversion AwgToMetric(double gauge) {
+    const double section = Mul(0.012668, Pow(92, Finite(36 - gauge) / 19.5));
+    const double mm = Finite(std::exp(2.1104 - Mul(0.11594, gauge)));
+    const double inches = Finite(std::exp(-1.12436 - Mul(0.11594, gauge)));
+    return {RoundToDecimals(section, 2), RoundToDecimals(mm, 2), RoundToDecimals(inches, 2)};
+}
+
+GaugeConversion McmToMetric(double mcm) {
+    const double section = RoundToDecimals(Mul(mcm, 0.5067), 2);
+    const double mm = GaugeDiameterMm(section);
+    return {section, mm, MmToInches(mm)};
+}
+
+std::string GaugeConversionText(const GaugeConversion& c) {
+    return "İletkenin Kesiti " + NumberToText(c.sectionMm2) + " mm²'dir.\n" + "İletkenin Çapı " +
+           NumberToText(c.diameterMm) + " mm'dir.\n" + "İletkenin Çapı " + NumberToText(c.diameterInches) +
+           " İnç'dir.";
+}
+
+} // namespace korvalis

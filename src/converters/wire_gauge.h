@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// American wire gauges and MCM sizes with their metric equivalents and the
+// Canadian code names of the overhead conductors of each size.
+namespace korvalis {
+
+struct WireGaugeRow {
+    std::string item;   // list text, "," as decimal separator ("397,5 MCM")
+    double sectionMm2;
+    std::string acsr;   // steel-cored aluminium names (birds), may be empty
+    std::string aac;    // all-aluminium names (flowers), may be empty
+};
+
+// The 27 list rows, from "1272 MCM" down to "10".
+const std::vector<WireGaugeRow>& WireGaugeTable();
+std::vector<std::string> WireGaugeItems();
+
+// The names by row, as the table holds them.
+std::vector<std::string> AcsrConductorNames();
+std::vector<std::string> AacConductorNames();
+
+// d = √(4 × S / π) with π = 3.14159265358979, rounded to 2 decimals.
+double GaugeDiameterMm(double sectionMm2);
+// d × 0.03936996, rounded to 2 decimals.
+double MmToInches(double diameterMm);
+
+struct GaugeConversion {
+    double sectionMm2;
+    double diameterMm;
+    double diameterInches;
+};
+
+// Gauge number n (1/0 to 4/0 entered as 0 to −3): S = 0.012668 × 92^((36 − n) / 19.5),
+// d = e^(2.1104 − 0.11594 n) mm, d″ = e^(−1.12436 − 0.11594 n) in, each rounded to 2 decimals.
+GaugeConversion AwgToMetric(double gauge);
+// m thousand circular mils: S = m × 0.5067, then d from the rounded S and
+// d″ from the rounded d, each rounded to 2 decimals.
+GaugeConversion McmToMetric(double mcm);
+
+// The three lines of the result box, joined by line feeds.
+std::string GaugeConversionText(const GaugeConversion& c);
+
+} // namespace korvalis

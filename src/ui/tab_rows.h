@@ -1,0 +1,37 @@
+#pragma once
+#include <QTabBar>
+#include <QVector>
+
+namespace ui {
+
+// A tab bar that wraps its tabs into as many rows as the tab control's width
+// needs, each row stretched to the full width, the row of the shown tab
+// next to the page (as multi-row tabbed dialogs do). Used by tab controls with
+// more captions than one row can hold.
+class RowTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit RowTabBar(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // Where tab `index` is drawn now, in the bar's coordinates.
+    QRect rowTabRect(int index) const;
+    int rowCount() const { return int(rows().size()); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    int availableWidth() const;
+    int rowHeight() const;
+    int naturalWidth(int index) const;
+    // Tab indexes per row, first row first, before the rows are turned so
+    // that the shown tab's row is at the bottom.
+    QVector<QVector<int>> rows() const;
+};
+
+} // namespace ui

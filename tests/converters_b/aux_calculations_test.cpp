@@ -1,0 +1,191 @@
+#include "common/calc_error.h"
+#include "common/number_format.h"
+#include "converters/aux_calculations.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+using namespace korvalis;
+using namespace korvalis::auxiliary;
+
+namespace {
+
+struct Case {
+    const char* what;
+    std::function<double()> compute;
+    const char* shown;  // nullptr: the calculation must fail
+};
+
+double Permittivity(const char* name) {
+    for (const Dielectric& d : DielectricPermittivityTable())
+        if (std::string(d.name) == name)
+            return d.permittivity;
+    ADD_FAILURE() << "no dielectric " << name;
+    return 0;
+}
+
+void Check(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.shown) {
+            EXPECT_THROW(c.compute(), CalcError);
+            continue;
+        }
+        EXPECT_EQ(NumberToText(c.compute()), c.shown);
+    }
+}
+
+} // namespace
+
+TEST(AuxCalculations, DensityAndReactances) {
+    Check({
+        {"density", [] { return CurrentDensity(10, 2.5); }, "4"},
+        {"current", [] { return CurrentFromDensity(4, 2.5); }, "10"},
+        {"section", [] { return SectionFromDensity(10, 4); }, "2.5"},
+        {"density of section 0", [] { return CurrentDensity(10, 0); }, nullptr},
+        {"XL of 0.1 H at 50 Hz", [] { return InductiveReactance(0.1, 50); }, "31.415926535898"},
+        {"L at frequency 0", [] { return InductanceFromReactance(31.4, 0); }, nullptr},
+        {"XC of 1 uF at 50 Hz", [] { return CapacitiveReactance(0.000001, 50); }, "3183.09886183791"},
+        {"C back from XC, rounded to 12 decimals", [] { return CapacitanceFromReactance(3183.09886183791, 50); },
+         "1E-06"},
+        {"C below half of the 12th decimal", [] { return CapacitanceFromReactance(1e13, 50); }, "0"},
+        {"XC of 0 F", [] { return CapacitiveReactance(0, 50); }, nullptr},
+    });
+}
+
+TEST(AuxCalculations, ChargeEnergyAndCurrentLaw) {
+    Check({
+        {"C = Q / V", [] { return CapacitanceFromCharge(0.01, 10); }, "0.001"},
+        {"Q = C V", [] { return ChargeFromCapacitance(0.001, 10); }, "0.01"},
+        {"V = Q / C", [] { return VoltageFromCharge(0.01, 0.001); }, "10"},
+        // One capacitor, 0.001 F at 10 V holding 0.01 C, seen three ways.
+        {"W from C and V", [] { return EnergyFromCapacitanceVoltage(0.001, 10); }, "0.05"},
+        {"W from Q and V", [] { return EnergyFromChargeVoltage(0.01, 10); }, "0.05"},
+        {"W from Q and C", [] { return EnergyFromChargeCapacitance(0.01, 0.001); }, "0.05"},
+        {"W with capacitance 0", [] { return EnergyFromChargeCapacitance(0.01, 0); }, nullptr},
+        {"I = Q / t", [] { return CurrentFromCharge(10, 2); }, "5"},
+        {"Q = I t", [] { return ChargeFromCurrent(5, 2); }, "10"},
+        {"t = Q / I", [] { return TimeFromCharge(10, 5); }, "2"},
+        {"time 0", [] { return CurrentFromCharge(10, 0); }, nullptr},
+        {"current law rounds to 12 decimals", [] { return CurrentFromCharge(1e-13, 1); }, "0"},
+        {"unrounded energy", [] { return EnergyFromChargeVoltage(1e-13, 1); }, "5E-14"},
+        {"coil energy", [] { return CoilEnergy(0.5, 2); }, "1"},
+    });
+}
+
+TEST(AuxCalculations, ResonanceAndAntenna) {
+    Check({
+        {"resonance of 1 mH and 1 uF", [] { return ResonanceFrequency(0.001, 0.000001); }, "5032.9212104487"},
+        {"L for 5 kHz and 1 uF", [] { return ResonancePartner(5000, 0.000001); }, "0.001013211836"},
+        {"C for 5 kHz and 1 mH", [] { return ResonancePartner(5000, 0.001); }, "1.013212E-06"},
+        {"C for 100 MHz and 1 uH", [] { return ResonancePartner(100000000, 0.000001); }, "3E-12"},
+        {"resonance with L = 0", [] { return ResonanceFrequency(0, 0.000001); }, nullptr},
+        {"partner with f = 0", [] { return ResonancePartner(0, 0.000001); }, nullptr},
+        {"wavelength of 1000 kHz", [] { return WavelengthFromFrequency(1000); }, "300"},
+        {"frequency of 300 m", [] { return FrequencyFromWavelength(300); }, "1000"},
+        {"frequency of 0 m", [] { return FrequencyFromWavelength(0); }, nullptr},
+    });
+}
+
+TEST(AuxCalculations, DielectricTableInListOrder) {
+    const auto& t = DielectricPermittivityTable();
+    const std::vector<std::string> names = {"HAVA", "LASTİK", "KAĞIT", "SERAMİK", "CAM",
+                                            "MİKA", "PORSELEN", "BAKALİT", "PARAFİNLİ KAĞIT"};
+    const std::vector<double> relative = {1, 2.5, 2.5, 5, 7, 5, 6.5, 5.5, 3};
+    ASSERT_EQ(t.size(), names.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].name, names[i]);
+        EXPECT_NEAR(t[i].permittivity / 8.854e-12, relative[i], 1e-9) << names[i];
+    }
+}
+
+TEST(AuxCalculations, PlateCapacitor) {
+    Check({
+        {"1 m² at 0.1 mm of air", [] { return PlateCapacitance(1, 0.0001, Permittivity("HAVA")); }, "8.854E-08"},
+        {"rounded to 12 decimals", [] { return PlateCapacitance(0.01, 0.001, Permittivity("HAVA")); }, "8.9E-11"},
+        {"glass", [] { return PlateCapacitance(0.01, 0.001, Permittivity("CAM")); }, "6.2E-10"},
+        {"ceramic", [] { return PlateCapacitance(0.02, 0.001, Permittivity("SERAMİK")); }, "8.85E-10"},
+        {"mica as ceramic", [] { return PlateCapacitance(0.02, 0.001, Permittivity("MİKA")); }, "8.85E-10"},
+        {"distance 0", [] { return PlateCapacitance(1, 0, Permittivity("HAVA")); }, nullptr},
+    });
+}
+
+TEST(AuxCalculations, CoilOnDirectVoltage) {
+    Check({
+        {"time constant", [] { return CoilTimeConstant(0.5, 10); }, "0.05"},
+        {"rising current", [] { return CoilRisingCurrent(12, 0.5, 10, 0.05); }, "0.758544670594"},
+        {"decaying current", [] { return CoilDecayingCurrent(12, 0.5, 10, 0.05); }, "0.441455329406"},
+        {"rising at t = 0", [] { return CoilRisingCurrent(12, 0.5, 10, 0); }, "0"},
+        {"decaying at t = 0 is V / R", [] { return CoilDecayingCurrent(12, 0.5, 10, 0); }, "1.2"},
+        {"rising long after", [] { return CoilRisingCurrent(12, 0.5, 10, 1000); }, "1.2"},
+        {"decaying long after", [] { return CoilDecayingCurrent(12, 0.5, 10, 1000); }, "0"},
+        {"R = 0", [] { return CoilTimeConstant(0.5, 0); }, nullptr},
+        {"L = 0 has a time constant of 0", [] { return CoilTimeConstant(0, 10); }, "0"},
+        {"L = 0 cannot rise", [] { return CoilRisingCurrent(12, 0, 10, 1); }, nullptr},
+    });
+}
+
+TEST(AuxCalculations, CapacitorOnDirectVoltage) {
+    Check({
+        {"time constant", [] { return CapacitorTimeConstant(1000, 0.0001); }, "0.1"},
+        {"charging voltage", [] { return CapacitorChargingVoltage(10, 0.1, 1); }, "9.999546000702"},
+        {"charging current", [] { return CapacitorChargingCurrent(10, 1000, 0.1, 1); }, "4.53999E-07"},
+        {"discharging voltage", [] { return CapacitorDischargingVoltage(10, 0.1, 1); }, "0.000453999298"},
+        {"discharging current flows back", [] { return CapacitorDischargingCurrent(10, 1000, 0.1, 1); },
+         "-4.53999E-07"},
+        {"charged long after", [] { return CapacitorChargingVoltage(10, 0.1, 1000); }, "10"},
+        {"discharged long after", [] { return CapacitorDischargingVoltage(10, 0.1, 1000); }, "0"},
+        {"tiny R C rounds to 0", [] { return CapacitorTimeConstant(1, 1e-13); }, "0"},
+        {"a time constant of 0", [] { return CapacitorChargingVoltage(10, 0, 1); }, nullptr},
+    });
+}
+
+TEST(AuxCalculations, StrandedConductor) {
+    Check({
+        {"7 strands of 0.5 mm", [] { return StrandedSection(0.5, 7); }, "1.37"},
+        {"19 strands of 2.52 mm", [] { return StrandedSection(2.52, 19); }, "94.76"},
+        {"1.5 mm² of 7 strands", [] { return StrandDiameter(1.5, 7); }, "0.52"},
+        {"95 mm² of 19 strands", [] { return StrandDiameter(95, 19); }, "2.52"},
+        {"no strands", [] { return StrandedSection(0.5, 0); }, "0"},
+        {"one strand of 0.1 mm", [] { return StrandedSection(0.1, 1); }, "0.01"},
+        {"diameter with 0 strands", [] { return StrandDiameter(1.5, 0); }, nullptr},
+        {"diameter of a negative section", [] { return StrandDiameter(-1.5, 7); }, nullptr},
+    });
+}
+
+TEST(AuxCalculations, MenuCalculatorTexts) {
+    EXPECT_EQ(SusceptanceText(Reciprocal(4)), "Bobinin İletkenliği 0.25 Süseptans'dır...");
+    EXPECT_EQ(CoilReactanceText(Reciprocal(0.5)), "Bobinin Endüktif Reaktansı 2 Ohm'dur...");
+    EXPECT_THROW(Reciprocal(0), CalcError);
+    EXPECT_EQ(AntennaText(QuarterAntenna(10)),
+              "Girilen Anten Boyunun Dört'te Biri 2.5 Metre(m)'dir...\n"
+              "Bu Hesaplanan Çeyrek Anten Boyunun Radyatör Boyu 2.375 Metre(M)'dir...");
+    // The radiator factor applies to the quarter; a negative length goes through.
+    const AntennaLengths negative = QuarterAntenna(-10);
+    EXPECT_EQ(NumberToText(negative.quarter), "-2.5");
+    EXPECT_EQ(NumberToText(negative.radiator), "-2.375");
+}
+
+TEST(AuxCalculations, OptionRowsNameEveryOptionOnce) {
+    std::set<std::string> names;
+    for (const OptionRow& r : OptionRows()) {
+        EXPECT_TRUE(names.insert(r.option).second) << r.option;
+        EXPECT_NE(r.compute, nullptr) << r.option;
+    }
+    EXPECT_EQ(names.size(), 23u);
+    for (int i = 1; i <= 23; ++i)
+        EXPECT_EQ(names.count("Option" + std::to_string(i)), 1u) << i;
+}
+
+TEST(AuxCalculations, AntennaTabMarksKilohertz) {
+    for (const OptionRow& r : OptionRows()) {
+        if (r.tab != 8)
+            continue;
+        const std::string option = r.option;
+        const char* frequencyUnit = option == "Option20" ? r.first.unit : r.result.unit;
+        EXPECT_STREQ(frequencyUnit, "kHz") << option;
+    }
+}

@@ -1,0 +1,102 @@
+#include "common/calc_error.h"
+#include "common/number_format.h"
+#include "converters/conductor_materials.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvalis;
+
+TEST(ConductorMaterials, EighteenTextsInListOrder)
+{
+    const std::vector<std::string> expected{
+        "Gümüş", "Bakır", "Altın", "Alüminyum", "Mağnezyum", "Wolfram", "Çinko", "Pirinç",
+        "Nikel", "Demir", "Kalay", "Platin", "Kurşun", "Manganin(%84 Cu,%4 Ni, %12 Mn)",
+        "Nikelin(%54 Cu,%26 Ni,%20 Zn)", "Konstantan(%54 Cu,%45 Nl,%1 Mn)", "Civa",
+        "Krom-Nikel(%79 Ni,%20 Cr,%1 Mn)"};
+    EXPECT_EQ(ConductorMaterialList(), expected);
+    EXPECT_EQ(ConductorMaterialList()[kCopperMaterialIndex], "Bakır");
+    EXPECT_EQ(ConductorMaterialList()[kNickelChromiumMaterialIndex], "Krom-Nikel(%79 Ni,%20 Cr,%1 Mn)");
+}
+
+TEST(ConductorMaterials, RowsAsStored)
+{
+    struct Row { int index; double rho; double alpha; std::optional<double> beta; };
+    const Row rows[] = {
+        {0, 0.016, 0.0038, 7e-7},     {1, 0.0178, 0.00393, 6e-7},   {2, 0.023, 0.004, 5e-7},
+        {3, 0.0285, 0.00377, 3e-7},   {4, 0.045, 0.0039, -1e-6},    {5, 0.055, 0.0041, -1e-6},
+        {6, 0.063, 0.0037, -2e-6},    {7, 0.08, 0.0015, {}},        {8, 0.095, 0.0037, -9e-6},
+        {9, 0.0125, 0.0045, -6e-6},   {10, 0.11, 0.0042, -6e-6},    {11, 0.0125, 0.002, -6e-6},
+        {12, 0.21, 0.0042, -2e-6},    {13, 0.43, 4e-5, {}},         {14, 0.43, 0.00011, {}},
+        {15, 0.5, 3.5e-6, {}},        {16, 0.96, 0.00092, -1.2e-6}, {17, 1.1, 0.00092, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.index);
+        EXPECT_EQ(ResistivityTable(r.index), r.rho);
+        const auto c = TemperatureCoefficientTable(r.index);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->alpha, r.alpha);
+        EXPECT_EQ(c->beta, r.beta);
+    }
+}
+
+TEST(ConductorMaterials, NoRowOutsideTheList)
+{
+    for (int index : {-1, 18, 1000}) {
+        EXPECT_FALSE(ResistivityTable(index)) << index;
+        EXPECT_FALSE(TemperatureCoefficientTable(index)) << index;
+    }
+}
+
+TEST(ConductorResistance, WorkedExamples)
+{
+    struct Case { double l, a; int material; const char* shown; };
+    const Case cases[] = {
+        {100, 2.5, 1, "0.712"},
+        {3, 7, 3, "0.012214285714"},   // 12 decimals
+        {10, 1, 9, "0.125"},           // iron and platinum share 0.0125
+        {10, 1, 11, "0.125"},
+        {0, 1, 17, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberToText(ConductorResistance(c.l, c.a, *ResistivityTable(c.material))), c.shown)
+            << c.l << " / " << c.a << " material " << c.material;
+}
+
+TEST(ConductorResistance, ZeroSectionOrOverflowThrows)
+{
+    EXPECT_THROW(ConductorResistance(100, 0, 0.0178), CalcError);
+    EXPECT_THROW(ConductorResistance(0, 0, 0.0178), CalcError);
+    EXPECT_THROW(ConductorResistance(1e308, 1e-10, 1.1), CalcError);
+}
+
+TEST(ResistanceAtTemperature, WorkedExamples)
+{
+    struct Case { double r20, t; int material; const char* shown; };
+    const Case cases[] = {
+        {1, 100, 1, "1.3144"},
+        {1, 250, 1, "1.93564"},      // beta term from 200 °C
+        {1, 200, 16, "1.12672"},     // 200 itself takes the beta branch
+        {1, 200, 17, "1.1656"},      // same alpha, no beta
+        {1, 199, 16, "1.16468"},     // below 200 mercury and nickel-chromium agree
+        {1, 199, 17, "1.16468"},
+        {1, 250, 7, "1.345"},        // brass has no beta
+        {2.5, 20, 0, "2.5"},
+        {0, 300, 4, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberToText(ResistanceAtTemperature(c.r20, c.t, *TemperatureCoefficientTable(c.material))), c.shown)
+            << c.r20 << " at " << c.t << " material " << c.material;
+}
+
+TEST(ResistanceAtTemperature, TwentyDegreesGivesR20ForEveryMaterial)
+{
+    for (int i = 0; i < kConductorMaterialCount; ++i)
+        EXPECT_EQ(ResistanceAtTemperature(7.25, 20, *TemperatureCoefficientTable(i)), 7.25) << i;
+}
+
+TEST(ResistanceAtTemperature, OutOfRangeThrows)
+{
+    const auto copper = *TemperatureCoefficientTable(kCopperMaterialIndex);
+    EXPECT_THROW(ResistanceAtTemperature(1e308, 1e10, copper), CalcError);
+    EXPECT_THROW(ResistanceAtTemperature(1, 1e200, copper), CalcError);
+}

@@ -1,0 +1,73 @@
+#include "common/calc_error.h"
+#include "common/number_format.h"
+#include "converters/wire_gauge.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvalis;
+
+TEST(WireGaugeTable, ItemsSectionsAndNames)
+{
+    const auto& rows = WireGaugeTable();
+    ASSERT_EQ(rows.size(), 27u);
+    struct Case { size_t index; const char* item; const char* section; const char* acsr; const char* aac; };
+    const Case cases[] = {
+        {0, "1272 MCM", "645.08", "PHEASANT, BITTERN, SKYLARK", "NARICSSUS"},
+        {1, "1000 MCM", "507", "", "CAMELIA, HAWKWEED"},
+        {3, "795 MCM", "402.56", "MALLARD, CONDOR, TERN, COOT, DRAKE, CUCKOO", "ULAC, ARBUTUS"},
+        {8, "397,5 MCM", "201.41", "CHICKADEE, BRANT, IBIS, LARK", "CANNA"},
+        {11, "266,8 MCM", "134.87", "PARTRIDGE, WAXWING", "LAUREL, DAISY"},
+        {12, "250 MCM", "127", "", "VALERIAN, SNEEZEVVORT"},
+        {13, "4/0 = 0000", "107", "PENGUIN", "OXLlP"},
+        {16, "1/0 = 0", "53.5", "RAVEN", "POPPY"},
+        {21, "5", "16.8", "", ""},
+        {22, "6", "13.3", "TURKEY", "PEACHBELL"},
+        {26, "10", "5.26", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(rows[c.index].item, c.item);
+        EXPECT_EQ(NumberToText(rows[c.index].sectionMm2), c.section);
+        EXPECT_EQ(AcsrConductorNames()[c.index], c.acsr);
+        EXPECT_EQ(AacConductorNames()[c.index], c.aac);
+    }
+    EXPECT_EQ(WireGaugeItems().size(), 27u);
+    // Sizes fall from the largest to the smallest.
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i].sectionMm2, rows[i - 1].sectionMm2) << i;
+}
+
+TEST(WireGaugeTable, DiameterInMillimetresAndInches)
+{
+    struct Case { double section; const char* mm; const char* inches; };
+    const Case cases[] = {
+        {645.08, "28.66", "1.13"},
+        {380, "22", "0.87"},   // 22.00 without decimals
+        {5.26, "2.59", "0.1"},
+    };
+    for (const auto& c : cases) {
+        const double mm = GaugeDiameterMm(c.section);
+        EXPECT_EQ(NumberToText(mm), c.mm) << c.section;
+        EXPECT_EQ(NumberToText(MmToInches(mm)), c.inches) << c.section;
+    }
+}
+
+TEST(GaugeCalculators, AwgAndMcm)
+{
+    struct Case { bool mcm; double value; const char* text; };
+    const Case cases[] = {
+        {false, 10, "İletkenin Kesiti 5.26 mm²'dir.\nİletkenin Çapı 2.59 mm'dir.\nİletkenin Çapı 0.1 İnç'dir."},
+        {false, -3, "İletkenin Kesiti 107.22 mm²'dir.\nİletkenin Çapı 11.68 mm'dir.\nİletkenin Çapı 0.46 İnç'dir."},
+        {true, 250, "İletkenin Kesiti 126.68 mm²'dir.\nİletkenin Çapı 12.7 mm'dir.\nİletkenin Çapı 0.5 İnç'dir."},
+        {true, 1000, "İletkenin Kesiti 506.7 mm²'dir.\nİletkenin Çapı 25.4 mm'dir.\nİletkenin Çapı 1 İnç'dir."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GaugeConversionText(c.mcm ? McmToMetric(c.value) : AwgToMetric(c.value)), c.text) << c.value;
+}
+
+TEST(GaugeCalculators, OutOfRangeThrows)
+{
+    EXPECT_THROW(McmToMetric(-10), CalcError);       // square root of a negative section
+    EXPECT_THROW(AwgToMetric(-1e6), CalcError);      // overflow
+    EXPECT_THROW(GaugeDiameterMm(-1), CalcError);
+}
