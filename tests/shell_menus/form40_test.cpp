@@ -58,12 +58,18 @@ TEST(Form40, ButtonsOfWindowsNotBuiltStayDisabled) {
     EXPECT_TRUE(buttonOf("Form40", "Command4")->isEnabled());
 }
 
-TEST(Form40, CoilColourCodeOpensAsASection) {
-    auto* f = static_cast<Form40*>(openFromMainMenu("Command14", "Form40"));
-    ui::press(f->Command4);
-    EXPECT_TRUE(ui::form("Form16")->isVisible());
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_FALSE(ui::form("Form1")->isVisible());
+TEST(Form40, CoilButtonsOpenTheirWindowsAsSections) {
+    for (auto [button, window] : {std::pair{"Command4", "Form16"}, std::pair{"Command5", "Form43"}}) {
+        if (!ui::Registry::has(window))
+            continue;
+        SCOPED_TRACE(button);
+        auto* f = openFromMainMenu("Command14", "Form40");
+        ui::press(buttonOf("Form40", button));
+        EXPECT_TRUE(ui::form(window)->isVisible());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(ui::form("Form1")->isVisible());
+        ui::form(window)->hide();
+    }
 }
 
 // The pole information tables, or a stand-in with the members the submenu
