@@ -5,6 +5,7 @@
 #include "platform/single_instance.h"
 #include "platform/tray_icon.h"
 #include "ui/dialogs.h"
+#include "ui/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -306,29 +307,62 @@ void Form1::Form_Load() {
     Timer1->setEnabled(true);
 }
 
+namespace {
+
+// What the main menu sets in a category menu after opening it: the visible
+// and hidden items, then the caption, so the menu looks the same whatever it
+// showed before.
+struct MenuPreset {
+    const char* control;
+    const char* caption;
+    std::vector<const char*> shown, hidden;
+};
+
+const MenuPreset kMenuPresets[] = {
+    // Form2, the component-code menu.
+    {"Command1", "Direnç Ana Menü",
+     {"Command1", "Command2", "Command10", "Command13", "Image1", "Image2", "Image6", "Image7"},
+     {"Command4", "Command5", "Command6", "Command7", "Command8", "Command9", "Command11", "Command12", "Image3",
+      "Image4", "Image5", "Label1"}},
+    {"Command9", "Kondansatör Kodları Okuma Ana Menü",
+     {"Command8", "Command9", "Image4", "Image5"},
+     {"Command1", "Command2", "Command4", "Command5", "Command6", "Command7", "Command10", "Command11", "Command12",
+      "Command13", "Image1", "Image2", "Image3", "Image6", "Image7", "Label1"}},
+    // Form40, the shared submenu: its caption is the pressed button's caption.
+    {"Command10", "Orta Gerilim Hesaplamaları",
+     {"Command1", "Command2"},
+     {"Command4", "Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11", "Command12",
+      "Command13"}},
+    {"Command14", "Bobin Hesaplamaları",
+     {"Command4", "Command5"},
+     {"Command1", "Command2", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11", "Command12",
+      "Command13"}},
+    {"Command17", "Şebeke Dağıtım Elemanları Hesaplamaları",
+     {"Command6", "Command7", "Command8", "Command12", "Command13"},
+     {"Command1", "Command2", "Command4", "Command5", "Command9", "Command10", "Command11"}},
+    {"Command18", "Kablolar İle İlgili Diğer Hesaplamalar",
+     {"Command9", "Command10", "Command11"},
+     {"Command1", "Command2", "Command4", "Command5", "Command6", "Command7", "Command8", "Command12", "Command13"}},
+};
+
+} // namespace
+
 void Form1::openFrom(const QString& control, const QString& target) {
-    if (!ui::OpenAsSection(this, target))
+    ui::Form* opened = ui::OpenAsSection(this, target);
+    if (!opened)
         return;
     if (control == QLatin1String("Command11")) {
-        ui::Registry::get(QStringLiteral("Form23"))->setOuterHeightTwips(3450);
+        opened->setOuterHeightTwips(3450);
     } else if (control == QStringLiteral("mn_DörtDB")) {
-        bandFinder(4);
+        ui::BandFinderPreset(4);
     } else if (control == QStringLiteral("mn_BesDB")) {
-        bandFinder(5);
+        ui::BandFinderPreset(5);
     } else if (control == QStringLiteral("mn_AltıDB")) {
-        bandFinder(6);
+        ui::BandFinderPreset(6);
     }
-}
-
-void Form1::bandFinder(int bands) {
-    auto option = [](const char* n) {
-        if (auto* o = ui::control<QRadioButton>(QStringLiteral("Form6"), QString::fromLatin1(n)))
-            ui::press(o);
-    };
-    option(bands == 4 ? "Option7" : bands == 5 ? "Option6" : "Option8");
-    option("Option3");
-    if (bands == 6)
-        option("Option9");
+    for (const MenuPreset& p : kMenuPresets)
+        if (control == QLatin1String(p.control))
+            ui::ApplyConfiguration(opened, p.shown, p.hidden, QString::fromUtf8(p.caption));
 }
 
 void Form1::Timer1_Timer() {

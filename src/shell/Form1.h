@@ -66,7 +66,6 @@ private:
     void buildMenus();
     void buildStatusBar();
     void openFrom(const QString& control, const QString& target);
-    void bandFinder(int bands);
     bool askExit();
     void updateClock();
 

@@ -116,17 +116,28 @@ TabControl* Form::tabs(const char* name, int l, int t, int w, int h, QWidget* pa
 }
 
 void Form::setClientSizeTwips(int widthTwips, int heightTwips) {
+    outerHeightTwips_ = -1;
     clientSize_ = QSize(tw(widthTwips), tw(heightTwips));
     updateFixedSize();
 }
 
 void Form::setOuterHeightTwips(int heightTwips) {
+    outerHeightTwips_ = heightTwips;
+    applyOuterHeight();
+}
+
+void Form::applyOuterHeight() {
     // The outer height counts the frame the window manager draws; what this
     // process can know of it is the difference between frame and geometry.
-    const int frameExtra = frameGeometry().height() - geometry().height();
+    frameExtra_ = frameGeometry().height() - geometry().height();
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    clientSize_.setHeight(std::max(0, tw(heightTwips) - frameExtra - menu));
+    clientSize_.setHeight(std::max(0, tw(outerHeightTwips_) - frameExtra_ - menu));
     updateFixedSize();
+}
+
+void Form::followFrame() {
+    if (outerHeightTwips_ >= 0 && frameGeometry().height() - geometry().height() != frameExtra_)
+        applyOuterHeight();
 }
 
 void Form::updateFixedSize() {
@@ -167,6 +178,12 @@ void Form::showEvent(QShowEvent* e) {
         placeOnFirstShow();
     }
     QWidget::showEvent(e);
+    followFrame();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    followFrame();
 }
 
 void Form::placeOnFirstShow() {

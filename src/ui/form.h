@@ -52,7 +52,9 @@ public:
 
     // Size of the inner area in twips; the window cannot be resized.
     void setClientSizeTwips(int widthTwips, int heightTwips);
-    // Height of the whole window (frame and menu bar included) in twips.
+    // Height of the whole window (frame and menu bar included) in twips. A
+    // frame that becomes known later (the window manager adds it when it first
+    // maps the window) is taken out of the inner area then.
     void setOuterHeightTwips(int heightTwips);
 
     void setDefaultButton(QPushButton* b);
@@ -66,6 +68,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     // Centres on the screen; a window that opens beside its owner overrides it.
     virtual void placeOnFirstShow();
@@ -73,6 +76,8 @@ protected:
 private:
     void placeControl(QWidget* w, int left, int top, int width, int height);
     void updateFixedSize();
+    void applyOuterHeight();
+    void followFrame();
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
@@ -80,6 +85,8 @@ private:
     QPushButton* cancel_ = nullptr;
     QSize clientSize_;
     bool placed_ = false;
+    int outerHeightTwips_ = -1;  // -1: the inner size was given
+    int frameExtra_ = 0;         // the frame's height when the outer height was applied
 };
 
 } // namespace ui

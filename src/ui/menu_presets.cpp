@@ -1,0 +1,48 @@
+#include "ui/menu_presets.h"
+
+#include "ui/controls.h"
+#include "ui/navigation.h"
+#include "ui/registry.h"
+
+#include <QAbstractButton>
+
+namespace ui {
+
+void ApplyConfiguration(Form* window, const std::vector<const char*>& shown, const std::vector<const char*>& hidden,
+                        const QString& caption) {
+    auto set = [window](const std::vector<const char*>& names, bool visible) {
+        for (const char* name : names)
+            if (auto* w = window->findChild<QWidget*>(QString::fromLatin1(name)))
+                w->setVisible(visible);
+    };
+    set(shown, true);
+    set(hidden, false);
+    window->setWindowTitle(caption);
+}
+
+void ConnectSectionOpener(Form* menu, QAbstractButton* button, const QString& target,
+                          std::function<void(Form*)> presets) {
+    button->setEnabled(Registry::has(target));
+    QObject::connect(button, &QAbstractButton::clicked, menu, [menu, target, presets = std::move(presets)] {
+        if (Form* opened = OpenAsSection(menu, target); opened && presets)
+            presets(opened);
+    });
+}
+
+void ConnectSectionOpeners(Form* menu, std::initializer_list<SectionOpener> openers) {
+    for (const SectionOpener& o : openers)
+        ConnectSectionOpener(menu, o.button, QString::fromLatin1(o.target));
+}
+
+void BandFinderPreset(int bands) {
+    auto select = [](const char* name) {
+        if (auto* o = control<QRadioButton>(QStringLiteral("Form6"), QString::fromLatin1(name)))
+            press(o);
+    };
+    select(bands == 4 ? "Option7" : bands == 5 ? "Option6" : "Option8");
+    select("Option3");
+    if (bands == 6)
+        select("Option9");
+}
+
+} // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QAbstractButton;
+
+namespace ui {
+
+class Form;
+
+// Sets a window whose content is chosen by its opener: the named controls
+// shown, then the named ones hidden, then the caption. Names the window does
+// not have are passed over.
+void ApplyConfiguration(Form* window, const std::vector<const char*>& shown, const std::vector<const char*>& hidden,
+                        const QString& caption);
+
+// Makes `button` of a menu open `target` as a section, then run `presets`
+// on the opened window. The button stays disabled while the target is not
+// built into the program.
+void ConnectSectionOpener(Form* menu, QAbstractButton* button, const QString& target,
+                          std::function<void(Form*)> presets = {});
+
+// The plain openers of a menu, one button and target each.
+struct SectionOpener {
+    QAbstractButton* button;
+    const char* target;
+};
+void ConnectSectionOpeners(Form* menu, std::initializer_list<SectionOpener> openers);
+
+// The presets of the resistor colour finder "Form6" for 4, 5 or 6 bands, set
+// after it is visible: the band-count option, the "%5" tolerance option and,
+// for six bands, the first temperature-coefficient option, in this order,
+// each selected so that its handler runs.
+void BandFinderPreset(int bands);
+
+} // namespace ui
