@@ -1,3 +1,4 @@
+#include "platform/app_exit.h"
 #include "platform/first_run.h"
 
 #include <QApplication>
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     // Hidden windows stay loaded; the program ends only through its exit question.
     QApplication::setQuitOnLastWindowClosed(false);
     mdl_start::Main();
+    if (platform::ExitRequested())
+        return 0;  // ended while starting: a second copy
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "platform/first_run.h"
 
+#include "platform/app_exit.h"
 #include "platform/settings_store.h"
 #include "ui/dialogs.h"
 #include "ui/registry.h"
@@ -20,7 +21,9 @@ QString SetupQuestionText() {
 void ExtractOcxResource(const QString&, const QString&, bool) {}
 
 static void showMainMenu() {
-    if (ui::Form* menu = ui::Registry::get(QStringLiteral("Form1")))
+    // Loading the main menu ends a second copy of the program: nothing more is shown then.
+    ui::Form* menu = ui::Registry::get(QStringLiteral("Form1"));
+    if (menu && !platform::ExitRequested())
         menu->showWindow();
 }
 
@@ -45,6 +48,8 @@ void Main() {
     SaveSetting(kAppName, kSection, kSetupCounterKey, QString::number(int(counter) + 1));
     SetDecimalSymbol(QStringLiteral("."));
     showMainMenu();
+    if (platform::ExitRequested())
+        return;
     ui::MsgBox(QStringLiteral("Kurulum Başarıyla Tamamlandı !"), ui::MsgIcon::Information, ui::MsgButtons::Ok,
                QStringLiteral("Kurulum Sihirbazı"));
 }

@@ -212,6 +212,7 @@ void Form1::buildMenus() {
     for (const MenuRow& r : kMenus) {
         if (r.menu) {
             menu = addMenu(r.menu, QString::fromUtf8(r.caption));
+            menu->setSeparatorsCollapsible(false);  // "Ek Hesaplamalar" opens with a separator
             submenus.clear();
             continue;
         }
@@ -378,7 +379,7 @@ void Form1::mn_trigonometri_Click() { ui::AngleToTrig(ui::AngleDialog::Plain); }
 void Form1::Form_MouseMove(int code) {
     if (code == 515)
         ssim_Click();
-    else if (code == 516)
+    else if (code == 516 && !smenü->isVisible())  // the icon may have opened it already
         smenü->popup(QCursor::pos(), ssim);
 }
 

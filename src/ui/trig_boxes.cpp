@@ -20,13 +20,15 @@ void CosineInfoBox(const QString& label, const QString& cosineText, const QStrin
 void AngleToTrig(AngleDialog kind) {
     const double k = 4.0 * std::atan(1.0) / 180.0;
     const QString answer = PromptText(QStringLiteral("Açı Değerini Derece Cinsinden Giriniz"));
-    const std::string radians = korvalis::NumberToText(korvalis::LeadingNumber(s(answer)) * k);
-    if (kind == AngleDialog::WithExtraLine) {
-        MsgBox(q(korvalis::AngleTrigBoxText(s(answer), radians, false)), MsgIcon::Information, MsgButtons::Ok,
-               QStringLiteral("SONUÇ"));
-        return;
-    }
+    // An angle too large for a double ("1e400") has no radians to write: it
+    // warns like any other failure of the dialog.
     TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
+        const std::string radians = korvalis::NumberToText(korvalis::LeadingNumber(s(answer)) * k);
+        if (kind == AngleDialog::WithExtraLine) {
+            MsgBox(q(korvalis::AngleTrigBoxText(s(answer), radians, false)), MsgIcon::Information, MsgButtons::Ok,
+                   QStringLiteral("SONUÇ"));
+            return;
+        }
         const double degrees = Num(answer);
         MsgBox(q(korvalis::AngleTrigBoxText(korvalis::NumberToText(degrees), radians, true)), MsgIcon::Information);
     });

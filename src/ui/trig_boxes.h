@@ -12,7 +12,7 @@ void CosineInfoBox(const QString& label, const QString& cosineText, const QStrin
 // its trigonometric functions.
 enum class AngleDialog {
     Plain,         // main menu and pole calculator: degrees read with TextToNumber, warning on failure
-    WithExtraLine  // low-voltage menu: degrees passed as typed, leading number only, never warns
+    WithExtraLine  // low-voltage menu: degrees passed as typed, leading number only (warns only beyond a double)
 };
 void AngleToTrig(AngleDialog kind);
 

@@ -7,6 +7,7 @@
 #include "support/fake_dialogs.h"
 #include "ui/registry.h"
 
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +105,16 @@ TEST(MainMenu, CaptionsPlacesAndToolTip) {
     EXPECT_EQ(f->Command7->geometry(), QRect(384, 80, 241, 57));
     // The exit button never depends on another window.
     EXPECT_TRUE(f->Command6->isEnabled());
+}
+
+TEST(MainMenu, ExtraCalculationsMenuOpensWithASeparator) {
+    Form1* f = ui::form<Form1>();
+    auto* menu = f->findChild<QMenu*>(QStringLiteral("mn_EkHesaplamalar"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_TRUE(menu->actions().first()->isSeparator());
+    // Kept on screen: a leading separator is otherwise hidden.
+    EXPECT_FALSE(menu->separatorsCollapsible());
 }
 
 TEST(MainMenu, IconMenuHidesAndRestoresTheMenu) {

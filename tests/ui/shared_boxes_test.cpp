@@ -82,6 +82,17 @@ TEST(AngleToTrig, EmptyAnswer) {
     EXPECT_EQ(dialogs().last().title, QStringLiteral("SONUÇ"));
 }
 
+TEST(AngleToTrig, AngleBeyondADoubleWarnsInBothCopies) {
+    for (ui::AngleDialog kind : {ui::AngleDialog::Plain, ui::AngleDialog::WithExtraLine}) {
+        dialogs().reset();
+        dialogs().answerInput(QStringLiteral("1e400"));
+        ui::AngleToTrig(kind);
+        ASSERT_EQ(dialogs().boxes.size(), 2u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
+        EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+    }
+}
+
 TEST(CosineInfoBox, ZeroCosineShowsNothing) {
     ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), QStringLiteral("0.00"));
     EXPECT_TRUE(dialogs().boxes.empty());
