@@ -13,6 +13,7 @@
 #include "ui/report.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 KORVALIS_REGISTER_FORM(Form15);
@@ -53,6 +54,26 @@ void exampleCircuit(QPainter& g, const QRect& r) {
     }
     g.drawText(QRectF(right - 60, mid - 8, 36, 14), Qt::AlignRight, QStringLiteral("LED"));
     g.drawLine(QPointF(left, bottom), QPointF(right, bottom));
+}
+
+// A single LED as it comes: the red dome on its rim and the two legs, the
+// longer one the anode.
+void ledComponent(QPainter& g, const QRect& r) {
+    const double w = r.width(), h = r.height();
+    const double cx = w / 2, body = h * 0.3, top = 2, rim = top + h * 0.5;
+    g.setPen(QPen(QColor(120, 120, 120), 1.5));
+    g.drawLine(QPointF(cx - body * 0.35, rim), QPointF(cx - body * 0.35, h - 2));
+    g.drawLine(QPointF(cx + body * 0.35, rim), QPointF(cx + body * 0.35, h - 8));
+    g.setPen(QPen(QColor(140, 10, 10), 1));
+    g.setBrush(QColor(220, 30, 30));
+    QPainterPath dome;
+    dome.moveTo(cx - body / 2, rim);
+    dome.lineTo(cx - body / 2, top + body / 2);
+    dome.arcTo(QRectF(cx - body / 2, top, body, body), 180, -180);
+    dome.lineTo(cx + body / 2, rim);
+    dome.closeSubpath();
+    g.drawPath(dome);
+    g.drawRect(QRectF(cx - body * 0.65, rim - 3, body * 1.3, 4));
 }
 
 } // namespace
@@ -107,6 +128,8 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
     Image1 = add<ui::PaintedPicture>("Image1", 3480, 240, 3255, 1320);
     Image1->setPainter(exampleCircuit);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents, false);  // it shows a tool tip
+    Image2 = add<ui::PaintedPicture>("Image2", 4320, 2940, 1200, 720);
+    Image2->setPainter(ledComponent);
 
     for (QLineEdit* box : {Text1, Text2, Text3})
         ui::NumericKeyFilter(box);

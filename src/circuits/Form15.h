@@ -22,7 +22,7 @@ public:
     QRadioButton *Option1, *Option2;
     QComboBox* Combo1;
     ui::CommandButton *Command1, *Command2, *Command3, *Command4, *Command5;
-    ui::PaintedPicture* Image1;
+    ui::PaintedPicture *Image1, *Image2;
     QLabel* Image3;
     ui::PollingTimer* Timer1;
     QMenu* mn_Kavramlar;

@@ -40,9 +40,9 @@ Form55::Form55() : ui::Form(QStringLiteral("Form55"), QStringLiteral("SMD Diren�
     ui::setForeColor(Label6, Qt::white);
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 1200, 5775, 615);
 
-    Label2 = label("Label2", QStringLiteral("SMD Direncin Değeri"), 120, 2010, 1455, 450);
-    Label3 = label("Label3", QStringLiteral("SMD Direncin Değeri"), 120, 2490, 1455, 450);
-    Label4 = label("Label4", QStringLiteral("SMD Direncin Değeri"), 120, 2970, 1455, 450);
+    Label2 = label("Label2", QStringLiteral("SMD Direncin Değeri"), 120, 2100, 1455, 450);
+    Label3 = label("Label3", QStringLiteral("SMD Direncin Değeri"), 120, 2580, 1455, 450);
+    Label4 = label("Label4", QStringLiteral("SMD Direncin Değeri"), 120, 3060, 1455, 450);
     Text2 = resultBox("Text2", 1680, 2040, 3735, 375);
     Text3 = resultBox("Text3", 1680, 2520, 3735, 375);
     Text4 = resultBox("Text4", 1680, 3000, 3735, 375);

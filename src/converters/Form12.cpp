@@ -39,6 +39,9 @@ Form12::Form12() : ui::Form(QStringLiteral("Form12"), QStringLiteral("Birim'ler 
         SSTab1->addPage(QString::fromUtf8(caption));
 
     const char* const kUnitFrame = "Girdiğiniz Değerin Birimini Seçiniz";
+    // Where the option rows start at 2220 the frame stands at 1890, not 1980: a
+    // group box draws its caption above its border, and 240 twips would put the
+    // first row on that border.
     buildTableTab(0, {1890, 2220, 3000, 2745, "Frame1", kUnitFrame, "Text1", "0", "Label2", "Label1", "Label3",
                       "Label4", 1, 2, {}});
     buildTableTab(1, {2340, 2700, 3240, 2880, "Frame2", "Girdiğiniz Birimin Değerini Seçiniz", "Text14", "1", "Label8",

@@ -138,7 +138,7 @@ void BandSetReader::selectFirstEntries() const {
     tolerance.list->setCurrentIndex(0);
 }
 
-void BandSetReader::read() {
+void BandSetReader::read(const std::function<void()>& beforeValues) {
     for (const auto& d : digits)
         setVisibleIfChanged(d.band, true);
     setVisibleIfChanged(multiplier.band, true);
@@ -156,6 +156,8 @@ void BandSetReader::read() {
     fillBand(multiplier.band, m);
     const BandColour t = korvalis::OfferedColour(tolerance.offer, tolerance.list->currentIndex());
     paintBand(tolerance.band, t);
+    if (beforeValues)
+        beforeValues();
 
     last = korvalis::ReadBandSet(digitColours, m, t);
     for (int col = 0; col < 3; ++col)
@@ -174,11 +176,7 @@ void BandSetReader::clear() const {
 }
 
 bool BandSetReader::calculate(const std::function<void()>& more) {
-    return TryOrWarn(QStringLiteral("RENKLERİ SEÇİNİZ..."), [&] {
-        read();
-        if (more)
-            more();
-    });
+    return TryOrWarn(QStringLiteral("RENKLERİ SEÇİNİZ..."), [&] { read(more); });
 }
 
 BandReaderForm::BandReaderForm(const QString& name, const QString& caption, int clientWidthTwips,

@@ -90,10 +90,11 @@ public:
 
     void hideBands() const;
     void selectFirstEntries() const;
-    // "Hesapla": shows every band, draws and reads them, writes the results.
+    // "Hesapla": shows every band, draws them, runs `beforeValues` (the
+    // window's further bands), then reads the values and writes the results.
     // Throws CalcError (a list without a valid selection).
-    void read();
-    // read() and then `more` under the readers' error trap: a failure shows
+    void read(const std::function<void()>& beforeValues = {});
+    // read(more) under the readers' error trap: a failure shows
     // "RENKLERİ SEÇİNİZ..." and keeps what was already drawn and written.
     bool calculate(const std::function<void()>& more = {});
     // "Temizle": empties the boxes, hides the bands, selects position 0.

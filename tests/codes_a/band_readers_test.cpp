@@ -154,17 +154,22 @@ TEST(Form5, ClearEmptiesHidesAndResetsButKeepsTheLastTexts)
     EXPECT_EQ(f->Text1->text(), "±%1");
 }
 
-TEST(Form5, ListWithoutSelectionWarnsInsteadOfReading)
+TEST(Readers, ListWithoutSelectionWarnsInsteadOfReading)
 {
-    auto* f = ui::form<Form5>();
-    f->Combo3->setCurrentIndex(-1);
-    ui::press(f->Command1);
-    auto& d = testing_support::dialogs();
-    ASSERT_EQ(d.boxes.size(), 1u);
-    EXPECT_EQ(d.last().text, "RENKLERİ SEÇİNİZ...");
-    EXPECT_EQ(d.last().title, "UYARI");
-    EXPECT_EQ(d.last().icon, ui::MsgIcon::Exclamation);
-    EXPECT_EQ(f->Text4->text(), "");
+    // The temperature band is read before the values: a failure there
+    // leaves the grid unwritten.
+    for (const auto& [form, list] : {std::pair{"Form5", "Combo3"}, std::pair{"Form26", "Combo6"}}) {
+        ui::form(QString::fromLatin1(form));
+        control<QComboBox>(form, QString::fromLatin1(list))->setCurrentIndex(-1);
+        pressButton(form, "Command1");
+        auto& d = testing_support::dialogs();
+        ASSERT_EQ(d.boxes.size(), 1u) << form;
+        EXPECT_EQ(d.last().text, "RENKLERİ SEÇİNİZ...");
+        EXPECT_EQ(d.last().title, "UYARI");
+        EXPECT_EQ(d.last().icon, ui::MsgIcon::Exclamation);
+        EXPECT_EQ(box(form, 4), "") << form;
+        d.boxes.clear();
+    }
 }
 
 TEST(Readers, ReturnToTheMainMenu)
