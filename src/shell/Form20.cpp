@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 
 KORVALIS_REGISTER_FORM(Form20);
 
@@ -64,10 +65,17 @@ Form20::Form20()
     const int barHeight = ui::tw(300);
     StatusBar1->setGeometry(0, client()->height() - barHeight, client()->width(), barHeight);
 
-    Label3 = label("Label3", QStringLiteral("İnternet varmı/yokmu ?"), 120, 9600, 1695, 255);
-    Shape1 = add<QFrame>("Shape1", 1920, 9600, 255, 180);
+    // The connection and address texts stand on one line: wrapped, the end of
+    // "İnternete bağlı değilsiniz" or of a long address would fall behind the
+    // status bar or the progress bar, leaving "İnternete bağlı" or no address
+    // in sight. Each label is as wide as its longest text needs (the
+    // connection label was as wide as its design caption); the lamp follows.
+    Label3 = label("Label3", QStringLiteral("İnternet varmı/yokmu ?"), 120, 9600, 1800, 255);
+    Label3->setWordWrap(false);
+    Shape1 = add<QFrame>("Shape1", 2040, 9600, 255, 180);
     static_cast<QFrame*>(Shape1)->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label2 = label("Label2", QStringLiteral("IP Adres"), 12240, 9600, 3015, 255);
+    Label2 = label("Label2", QStringLiteral("IP Adres"), 12240, 9600, 3135, 255);
+    Label2->setWordWrap(false);
     ProgressBar1 = add<QProgressBar>("ProgressBar1", 12360, 9840, 3015, 255);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
@@ -175,8 +183,13 @@ void Form20::Timer1_Timer() {
 void Form20::Form_Click() { setStatus(LocationURL()); }
 
 bool Form20::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == client() && e->type() == QEvent::MouseButtonRelease)
-        Form_Click();
+    // A click on a control is that control's own; the lamp is drawn on the
+    // background and lets the click through.
+    if (watched == client() && e->type() == QEvent::MouseButtonRelease) {
+        QWidget* hit = client()->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (!hit || hit == Shape1)
+            Form_Click();
+    }
     return ui::Form::eventFilter(watched, e);
 }
 

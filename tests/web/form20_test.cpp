@@ -223,6 +223,45 @@ TEST_F(Form20Test, AFailingLookUpShowsOneBoxNotOnePerTick) {
     EXPECT_EQ(sockets.released, sockets.started);
 }
 
+// Form_Click belongs to the window's background (and the lamp drawn on it);
+// a click on a label, the frame or the bars is theirs. No browser: the
+// current address is "".
+TEST_F(Form20Test, OnlyAClickOnTheBackgroundShowsTheAddress) {
+    auto* f = ui::form<Form20>();
+    const struct { const char* name; QWidget* target; QPoint at; bool shows; } clicks[] = {
+        {"background", f->client(), QPoint(700, 75), true},
+        {"lamp", f->Shape1, QPoint(3, 3), true},
+        {"Label1", f->Label1, QPoint(5, 5), false},
+        {"Label2", f->Label2, QPoint(5, 5), false},
+        {"Label3", f->Label3, QPoint(5, 5), false},
+        {"Frame1", f->Frame1, QPoint(f->Frame1->width() - 5, f->Frame1->height() - 5), false},
+        {"StatusBar1", f->StatusBar1, QPoint(5, 5), false},
+        {"ProgressBar1", f->ProgressBar1, QPoint(5, 5), false},
+    };
+    for (const auto& c : clicks) {
+        f->StatusBar1->showMessage(QStringLiteral("Yükleniyor"));
+        QTest::mouseClick(c.target, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(f->StatusBar1->currentMessage(), c.shows ? QString() : QStringLiteral("Yükleniyor")) << c.name;
+    }
+}
+
+// Wrapped, "değilsiniz" fell behind the status bar (leaving "İnternete
+// bağlı" for a machine that is not) and a long address behind the progress bar.
+TEST_F(Form20Test, ConnectionAndAddressTextsStandOnOneLine) {
+    auto* f = ui::form<Form20>();
+    const struct { ui::Label* label; QString text; } longest[] = {
+        {f->Label3, QStringLiteral("İnternete bağlı değilsiniz")},
+        {f->Label2, QStringLiteral("Bu Makinanın IP Adresi : 255.255.255.255")},
+    };
+    for (const auto& c : longest) {
+        EXPECT_FALSE(c.label->wordWrap()) << c.label->objectName().toStdString();
+        EXPECT_LE(c.label->fontMetrics().horizontalAdvance(c.text), c.label->contentsRect().width())
+            << c.label->objectName().toStdString();
+        EXPECT_LE(c.label->geometry().right(), f->client()->width() - 1);
+    }
+    EXPECT_LT(f->Label3->x() + f->Label3->fontMetrics().horizontalAdvance(longest[0].text), f->Shape1->x());
+}
+
 TEST_F(Form20Test, ProgressBarTakesOnlyAShareItCanShow) {
     auto* f = ui::form<Form20>();
     const struct { double progress, maximum; int shown; } steps[] = {
