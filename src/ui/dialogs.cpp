@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -31,6 +32,14 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
         }
+        // The texts speak of "Evet" and "Hayır": the buttons carry the
+        // Turkish captions whatever the desktop's language.
+        const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+            {QMessageBox::Ok, "Tamam"}, {QMessageBox::Cancel, "İptal"},
+            {QMessageBox::Yes, "Evet"}, {QMessageBox::No, "Hayır"}};
+        for (const auto& [which, caption] : captions)
+            if (QAbstractButton* b = box.button(which))
+                b->setText(QString::fromUtf8(caption));
         switch (box.exec()) {
         case QMessageBox::Yes: return MsgAnswer::Yes;
         case QMessageBox::No: return MsgAnswer::No;
@@ -40,12 +49,15 @@ public:
     }
 
     std::optional<QString> input(const InputRequest& r) override {
-        bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), r.title, r.prompt, QLineEdit::Normal,
-                                             r.defaultText, &ok);
-        if (!ok)
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(r.title);
+        box.setLabelText(r.prompt);
+        box.setTextValue(r.defaultText);
+        box.setOkButtonText(QStringLiteral("Tamam"));
+        box.setCancelButtonText(QStringLiteral("İptal"));
+        if (box.exec() != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return box.textValue();
     }
 
     std::optional<QString> saveAs(const SaveRequest& r) override {
@@ -57,14 +69,20 @@ public:
             const QString pattern = filter.mid(bar + 1).trimmed();
             filter = desc.contains(pattern) ? desc : desc + QStringLiteral(" (") + pattern + QLatin1Char(')');
         }
-        QFileDialog::Options opts;
+        QFileDialog box(QApplication::activeWindow(), r.title, QString(), filter);
+        box.setAcceptMode(QFileDialog::AcceptSave);
+        box.setFileMode(QFileDialog::AnyFile);
+        box.selectFile(r.fileName);
         if (!r.overwritePrompt)
-            opts |= QFileDialog::DontConfirmOverwrite;
-        const QString path =
-            QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, r.fileName, filter, nullptr, opts);
-        if (path.isEmpty())
+            box.setOption(QFileDialog::DontConfirmOverwrite);
+        box.setLabelText(QFileDialog::LookIn, QStringLiteral("Kayıt yeri:"));
+        box.setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+        box.setLabelText(QFileDialog::FileType, QStringLiteral("Kayıt türü:"));
+        box.setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
+        box.setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+        if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
             return std::nullopt;
-        return path;
+        return box.selectedFiles().constFirst();
     }
 };
 
