@@ -7,7 +7,7 @@
 #include "ui/key_filters.h"
 #include "ui/menu_calculators.h"
 #include "ui/navigation.h"
-#include "ui/ohm_sign.h"
+#include "ui/picture_box.h"
 #include "ui/registry.h"
 #include "ui/report.h"
 
@@ -22,7 +22,7 @@ Form11::Form11() : ui::Form(QStringLiteral("Form11"), QStringLiteral("Bir İletk
     c = addMenu("c", QStringLiteral("Ek Hesaplamalar"));
     mn_DirSıcak = addItem(c, "mn_DirSıcak",
                           QStringLiteral("İletkenlerin Direnç Değerlerinin Sıcaklıkla Değişimi Bölümünü Aç"));
-    asas = ui::addSubmenu(this, c, "asas", QStringLiteral("İletkenin Kesitini Hesaplama"));
+    asas = addSubmenu(c, "asas", QStringLiteral("İletkenin Kesitini Hesaplama"));
     mn_kesit = addItem(asas, "mn_kesit", QStringLiteral("İletkenlinin Kesitini Hesaplama  "));
     mn_cokkesit = addItem(asas, "mn_cokkesit", QStringLiteral("Çok İletkenlilerde Kesit Hesaplama"));
     connect(mn_direnç, &QAction::triggered, this, &Form11::mn_direnç_Click);

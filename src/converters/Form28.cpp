@@ -5,7 +5,7 @@
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
-#include "ui/ohm_sign.h"
+#include "ui/picture_box.h"
 #include "ui/registry.h"
 
 #include <QPainter>

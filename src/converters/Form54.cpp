@@ -5,7 +5,6 @@
 #include "ui/dialogs.h"
 #include "ui/menu_calculators.h"
 #include "ui/navigation.h"
-#include "ui/ohm_sign.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
@@ -20,7 +19,7 @@ Form54::Form54() : ui::Form(QStringLiteral("Form54"), QStringLiteral("AWG Metrik
     a = addMenu("a", QStringLiteral("Ek Hesaplamalar"));
     mn_MCMtoMetrik = addItem(a, "mn_MCMtoMetrik", QStringLiteral("MCM Metrik Çevirme"));
     mn_AWGtoMetrik = addItem(a, "mn_AWGtoMetrik", QStringLiteral("AWG Metrik Çevirme"));
-    aabc = ui::addSubmenu(this, a, "aabc", QStringLiteral("İletkenin Kesitini Hesaplama"));
+    aabc = addSubmenu(a, "aabc", QStringLiteral("İletkenin Kesitini Hesaplama"));
     mn_kesit = addItem(aabc, "mn_kesit", QStringLiteral("İletkenlinin Kesitini Hesaplama  "));
     mn_cokkesit = addItem(aabc, "mn_cokkesit", QStringLiteral("Çok İletkenlilerde Kesit Hesaplama"));
     mn_CAPC = addItem(a, "mn_CAPC", QStringLiteral("İletkenin Kesitini Biliyorum, Çapına Çevireceğim"));

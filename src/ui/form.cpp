@@ -45,6 +45,13 @@ QMenu* Form::addMenu(const char* name, const QString& caption) {
     return m;
 }
 
+QMenu* Form::addSubmenu(QMenu* menu, const char* name, const QString& caption) {
+    QMenu* sub = menu->addMenu(caption);
+    sub->setObjectName(QString::fromUtf8(name));
+    sub->menuAction()->setObjectName(QString::fromUtf8(name));
+    return sub;
+}
+
 QAction* Form::addItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromUtf8(name));

@@ -28,6 +28,7 @@ public:
     QWidget* client() const { return client_; }
     QMenuBar* menuBar();
     QMenu* addMenu(const char* name, const QString& caption);
+    QMenu* addSubmenu(QMenu* menu, const char* name, const QString& caption);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption);
 
     // Places a new control of type T named `name` on parent (the client area
