@@ -1,0 +1,118 @@
+#pragma once
+// What window tests do as a user would: type, open, press, look at colours
+// and at the bytes of a written report.
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/registry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QSet>
+#include <QString>
+#include <QTabWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace wh {
+
+// Types into a box as a user would, through its key filter, replacing what it held.
+inline void type(QLineEdit* box, const QString& text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+inline void type(QLineEdit* box, const char* text) { type(box, QString::fromUtf8(text)); }
+
+inline bool isRed(const QWidget* w) { return ui::backColor(w) == ui::vbColor(255); }
+inline bool isGreen(const QWidget* w) { return ui::backColor(w) == ui::vbColor(32768); }
+inline bool isWindowColour(const QWidget* w) { return ui::backColor(w) == ui::systemWindowColor(); }
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+inline std::string readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+// Report lines as a Turkish system writes them: ISO-8859-9, CR LF after each.
+inline std::string turkishBytes(const std::vector<std::string>& lines) {
+    struct Letter {
+        const char* utf8;
+        char byte;
+    };
+    const Letter letters[] = {{"ğ", '\xF0'}, {"Ğ", '\xD0'}, {"ı", '\xFD'}, {"İ", '\xDD'}, {"ş", '\xFE'},
+                              {"Ş", '\xDE'}, {"ç", '\xE7'}, {"Ç", '\xC7'}, {"ü", '\xFC'}, {"Ü", '\xDC'},
+                              {"ö", '\xF6'}, {"Ö", '\xD6'}};
+    std::string out;
+    for (std::string line : lines) {
+        for (const Letter& l : letters)
+            for (size_t at; (at = line.find(l.utf8)) != std::string::npos;)
+                line.replace(at, std::string(l.utf8).size(), 1, l.byte);
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+// The window, loaded and shown.
+template <class T>
+T* openShown() {
+    auto* f = ui::form<T>();
+    f->showWindow();
+    return f;
+}
+
+inline QAbstractButton* buttonOf(const char* window, const char* name) {
+    return ui::control<QAbstractButton>(QString::fromLatin1(window), QString::fromLatin1(name));
+}
+
+// Presses a main-menu button and returns the window it opened.
+inline ui::Form* openFromMainMenu(const char* button, const char* window) {
+    ui::form(QStringLiteral("Form1"))->showWindow();
+    ui::press(buttonOf("Form1", button));
+    return ui::form(QString::fromLatin1(window));
+}
+
+// The names, among `names`, of the controls of `window` that are not hidden.
+inline QSet<QString> shownAmong(ui::Form* window, std::initializer_list<const char*> names) {
+    QSet<QString> shown;
+    for (const char* n : names)
+        if (auto* w = window->findChild<QWidget*>(QString::fromLatin1(n)); w && !w->isHidden())
+            shown.insert(QString::fromLatin1(n));
+    return shown;
+}
+
+// Each menu item opens the quantity converter beside the window on its tab;
+// the window's return to the main menu closes the converter again.
+inline void checkConverterMenu(std::initializer_list<std::pair<QAction*, int>> items, QAbstractButton* back) {
+    for (const auto& [item, tab] : items) {
+        item->trigger();
+        ui::Form* conv = ui::form("Form10");
+        EXPECT_TRUE(conv->isVisible());
+        EXPECT_EQ(conv->findChild<QTabWidget*>("SSTab1")->currentIndex(), tab) << item->objectName().toStdString();
+    }
+    ui::press(back);
+    EXPECT_FALSE(ui::form("Form10")->isVisible());
+}
+
+} // namespace wh
+
+// A window built by another part of the program; until it is in, the test
+// that needs it is skipped.
+#define SKIP_UNLESS_REGISTERED(name)                                                \
+    do {                                                                            \
+        if (!ui::Registry::has(QStringLiteral(name)))                               \
+            GTEST_SKIP() << name " is not built into this program yet";             \
+    } while (0)
