@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -89,6 +90,11 @@ int child(bool minimal, int argc, char** argv) {
         for (const QString& name : ui::Registry::names())
             if (name != QLatin1String("Form20") && ui::Registry::get(name))
                 ++windows;
+        // Timers that run only in one mode of their window are measured in it.
+        const std::pair<const char*, const char*> modes[] = {{"Form57", "Option2"}};
+        for (const auto& [window, option] : modes)
+            if (auto* o = ui::control<QRadioButton>(QString::fromLatin1(window), QString::fromLatin1(option)))
+                o->setChecked(true);
         settle();
         std::printf("loadall_ms %.1f\nwindows %d\n", t.nsecsElapsed() / 1e6, windows);
         const int n = 1000;
