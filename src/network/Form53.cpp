@@ -113,11 +113,11 @@ Form53::Form53() : ui::Form(QStringLiteral("Form53"), QStringLiteral("Bara Hesap
     setDefaultButton(Command1);
     setCancelButton(Command2);
 
-    const std::pair<QAction*, int> converterTabs[] = {{mn_uzunluk, 0}, {mn_alan, 1}, {mn_agırlık, 3}};
-    for (const auto& [item, tab] : converterTabs)
-        connect(item, &QAction::triggered, this, [tab] { ui::OpenAsCompanion(QStringLiteral("Form12"), tab); });
-    connect(mn_akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(mn_DirSıcak, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form28")); });
+    ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
+    ui::ConnectCompanionOpener(mn_agırlık, QStringLiteral("Form12"), 3);
+    ui::ConnectCompanionOpener(mn_DirSıcak, QStringLiteral("Form28"));
     connect(mn_agırlıkAB, &QAction::triggered, this, &Form53::mn_agırlıkAB_Click);
     connect(mn_agırlıkBA, &QAction::triggered, this, &Form53::mn_agırlıkBA_Click);
     connect(mn_CAPAB, &QAction::triggered, this, &Form53::mn_CAPAB_Click);

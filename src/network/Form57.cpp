@@ -91,8 +91,8 @@ Form57::Form57() : ui::Form(QStringLiteral("Form57"), QStringLiteral("Kanal  Hes
     connect(Command1, &QPushButton::clicked, this, &Form57::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form57::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form57::Command3_Click);
-    connect(mn_uzunluk, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); });
-    connect(mn_hacim, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 2); });
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_hacim, QStringLiteral("Form12"), 2);
     setDefaultButton(Command1);
     setCancelButton(Command2);
 
