@@ -15,7 +15,6 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form32"),
     QStringLiteral("Form33"),
     QStringLiteral("Form34"),
-    QStringLiteral("Form35"),
     QStringLiteral("Form36"),
     QStringLiteral("Form37"),
     QStringLiteral("Form38"),
