@@ -104,16 +104,9 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     Label18 = caption("Label18", "Tesisin/Cihazın Güç Katsayısını Seçiniz", 1020, t1);
     Combo2 = combo("Combo2", kBoxLeft, 1020, 1215, 345, t1);
     Image2 = add<power::CosPhiPicture>("Image2", 6360, 1080, 495, 225, t1);
-    Frame1 = frame("Frame1", QStringLiteral("Jeneratör Blok Yüklenme Oranını Seçiniz"), 240, 1500, 9120, 1815, t1);
-    Option1 = option("Option1", QStringLiteral("Jeneratör Blok Yüklenmesini Bilmiyorum"), 120, 300, 5400, 285, Frame1);
-    Label19 = label("Label19", QStringLiteral("Jeneraör Markasını Seçiniz"), 480, 690, 4200, 255, Frame1);
-    Combo3 = combo("Combo3", kBoxLeft - 240, 645, kBoxWidth, 345, Frame1);
-    Label27 = label("Label27", QStringLiteral("%"), kUnitLeft - 240, 690, 300, 255, Frame1);
-    Option2 = option("Option2", QStringLiteral("Jeneratör Blok Yüklenmesini Biliyorum"), 120, 1050, 5400, 285, Frame1);
-    Label20 = label("Label20", QStringLiteral("Uygun Jeneratör Blok Alma Değerini Seçiniz"), 480, 1440, 4200, 255,
-                    Frame1);
-    Combo4 = combo("Combo4", kBoxLeft - 240, 1395, 1215, 345, Frame1);
-    Label28 = label("Label28", QStringLiteral("%"), kBoxLeft + 1035, 1440, 300, 255, Frame1);
+    ratioFrame({"Frame1", "Option1", "Label19", "Combo3", "Label27", "Option2", "Label20", "Combo4", "Label28"}, 1500,
+               t1);
+    Frame1 = findChild<QGroupBox*>(QStringLiteral("Frame1"));
     Command5 = button("Command5", QStringLiteral("Hesapla"), kBoxLeft, 3480, kBoxWidth, 495, t1);
     Label21 = caption("Label21", "Dizel Motor Gücü", 4140, t1);
     Text11 = resultBox("Text11", kBoxLeft, 4140, kBoxWidth, 345, t1);
@@ -136,16 +129,9 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     Image3 = add<power::CosPhiPicture>("Image3", 6360, 1500, 495, 225, t2);
     Label31 = caption("Label31", "Alıcının Yol Verme Metodunu Seçiniz", 1860, t2);
     Combo7 = combo("Combo7", kBoxLeft, 1860, 3015, 345, t2);
-    Frame2 = frame("Frame2", QStringLiteral("Jeneratör Blok Yüklenme Oranını Seçiniz"), 240, 2340, 9120, 1815, t2);
-    Option4 = option("Option4", QStringLiteral("Jeneratör Blok Yüklenmesini Bilmiyorum"), 120, 300, 5400, 285, Frame2);
-    Label35 = label("Label35", QStringLiteral("Jeneraör Markasını Seçiniz"), 480, 690, 4200, 255, Frame2);
-    Combo9 = combo("Combo9", kBoxLeft - 240, 645, kBoxWidth, 345, Frame2);
-    Label33 = label("Label33", QStringLiteral("%"), kUnitLeft - 240, 690, 300, 255, Frame2);
-    Option3 = option("Option3", QStringLiteral("Jeneratör Blok Yüklenmesini Biliyorum"), 120, 1050, 5400, 285, Frame2);
-    Label34 = label("Label34", QStringLiteral("Uygun Jeneratör Blok Alma Değerini Seçiniz"), 480, 1440, 4200, 255,
-                    Frame2);
-    Combo8 = combo("Combo8", kBoxLeft - 240, 1395, 1215, 345, Frame2);
-    Label32 = label("Label32", QStringLiteral("%"), kBoxLeft + 1035, 1440, 300, 255, Frame2);
+    ratioFrame({"Frame2", "Option4", "Label35", "Combo9", "Label33", "Option3", "Label34", "Combo8", "Label32"}, 2340,
+               t2);
+    Frame2 = findChild<QGroupBox*>(QStringLiteral("Frame2"));
     Command8 = button("Command8", QStringLiteral("Hesapla"), kBoxLeft, 4320, kBoxWidth, 495, t2);
     Label39 = caption("Label39", "Dizel Motor Gücü", 4920, t2);
     Text13 = resultBox("Text13", kBoxLeft, 4920, kBoxWidth, 345, t2);
@@ -159,6 +145,10 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6960, 6720, 2760, 495);
     Command11 = button("Command11", QStringLiteral("Bu Bölümü Kapat"), 6960, 6720, 2760, 495);
 
+    auto list = [this](const char* name) { return findChild<QComboBox*>(QString::fromLatin1(name)); };
+    auto choice = [this](const char* name) { return findChild<QRadioButton*>(QString::fromLatin1(name)); };
+    Combo3 = list("Combo3"), Combo4 = list("Combo4"), Combo8 = list("Combo8"), Combo9 = list("Combo9");
+    Option1 = choice("Option1"), Option2 = choice("Option2"), Option3 = choice("Option3"), Option4 = choice("Option4");
     for (QLineEdit* box : {Text1, Text10, Text6})
         ui::NumericKeyFilter(box);
     const std::pair<ui::CommandButton*, void (Form34::*)()> handlers[] = {
@@ -183,6 +173,20 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     setDefaultButton(Command1);
     setCancelButton(Command4);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
+}
+
+// The block-loading frame of tabs 1 and 2: the ratio from the engine brand,
+// or a ratio the user knows.
+void Form34::ratioFrame(const RatioNames& n, int top, QWidget* tab) {
+    QGroupBox* f = frame(n.frame, QStringLiteral("Jeneratör Blok Yüklenme Oranını Seçiniz"), 240, top, 9120, 1815, tab);
+    option(n.unknown, QStringLiteral("Jeneratör Blok Yüklenmesini Bilmiyorum"), 120, 300, 5400, 285, f);
+    label(n.brandLabel, QStringLiteral("Jeneraör Markasını Seçiniz"), 480, 690, 4200, 255, f);
+    combo(n.brands, kBoxLeft - 240, 645, kBoxWidth, 345, f);
+    label(n.brandUnit, QStringLiteral("%"), kUnitLeft - 240, 690, 300, 255, f);
+    option(n.known, QStringLiteral("Jeneratör Blok Yüklenmesini Biliyorum"), 120, 1050, 5400, 285, f);
+    label(n.ratioLabel, QStringLiteral("Uygun Jeneratör Blok Alma Değerini Seçiniz"), 480, 1440, 4200, 255, f);
+    combo(n.ratios, kBoxLeft - 240, 1395, 1215, 345, f);
+    label(n.ratioUnit, QStringLiteral("%"), kBoxLeft + 1035, 1440, 300, 255, f);
 }
 
 void Form34::Form_Load() {

@@ -27,16 +27,14 @@ public:
     power::CosPhiPicture *Image1, *Image2, *Image3;
     ui::CommandButton *Command1, *Command3, *Command4;
     // Tab 1.
-    ui::Label *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label27,
-        *Label28;
+    ui::Label *Label16, *Label17, *Label18, *Label21, *Label22, *Label23, *Label24;
     QLineEdit *Text10, *Text11, *Text12;
     QComboBox *Combo2, *Combo3, *Combo4;
     QGroupBox* Frame1;
     QRadioButton *Option1, *Option2;
     ui::CommandButton *Command5, *Command6, *Command7;
     // Tab 2.
-    ui::Label *Label8, *Label9, *Label10, *Label11, *Label29, *Label31, *Label32, *Label33, *Label34, *Label35,
-        *Label36, *Label37, *Label38, *Label39;
+    ui::Label *Label8, *Label9, *Label10, *Label11, *Label29, *Label31, *Label36, *Label37, *Label38, *Label39;
     QLineEdit *Text6, *Text7, *Text13;
     QComboBox *Combo5, *Combo6, *Combo7, *Combo8, *Combo9;
     QGroupBox* Frame2;
@@ -71,5 +69,8 @@ public:
     double startPowerFactor = 0;
 
 private:
-    void lookUpSelections();
+    struct RatioNames {
+        const char *frame, *unknown, *brandLabel, *brands, *brandUnit, *known, *ratioLabel, *ratios, *ratioUnit;
+    };
+    void ratioFrame(const RatioNames& names, int top, QWidget* tab);
 };
