@@ -144,6 +144,7 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
 
     Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6960, 6720, 2760, 495);
     Command11 = button("Command11", QStringLiteral("Bu Bölümü Kapat"), 6960, 6720, 2760, 495);
+    setTwoModeButtons(Command2, Command11);
 
     auto list = [this](const char* name) { return findChild<QComboBox*>(QString::fromLatin1(name)); };
     auto choice = [this](const char* name) { return findChild<QRadioButton*>(QString::fromLatin1(name)); };
@@ -161,12 +162,14 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     };
     for (const auto& [b, handler] : handlers)
         connect(b, &QPushButton::clicked, this, handler);
-    const power::ClickableBox* factorBoxes[] = {Text2, Text3, Text4, Text5};
-    for (int k = 0; k < 4; ++k)
+    power::ClickableBox* const factorBoxes[] = {Text2, Text3, Text4, Text5};
+    for (int k = 0; k < 4; ++k) {
         connect(factorBoxes[k], &power::ClickableBox::clicked, this, [this, k] { FactorBox_Click(k); });
-    connect(mn_akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(mn_guc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); });
-    connect(mn_gucç, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form30")); });
+        ui::RecordTarget(QStringLiteral("Form35"), factorBoxes[k]);
+    }
+    ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(mn_guc, QStringLiteral("Form10"), 5);
+    ui::ConnectCompanionOpener(mn_gucç, QStringLiteral("Form30"));
     connect(mn_cos, &QAction::triggered, this, &Form34::mn_cos_Click);
     connect(mn_HPTOW, &QAction::triggered, this, &Form34::mn_HPTOW_Click);
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command4}, {1, Command5, Command6}, {2, Command8, Command10}});

@@ -301,7 +301,9 @@ TEST(Form34, OpensFromTheMainMenuAndTakesAHandedDemand) {
     EXPECT_FALSE(f->Command2->isHidden());
     EXPECT_TRUE(f->Command11->isHidden());
 
-    // As the load schedule hands a demand over: companion look on tab 0.
+    // Back in the main menu, then as the load schedule hands a demand over:
+    // companion look on tab 0.
+    ui::press(f->Command2);
     f->SSTab1->setCurrentIndex(2);
     ui::OpenAsCompanion(QStringLiteral("Form34"), 0);
     f->Text1->setText(QStringLiteral("12.3456"));
