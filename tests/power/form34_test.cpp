@@ -318,3 +318,16 @@ TEST(Form34, OpensFromTheMainMenuAndTakesAHandedDemand) {
     EXPECT_EQ(f->Text1->text(), QStringLiteral("12.3456"));
     EXPECT_EQ(f->Text8->text(), QStringLiteral("13"));
 }
+
+// Tab 1 reads its written engine power back; tab 2 divides the unrounded one.
+TEST(Form34, WhichEnginePowerTheGeneratorPowerFollows) {
+    auto* f = wh::openShown<Form34>();
+    wh::type(f->Text10, "1.2405");  // 1.00488 kW
+    ui::press(f->Command5);
+    EXPECT_EQ(f->Text11->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("1.25"));  // 1.2561 from the unrounded power
+    wh::type(f->Text6, "0.4");  // 2.09402 kW
+    ui::press(f->Command8);
+    EXPECT_EQ(f->Text13->text(), QStringLiteral("2.09"));
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("2.62"));  // 2.61 from the rounded power
+}
