@@ -41,4 +41,13 @@ int AlpekIndexForSection(double section, bool threePhase);
 // Drop in per cent: K × L × P + M × L × (P × tan φ).
 double OverheadDropPercent(double k, double m, double length, double power, double tanPhi);
 
+// The power worked out from a typed current, rounded to 5 decimals:
+// I × U × cos φ, three-phase √3 × U × I × cos φ.
+double PowerFromTypedCurrent(bool threePhase, double current, double voltage, double cosPhi);
+
+// name + " Alüminyum İletkenin Akım Taşıma Kapasitesi " + capacity + " Amperdir."
+std::string AacCapacityCaption(const std::string& name, const std::string& capacity);
+// item + " mm² Alpek Kablonun Akım Taşıma Kapasitesi " + capacity + " Amperdir."
+std::string AlpekCapacityCaption(const std::string& item, const std::string& capacity);
+
 } // namespace korvalis::cables
