@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "common/trigonometry.h"
 #include "common/value_lists.h"
+#include "power/Form35.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
@@ -662,32 +663,14 @@ const Form31::CableTab* Form31::tabOnTop() const {
 void Form31::Command9_Click() { fillFusePanel(); }
 
 void Form31::fillFusePanel() {
-    ui::Form* viewer = ui::Registry::get(QStringLiteral("Form35"));
-    if (!viewer)
-        return;
-    viewer->showWindow();
-    viewer->setOuterHeightTwips(3960);
-    viewer->setFixedWidth(ui::tw(9795));
-    viewer->setWindowTitle(QStringLiteral("Sigorta Değeri Hesaplama"));
-    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4", "Image1", "Image2", "Image3", "Image4"})
-        if (auto* w = viewer->findChild<QWidget*>(fixed(name)))
-            w->hide();
-    if (auto* w = viewer->findChild<QWidget*>(QStringLiteral("Frame5")))
-        w->show();
+    Form35* v = ShowViewerPanel(QStringLiteral("Frame5"), 3960, 9795, QStringLiteral("Sigorta Değeri Hesaplama"));
     if (const auto k = OvercurrentFactor(Combo13->currentIndex()))
         AsiriAkimKatsayisi = *k;
     if (!Option11->isChecked())
         return;
 
-    auto* text147 = viewer->findChild<QLineEdit*>(QStringLiteral("Text147"));
-    QLabel* captions[3] = {viewer->findChild<QLabel*>(QStringLiteral("Label11")),
-                           viewer->findChild<QLabel*>(QStringLiteral("Label12")),
-                           viewer->findChild<QLabel*>(QStringLiteral("Label13"))};
-    QComboBox* lists[4];
-    for (int i = 0; i < 4; ++i)
-        lists[i] = viewer->findChild<QComboBox*>(QStringLiteral("Combo%1").arg(i + 1));
-    auto* label15 = viewer->findChild<QLabel*>(QStringLiteral("Label15"));
-
+    QLabel* captions[3] = {v->Label11, v->Label12, v->Label13};
+    QComboBox* lists[4] = {v->Combo1, v->Combo2, v->Combo3, v->Combo4};
     const CableTab* tab = tabOnTop();
     const bool filled = tab && ui::TrySilently([&] {
         const bool cu = copper();
@@ -697,24 +680,24 @@ void Form31::fillFusePanel() {
                            : Text4->text();
         const double demand = ui::Num(IhtiyacAkimi);
         KatsayiliAkim = korvalis::Div(demand, AsiriAkimKatsayisi);
-        const CableValues& v = (cu ? Copper : Aluminium)[tab - cableTabs.data()];
-        ToplamTopraktaAkim = ParelelSayisi * v.soil;
+        const CableValues& values = (cu ? Copper : Aluminium)[tab - cableTabs.data()];
+        ToplamTopraktaAkim = ParelelSayisi * values.soil;
         if (!noAir)
-            ToplamHavadaAkim = ParelelSayisi * v.air;
+            ToplamHavadaAkim = ParelelSayisi * values.air;
         captions[0]->setText(tab->section->text());
         captions[1]->setText(tab->soil->text());
-        captions[2]->setText(noAir ? QString() : tab->air->text());
-        lists[1]->setVisible(!noAir);
-        label15->setVisible(!noAir);
+        captions[2]->setText(noAir ? QString() : tab->air->text());  // no air capacity, no caption
+        v->Combo2->setVisible(!noAir);
+        v->Label15->setVisible(!noAir);
         lists[0]->setCurrentIndex(FuseIndexByCapacity(listNumbers(lists[0]), ToplamTopraktaAkim));
         lists[1]->setCurrentIndex(FuseIndexByCapacity(listNumbers(lists[1]), ToplamHavadaAkim));
         lists[2]->setCurrentIndex(FuseIndexByDemand(listNumbers(lists[2]), demand));
         lists[3]->setCurrentIndex(FuseIndexByCoefficient(listNumbers(lists[3]), KatsayiliAkim));
-        text147->setText(IhtiyacAkimi);
+        v->Text147->setText(IhtiyacAkimi);
     });
     if (!filled) {
         // Values that cannot be formed leave no earlier press on the panel.
-        text147->setText(QString());
+        v->Text147->setText(QString());
         for (QLabel* c : captions)
             c->setText(QString());
         for (QComboBox* list : lists)
@@ -748,8 +731,7 @@ void Form31::Command2_Click() {
 
 void Form31::Command8_Click() {
     ui::CloseCompanion(this);
-    if (ui::Registry::isLoaded(QStringLiteral("Form35")))
-        ui::form(QStringLiteral("Form35"))->hide();
+    ui::form<Form35>()->hide();
 }
 
 void Form31::mn_cos_Click() { ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), Combo1->currentText()); }

@@ -4,6 +4,7 @@
 #include "cables/correction_texts.h"
 #include "cables/cross_section.h"
 #include "cables/widgets/installation_drawings.h"
+#include "power/Form35.h"
 #include "ui/calculation.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
@@ -305,24 +306,12 @@ void Form52::Command4_Click() {
 }
 
 void Form52::Command2_Click() {
-    ui::Form* viewer = ui::Registry::get(QStringLiteral("Form35"));
-    if (!viewer)
-        return;
-    viewer->showWindow();
-    viewer->setOuterHeightTwips(5300);
-    viewer->setFixedWidth(ui::tw(6720));
-    viewer->setWindowTitle(QStringLiteral("Toprak Isıl Direnç Tablosu"));
-    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Image1", "Image2", "Image3"})
-        if (auto* w = viewer->findChild<QWidget*>(QString::fromLatin1(name)))
-            w->hide();
-    if (auto* w = viewer->findChild<QWidget*>(QStringLiteral("Image4")))
-        w->show();
+    ShowViewerPanel(QStringLiteral("Image4"), 5300, 6720, QStringLiteral("Toprak Isıl Direnç Tablosu"));
 }
 
 void Form52::Command6_Click() {
     ui::CloseCompanion(this);
-    if (ui::Registry::isLoaded(QStringLiteral("Form35")))
-        ui::form(QStringLiteral("Form35"))->hide();
+    ui::form<Form35>()->hide();
 }
 
 void Form52::Command3_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form10")}, {QStringLiteral("Form35")}); }

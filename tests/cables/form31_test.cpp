@@ -2,6 +2,7 @@
 // the live checks ticked by name, the fuse panel, the report and navigation.
 #include "cables/Form31.h"
 #include "common/number_format.h"
+#include "power/Form35.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
@@ -508,4 +509,100 @@ TEST(Form31, FusePanel) {
     f->Combo13->setCurrentIndex(0);
     ui::press(f->Command9);
     EXPECT_EQ(text(v, "Combo4"), "63");
+}
+
+TEST(Form31, FusePanelRatingsAtTheirEdges) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* probe = wh::openShown<Form31>();
+    auto* f = calculated({probe->Option2, probe->Option5, "10", "25"});
+    auto* v = ui::form<Form35>();
+    list(f, "Combo2")->setCurrentIndex(0);  // 2x1.5: 32 A in soil, 20 A in air
+    tick(f, "Timer2");
+    f->SSTab1->setCurrentIndex(0);
+    f->Combo13->setCurrentIndex(0);
+    ui::press(f->Command9);
+    EXPECT_EQ(v->Combo1->currentText(), "32");
+    EXPECT_EQ(v->Combo2->currentText(), "20");
+    EXPECT_EQ(v->Combo3->currentText(), "25");
+    EXPECT_EQ(v->Combo4->currentText(), "25");  // 22.73
+    EXPECT_EQ(v->Text147->text(), "25");
+    f->Combo13->setCurrentIndex(1);
+    wh::type(f->Text4, "35");
+    ui::press(f->Command9);
+    EXPECT_EQ(v->Combo3->currentText(), "40");
+    EXPECT_EQ(v->Combo4->currentText(), "32");  // 25 steps up
+    wh::type(f->Text4, "0.5");
+    ui::press(f->Command9);
+    EXPECT_EQ(v->Combo3->currentText(), "1");
+    EXPECT_EQ(v->Combo4->currentText(), "1");
+    // beyond the last rating: no selection, never an earlier press's
+    wh::type(f->Text4, "4000");
+    ui::press(f->Command9);
+    EXPECT_EQ(v->Combo3->currentIndex(), -1);
+    EXPECT_EQ(v->Combo4->currentIndex(), -1);
+    // values that cannot be formed write the panel empty
+    f->Text4->setText(QStringLiteral("."));
+    ui::press(f->Command9);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->Text147->text(), "");
+    EXPECT_EQ(v->Label11->text(), "");
+    EXPECT_EQ(v->Combo1->currentIndex(), -1);
+}
+
+TEST(Form31, FusePanelWithSixLargeCables) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* probe = wh::openShown<Form31>();
+    auto* f = calculated({probe->Option2, probe->Option5, "10", "25", 5});
+    list(f, "Combo2")->setCurrentIndex(15);  // 2x300: 604 A and 556 A, six of them
+    tick(f, "Timer2");
+    ui::press(f->Command9);
+    auto* v = ui::form<Form35>();
+    EXPECT_EQ(v->Combo1->currentText(), "2500");
+    EXPECT_EQ(v->Combo2->currentText(), "2500");
+    EXPECT_EQ(v->Label11->text(), "Seçilen Kesit 6(2x300) mm²'dir.");
+}
+
+TEST(Form31, FusePanelAluminiumTwoCoreHasNoAirLine) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* f = wh::openShown<Form31>();
+    auto* v = ui::form<Form35>();
+    // a copper press first leaves an air caption on the panel
+    ui::press(f->Option5);
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "10000");
+    ui::press(f->Command1);
+    tick(f, "Timer2");
+    ui::press(f->Command9);
+    EXPECT_FALSE(v->Label13->text().isEmpty());
+    ui::press(f->Option8);
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "10000");
+    ui::press(f->Command1);
+    EXPECT_TRUE(f->Command9->isEnabled());
+    tick(f, "Timer4");
+    f->SSTab1->setCurrentIndex(0);
+    ui::press(f->Command9);
+    EXPECT_EQ(v->Label13->text(), "");
+    EXPECT_TRUE(v->Combo2->isHidden());
+    EXPECT_TRUE(v->Label15->isHidden());
+    EXPECT_EQ(v->Label12->text(), "Seçilen Kablo Toprakta 138 Amper Akım Taşımaktadır.");
+    f->SSTab1->setCurrentIndex(1);
+    ui::press(f->Command9);
+    EXPECT_FALSE(v->Combo2->isHidden());
+    EXPECT_FALSE(v->Label15->isHidden());
+}
+
+TEST(Form31, CloseAndReturnHideTheViewer) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* probe = wh::openShown<Form31>();
+    auto* f = calculated({probe->Option1, probe->Option5, "100", "10000"});
+    ui::press(f->Command9);
+    EXPECT_TRUE(ui::form<Form35>()->isVisible());
+    ui::press(f->Command8);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(ui::form<Form35>()->isVisible());
+    f->showWindow();
+    ui::press(f->Command9);
+    ui::press(f->Command2);
+    EXPECT_FALSE(ui::form<Form35>()->isVisible());
 }
