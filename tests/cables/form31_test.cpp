@@ -7,6 +7,7 @@
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
+#include "ui/report.h"
 
 #include <gtest/gtest.h>
 
@@ -418,6 +419,7 @@ TEST(Form31, OverheadWithCopperChoosesNothing) {
 }
 
 TEST(Form31, ReportWorkedExampleAndGuard) {
+    ui::setReportCharset("ISO-8859-9");
     auto* probe = wh::openShown<Form31>();
     auto* f = calculated({probe->Option1, probe->Option5, "100", "5000"});
     const QString path = testing_support::tempDir() + QStringLiteral("/kesit.txt");
@@ -430,6 +432,7 @@ TEST(Form31, ReportWorkedExampleAndGuard) {
     EXPECT_NE(bytes.find(wh::turkishBytes({"I = 5000 / 220 x 0.80", "I = 28.41"})), std::string::npos);
     wh::type(f->Text1, "101");
     EXPECT_FALSE(f->Command10->isEnabled());
+    ui::setReportCharset("");
 }
 
 TEST(Form31, NotesAndConductivityTable) {
