@@ -598,8 +598,8 @@ void Form31::Timer1_Timer() {
         if (ph == Phase::Direct)
             return;
         const bool three = ph == Phase::Three;
-        Combo16->setVisible(!three);
-        Combo17->setVisible(three);
+        ui::setVisibleIfChanged(Combo16, !three);
+        ui::setVisibleIfChanged(Combo17, three);
         const QComboBox* alpekList = three ? Combo17 : Combo16;
         if (const int i = Combo15->currentIndex(); i >= 0 && i < int(AacConductorTable().size())) {
             const AacConductor& c = AacConductorTable()[i];

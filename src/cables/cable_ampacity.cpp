@@ -1,5 +1,7 @@
 #include "cables/cable_ampacity.h"
 
+#include <array>
+
 namespace korvalis::cables {
 
 namespace {
@@ -13,12 +15,18 @@ bool exists(const AmpacityRow& row, Cores cores) {
     }
 }
 
-std::vector<const AmpacityRow*> listRows(Material material, Cores cores) {
-    std::vector<const AmpacityRow*> rows;
-    for (const AmpacityRow& row : CableAmpacityTable(material))
-        if (exists(row, cores))
-            rows.push_back(&row);
-    return rows;
+// The rows of each list, built once: the live checks look them up every tick.
+const std::vector<const AmpacityRow*>& listRows(Material material, Cores cores) {
+    static const auto all = [] {
+        std::array<std::vector<const AmpacityRow*>, 8> lists;
+        for (Material m : {Material::Copper, Material::Aluminium})
+            for (Cores c : {Cores::Two, Cores::Three, Cores::ThreePlusOne, Cores::Four})
+                for (const AmpacityRow& row : CableAmpacityTable(m))
+                    if (exists(row, c))
+                        lists[int(m) * 4 + int(c)].push_back(&row);
+        return lists;
+    }();
+    return all[int(material) * 4 + int(cores)];
 }
 } // namespace
 
@@ -66,7 +74,7 @@ std::vector<std::string> SectionListItems(Material material, Cores cores) {
 }
 
 std::optional<CableData> CableAt(Material material, Cores cores, int index) {
-    const auto rows = listRows(material, cores);
+    const auto& rows = listRows(material, cores);
     if (index < 0 || index >= int(rows.size()))
         return none;
     const AmpacityRow& row = *rows[index];

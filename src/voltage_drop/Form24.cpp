@@ -90,10 +90,10 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     Label14 = label("Label14", QStringLiteral("Kablonun Isınma Bakımından Kontrolü :"), 120, 5580, 4000, 255);
     Label14->setFont(ui::arialFont(8.25, true));
     Label15 = label("Label15", QString(), 120, 5880, 8655, 255);
-    Label16 = label("Label16", QString(), 120, 6180, 4000, 480);
-    Label18 = label("Label18", QString(), 4200, 6180, 4575, 480);
-    Label17 = label("Label17", QString(), 120, 6660, 4000, 480);
-    Label19 = label("Label19", QString(), 4200, 6660, 4575, 480);
+    Label16 = label("Label16", QString(), 120, 6180, 4320, 480);
+    Label18 = label("Label18", QString(), 4560, 6180, 4215, 480);
+    Label17 = label("Label17", QString(), 120, 6660, 4320, 480);
+    Label19 = label("Label19", QString(), 4560, 6660, 4215, 480);
     Command3 = button("Command3", QStringLiteral("Temizle"), 120, 7320, 2775, 495);
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 3060, 7320, 2775, 495);
     Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6000, 7320, 2775, 495);

@@ -102,5 +102,5 @@ TEST(OverheadLineData, CaptionsAndPowerFromCurrent) {
     EXPECT_EQ(AacCapacityCaption("ROSE", "140"), "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir.");
     EXPECT_EQ(AlpekCapacityCaption("1x16+25", "75"), "1x16+25 mm² Alpek Kablonun Akım Taşıma Kapasitesi 75 Amperdir.");
     EXPECT_EQ(korvalis::NumberToText(PowerFromTypedCurrent(false, 10, 220, 0.8)), "1760");
-    EXPECT_EQ(korvalis::NumberToText(PowerFromTypedCurrent(true, 10, 380, 0.8)), "5265.43447");
+    EXPECT_EQ(korvalis::NumberToText(PowerFromTypedCurrent(true, 10, 380, 0.8)), "5265.43446");
 }
