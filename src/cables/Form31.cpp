@@ -47,14 +47,6 @@ const Cores kTabCores[5] = {Cores::Two, Cores::Three, Cores::Three, Cores::Three
 
 QString fixed(const char* text) { return QString::fromUtf8(text); }
 
-// An option whose caption wraps over two lines.
-QRadioButton* wrappedOption(ui::Form* f, const char* name, const QString& caption, int l, int t, int w, int h,
-                            QWidget* parent) {
-    auto* o = f->add<ui::OptionButton>(name, l, t, w, h, parent);
-    o->setText(caption);
-    return o;
-}
-
 void setEnabledAll(std::initializer_list<ui::PollingTimer*> timers, bool on) {
     for (ui::PollingTimer* t : timers)
         t->setEnabled(on);
@@ -79,20 +71,17 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     Frame1 = frame("Frame1", QStringLiteral("Hesaplama Seçeneği"), 120, 720, 3615, 615);
     Option1 = option("Option1", QStringLiteral("Gücü Biliyorum"), 120, 240, 1695, 255, Frame1);
     Option2 = option("Option2", QStringLiteral("Akımı Biliyorum"), 1920, 240, 1575, 255, Frame1);
-    Frame3 = frame("Frame3", QStringLiteral("Gerilim Seçeneği"), 3840, 720, 2415, 2295);
-    Option5 = option("Option5", QStringLiteral("1 Faz AC Gerilim (220 V)"), 120, 240, 2175, 255, Frame3);
-    Option6 = option("Option6", QStringLiteral("3 Faz AC Gerilim (380 V)"), 120, 600, 2175, 255, Frame3);
-    Option4 = wrappedOption(this, "Option4", QStringLiteral("Gerilimi Ben Gireceğim (Monofaze)"), 120, 960, 2175, 375, Frame3);
-    Option10 = wrappedOption(this, "Option10", QStringLiteral("Gerilimi Ben Gireceğim (Trifaze)"), 120, 1440, 2175, 375, Frame3);
-    Option3 = option("Option3", QStringLiteral("DC Gerilim"), 120, 1920, 2175, 255, Frame3);
-    Frame4 = frame("Frame4", QStringLiteral("İletken Sabitini Seçiniz/Giriniz"), 6360, 720, 2415, 2775);
-    label("Label3", QStringLiteral("İletkenin Özİletkenlik (Sm/mm²) Sabiti"), 120, 240, 2175, 495, Frame4);
-    Option7 = option("Option7", QStringLiteral("Bakır (Cu)"), 120, 840, 2175, 255, Frame4);
-    Option8 = option("Option8", QStringLiteral("Alüminyum (Al)"), 120, 1250, 2175, 255, Frame4);
-    Option9 = wrappedOption(this, "Option9", QStringLiteral("İletken Sabitini Ben Gireceğim"), 120, 1560, 2175, 495, Frame4);
-    Text2 = textBox("Text2", 120, 2160, 1000, 315, Frame4);
+    voltages_ = cables_ui::addVoltageOptions(this, 3840, 720);
+    Frame3 = voltages_.frame;
+    Option5 = voltages_.option5, Option6 = voltages_.option6, Option4 = voltages_.option4;
+    Option10 = voltages_.option10, Option3 = voltages_.option3;
+    const auto conductors =
+        cables_ui::addConductorOptions(this, 6360, 720, QStringLiteral("İletkenin Özİletkenlik (Sm/mm²) Sabiti"));
+    Frame4 = conductors.frame;
+    Option7 = conductors.option7, Option8 = conductors.option8, Option9 = conductors.option9;
+    Text2 = conductors.text2;
     Text2->setMaxLength(4);
-    Command7 = button("Command7", QStringLiteral("Özİletkenlik Sabitleri"), 1200, 2040, 1095, 495, Frame4);
+    Command7 = conductors.command7;
 
     label("Label2", QStringLiteral("Hat Uzunluğunu Giriniz"), 120, 1455, 3135, 255);
     Text1 = textBox("Text1", 120, 1680, 3135, 300);
@@ -187,11 +176,10 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
         Label8->setText(QStringLiteral("A"));
         mn_Cos->setEnabled(true);
     }));
-    rules_.on(Option5, clearThen([this] { applyVoltage("220", false, true); }));
-    rules_.on(Option6, clearThen([this] { applyVoltage("380", false, true); }));
-    rules_.on(Option4, clearThen([this] { applyVoltage("220", true, true); }));
-    rules_.on(Option10, clearThen([this] { applyVoltage("380", true, true); }));
-    rules_.on(Option3, clearThen([this] { applyVoltage("110", true, false); }));
+    cables_ui::onVoltagePresets(rules_, voltages_, [this](const char* volts, bool editable, bool ac) {
+        ui::press(Command3);
+        applyVoltage(volts, editable, ac);
+    });
     rules_.on(Option7, clearThen([this] { applyConductor("56", false); }));
     rules_.on(Option8, clearThen([this] { applyConductor("35", false); }));
     rules_.on(Option9, clearThen([this] { applyConductor("", true); }));
@@ -209,6 +197,7 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     connect(Command6, &QPushButton::clicked, this, [] { ui::ShowNote(q(PowerFactorNote())); });
     connect(Command11, &QPushButton::clicked, this, [] { ui::ShowNote(q(ParallelCableNote())); });
     connect(Command7, &QPushButton::clicked, this, [] { ui::ShowNote(q(ConductivityNote())); });
+    setTwoModeButtons(Command2, Command8);
     setDefaultButton(Command1);
     setCancelButton(Command3);
 
@@ -218,13 +207,10 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
 }
 
 void Form31::buildMenus() {
-    a = addMenu("a", QStringLiteral("Elektrik ve Elektronik Kavramlar Arası Dönüşümü Aç"));
-    mn_güç = addItem(a, "mn_güç", QStringLiteral("Güç As ve Üs Katları Arası Dönüşümü Aç"));
-    mn_gerilim = addItem(a, "mn_gerilim", QStringLiteral("Gerilim As ve Üs Katları Arası Dönüşümü Aç"));
-    mn_akım = addItem(a, "mn_akım", QStringLiteral("Akım As ve Üs Katları Arası Dönüşümü Aç"));
-    aa = addMenu("aa", QStringLiteral("Birimler Arası Çevirimi Aç"));
-    mn_uzunluk = addItem(aa, "mn_uzunluk", QStringLiteral("Uzunluk Ölçümleri Çevirisini Aç"));
-    mn_alan = addItem(aa, "mn_alan", QStringLiteral("Alan Ölçümleri Çevirisini Aç"));
+    const auto converters = cables_ui::addConverterMenus(this);
+    a = converters.a, aa = converters.aa;
+    mn_güç = converters.power, mn_gerilim = converters.voltage, mn_akım = converters.current;
+    mn_uzunluk = converters.length, mn_alan = converters.area;
     aaa = addMenu("aaa", QStringLiteral("Ek Hesaplamalar"));
     mn_Cos = addItem(aaa, "mn_Cos", QStringLiteral("Seçilen Cosinüs Değeri ile ilgili Bilgiler"));
     mn_HPtoKW = addItem(aaa, "mn_HPtoKW", QStringLiteral("Beygirgücü (HP) Değerini Watt Değerine Çevirme"));
@@ -234,21 +220,10 @@ void Form31::buildMenus() {
         addItem(aaa, "mn_kabloakımduzelt", QStringLiteral("Kablo Akım Taşıma Düzeltme Faktörleri Bölümünü Aç"));
     mn_havai = addItem(aaa, "mn_havai", QStringLiteral("Havai Elektrik Hatlarında Gerilim Düşümü Bölümünü Aç"));
 
-    struct Companion {
-        QAction* item;
-        const char* target;
-        int tab;
-    };
-    for (const Companion& c : {Companion{mn_güç, "Form10", 5}, Companion{mn_gerilim, "Form10", 4},
-                               Companion{mn_akım, "Form10", 3}, Companion{mn_uzunluk, "Form12", 0},
-                               Companion{mn_alan, "Form12", 1}, Companion{Mn_GUCC, "Form30", -1},
-                               Companion{mn_gerd, "Form24", -1}, Companion{mn_kabloakımduzelt, "Form52", -1},
-                               Companion{mn_havai, "Form32", -1}}) {
-        const QString target = QString::fromLatin1(c.target);
-        const int tab = c.tab;
-        c.item->setEnabled(ui::Registry::has(target));
-        connect(c.item, &QAction::triggered, this, [target, tab] { ui::OpenAsCompanion(target, tab); });
-    }
+    cables_ui::opensCompanion(Mn_GUCC, QStringLiteral("Form30"));
+    cables_ui::opensCompanion(mn_gerd, QStringLiteral("Form24"));
+    cables_ui::opensCompanion(mn_kabloakımduzelt, QStringLiteral("Form52"));
+    cables_ui::opensCompanion(mn_havai, QStringLiteral("Form32"));
     connect(mn_Cos, &QAction::triggered, this, &Form31::mn_cos_Click);
     connect(mn_HPtoKW, &QAction::triggered, this, &Form31::mn_HPtoKW_Click);
 }

@@ -93,6 +93,7 @@ private:
     void fillFusePanel();
 
     cables_ui::OptionRules rules_;
+    cables_ui::VoltageOptions voltages_;
     ui::ReportGuard* report_ = nullptr;
     double lastSection_ = 0;  // the computed section of the last "Hesapla"
 

@@ -24,14 +24,6 @@ using namespace korvalis::voltage_drop;
 using ui::q;
 using ui::s;
 
-namespace {
-QRadioButton* wrappedOption(ui::Form* f, const char* name, const QString& caption, int l, int t, int w, int h,
-                            QWidget* parent) {
-    auto* o = f->add<ui::OptionButton>(name, l, t, w, h, parent);
-    o->setText(caption);
-    return o;
-}
-} // namespace
 
 Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu Elektrik Hatlarında Gerilim Düşümü"), 8895, 7935) {
     buildMenus();
@@ -53,25 +45,22 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     Text7 = textBox("Text7", 120, 3060, 3135, 300);
     label("Label13", QStringLiteral("V"), 3360, 3075, 375, 255);
 
-    Frame3 = frame("Frame3", QStringLiteral("Gerilim Seçeneği"), 3840, 120, 2415, 2295);
-    Option5 = option("Option5", QStringLiteral("1 Faz AC Gerilim (220 V)"), 120, 240, 2175, 255, Frame3);
-    Option6 = option("Option6", QStringLiteral("3 Faz AC Gerilim (380 V)"), 120, 600, 2175, 255, Frame3);
-    Option4 = wrappedOption(this, "Option4", QStringLiteral("Gerilimi Ben Gireceğim (Monofaze)"), 120, 960, 2175, 375, Frame3);
-    Option10 = wrappedOption(this, "Option10", QStringLiteral("Gerilimi Ben Gireceğim (Trifaze)"), 120, 1440, 2175, 375, Frame3);
-    Option3 = option("Option3", QStringLiteral("DC Gerilim"), 120, 1920, 2175, 255, Frame3);
+    const auto voltages = cables_ui::addVoltageOptions(this, 3840, 120);
+    Frame3 = voltages.frame;
+    Option5 = voltages.option5, Option6 = voltages.option6, Option4 = voltages.option4;
+    Option10 = voltages.option10, Option3 = voltages.option3;
     Label1 = label("Label1", QStringLiteral("Cosinüs Seçiniz"), 3840, 2520, 1830, 255);
     Combo1 = combo("Combo1", 3840, 2760, 1830, 315);
     Image3 = cables_ui::picture(this, "Image3", 5685, 2820, 495, 225, cables_ui::paintCosPhi);
     Image2 = cables_ui::picture(this, "Image2", 3840, 3135, 975, 420, cables_ui::paintBentArrow);
     Command6 = button("Command6", QStringLiteral("Not"), 4905, 3180, 735, 375);
 
-    Frame4 = frame("Frame4", QStringLiteral("İletken Sabitini Seçiniz/Giriniz"), 6360, 120, 2415, 2775);
-    label("Label3", QStringLiteral("İletkenin Özİletkenlik (Sm/mm2) Sabiti"), 120, 240, 2175, 495, Frame4);
-    Option7 = option("Option7", QStringLiteral("Bakır (Cu)"), 120, 840, 2175, 255, Frame4);
-    Option8 = option("Option8", QStringLiteral("Alüminyum (Al)"), 120, 1250, 2175, 255, Frame4);
-    Option9 = wrappedOption(this, "Option9", QStringLiteral("İletken Sabitini Ben Gireceğim"), 120, 1560, 2175, 495, Frame4);
-    Text2 = textBox("Text2", 120, 2160, 1000, 315, Frame4);
-    Command7 = button("Command7", QStringLiteral("Özİletkenlik Sabitleri"), 1200, 2040, 1095, 495, Frame4);
+    const auto conductors =
+        cables_ui::addConductorOptions(this, 6360, 120, QStringLiteral("İletkenin Özİletkenlik (Sm/mm2) Sabiti"));
+    Frame4 = conductors.frame;
+    Option7 = conductors.option7, Option8 = conductors.option8, Option9 = conductors.option9;
+    Text2 = conductors.text2;
+    Command7 = conductors.command7;
     label("Label67", QStringLiteral("Parelel Kablo Sayısını Seçiniz"), 6360, 3000, 2415, 255);
     Combo4 = combo("Combo4", 6360, 3240, 1500, 315);
     label("Label66", QStringLiteral("Adet"), 7920, 3285, 615, 255);
@@ -112,11 +101,8 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
         Label5->setText(QStringLiteral("Akımı Giriniz"));
         Label8->setText(QStringLiteral("A"));
     });
-    rules_.on(Option5, [this] { applyVoltage("220", false, true); });
-    rules_.on(Option6, [this] { applyVoltage("380", false, true); });
-    rules_.on(Option4, [this] { applyVoltage("220", true, true); });
-    rules_.on(Option10, [this] { applyVoltage("380", true, true); });
-    rules_.on(Option3, [this] { applyVoltage("110", true, false); });
+    cables_ui::onVoltagePresets(rules_, voltages,
+                                [this](const char* volts, bool editable, bool ac) { applyVoltage(volts, editable, ac); });
     rules_.on(Option7, [this] { applyConductor("56", false, true); });
     rules_.on(Option8, [this] { applyConductor("35", false, false); });
     rules_.on(Option9, [this] { applyConductor("", true, true); });
@@ -129,6 +115,7 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     connect(Command6, &QPushButton::clicked, this, [] { ui::ShowNote(q(PowerFactorNote())); });
     connect(Command7, &QPushButton::clicked, this, [] { ui::ShowNote(q(ConductivityNote())); });
     connect(Command11, &QPushButton::clicked, this, [] { ui::ShowNote(q(ParallelCableNote())); });
+    setTwoModeButtons(Command2, Command4);
     setDefaultButton(Command1);
     setCancelButton(Command3);
 
@@ -139,13 +126,10 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
 }
 
 void Form24::buildMenus() {
-    a = addMenu("a", QStringLiteral("Elektrik ve Elektronik Kavramlar Arası Dönüşümü Aç"));
-    mn_güç = addItem(a, "mn_güç", QStringLiteral("Güç As ve Üs Katları Arası Dönüşümü Aç"));
-    mn_gerilim = addItem(a, "mn_gerilim", QStringLiteral("Gerilim As ve Üs Katları Arası Dönüşümü Aç"));
-    mn_akım = addItem(a, "mn_akım", QStringLiteral("Akım As ve Üs Katları Arası Dönüşümü Aç"));
-    aa = addMenu("aa", QStringLiteral("Birimler Arası Çevirimi Aç"));
-    mn_uzunluk = addItem(aa, "mn_uzunluk", QStringLiteral("Uzunluk Ölçümleri Çevirisini Aç"));
-    mn_alan = addItem(aa, "mn_alan", QStringLiteral("Alan Ölçümleri Çevirisini Aç"));
+    const auto converters = cables_ui::addConverterMenus(this);
+    a = converters.a, aa = converters.aa;
+    mn_güç = converters.power, mn_gerilim = converters.voltage, mn_akım = converters.current;
+    mn_uzunluk = converters.length, mn_alan = converters.area;
     aaaaa = addMenu("aaaaa", QStringLiteral("Ek Hesaplamalar"));
     nbgdcfgd = addSubmenu(aaaaa, "nbgdcfgd", QStringLiteral("İletkenin Kesitini Hesaplama"));
     mn_İletkenKesit = addItem(nbgdcfgd, "mn_İletkenKesit", QStringLiteral("İletkenlinin Kesitini Hesaplama"));
@@ -157,21 +141,10 @@ void Form24::buildMenus() {
     mn_kabloakımduzelt =
         addItem(aaaaa, "mn_kabloakımduzelt", QStringLiteral("Kablo Akım Taşıma Düzeltme Faktörleri Bölümünü Aç"));
 
-    struct Companion {
-        QAction* item;
-        const char* target;
-        int tab;
-    };
-    for (const Companion& c : {Companion{mn_güç, "Form10", 5}, Companion{mn_gerilim, "Form10", 4},
-                               Companion{mn_akım, "Form10", 3}, Companion{mn_uzunluk, "Form12", 0},
-                               Companion{mn_alan, "Form12", 1}, Companion{mn_cokkesit, "Form25", 12},
-                               Companion{mn_gucc, "Form30", -1}, Companion{mn_kesH, "Form31", -1},
-                               Companion{mn_kabloakımduzelt, "Form52", -1}}) {
-        const QString target = QString::fromLatin1(c.target);
-        const int tab = c.tab;
-        c.item->setEnabled(ui::Registry::has(target));
-        connect(c.item, &QAction::triggered, this, [target, tab] { ui::OpenAsCompanion(target, tab); });
-    }
+    cables_ui::opensCompanion(mn_cokkesit, QStringLiteral("Form25"), 12);
+    cables_ui::opensCompanion(mn_gucc, QStringLiteral("Form30"));
+    cables_ui::opensCompanion(mn_kesH, QStringLiteral("Form31"));
+    cables_ui::opensCompanion(mn_kabloakımduzelt, QStringLiteral("Form52"));
     connect(mn_İletkenKesit, &QAction::triggered, this, [] {
         ui::MenuCalcRow row = ui::KesitRow(3.14);
         row.failure = QStringLiteral("DEĞERİ GİRİNİZ");
