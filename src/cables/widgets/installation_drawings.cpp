@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace cables_ui {
 
 namespace {
@@ -261,15 +263,16 @@ void paintInstallation(QPainter& p, const QRect& rect, int image) {
         }
         // the spacing a between the cables
         p.setPen(QPen(Qt::black, 1));
-        const double ay = y + d * 2.6;
+        const double ay = y + d * 2.2;
         p.drawLine(QPointF(xs[0], ay), QPointF(xs[1], ay));
         p.drawLine(QPointF(xs[0], ay - 3), QPointF(xs[0], ay + 3));
         p.drawLine(QPointF(xs[1], ay - 3), QPointF(xs[1], ay + 3));
         QFont f = p.font();
-        f.setPixelSize(std::max(8, int(d * 1.6)));
+        f.setPixelSize(std::clamp(int(d * 1.4), 8, 12));
         f.setItalic(true);
         p.setFont(f);
-        p.drawText(QRectF(xs[0], ay, xs[1] - xs[0], d * 2.4), Qt::AlignCenter, QStringLiteral("a"));
+        p.drawText(QRectF(xs[0], ay, xs[1] - xs[0], std::min(d * 2.4, r.bottom() - ay)), Qt::AlignCenter,
+                   QStringLiteral("a"));
         return;
     }
     const QPointF c = cablePlace(m->surround, r);
