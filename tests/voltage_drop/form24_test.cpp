@@ -325,3 +325,18 @@ TEST(Form24, CompanionOfTheCrossSectionWindow) {
     f31->findChild<QAction*>(QStringLiteral("mn_gerd"))->trigger();
     EXPECT_EQ(f->Text1->text(), "77");
 }
+
+TEST(Form24, SectionAndCrossSectionCompanionKeepAWayBack) {
+    ui::form("Form1")->showWindow();
+    ui::form("Form1")->findChild<QAction*>(QStringLiteral("mn_gerDüş"))->trigger();
+    auto* f = ui::form<Form24>();
+    f->mn_kesH->trigger();
+    ui::Form* f31 = ui::form("Form31");
+    f31->findChild<QAction*>(QStringLiteral("mn_gerd"))->trigger();
+    // the section opened first keeps its "Ana Menüye Dön"
+    EXPECT_FALSE(f->Command2->isHidden());
+    EXPECT_TRUE(f->Command4->isHidden());
+    ui::press(f->Command2);
+    EXPECT_TRUE(ui::form("Form1")->isVisible());
+    EXPECT_FALSE(f31->isVisible());
+}
