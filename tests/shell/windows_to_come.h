@@ -9,9 +9,7 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form4"),
     QStringLiteral("Form21"),
     QStringLiteral("Form22"),
-    QStringLiteral("Form24"),
     QStringLiteral("Form27"),
-    QStringLiteral("Form31"),
     QStringLiteral("Form32"),
     QStringLiteral("Form33"),
     QStringLiteral("Form36"),
@@ -27,7 +25,11 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form49"),
     QStringLiteral("Form50"),
     QStringLiteral("Form51"),
+<<<<<<< HEAD
     QStringLiteral("Form52"),
+=======
+    QStringLiteral("Form53"),
+>>>>>>> cables
     QStringLiteral("Form56"),
     QStringLiteral("Form58"),
 };
