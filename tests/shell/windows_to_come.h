@@ -26,9 +26,7 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form50"),
     QStringLiteral("Form51"),
 <<<<<<< HEAD
-    QStringLiteral("Form52"),
 =======
-    QStringLiteral("Form53"),
 >>>>>>> cables
     QStringLiteral("Form56"),
     QStringLiteral("Form58"),
