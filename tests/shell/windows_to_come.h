@@ -25,9 +25,6 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form49"),
     QStringLiteral("Form50"),
     QStringLiteral("Form51"),
-<<<<<<< HEAD
-=======
->>>>>>> cables
     QStringLiteral("Form56"),
     QStringLiteral("Form58"),
 };
