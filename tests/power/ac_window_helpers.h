@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QTabWidget>
 #include <string>
 #include <vector>
 
