@@ -50,14 +50,9 @@ Form22::Form22()
     label("Label4", QStringLiteral("Endüktif Alıcının Çektiği Akımı Giriniz"), 120, 1500, 3500, 420);
     Text4 = textBox("Text4", 3720, 1500, 1200, 315);
     label("Label11", QStringLiteral("A"), 4980, 1530, 420, 255);
-    label("Label3", QStringLiteral("Mevcut Güç Katsayısı"), 120, 2100, 3500, 255);
-    Combo1 = combo("Combo1", 3720, 2055, 900, 315);
-    power_widgets::PowerTrianglePicture(this, "Image1", 4680, 1950, 720, 480, QStringLiteral("φ"),
-                                        QStringLiteral("Cosinüs Fi"));
-    label("Label6", QStringLiteral("Olması İstenen Güç Katsayısı"), 120, 2640, 3500, 255);
-    Combo2 = combo("Combo2", 3720, 2595, 900, 315);
-    power_widgets::PowerTrianglePicture(this, "Image2", 4680, 2490, 720, 480, QStringLiteral("θ"),
-                                        QStringLiteral("Cosinüs Teta"));
+    const power_widgets::PowerFactorLists factors = power_widgets::AddPowerFactorRows(this, "Label3", "Label6", 2055);
+    Combo1 = factors.existing;
+    Combo2 = factors.desired;
     label("Label5", QStringLiteral("Şebeke Frekansı"), 120, 3180, 3500, 255);
     Text5 = textBox("Text5", 3720, 3135, 1200, 315);
     label("Label16", QStringLiteral("Hz"), 4980, 3165, 420, 255);
@@ -96,18 +91,13 @@ Form22::Form22()
     connect(mn_kondansatör, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 1); });
     connect(mn_Kapasitif, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form25"), 2); });
     connect(mn_gucc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form30")); });
-    connect(Mn_CFİ, &QAction::triggered, this,
-            [this] { ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), Combo1->currentText()); });
-    connect(Mn_CTETA, &QAction::triggered, this,
-            [this] { ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), Combo2->currentText()); });
+    power_widgets::ConnectCosineInfoItems(Mn_CFİ, Mn_CTETA, factors);
     connect(mn_HPHesapla, &QAction::triggered, this, &Form22::mn_HPHesapla_Click);
     setDefaultButton(Command1);
     setCancelButton(Command3);
 }
 
 void Form22::Form_Load() {
-    for (QComboBox* list : {Combo1, Combo2})
-        ui::fillList(list, korvalis::CosPhiList());
     Combo1->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
     Combo2->setCurrentIndex(1);  // "0.99"
     Option1->setChecked(true);

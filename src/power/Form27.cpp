@@ -43,14 +43,9 @@ Form27::Form27() : ui::Form(QStringLiteral("Form27"), QStringLiteral("Komple Tes
     Label1 = label("Label1", QString(), 120, 1020, 3500, 420);
     Text1 = textBox("Text1", 3720, 1020, 1200, 315);
     Label12 = label("Label12", QString(), 4980, 1050, 480, 255);
-    label("Label2", QStringLiteral("Mevcut Güç Katsayısı"), 120, 1620, 3500, 255);
-    Combo1 = combo("Combo1", 3720, 1575, 900, 315);
-    power_widgets::PowerTrianglePicture(this, "Image1", 4680, 1470, 720, 480, QStringLiteral("φ"),
-                                        QStringLiteral("Cosinüs Fi"));
-    label("Label3", QStringLiteral("Olması İstenen Güç Katsayısı"), 120, 2160, 3500, 255);
-    Combo2 = combo("Combo2", 3720, 2115, 900, 315);
-    power_widgets::PowerTrianglePicture(this, "Image2", 4680, 2010, 720, 480, QStringLiteral("θ"),
-                                        QStringLiteral("Cosinüs Teta"));
+    const power_widgets::PowerFactorLists factors = power_widgets::AddPowerFactorRows(this, "Label2", "Label3", 1575);
+    Combo1 = factors.existing;
+    Combo2 = factors.desired;
 
     // Results on the right: caption above, box and unit below.
     struct Row {
@@ -90,17 +85,12 @@ Form27::Form27() : ui::Form(QStringLiteral("Form27"), QStringLiteral("Komple Tes
     connect(Mn_AKIM, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
     connect(Mn_Farad, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 1); });
     connect(mn_gucc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form30")); });
-    connect(Mn_CFİ, &QAction::triggered, this,
-            [this] { ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), Combo1->currentText()); });
-    connect(Mn_CTETA, &QAction::triggered, this,
-            [this] { ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), Combo2->currentText()); });
+    power_widgets::ConnectCosineInfoItems(Mn_CFİ, Mn_CTETA, factors);
     connect(Mn_SYCKOM, &QAction::triggered, this, &Form27::Mn_SYCKOM_Click);
     setDefaultButton(Command1);
 }
 
 void Form27::Form_Load() {
-    for (QComboBox* list : {Combo1, Combo2})
-        ui::fillList(list, korvalis::CosPhiList());
     Combo1->setCurrentIndex(kExistingDefault);
     Combo2->setCurrentIndex(kDesiredDefault);
     Command2->setToolTip(QStringLiteral("Hesabı Sil"));

@@ -1,4 +1,5 @@
 #include "common/calc_error.h"
+#include "ac_expected_reports.h"
 #include "power/ac_power.h"
 
 #include <gtest/gtest.h>
@@ -82,16 +83,7 @@ TEST(AcPower, CurrentFromWatts) {
 TEST(AcPower, ReportLines) {
     ReportTexts t{"380", "10", "0.80", "0.80", "5265.43446", "3949.07584", "6581.79307", "380",
                   "537.48232", "341.83876", "322.48939", "10", "14.14427", "8.99576", "8.48656"};
-    const std::vector<std::string> three = {
-        "Alternatif Akımda Güç Hesabı:", "Faz Durumu: Trifaze", "Gerilim: 380", "Akım: 10", "Cosinüs: 0.80",
-        "Sinüs: 0.6", "", "Aktif Güç:", "P = Kök(3) x Gerilim x Akım x Cosinüs", "P = 1.73 x 380 x 10 x 0.80",
-        "P = 5265.43446", "", "Reaktif Güç:", "Q = Kök(3) x Gerilim x Akım x Sinüs", "Q = 1.73 x 380 x 10 x 0.6",
-        "Q = 3949.07584", "", "Görünür Güç:", "S = Kök(3) x Gerilim x Akım", "S = 1.73 x 380 x 10",
-        "S = 6581.79307", "", "Ek Hesaplamalar:", "", "Gerilimin Etkin Değeri: 380",
-        "Gerilimin Maksimum Değeri: 380 / 0.707 = 537.48232", "Gerilimin Ortalama Değeri: 537.48232 x 0.636 = 341.83876",
-        "Gerilimin Ani Değeri: 537.48232 x Sinüs = 322.48939", "", "Akımın Etkin Değeri: 10",
-        "Akımın Maksimum Değeri: 10 / 0.707 = 14.14427", "Akımın Ortalama Değeri: 14.14427 x 0.636 = 8.99576",
-        "Akımın Ani Değeri: 14.14427 x Sinüs = 8.48656"};
+    const std::vector<std::string> three = expected::AcPowerThreePhase();
     EXPECT_EQ(ReportLines(Phase::Three, t), three);
 
     const auto single = ReportLines(Phase::Single, t);

@@ -1,4 +1,5 @@
 #include "common/calc_error.h"
+#include "ac_expected_reports.h"
 #include "power/compensation.h"
 
 #include <gtest/gtest.h>
@@ -83,56 +84,11 @@ TEST(SingleLoad, FailureKeepsWhatWasWrittenBefore) {
 TEST(SingleLoad, ReportLines) {
     const Tangents t = TangentsOf("0.80", "0.99");
     const LoadReportTexts three{"10000", "20", "0.80", "0.99", "50", "9.72", "134.03", "6.08", "44.68"};
-    const std::vector<std::string> expected = {
-        "Tek Tek Kompanzasyon Hesabı:",
-        "Faz Durumu: Trifaze",
-        "Endüktif Alıcının Gücü: 10000 Watt",
-        "Endüktif Alıcının Çektiği Akım: 20 Amper",
-        "Endüktif Alıcının Mevcut Güç Katsayısı: 0.80 Cosinüs fi",
-        "Endüktif Alıcının Mevcut Güç Katsayısı: 0.75 Tanjant fi",
-        "Endüktif Alıcının Olması İstenen Güç Katsayısı: 0.99 Cosinüs teta",
-        "Endüktif Alıcının Olması İstenen Güç Katsayısı: 0.14 Tanjant teta",
-        "",
-        "Endüktif Alıcıya Bağlancak Kondansatörün Çekeceği Akım:",
-        "Ic = Endüktif Alıcının Çektiği Akım x Cosinüs fi x (Tanjant fi - Tanjant teta)",
-        "Ic = 20 x 0.80 x (0.75 - 0.14)",
-        "Ic = 9.72 Amper",
-        "",
-        "Endüktif Alıcıya Parelel Bağlanacak Kondansatörün Gücü:",
-        "Qc = Endüktif Alıcının Gücü x (Tanjant fi - Tanjant teta)",
-        "Qc = 10000 x (0.75 - 0.14)",
-        "Qc = 6.08 kVAr",
-        "",
-        "Endüktif Alıcıya YILDIZ Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi:",
-        "C Yıldız = Qc x 1000000000 / 2 x Pi x Frekans x Gerilim^2",
-        "C Yıldız = 6.08 x 1000000000  / 2 x 3.14 x 50 x 380^2",
-        "C Yıldız = 134.03 Mikro Farad",
-        "",
-        "Endüktif Alıcıya ÜÇGEN Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi:",
-        "C Üçgen = Qc x 1000000000 / 6 x Pi x Frekans x Gerilim^2",
-        "C Üçgen = 6.08 x 1000000000  / 6 x 3.14 x 50 x 380^2",
-        "C Üçgen = 44.68 Mikro Farad",
-        "",
-    };
-    EXPECT_EQ(LoadReportLines(LoadPhase::Three, three, t), expected);
+    const std::vector<std::string> expectedThree = expected::SingleLoadThreePhase();
+    EXPECT_EQ(LoadReportLines(LoadPhase::Three, three, t), expectedThree);
 
     const LoadReportTexts single{"1000", "5", "0.80", "0.99", "50", "2.43", "35.16", "0.61", ""};
-    const auto lines = LoadReportLines(LoadPhase::Single, single, t);
-    const std::vector<std::string> tail = {
-        "Endüktif Alıcıya Bağlanacak Kondansatör'ün Kapasitesi:",
-        "C = Ic / 2 x Pi x Frekans x Gerilim",
-        "C = 2.43 / 2 x 3.14 x 50 x 220",
-        "C = 35.16 Mikro Farad",
-        "",
-        "Endüktif Alıcıya Parelel Bağlanacak Kondansatörün Gücü:",
-        "Qc = Endüktif Alıcının Gücü x (Tanjant fi - Tanjant teta)",
-        "Qc = 1000 x (0.75 - 0.14)",
-        "Qc = 0.61 kVAr",
-        "",
-    };
-    ASSERT_EQ(lines.size(), 24u);
-    EXPECT_EQ(lines[1], "Faz Durumu: Monofaze");
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.end()), tail);
+    EXPECT_EQ(LoadReportLines(LoadPhase::Single, single, t), expected::SingleLoadSinglePhase());
 }
 
 TEST(Installation, WorkedValues) {
@@ -178,58 +134,10 @@ TEST(Installation, FromMeterReadings) {
 TEST(Installation, ReportLines) {
     const Tangents t = TangentsOf("0.70", "0.99");
     const InstallationReportTexts r{"100", "0.70", "0.99", "61.44", "107.43", "70", "5"};
-    const std::vector<std::string> own = {
-        "Komple Tesis Kompanzasyon Hesabı:",
-        "Tesisin Trafo Durumu: Trafo Var",
-        "Trafonun Görünür Gücü: 100 kVA",
-        "Tesisin Mevcut Güç Katsayısı: 0.70 Cosinüs fi",
-        "Tesisin Mevcut Güç Katsayısı: 1.02 Tanjant fi",
-        "Tesisin Olması İstenen Güç Katsayısı: 0.99 Cosinüs teta",
-        "Tesisin Olması İstenen Güç Katsayısı: 0.14 Tanjant teta",
-        "",
-        "Tesise Yapılacak Kompanzasyon Sistemine Bağlanacak Toplam Kondansatör Gücü:",
-        "Qc = Trafonun Görünür Gücü x (Tanjant fi - Tanjant teta)",
-        "Qc = 100 x Cosinüs fi x (1.02 - 0.14)",
-        "Qc = 61.44 kVAr",
-        "",
-        "Tesisin Çektiği Toplam Akım:",
-        "I Tesis = Trafonun Görünür Gücü x Cosinüs fi x 1000 / Kök(3) x 380 x Cosinüs teta",
-        "I Tesis = 100 x 0.70 x 1000 / 1.73 x 380 x 0.99",
-        "I Tesis = 107.43 Amper",
-        "",
-        "Tesisin Trafodan Çektiği Güç:",
-        "kW Tesis = Trafonun Görünür Gücü x Cosinüs fi ",
-        "kW Tesis = 100 x 0.70",
-        "kW Tesis = 70 kW",
-        "",
-        "TTrafoda Oluşacak Kayıpları Önlemek için Sabit Olarak Bağlanacak Kondansatör Gücü:",
-        "Qc Trafo = Trafonun Görünür Gücü x Yüzde 5 ",
-        "Qc Trafo = 100 x 0.05",
-        "Qc Trafo = 5 kVAr",
-        "",
-    };
-    EXPECT_EQ(InstallationReportLines(Transformer::Own, r, t), own);
+
+    EXPECT_EQ(InstallationReportLines(Transformer::Own, r, t), expected::InstallationWithTransformer());
 
     const InstallationReportTexts n{"100", "0.70", "0.99", "87.77", "153.47", "", ""};
-    const std::vector<std::string> none = {
-        "Komple Tesis Kompanzasyon Hesabı:",
-        "Tesisin Trafo Durumu: Trafo Yok",
-        "Tesisteki Tüm Alıcıların Toplam Gücü: 100 kW",
-        "Tesisin Mevcut Güç Katsayısı: 0.70 Cosinüs fi",
-        "Tesisin Mevcut Güç Katsayısı: 1.02 Tanjant fi",
-        "Tesisin Olması İstenen Güç Katsayısı: 0.99 Cosinüs teta",
-        "Tesisin Olması İstenen Güç Katsayısı: 0.14 Tanjant teta",
-        "",
-        "Tesise Yapılacak Kompanzasyon Sistemine Bağlanacak Toplam Kondansatör Gücü:",
-        "Qc = Tesisteki Alıcıların Toplam Gücü x (Tanjant fi - Tanjant teta)",
-        "Qc = 100 x (1.02 - 0.14)",
-        "Qc = 87.77 kVAr",
-        "",
-        "Tesisin Çektiği Toplam Akım:",
-        "I Tesis = Tesisteki Alıcıların Toplam Gücü x 1000 / Kök(3) x 380 x Cosinüs teta",
-        "I Tesis = 100 x 1000 / 1.73 x 380 x 0.99",
-        "I Tesis = 153.47 Amper",
-        "",
-    };
-    EXPECT_EQ(InstallationReportLines(Transformer::None, n, t), none);
+
+    EXPECT_EQ(InstallationReportLines(Transformer::None, n, t), expected::InstallationWithoutTransformer());
 }

@@ -1,3 +1,4 @@
+#include "ac_expected_reports.h"
 #include "ac_window_helpers.h"
 #include "power/Form21.h"
 #include "ui/registry.h"
@@ -176,41 +177,7 @@ TEST(Form21, CurrentFromWatts) {
 TEST(Form21, ReportOfTheLastCalculation) {
     auto* f = calculate(three380, "", "10", "0.80");
     const std::string bytes = ac_tests::saveReport(f->Command4, "Alternatif Akımda Güç Hesabı");
-    EXPECT_EQ(bytes, ac_tests::crlf({
-                         "Alternatif Akımda Güç Hesabı:",
-                         "Faz Durumu: Trifaze",
-                         "Gerilim: 380",
-                         "Akım: 10",
-                         "Cosinüs: 0.80",
-                         "Sinüs: 0.6",
-                         "",
-                         "Aktif Güç:",
-                         "P = Kök(3) x Gerilim x Akım x Cosinüs",
-                         "P = 1.73 x 380 x 10 x 0.80",
-                         "P = 5265.43446",
-                         "",
-                         "Reaktif Güç:",
-                         "Q = Kök(3) x Gerilim x Akım x Sinüs",
-                         "Q = 1.73 x 380 x 10 x 0.6",
-                         "Q = 3949.07584",
-                         "",
-                         "Görünür Güç:",
-                         "S = Kök(3) x Gerilim x Akım",
-                         "S = 1.73 x 380 x 10",
-                         "S = 6581.79307",
-                         "",
-                         "Ek Hesaplamalar:",
-                         "",
-                         "Gerilimin Etkin Değeri: 380",
-                         "Gerilimin Maksimum Değeri: 380 / 0.707 = 537.48232",
-                         "Gerilimin Ortalama Değeri: 537.48232 x 0.636 = 341.83876",
-                         "Gerilimin Ani Değeri: 537.48232 x Sinüs = 322.48939",
-                         "",
-                         "Akımın Etkin Değeri: 10",
-                         "Akımın Maksimum Değeri: 10 / 0.707 = 14.14427",
-                         "Akımın Ortalama Değeri: 14.14427 x 0.636 = 8.99576",
-                         "Akımın Ani Değeri: 14.14427 x Sinüs = 8.48656",
-                     }));
+    EXPECT_EQ(bytes, ac_tests::crlf(expected::AcPowerThreePhase()));
 }
 
 TEST(Form21, ReportOnlyWhileTheInputsStand) {

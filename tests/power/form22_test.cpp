@@ -1,3 +1,4 @@
+#include "ac_expected_reports.h"
 #include "ac_window_helpers.h"
 #include "power/Form22.h"
 #include "ui/registry.h"
@@ -105,65 +106,10 @@ TEST(Form22, ClearKeepsListsAndOption) {
 TEST(Form22, ReportsOfBothPhases) {
     auto* w = calculate(true, "10000", "20");
     EXPECT_EQ(ac_tests::saveReport(w->Command4, "Tek Tek Kompanzasyon Hesabı"),
-              ac_tests::crlf({
-                  "Tek Tek Kompanzasyon Hesabı:",
-                  "Faz Durumu: Trifaze",
-                  "Endüktif Alıcının Gücü: 10000 Watt",
-                  "Endüktif Alıcının Çektiği Akım: 20 Amper",
-                  "Endüktif Alıcının Mevcut Güç Katsayısı: 0.80 Cosinüs fi",
-                  "Endüktif Alıcının Mevcut Güç Katsayısı: 0.75 Tanjant fi",
-                  "Endüktif Alıcının Olması İstenen Güç Katsayısı: 0.99 Cosinüs teta",
-                  "Endüktif Alıcının Olması İstenen Güç Katsayısı: 0.14 Tanjant teta",
-                  "",
-                  "Endüktif Alıcıya Bağlancak Kondansatörün Çekeceği Akım:",
-                  "Ic = Endüktif Alıcının Çektiği Akım x Cosinüs fi x (Tanjant fi - Tanjant teta)",
-                  "Ic = 20 x 0.80 x (0.75 - 0.14)",
-                  "Ic = 9.72 Amper",
-                  "",
-                  "Endüktif Alıcıya Parelel Bağlanacak Kondansatörün Gücü:",
-                  "Qc = Endüktif Alıcının Gücü x (Tanjant fi - Tanjant teta)",
-                  "Qc = 10000 x (0.75 - 0.14)",
-                  "Qc = 6.08 kVAr",
-                  "",
-                  "Endüktif Alıcıya YILDIZ Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi:",
-                  "C Yıldız = Qc x 1000000000 / 2 x Pi x Frekans x Gerilim^2",
-                  "C Yıldız = 6.08 x 1000000000  / 2 x 3.14 x 50 x 380^2",
-                  "C Yıldız = 134.03 Mikro Farad",
-                  "",
-                  "Endüktif Alıcıya ÜÇGEN Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi:",
-                  "C Üçgen = Qc x 1000000000 / 6 x Pi x Frekans x Gerilim^2",
-                  "C Üçgen = 6.08 x 1000000000  / 6 x 3.14 x 50 x 380^2",
-                  "C Üçgen = 44.68 Mikro Farad",
-                  "",
-              }));
+              ac_tests::crlf(expected::SingleLoadThreePhase()));
     w = calculate(false, "1000", "5");
     EXPECT_EQ(ac_tests::saveReport(w->Command4, "Tek Tek Kompanzasyon Hesabı"),
-              ac_tests::crlf({
-                  "Tek Tek Kompanzasyon Hesabı:",
-                  "Faz Durumu: Monofaze",
-                  "Endüktif Alıcının Gücü: 1000 Watt",
-                  "Endüktif Alıcının Çektiği Akım: 5 Amper",
-                  "Endüktif Alıcının Mevcut Güç Katsayısı: 0.80 Cosinüs fi",
-                  "Endüktif Alıcının Mevcut Güç Katsayısı: 0.75 Tanjant fi",
-                  "Endüktif Alıcının Olması İstenen Güç Katsayısı: 0.99 Cosinüs teta",
-                  "Endüktif Alıcının Olması İstenen Güç Katsayısı: 0.14 Tanjant teta",
-                  "",
-                  "Endüktif Alıcıya Bağlancak Kondansatörün Çekeceği Akım:",
-                  "Ic = Endüktif Alıcının Çektiği Akım x Cosinüs fi x (Tanjant fi - Tanjant teta)",
-                  "Ic = 5 x 0.80 x (0.75 - 0.14)",
-                  "Ic = 2.43 Amper",
-                  "",
-                  "Endüktif Alıcıya Bağlanacak Kondansatör'ün Kapasitesi:",
-                  "C = Ic / 2 x Pi x Frekans x Gerilim",
-                  "C = 2.43 / 2 x 3.14 x 50 x 220",
-                  "C = 35.16 Mikro Farad",
-                  "",
-                  "Endüktif Alıcıya Parelel Bağlanacak Kondansatörün Gücü:",
-                  "Qc = Endüktif Alıcının Gücü x (Tanjant fi - Tanjant teta)",
-                  "Qc = 1000 x (0.75 - 0.14)",
-                  "Qc = 0.61 kVAr",
-                  "",
-              }));
+              ac_tests::crlf(expected::SingleLoadSinglePhase()));
 }
 
 TEST(Form22, ReportOnlyWhileTheInputsStand) {

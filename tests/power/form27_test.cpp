@@ -1,3 +1,4 @@
+#include "ac_expected_reports.h"
 #include "ac_window_helpers.h"
 #include "power/Form27.h"
 #include "ui/registry.h"
@@ -95,58 +96,10 @@ TEST(Form27, ClearSelectsTheOpeningFactors) {
 TEST(Form27, ReportsOfBothStates) {
     auto* w = calculate(false, "100");
     EXPECT_EQ(ac_tests::saveReport(w->Command5, "Komple Tesis Kompanzasyon Hesabı"),
-              ac_tests::crlf({
-                  "Komple Tesis Kompanzasyon Hesabı:",
-                  "Tesisin Trafo Durumu: Trafo Yok",
-                  "Tesisteki Tüm Alıcıların Toplam Gücü: 100 kW",
-                  "Tesisin Mevcut Güç Katsayısı: 0.70 Cosinüs fi",
-                  "Tesisin Mevcut Güç Katsayısı: 1.02 Tanjant fi",
-                  "Tesisin Olması İstenen Güç Katsayısı: 0.99 Cosinüs teta",
-                  "Tesisin Olması İstenen Güç Katsayısı: 0.14 Tanjant teta",
-                  "",
-                  "Tesise Yapılacak Kompanzasyon Sistemine Bağlanacak Toplam Kondansatör Gücü:",
-                  "Qc = Tesisteki Alıcıların Toplam Gücü x (Tanjant fi - Tanjant teta)",
-                  "Qc = 100 x (1.02 - 0.14)",
-                  "Qc = 87.77 kVAr",
-                  "",
-                  "Tesisin Çektiği Toplam Akım:",
-                  "I Tesis = Tesisteki Alıcıların Toplam Gücü x 1000 / Kök(3) x 380 x Cosinüs teta",
-                  "I Tesis = 100 x 1000 / 1.73 x 380 x 0.99",
-                  "I Tesis = 153.47 Amper",
-                  "",
-              }));
+              ac_tests::crlf(expected::InstallationWithoutTransformer()));
     w = calculate(true, "100");
     EXPECT_EQ(ac_tests::saveReport(w->Command5, "Komple Tesis Kompanzasyon Hesabı"),
-              ac_tests::crlf({
-                  "Komple Tesis Kompanzasyon Hesabı:",
-                  "Tesisin Trafo Durumu: Trafo Var",
-                  "Trafonun Görünür Gücü: 100 kVA",
-                  "Tesisin Mevcut Güç Katsayısı: 0.70 Cosinüs fi",
-                  "Tesisin Mevcut Güç Katsayısı: 1.02 Tanjant fi",
-                  "Tesisin Olması İstenen Güç Katsayısı: 0.99 Cosinüs teta",
-                  "Tesisin Olması İstenen Güç Katsayısı: 0.14 Tanjant teta",
-                  "",
-                  "Tesise Yapılacak Kompanzasyon Sistemine Bağlanacak Toplam Kondansatör Gücü:",
-                  "Qc = Trafonun Görünür Gücü x (Tanjant fi - Tanjant teta)",
-                  "Qc = 100 x Cosinüs fi x (1.02 - 0.14)",
-                  "Qc = 61.44 kVAr",
-                  "",
-                  "Tesisin Çektiği Toplam Akım:",
-                  "I Tesis = Trafonun Görünür Gücü x Cosinüs fi x 1000 / Kök(3) x 380 x Cosinüs teta",
-                  "I Tesis = 100 x 0.70 x 1000 / 1.73 x 380 x 0.99",
-                  "I Tesis = 107.43 Amper",
-                  "",
-                  "Tesisin Trafodan Çektiği Güç:",
-                  "kW Tesis = Trafonun Görünür Gücü x Cosinüs fi ",
-                  "kW Tesis = 100 x 0.70",
-                  "kW Tesis = 70 kW",
-                  "",
-                  "TTrafoda Oluşacak Kayıpları Önlemek için Sabit Olarak Bağlanacak Kondansatör Gücü:",
-                  "Qc Trafo = Trafonun Görünür Gücü x Yüzde 5 ",
-                  "Qc Trafo = 100 x 0.05",
-                  "Qc Trafo = 5 kVAr",
-                  "",
-              }));
+              ac_tests::crlf(expected::InstallationWithTransformer()));
 }
 
 TEST(Form27, ReportOnlyWhileTheInputsStand) {

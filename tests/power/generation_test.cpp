@@ -1,6 +1,7 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
+#include "ac_expected_reports.h"
 #include "power/generation.h"
 
 #include <gtest/gtest.h>
@@ -53,60 +54,16 @@ TEST(Generation, HydroFlowAndRotor) {
 }
 
 TEST(Generation, WindReportLines) {
-    const std::vector<std::string> byDiameter = {
-        "Rüzgar Türbinin Üreteceği Gücü Hesaplama",
-        "Rotor Çapına göre Güç Hesabı:",
-        "",
-        "Rotor Çapı: 10 Metre",
-        "Türbin Verimi: %35",
-        "Rüzgar Hızı: 12",
-        "",
-        "Rotor Süpürme Alanı = (Pi / 4) x Rotor Çapı ^ 2 ",
-        "A = (3.14 / 4) x 10 ^ 2",
-        "A = 78.5398163397447",
-        "",
-        "Türbinin Üreteceği Güç = (0,625 x Rotor Süpürme Alanı x Rüzgar Hızı ^ 3) x ( Türbin Verimi / 100) / 1000",
-        "W = (0.625 x A x V ^ 3) x (Türbin Verimi / 100)",
-        "W = (0.625 x 78.5398163397447 x 12 ^ 3) x (35 / 100) / 1000",
-        "W = 29.6881 Kilowatt",
-    };
-    const WindPower w = PowerFromDiameter("10", "12", "35");
-    EXPECT_EQ(WindReportLines(true, "10", "%35", "12", "35", w.area, w.power), byDiameter);
 
-    const std::vector<std::string> byPower = {
-        "Rüzgar Türbinin Üreteceği Gücü Hesaplama",
-        "Güce Göre Rotor Çapı Hesabı:",
-        "",
-        "İstenen Güç: 10000 Watt",
-        "Türbin Verimi: %35",
-        "Rüzgar Hızı: 12",
-        "",
-        "Türbin Verimine Göre Olması Gereken Güç = (İstenen Güç x 100) /  Türbin Verimi",
-        "%W = (10000 x 100 ) / 35",
-        "%W = 28571.4285714286",
-        "",
-        "Türbinin Rotor Çapı = Karekök (((Türbin Verimine Göre Olması Gereken Güç / (0.625 x (Rüzgar Hızı ^ 3)) x 4) / "
-        "Pi))",
-        "R = Karekök (((%W / (0.625 x (Rüzgar Hızı ^ 3)) x 4) / 3.14))",
-        "R = Karekök ((( 28571.4285714286 / ( 0.625 x (12 ^ 3 )) x 4) / 3.14))",
-        "R = 5.8038 Metre",
-    };
+    const WindPower w = PowerFromDiameter("10", "12", "35");
+    EXPECT_EQ(WindReportLines(true, "10", "%35", "12", "35", w.area, w.power), expected::WindFromDiameter());
+
+
     const WindDiameter d = DiameterForPower("10000", "12", "35");
-    EXPECT_EQ(WindReportLines(false, "10000", "%35", "12", "35", d.requiredPower, d.diameter), byPower);
+    EXPECT_EQ(WindReportLines(false, "10000", "%35", "12", "35", d.requiredPower, d.diameter), expected::WindForPower());
 }
 
 TEST(Generation, HydroReportLines) {
-    const std::vector<std::string> expected = {
-        "Hidroelektrik Güç Hesabı:",
-        "",
-        "Suyun Türbine Çarpma Yüksekliği: 10 Metre",
-        "Suyun Debisi: 2 Metreküp/Saniye",
-        "Verimi: %60",
-        "",
-        "Hidroelektrik Güç Potansiyeli = Verimlilik x Düşü x Suyun Debisi x Yerçekimi İvmesi",
-        "Pe = (e / 100) x H x Q x g",
-        "Pe = (60 / 100) x 10 x 2 x 9.81",
-        "Pe = 117.72 Kilowatt",
-    };
-    EXPECT_EQ(HydroReportLines("10", "2", "%60", "60", "117.72"), expected);
+
+    EXPECT_EQ(HydroReportLines("10", "2", "%60", "60", "117.72"), expected::Hydro());
 }

@@ -51,3 +51,38 @@ ui::PaintedPicture* PowerTrianglePicture(ui::Form* form, const char* name, int l
 }
 
 } // namespace power_widgets
+
+#include "common/value_lists.h"
+#include "ui/trig_boxes.h"
+
+#include <QAction>
+#include <QComboBox>
+
+namespace power_widgets {
+
+PowerFactorLists AddPowerFactorRows(ui::Form* form, const char* existingLabel, const char* desiredLabel, int top) {
+    struct Row {
+        const char *label, *caption, *list, *image, *angle, *tip;
+    };
+    const Row rows[2] = {{existingLabel, "Mevcut Güç Katsayısı", "Combo1", "Image1", "φ", "Cosinüs Fi"},
+                         {desiredLabel, "Olması İstenen Güç Katsayısı", "Combo2", "Image2", "θ", "Cosinüs Teta"}};
+    QComboBox* lists[2];
+    for (int k = 0; k < 2; ++k) {
+        const int y = top + k * 540;
+        form->label(rows[k].label, QString::fromUtf8(rows[k].caption), 120, y + 45, 3500, 255);
+        lists[k] = form->combo(rows[k].list, 3720, y, 900, 315);
+        ui::fillList(lists[k], korvalis::CosPhiList());
+        PowerTrianglePicture(form, rows[k].image, 4680, y - 105, 720, 480, QString::fromUtf8(rows[k].angle),
+                             QString::fromUtf8(rows[k].tip));
+    }
+    return {lists[0], lists[1]};
+}
+
+void ConnectCosineInfoItems(QAction* fi, QAction* teta, const PowerFactorLists& lists) {
+    for (auto [item, list] : {std::pair{fi, lists.existing}, std::pair{teta, lists.desired}})
+        QObject::connect(item, &QAction::triggered, item, [list = list] {
+            ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), list->currentText());
+        });
+}
+
+} // namespace power_widgets

@@ -25,3 +25,22 @@ ui::PaintedPicture* PowerTrianglePicture(ui::Form* form, const char* name, int l
                                          const QString& angle, const QString& tip = QString());
 
 } // namespace power_widgets
+
+class QAction;
+class QComboBox;
+
+namespace power_widgets {
+
+// The rows of the existing (cos phi) and the desired (cos theta) power
+// factor, each a caption, a list filled with the power-factor entries and a
+// triangle picture; the second row stands 540 twips below the first.
+struct PowerFactorLists {
+    QComboBox* existing;
+    QComboBox* desired;
+};
+PowerFactorLists AddPowerFactorRows(ui::Form* form, const char* existingLabel, const char* desiredLabel, int top);
+
+// The two menu items that show the cosine information of either list.
+void ConnectCosineInfoItems(QAction* fi, QAction* teta, const PowerFactorLists& lists);
+
+} // namespace power_widgets
