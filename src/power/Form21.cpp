@@ -104,9 +104,9 @@ Form21::Form21() : ui::Form(QStringLiteral("Form21"), QStringLiteral("Alternatif
     connect(Command2, &QPushButton::clicked, this, &Form21::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form21::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form21::Command4_Click);
-    connect(mn_akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(mn_gerilim, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 4); });
-    connect(mn_güç, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); });
+    ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
+    ui::ConnectCompanionOpener(mn_güç, QStringLiteral("Form10"), 5);
     connect(mn_WtoA, &QAction::triggered, this, &Form21::mn_WtoA_Click);
     connect(mn_Cos, &QAction::triggered, this, &Form21::mn_Cos_Click);
     setDefaultButton(Command1);

@@ -86,11 +86,11 @@ Form22::Form22()
     connect(Command2, &QPushButton::clicked, this, &Form22::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form22::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form22::Command4_Click);
-    connect(mn_akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(mn_güç, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); });
-    connect(mn_kondansatör, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 1); });
-    connect(mn_Kapasitif, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form25"), 2); });
-    connect(mn_gucc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form30")); });
+    ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(mn_güç, QStringLiteral("Form10"), 5);
+    ui::ConnectCompanionOpener(mn_kondansatör, QStringLiteral("Form10"), 1);
+    ui::ConnectCompanionOpener(mn_Kapasitif, QStringLiteral("Form25"), 2);
+    ui::ConnectCompanionOpener(mn_gucc, QStringLiteral("Form30"));
     power_widgets::ConnectCosineInfoItems(Mn_CFİ, Mn_CTETA, factors);
     connect(mn_HPHesapla, &QAction::triggered, this, &Form22::mn_HPHesapla_Click);
     setDefaultButton(Command1);

@@ -81,10 +81,10 @@ Form27::Form27() : ui::Form(QStringLiteral("Form27"), QStringLiteral("Komple Tes
     connect(Command3, &QPushButton::clicked, this, &Form27::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form27::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form27::Command5_Click);
-    connect(mn_guc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); });
-    connect(Mn_AKIM, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(Mn_Farad, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 1); });
-    connect(mn_gucc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form30")); });
+    ui::ConnectCompanionOpener(mn_guc, QStringLiteral("Form10"), 5);
+    ui::ConnectCompanionOpener(Mn_AKIM, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(Mn_Farad, QStringLiteral("Form10"), 1);
+    ui::ConnectCompanionOpener(mn_gucc, QStringLiteral("Form30"));
     power_widgets::ConnectCosineInfoItems(Mn_CFİ, Mn_CTETA, factors);
     connect(Mn_SYCKOM, &QAction::triggered, this, &Form27::Mn_SYCKOM_Click);
     setDefaultButton(Command1);

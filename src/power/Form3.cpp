@@ -76,12 +76,14 @@ Form3::Form3() : ui::Form(QStringLiteral("Form3"), QStringLiteral("TRANSFORMATÖ
     connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, [] { ui::OpenAsCompanion(QStringLiteral("Form25"), 0); });
+    ui::ConnectCompanionOpener(Command3, QStringLiteral("Form25"), 0);
     connect(Command4, &QPushButton::clicked, this, &Form3::Command4_Click);
-    connect(mn_gerilim, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 4); });
-    connect(mn_güc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); });
-    connect(mn_uzunluk, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); });
-    connect(mn_Akı, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 5); });
+    ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
+    ui::ConnectCompanionOpener(mn_güc, QStringLiteral("Form10"), 5);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_Akı, QStringLiteral("Form12"), 5);
+    // A design that succeeds shows its results window.
+    ui::RecordTarget(QStringLiteral("Form4"), Command1);
     setDefaultButton(Command1);
     setCancelButton(Command4);
 }

@@ -213,11 +213,11 @@ Form4::Form4() : ui::Form(QStringLiteral("Form4"), QStringLiteral("TRANSFORMATÖ
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
-    connect(mn_Akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(mn_gerilim, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 4); });
-    connect(mn_güc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); });
-    connect(mn_uzunluk, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); });
-    connect(mn_alan, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 1); });
+    ui::ConnectCompanionOpener(mn_Akım, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
+    ui::ConnectCompanionOpener(mn_güc, QStringLiteral("Form10"), 5);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
     setDefaultButton(Command1);
     setCancelButton(Command2);
 }

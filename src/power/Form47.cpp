@@ -238,8 +238,8 @@ Form47::Form47() : ui::Form(QStringLiteral("Form47"), QStringLiteral("Elektrik Ã
     connect(Command7, &QPushButton::clicked, this, &Form47::Command7_Click);
     connect(Command8, &QPushButton::clicked, this, &Form47::Command8_Click);
     connect(Command9, &QPushButton::clicked, this, &Form47::Command9_Click);
-    connect(mn_guc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); });
-    connect(mn_uzunluk, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); });
+    ui::ConnectCompanionOpener(mn_guc, QStringLiteral("Form10"), 5);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
     connect(mn_ROTOR, &QAction::triggered, this, &Form47::mn_ROTOR_Click);
     connect(mn_Debi, &QAction::triggered, this, &Form47::mn_Debi_Click);
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command4}, {1, Command6, Command7}});

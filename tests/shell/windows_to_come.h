@@ -5,18 +5,12 @@
 #include <QStringList>
 
 inline const QStringList kWindowsToCome = {
-    QStringLiteral("Form3"),
-    QStringLiteral("Form4"),
-    QStringLiteral("Form21"),
-    QStringLiteral("Form22"),
     QStringLiteral("Form24"),
-    QStringLiteral("Form27"),
     QStringLiteral("Form29"),
     QStringLiteral("Form31"),
     QStringLiteral("Form32"),
     QStringLiteral("Form33"),
     QStringLiteral("Form34"),
-    QStringLiteral("Form35"),
     QStringLiteral("Form36"),
     QStringLiteral("Form37"),
     QStringLiteral("Form38"),
@@ -26,7 +20,6 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form44"),
     QStringLiteral("Form45"),
     QStringLiteral("Form46"),
-    QStringLiteral("Form47"),
     QStringLiteral("Form48"),
     QStringLiteral("Form49"),
     QStringLiteral("Form50"),
