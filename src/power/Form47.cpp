@@ -84,7 +84,7 @@ void paintTurbine(QPainter& p, const QRect& r) {
     p.setFont(f);
     p.setPen(Qt::black);
     const double right = r.right() - 100;
-    leader(p, QPointF(cx - 14 + blade * 0.5, hubY - blade * 0.87 + 14), QPointF(right, r.top() + 18),
+    leader(p, QPointF(cx - 12, hubY - blade * 0.6), QPointF(right, r.top() + 18),
            QStringLiteral("Kanat"));
     leader(p, QPointF(cx + 13, hubY - 7), QPointF(right, hubY - 46), QStringLiteral("Dişli Kutusu"));
     leader(p, QPointF(cx + 35, hubY - 7), QPointF(right, hubY - 18), QStringLiteral("Jeneratör"));
