@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kClientWidth = 12120;
 constexpr int kPatternTop = 6840;
-constexpr int kSmallBox = 1320;  // the bobbin boxes
+constexpr int kSmallBox = 1440;  // the bobbin boxes
 
 // Caption and unit of each box, from the hand-off table.
 const trafo::HandoffRow& rowOf(int box) {
@@ -126,9 +126,9 @@ void paintLamination(QPainter& p, const QRect& r) {
 
 // Where the bobbin pattern's parts lie, in twips from the pattern's corner.
 struct PatternGeometry {
-    QRect flange{1560, 240, 3120, 1560};
-    QRect hole{2520, 720, 1200, 600};
-    QRect tube{6300, 240, 3600, 1560};  // four sides and an overlap strip
+    QRect flange{1620, 240, 3120, 1560};
+    QRect hole{2580, 720, 1200, 600};
+    QRect tube{6480, 240, 3240, 1560};  // four sides and an overlap strip
 };
 
 void paintBobbinPattern(QPainter& p, const QRect& r) {
@@ -271,7 +271,7 @@ void Form4::bobbinPattern(int top) {
     box(30, h.left() + h.width() / 2 - kSmallBox / 2, under);
     box(25, f.right() - kSmallBox + 360, under + 360);
     mm(25, f.right() + 360, under + 360);
-    box(29, f.right() + 240, h.top() + h.height() / 2 - 157);
+    box(29, f.right() + 180, h.top() + h.height() / 2 - 157);
     const QRect& t = g.tube;
     box(27, t.right() + 180, t.top() + t.height() / 2 - 157);
     mm(27, t.right() + 180 + kSmallBox, t.top() + t.height() / 2 - 157);
