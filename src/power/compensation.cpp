@@ -144,30 +144,24 @@ std::vector<std::string> InstallationReportLines(Transformer t, const Installati
         "",
         "Tesise Yapılacak Kompanzasyon Sistemine Bağlanacak Toplam Kondansatör Gücü:",
     };
-    if (!own) {
-        lines.insert(lines.end(), {
-            "Qc = Tesisteki Alıcıların Toplam Gücü x (Tanjant fi - Tanjant teta)",
-            "Qc = " + r.power + " x (" + fi + " - " + teta + ")",
-            "Qc = " + r.capacitorPower + " kVAr",
-            "",
-            "Tesisin Çektiği Toplam Akım:",
-            "I Tesis = Tesisteki Alıcıların Toplam Gücü x 1000 / Kök(3) x 380 x Cosinüs teta",
-            "I Tesis = " + r.power + " x 1000 / 1.73 x 380 x " + r.cosTeta,
-            "I Tesis = " + r.current + " Amper",
-            "",
-        });
-        return lines;
-    }
+    // The transformer's power enters through its active part, S x cos phi.
+    const std::string whose = own ? "Trafonun Görünür Gücü" : "Tesisteki Alıcıların Toplam Gücü";
+    const std::string cosWord = own ? " x Cosinüs fi" : "";
+    const std::string cosValue = own ? " x " + r.cosFi : "";
     lines.insert(lines.end(), {
-        "Qc = Trafonun Görünür Gücü x (Tanjant fi - Tanjant teta)",
-        "Qc = " + r.power + " x Cosinüs fi x (" + fi + " - " + teta + ")",
+        "Qc = " + whose + " x (Tanjant fi - Tanjant teta)",
+        "Qc = " + r.power + cosWord + " x (" + fi + " - " + teta + ")",
         "Qc = " + r.capacitorPower + " kVAr",
         "",
         "Tesisin Çektiği Toplam Akım:",
-        "I Tesis = Trafonun Görünür Gücü x Cosinüs fi x 1000 / Kök(3) x 380 x Cosinüs teta",
-        "I Tesis = " + r.power + " x " + r.cosFi + " x 1000 / 1.73 x 380 x " + r.cosTeta,
+        "I Tesis = " + whose + cosWord + " x 1000 / Kök(3) x 380 x Cosinüs teta",
+        "I Tesis = " + r.power + cosValue + " x 1000 / 1.73 x 380 x " + r.cosTeta,
         "I Tesis = " + r.current + " Amper",
         "",
+    });
+    if (!own)
+        return lines;
+    lines.insert(lines.end(), {
         "Tesisin Trafodan Çektiği Güç:",
         "kW Tesis = Trafonun Görünür Gücü x Cosinüs fi ",
         "kW Tesis = " + r.power + " x " + r.cosFi,
