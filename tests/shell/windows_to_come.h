@@ -6,7 +6,6 @@
 
 inline const QStringList kWindowsToCome = {
     QStringLiteral("Form24"),
-    QStringLiteral("Form29"),
     QStringLiteral("Form31"),
     QStringLiteral("Form32"),
     QStringLiteral("Form33"),
@@ -25,8 +24,6 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form50"),
     QStringLiteral("Form51"),
     QStringLiteral("Form52"),
-    QStringLiteral("Form53"),
     QStringLiteral("Form56"),
-    QStringLiteral("Form57"),
     QStringLiteral("Form58"),
 };
