@@ -5,11 +5,6 @@
 #include <QStringList>
 
 inline const QStringList kWindowsToCome = {
-    QStringLiteral("Form3"),
-    QStringLiteral("Form4"),
-    QStringLiteral("Form21"),
-    QStringLiteral("Form22"),
-    QStringLiteral("Form27"),
     QStringLiteral("Form32"),
     QStringLiteral("Form33"),
     QStringLiteral("Form36"),
@@ -20,7 +15,6 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form42"),
     QStringLiteral("Form44"),
     QStringLiteral("Form45"),
-    QStringLiteral("Form47"),
     QStringLiteral("Form48"),
     QStringLiteral("Form49"),
     QStringLiteral("Form50"),
