@@ -102,8 +102,7 @@ Form32::Form32() : ui::Form(QStringLiteral("Form32"), QStringLiteral("Havai Hatl
         {mn_alan, {"Form12", 1}}, {mn_cokkesıt, {"Form25", 12}}, {mn_GUCC, {"Form30", -1}},
     };
     for (const auto& [item, target] : companions)
-        connect(item, &QAction::triggered, this,
-                [t = QString::fromLatin1(target.first), tab = target.second] { ui::OpenAsCompanion(t, tab); });
+        ui::ConnectCompanionOpener(item, QString::fromLatin1(target.first), target.second);
     connect(mn_iletkenkesit, &QAction::triggered, this, &Form32::mn_iletkenkesit_Click);
     connect(mn_cos, &QAction::triggered, this, &Form32::mn_cos_Click);
     connect(mn_HPtoKW, &QAction::triggered, this, &Form32::mn_HPtoKW_Click);
@@ -183,6 +182,7 @@ Form32::Form32() : ui::Form(QStringLiteral("Form32"), QStringLiteral("Havai Hatl
     connect(Command6, &QPushButton::clicked, this, &Form32::Command6_Click);
     setDefaultButton(Command1);
     setCancelButton(Command3);
+    setTwoModeButtons(Command2, Command5);
 
     // Everything the report prints: options, lists, input and result boxes.
     reportGuard = new ui::ReportGuard(Command4, {Option3, Option4, Option7, Option5, Option6, Option1, Option10,

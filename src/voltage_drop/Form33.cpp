@@ -45,7 +45,7 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
         const QString name = QString::fromLatin1(target.first);
         // A companion not built into the program leaves its item disabled.
         item->setEnabled(ui::Registry::has(name));
-        connect(item, &QAction::triggered, this, [name, tab = target.second] { ui::OpenAsCompanion(name, tab); });
+        ui::ConnectCompanionOpener(item, name, target.second);
     }
 
     Frame1 = frame("Frame1", QStringLiteral("Enerji Nakil Hattı Seçeneği"), 120, 60, 3435, 735);

@@ -28,9 +28,9 @@ Form48::Form48()
     mn_kesit = addItem(hkjkhsd, "mn_kesit", QStringLiteral("İletkenlinin Kesitini Hesaplama"));
     mn_cokkesıt = addItem(hkjkhsd, "mn_cokkesıt", QStringLiteral("Çok İletkenlilerde Kesit Hesaplama"));
     mn_cap = addItem(b, "mn_cap", QStringLiteral("İletkenin Kesitini Biliyorum, Çapına Çevireceğim"));
-    connect(mn_uzunluk, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); });
-    connect(mn_alan, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 1); });
-    connect(mn_cokkesıt, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form25"), 12); });
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
+    ui::ConnectCompanionOpener(mn_cokkesıt, QStringLiteral("Form25"), 12);
     connect(mn_kesit, &QAction::triggered, this, &Form48::mn_kesit_Click);
     connect(mn_cap, &QAction::triggered, this, &Form48::mn_cap_Click);
 
