@@ -150,18 +150,19 @@ void Form48::Command1_Click() {
     ui::ReturnToMainMenu(this, {QStringLiteral("Form12"), QStringLiteral("Form25")});
 }
 
-void Form48::mn_kesit_Click() {
+namespace {
+
+// Both conversions of this window use the long π and show two decimals.
+ui::MenuCalcRow longPiRow(const QString& resultText) {
     ui::MenuCalcRow row;
     row.pi = korvalis::kPiLong;
     row.decimals = 2;
-    row.resultText = QStringLiteral("İletkenin Kesiti %1 mm²'dir.");
-    ui::DiameterToSection(row);
+    row.resultText = resultText;
+    return row;
 }
 
-void Form48::mn_cap_Click() {
-    ui::MenuCalcRow row;
-    row.pi = korvalis::kPiLong;
-    row.decimals = 2;
-    row.resultText = QStringLiteral("İletkenin Çapı %1 mm'dir.");
-    ui::SectionToDiameter(row);
-}
+} // namespace
+
+void Form48::mn_kesit_Click() { ui::DiameterToSection(longPiRow(QStringLiteral("İletkenin Kesiti %1 mm²'dir."))); }
+
+void Form48::mn_cap_Click() { ui::SectionToDiameter(longPiRow(QStringLiteral("İletkenin Çapı %1 mm'dir."))); }

@@ -1,4 +1,6 @@
 #include "support/fake_dialogs.h"
+#include "voltage_drop/report_examples.h"
+#include "voltage_drop/section_openers.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
@@ -51,15 +53,8 @@ protected:
     QComboBox* list() const {
         return f->sectionList(korvalis::OverheadCaseIndex(f->conductor(), f->phase()));
     }
-    QString saveReport() {
-        const QString path = testing_support::tempDir() + QStringLiteral("/havai.txt");
-        dialogs().answerSave(path);
-        ui::setReportCharset("ISO-8859-9");
-        ui::press(f->Command4);
-        ui::setReportCharset("");
-        return path;
-    }
-    QColor white() const { return ui::vbColor(0xFFFFFF); }
+    QString saveReport() { return vd::saveReport(f->Command4, "havai.txt"); }
+    static QColor white() { return vd::white(); }
     Form32* f = nullptr;
 };
 
@@ -160,37 +155,7 @@ TEST_F(Form32Test, CopperExamplesAndTheirReport) {
     const QString path = saveReport();
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().fileName, "Havai Hatlarda Gerilim Düşümü Hesabı");
-    EXPECT_EQ(wh::readBytes(path),
-              reportBytes({
-                  "Havai Hatlarda Gerilim Düşümü Hesabı:",
-                  "Faz Durumu: Monofaze",
-                  "Gerilim: 220 Volt AC",
-                  "Hat Uzunluğu: 100 Metre",
-                  "Güç: 5000 Watt",
-                  "Bakır İletken Kesiti: 16 mm²",
-                  "Cosinüs: 0.80",
-                  "Tanjant: 0.75",
-                  "",
-                  "",
-                  "Yüzde(%) Olarak Gerilim Düşümü Hesabı:",
-                  "%V = (K Katsayısı x Hat Uzunluğu x Aktif Güç) + (M Katsayısı x Hat Uzunluğu x Reaktif Güç)",
-                  " * Reaktif Güç = Tanjant x Aktif Güç",
-                  "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))",
-                  "%V = 2.85775",
-                  "5 V'dan Küçük Olduğundan Uygun",
-                  "",
-                  "Gerilim Düşümü Hesabı:",
-                  "V = %V x Gerilim / 100",
-                  "V = 2.85775 x 220 / 100",
-                  "V = 6.28705",
-                  "",
-                  "Tesisin İhtiyaç Duyduğu Akım Hesabı:",
-                  "I = Güç / Gerilim x Cosinüs",
-                  "I = 5000 / 220 x 0.80",
-                  "I = 28.41",
-                  "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.",
-                  "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun",
-              }));
+    EXPECT_EQ(wh::readBytes(path), reportBytes(vd::CopperSinglePhaseReport()));
 
     // Three-phase, section "16" of its own list.
     calculate(f->Option3, f->Option6, 1, "100", "5000");
@@ -438,26 +403,10 @@ TEST_F(Form32Test, CompanionsOpenOnTheirTabsAndCloseOnReturn) {
 }
 
 TEST_F(Form32Test, OpensAsASectionFromBothMenusAndReturns) {
-    for (const auto& [menu, opener] : {std::pair{"Form1", "mn_havai"}, std::pair{"Form23", "Command11"}}) {
-        ui::Form* m = ui::form(QString::fromLatin1(menu));
-        m->showWindow();
-        if (auto* a = m->findChild<QAction*>(QString::fromLatin1(opener))) {
-            ASSERT_TRUE(a->isEnabled());
-            a->trigger();
-        } else {
-            auto* b = wh::buttonOf(menu, opener);
-            ASSERT_TRUE(b->isEnabled());
-            ui::press(b);
-        }
-        SCOPED_TRACE(opener);
-        EXPECT_TRUE(f->isVisible());
-        EXPECT_FALSE(m->isVisible());
+    vd::opensFromMenusAndReturns(f, f->Command2, {{"Form1", "mn_havai"}, {"Form23", "Command11"}}, [&] {
         EXPECT_FALSE(f->Command2->isHidden());
         EXPECT_TRUE(f->Command5->isHidden());
-        ui::press(f->Command2);
-        EXPECT_TRUE(ui::form("Form1")->isVisible());
-        EXPECT_FALSE(f->isVisible());
-    }
+    });
     // As a companion it closes itself, resetting nothing.
     wh::type(f->Text1, "123");
     ui::OpenAsCompanion(QStringLiteral("Form32"));

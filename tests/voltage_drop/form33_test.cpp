@@ -1,4 +1,6 @@
 #include "support/fake_dialogs.h"
+#include "voltage_drop/report_examples.h"
+#include "voltage_drop/section_openers.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/report.h"
@@ -39,15 +41,8 @@ protected:
     QStringList results() const {
         return {f->Text3->text(), f->Text4->text(), f->Text5->text(), f->Text6->text()};
     }
-    QString saveReport() {
-        const QString path = testing_support::tempDir() + QStringLiteral("/og.txt");
-        dialogs().answerSave(path);
-        ui::setReportCharset("ISO-8859-9");
-        ui::press(f->Command4);
-        ui::setReportCharset("");
-        return path;
-    }
-    QColor white() const { return ui::vbColor(0xFFFFFF); }
+    QString saveReport() { return vd::saveReport(f->Command4, "og.txt"); }
+    static QColor white() { return vd::white(); }
     Form33* f = nullptr;
 };
 
@@ -162,40 +157,7 @@ TEST_F(Form33Test, HawkExampleAndItsReport) {
 
     const QString path = saveReport();
     EXPECT_EQ(dialogs().last().fileName, "Orta Gerilimde Gerilim Düşümü Hesabı");
-    EXPECT_EQ(wh::readBytes(path),
-              wh::turkishBytes({
-                  "Orta Gerilimde Gerilim Düşümü Hesabı:",
-                  "Enerji Nakil Hattı Şekli: Havai",
-                  "İşletme Gerilimi: 34.5 kV",
-                  "Hat Tertibatı Şekli: Mesnet İzolatörlü",
-                  "Çelik Özlü Alüminyum Cinsi: 3x HAWK (AWG 477)",
-                  "Talep Gücü: 10000 kVA",
-                  "Enerji Nakil Hattı Uzunluğu: 10 km",
-                  "--------------------------------------------",
-                  "Bağıl Gerilim Düşümü Hesabı:",
-                  "e% = 0,0001 x K  x S x I",
-                  "e% = 0,0001 x 0.202 x 10000 x 10",
-                  "e% = 2.02",
-                  "Yüzde 7'den Küçük Olduğundan Uygun",
-                  "",
-                  "Güç Kaybı Hesabı:",
-                  "*P = 0,000001 x C x P^2 x I",
-                  "*P = 0,000001 x 0.1 x 9000^2 x 10",
-                  "*P = 81 kW",
-                  "",
-                  "Güç Kaybı Hesabı (YÜZDE):",
-                  "*P% = (*P / P) x 100",
-                  "*P% = ( 81 / 9000 ) x 100",
-                  "*P% = 0.9",
-                  "Yüzde 5'den Küçük Olduğundan Uygun",
-                  "",
-                  "Akım Taşıma Kapasitesi Kontrolü:",
-                  "I = S / ( Kök3 x İşletme Gerilimi )",
-                  "I = 10000 / ( 1,73 x 34.5 )",
-                  "I = 167.35",
-                  "3x HAWK (AWG 477)  Çelik Özlü Alüminyum İletkenin Akım Taşıma Kapasitesi 670 Amperdir.",
-                  "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun",
-              }));
+    EXPECT_EQ(wh::readBytes(path), wh::turkishBytes(vd::HawkOverheadReport()));
 }
 
 TEST_F(Form33Test, CalculationsThroughTheWindow) {
@@ -391,24 +353,7 @@ TEST_F(Form33Test, CorrectionFactorsOpenAsACompanion) {
 }
 
 TEST_F(Form33Test, OpensAsASectionFromBothMenusAndReturns) {
-    for (const auto& [menu, opener] : {std::pair{"Form1", "mn_OGGERD"}, std::pair{"Form40", "Command1"}}) {
-        ui::Form* m = ui::form(QString::fromLatin1(menu));
-        m->showWindow();
-        if (auto* a = m->findChild<QAction*>(QString::fromLatin1(opener))) {
-            ASSERT_TRUE(a->isEnabled());
-            a->trigger();
-        } else {
-            auto* b = wh::buttonOf(menu, opener);
-            ASSERT_TRUE(b->isEnabled());
-            ui::press(b);
-        }
-        SCOPED_TRACE(opener);
-        EXPECT_TRUE(f->isVisible());
-        EXPECT_FALSE(m->isVisible());
-        ui::press(f->Command2);
-        EXPECT_TRUE(ui::form("Form1")->isVisible());
-        EXPECT_FALSE(f->isVisible());
-    }
+    vd::opensFromMenusAndReturns(f, f->Command2, {{"Form1", "mn_OGGERD"}, {"Form40", "Command1"}}, [] {});
 }
 
 } // namespace

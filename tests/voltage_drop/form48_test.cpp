@@ -1,5 +1,6 @@
 #include "common/number_format.h"
 #include "support/fake_dialogs.h"
+#include "voltage_drop/section_openers.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "voltage_drop/Form48.h"
@@ -186,16 +187,7 @@ TEST_F(Form48Test, CompanionsOpenAndCloseOnReturn) {
 }
 
 TEST_F(Form48Test, OpensFromTheSubmenuAndReturns) {
-    ui::Form* menu = ui::form("Form40");
-    menu->showWindow();
-    auto* opener = wh::buttonOf("Form40", "Command11");
-    ASSERT_TRUE(opener->isEnabled());
-    ui::press(opener);
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(menu->isVisible());
-    ui::press(f->Command1);
-    EXPECT_TRUE(ui::form("Form1")->isVisible());
-    EXPECT_FALSE(f->isVisible());
+    vd::opensFromMenusAndReturns(f, f->Command1, {{"Form40", "Command11"}}, [] {});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
 #include "voltage_drop/mv_line_drop.h"
+#include "voltage_drop/report_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -236,37 +237,5 @@ TEST(MvReport, HawkExample) {
     in.lossVerdict = "Yüzde 5'den Küçük Olduğundan Uygun";
     in.capacity = "3x HAWK (AWG 477)  Çelik Özlü Alüminyum İletkenin Akım Taşıma Kapasitesi 670 Amperdir.";
     in.currentVerdict = "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun";
-    EXPECT_EQ(MvLineReport(in), (std::vector<std::string>{
-                                    "Orta Gerilimde Gerilim Düşümü Hesabı:",
-                                    "Enerji Nakil Hattı Şekli: Havai",
-                                    "İşletme Gerilimi: 34.5 kV",
-                                    "Hat Tertibatı Şekli: Mesnet İzolatörlü",
-                                    "Çelik Özlü Alüminyum Cinsi: 3x HAWK (AWG 477)",
-                                    "Talep Gücü: 10000 kVA",
-                                    "Enerji Nakil Hattı Uzunluğu: 10 km",
-                                    "--------------------------------------------",
-                                    "Bağıl Gerilim Düşümü Hesabı:",
-                                    "e% = 0,0001 x K  x S x I",
-                                    "e% = 0,0001 x 0.202 x 10000 x 10",
-                                    "e% = 2.02",
-                                    "Yüzde 7'den Küçük Olduğundan Uygun",
-                                    "",
-                                    "Güç Kaybı Hesabı:",
-                                    "*P = 0,000001 x C x P^2 x I",
-                                    "*P = 0,000001 x 0.1 x 9000^2 x 10",
-                                    "*P = 81 kW",
-                                    "",
-                                    "Güç Kaybı Hesabı (YÜZDE):",
-                                    "*P% = (*P / P) x 100",
-                                    "*P% = ( 81 / 9000 ) x 100",
-                                    "*P% = 0.9",
-                                    "Yüzde 5'den Küçük Olduğundan Uygun",
-                                    "",
-                                    "Akım Taşıma Kapasitesi Kontrolü:",
-                                    "I = S / ( Kök3 x İşletme Gerilimi )",
-                                    "I = 10000 / ( 1,73 x 34.5 )",
-                                    "I = 167.35",
-                                    "3x HAWK (AWG 477)  Çelik Özlü Alüminyum İletkenin Akım Taşıma Kapasitesi 670 Amperdir.",
-                                    "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun",
-                                }));
+    EXPECT_EQ(MvLineReport(in), vd::HawkOverheadReport());
 }

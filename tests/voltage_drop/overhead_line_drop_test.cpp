@@ -1,6 +1,7 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
 #include "voltage_drop/overhead_line_drop.h"
+#include "voltage_drop/report_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -228,37 +229,7 @@ OverheadReportInput copperExample() {
 } // namespace
 
 TEST(OverheadReport, CopperSinglePhase) {
-    EXPECT_EQ(OverheadLineReport(copperExample()),
-              (std::vector<std::string>{
-                  "Havai Hatlarda Gerilim Düşümü Hesabı:",
-                  "Faz Durumu: Monofaze",
-                  "Gerilim: 220 Volt AC",
-                  "Hat Uzunluğu: 100 Metre",
-                  "Güç: 5000 Watt",
-                  "Bakır İletken Kesiti: 16 mm²",
-                  "Cosinüs: 0.80",
-                  "Tanjant: 0.75",
-                  "",
-                  "",
-                  "Yüzde(%) Olarak Gerilim Düşümü Hesabı:",
-                  "%V = (K Katsayısı x Hat Uzunluğu x Aktif Güç) + (M Katsayısı x Hat Uzunluğu x Reaktif Güç)",
-                  " * Reaktif Güç = Tanjant x Aktif Güç",
-                  "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))",
-                  "%V = 2.85775",
-                  "5 V'dan Küçük Olduğundan Uygun",
-                  "",
-                  "Gerilim Düşümü Hesabı:",
-                  "V = %V x Gerilim / 100",
-                  "V = 2.85775 x 220 / 100",
-                  "V = 6.28705",
-                  "",
-                  "Tesisin İhtiyaç Duyduğu Akım Hesabı:",
-                  "I = Güç / Gerilim x Cosinüs",
-                  "I = 5000 / 220 x 0.80",
-                  "I = 28.41",
-                  "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.",
-                  "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun",
-              }));
+    EXPECT_EQ(OverheadLineReport(copperExample()), vd::CopperSinglePhaseReport());
 }
 
 // The lines where the six variants differ, by their place in the report.
