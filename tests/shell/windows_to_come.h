@@ -5,8 +5,6 @@
 #include <QStringList>
 
 inline const QStringList kWindowsToCome = {
-    QStringLiteral("Form32"),
-    QStringLiteral("Form33"),
     QStringLiteral("Form36"),
     QStringLiteral("Form37"),
     QStringLiteral("Form38"),
@@ -15,7 +13,6 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form42"),
     QStringLiteral("Form44"),
     QStringLiteral("Form45"),
-    QStringLiteral("Form48"),
     QStringLiteral("Form49"),
     QStringLiteral("Form50"),
     QStringLiteral("Form51"),
