@@ -32,10 +32,12 @@ const std::array<int, kColumns>& ColumnHeadTenths() {
 }
 
 const std::array<RowBands, kRows>& RowBandTable() {
-    // Bands in tenths; a reflectance is at most 10 tenths.
-    constexpr Band high{7, 10}, middle{4, 6}, low{0, 3};
-    constexpr Band wallHigh{5, 10}, wallLow{0, 4}, floorHigh{3, 10}, floorLow{0, 2};
-    constexpr Band tenth{1, 1}, fromThree{3, 10};
+    // Bands in tenths; the upper bands have no upper end (a typed entry may
+    // stand above 100 %).
+    constexpr int open = 1 << 30;
+    constexpr Band high{7, open}, middle{4, 6}, low{0, 3};
+    constexpr Band wallHigh{5, open}, wallLow{0, 4}, floorHigh{3, open}, floorLow{0, 2};
+    constexpr Band tenth{1, 1}, fromThree{3, open};
     static const std::array<RowBands, kRows> rows{{
         {high, wallHigh, floorHigh},
         {high, wallHigh, floorLow},

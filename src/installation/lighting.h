@@ -19,7 +19,8 @@ const std::array<std::array<double, kColumns>, kRows>& UtilisationFactorTable();
 // column c > 0 every k from its head up to the next head.
 const std::array<int, kColumns>& ColumnHeadTenths();
 
-// A row's reflectance bands in tenths: lo <= value <= hi.
+// A row's reflectance bands in tenths: lo <= value <= hi; an upper band
+// has no upper end.
 struct Band {
     int lo, hi;
 };
