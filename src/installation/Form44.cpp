@@ -5,9 +5,9 @@
 #include "common/value_lists.h"
 #include "installation/demand_tables.h"
 #include "installation/load_schedule.h"
+#include "power/Form35.h"
 #include "installation/widgets/extent_list.h"
 #include "installation/widgets/small_pictures.h"
-#include "installation/widgets/viewer_panel.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
@@ -145,9 +145,6 @@ void Form44::Form_Load() {
     Combo2->setToolTip(tip);
     Label5->setToolTip(tip);
     fillKinds(static_cast<int>(FacilityLoad::Lighting));
-    // The viewer comes with the AC power windows; without it the table
-    // button has nothing to open.
-    Command2->setEnabled(installation::ViewerAvailable());
     Timer1_Timer();
 }
 
@@ -373,7 +370,7 @@ void Form44::Command1_Click() {
 }
 
 void Form44::Command2_Click() {
-    installation::ShowViewerPanel(6675, 9240, QStringLiteral("Eşzamanlılık Katsayıları Tablosu"), "Image2");
+    ShowViewerPanel(QStringLiteral("Image2"), 6675, 9240, QStringLiteral("Eşzamanlılık Katsayıları Tablosu"));
 }
 
 void Form44::Command4_Click() {

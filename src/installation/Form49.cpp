@@ -4,7 +4,7 @@
 #include "common/checked.h"
 #include "common/value_lists.h"
 #include "installation/lighting.h"
-#include "installation/widgets/viewer_panel.h"
+#include "power/Form35.h"
 #include "ui/calculation.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
@@ -112,9 +112,6 @@ void Form49::Form_Load() {
                                      "Eğrisine Göre Değerlendirilen Enerji Akısına Lümen Denir."));
     Label15->setToolTip(QStringLiteral("Lümen"));
     Label14->setToolTip(QStringLiteral("Lüks"));
-    // The viewer comes with the AC power windows; without it the button has
-    // nothing to open.
-    Command5->setEnabled(installation::ViewerAvailable());
 }
 
 void Form49::selectDefaults() {
@@ -190,7 +187,7 @@ void Form49::Command4_Click() {
 }
 
 void Form49::Command5_Click() {
-    installation::ShowViewerPanel(5580, 11505, QStringLiteral("Yansıtma Geçirme Katsayı Tablosu"), "Image3");
+    ShowViewerPanel(QStringLiteral("Image3"), 5580, 11505, QStringLiteral("Yansıtma Geçirme Katsayı Tablosu"));
 }
 
 void Form49::mn_uzunluk_Click() { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); }
