@@ -99,18 +99,21 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
         {"Gece Tarifesindeki Toplam Tüketilen Aktif Gücü Giriniz", "Label58", "Label59", "T3", "Text28", "Label60",
          "Image3", "Command13", "Label62", "Gece Tarifesi Elektrik Birim Fiyatını Giriniz", "Text29", "Label61", 2880},
     };
-    for (const RateRow& r : rates) {
+    // A metered consumption with its note button, and its price.
+    auto rateRow = [this](const RateRow& r, QWidget* page) {
         const int boxTop = (r.top == kLabelTopSingle ? 1740 : r.top + 450);
-        label(r.qtyLabel, QString::fromUtf8(r.qtyCaption), 600, r.top, 4080, 435, lv);
-        label(r.tLabel, QString::fromUtf8(r.tCaption), 180, boxTop + 30, 420, 255, lv);
-        textBox(r.qtyBox, 600, boxTop, 2400, 315, lv);
-        label(r.kwhLabel, QStringLiteral("kWh"), 3060, boxTop + 30, 540, 255, lv);
-        installation::BlueArrow(this, r.image, 3660, boxTop - 30, lv);
-        button(r.note, QStringLiteral("Not"), 4260, boxTop - 30, 780, 375, lv);
-        label(r.priceLabel, QString::fromUtf8(r.priceCaption), 5400, r.top, 4080, 435, lv);
-        textBox(r.priceBox, 5400, boxTop, 2400, 315, lv);
-        label(r.unitLabel, QStringLiteral("TL / kWh"), 7860, boxTop + 30, 960, 255, lv);
-    }
+        label(r.qtyLabel, QString::fromUtf8(r.qtyCaption), 600, r.top, 4080, 435, page);
+        label(r.tLabel, QString::fromUtf8(r.tCaption), 180, boxTop + 30, 420, 255, page);
+        textBox(r.qtyBox, 600, boxTop, 2400, 315, page);
+        label(r.kwhLabel, QStringLiteral("kWh"), 3060, boxTop + 30, 540, 255, page);
+        installation::BlueArrow(this, r.image, 3660, boxTop - 30, page);
+        button(r.note, QStringLiteral("Not"), 4260, boxTop - 30, 780, 375, page);
+        label(r.priceLabel, QString::fromUtf8(r.priceCaption), 5400, r.top, 4080, 435, page);
+        textBox(r.priceBox, 5400, boxTop, 2400, 315, page);
+        label(r.unitLabel, QStringLiteral("TL / kWh"), 7860, boxTop + 30, 960, 255, page);
+    };
+    for (const RateRow& r : rates)
+        rateRow(r, lv);
     Command2 = button("Command2", QStringLiteral("Hesapla"), 240, 3840, 10200, 435, lv);
     struct BillRow {
         const char* captionLabel;
@@ -128,36 +131,36 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
         {"Label63", "Toplam Tüketilen Aktif Gücünüz", "Text30", "Label64", "Label66", "Ücreti", "Text31", "Label65",
          6270},
     };
-    for (const BillRow& r : bills) {
-        label(r.captionLabel, QString::fromUtf8(r.caption), 600, r.top, 4080, 255, lv);
-        textBox(r.energy, 600, r.top + 270, 2400, 315, lv);
-        label(r.kwh, QStringLiteral("kWh"), 3060, r.top + 300, 540, 255, lv);
-        label(r.costHead, QString::fromUtf8(r.costHeadCaption), 5400, r.top, 2400, 255, lv);
-        textBox(r.cost, 5400, r.top + 270, 2400, 315, lv);
-        label(r.tl, QStringLiteral("TL"), 7860, r.top + 300, 420, 255, lv);
-    }
+    // An energy and its cost.
+    auto billRow = [this](const BillRow& r, QWidget* page) {
+        label(r.captionLabel, QString::fromUtf8(r.caption), 600, r.top, 4080, 255, page);
+        textBox(r.energy, 600, r.top + 270, 2400, 315, page);
+        label(r.kwh, QStringLiteral("kWh"), 3060, r.top + 300, 540, 255, page);
+        label(r.costHead, QString::fromUtf8(r.costHeadCaption), 5400, r.top, 2400, 255, page);
+        textBox(r.cost, 5400, r.top + 270, 2400, 315, page);
+        label(r.tl, QStringLiteral("TL"), 7860, r.top + 300, 420, 255, page);
+    };
+    for (const BillRow& r : bills)
+        billRow(r, lv);
 
     // Tab 2: medium-voltage metering.
     label("Label79", QStringLiteral("Akım Trafosu Dönüştürme Oranını Seçiniz"), 600, 540, 4200, 255, mv);
     Combo2 = combo("Combo2", 600, 840, 2400, 315, mv);
     label("Label80", QStringLiteral("Gerilim Trafosu Dönüştürme Oranını Seçiniz"), 5400, 540, 4200, 255, mv);
     Combo3 = combo("Combo3", 5400, 840, 2400, 315, mv);
-    label("Label89", QStringLiteral("Toplam Tüketilen Aktif Gücü Giriniz"), 600, 1460, 4080, 255, mv);
-    label("Label88", QStringLiteral("T"), 180, 1770, 420, 255, mv);
-    Text38 = textBox("Text38", 600, 1740, 2400, 315, mv);
-    label("Label87", QStringLiteral("kWh"), 3060, 1770, 540, 255, mv);
-    Image4 = installation::BlueArrow(this, "Image4", 3660, 1710, mv);
-    Command14 = button("Command14", QStringLiteral("Not"), 4260, 1710, 780, 375, mv);
-    label("Label85", QStringLiteral("Elektrik Birim Fiyatını Giriniz"), 5400, 1460, 4080, 255, mv);
-    Text39 = textBox("Text39", 5400, 1740, 2400, 315, mv);
-    label("Label86", QStringLiteral("TL / kWh"), 7860, 1770, 960, 255, mv);
+    rateRow({"Toplam Tüketilen Aktif Gücü Giriniz", "Label89", "Label88", "T", "Text38", "Label87", "Image4",
+             "Command14", "Label85", "Elektrik Birim Fiyatını Giriniz", "Text39", "Label86", kLabelTopSingle},
+            mv);
     Command3 = button("Command3", QStringLiteral("Hesapla"), 240, 2400, 10200, 435, mv);
-    label("Label84", QStringLiteral("Toplam Tüketilen Aktif Gücünüz"), 600, 3000, 4080, 255, mv);
-    Text40 = textBox("Text40", 600, 3270, 2400, 315, mv);
-    label("Label83", QStringLiteral("kWh"), 3060, 3300, 540, 255, mv);
-    label("Label81", QStringLiteral("Ücreti"), 5400, 3000, 2400, 255, mv);
-    Text41 = textBox("Text41", 5400, 3270, 2400, 315, mv);
-    label("Label82", QStringLiteral("TL"), 7860, 3300, 420, 255, mv);
+    billRow({"Label84", "Toplam Tüketilen Aktif Gücünüz", "Text40", "Label83", "Label81", "Ücreti", "Text41", "Label82",
+             3000},
+            mv);
+    Text38 = box("Text38");
+    Text39 = box("Text39");
+    Text40 = box("Text40");
+    Text41 = box("Text41");
+    Image4 = findChild<ui::PaintedPicture*>(QStringLiteral("Image4"));
+    Command14 = findChild<ui::CommandButton*>(QStringLiteral("Command14"));
 
     Command4 = button("Command4", QStringLiteral("Hepsini Temizle"), 5400, 7200, 2640, 435);
     Command5 = button("Command5", QStringLiteral("Ana Menüye Dön"), 8160, 7200, 2640, 435);
