@@ -97,7 +97,7 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
         {"Puant Tarifesindeki Toplam Tüketilen Aktif Gücü Giriniz", "Label57", "Label56", "T2", "Text26", "Label55",
          "Image2", "Command12", "Label53", "Puant Tarifesi Elektrik Birim Fiyatını Giriniz", "Text27", "Label54", 2160},
         {"Gece Tarifesindeki Toplam Tüketilen Aktif Gücü Giriniz", "Label58", "Label59", "T3", "Text28", "Label60",
-         "Image3", "Command13", "Label62", "Gece Tarifesi Elektrik Birim Fiyatını Giriniz", "Text29", "Label61", 2880},
+         "Image3", "Command13", "Label62", "Gece Tarifesi Elektrik Birim Fiyatını Giriniz", "Text29", "Label61", 3000},
     };
     // A metered consumption with its note button, and its price.
     auto rateRow = [this](const RateRow& r, QWidget* page) {
@@ -114,7 +114,7 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
     };
     for (const RateRow& r : rates)
         rateRow(r, lv);
-    Command2 = button("Command2", QStringLiteral("Hesapla"), 240, 3840, 10200, 435, lv);
+    Command2 = button("Command2", QStringLiteral("Hesapla"), 240, 3900, 10200, 435, lv);
     struct BillRow {
         const char* captionLabel;
         const char* caption;
