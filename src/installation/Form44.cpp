@@ -239,7 +239,7 @@ void Form44::Timer1_Timer() {
             ui::setIfChanged(Label4, QString::fromUtf8(k.nameCaption));
             show(Text3, true);
             const int kind = Combo4->currentIndex();
-            if (kind >= 0 && kind < int(demand::FacilityKindList(k.load).size()))
+            if (kind >= 0 && kind < demand::FacilityKindCount(k.load))
                 ui::setIfChanged(Text3, ui::q(demand::FacilityText(k.load, kind)));
             show(Combo2, false);
             show(Image2, true);
