@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -176,6 +177,23 @@ void Form::showWindow() {
     show();
     raise();
     activateWindow();
+}
+
+void Form::setTwoModeButtons(QAbstractButton* mainMenu, QAbstractButton* close, QAbstractButton* crossLink) {
+    mainMenuButton_ = mainMenu;
+    closeButton_ = close;
+    crossLinkButton_ = crossLink;
+    setSectionLook(true);
+}
+
+void Form::setSectionLook(bool section) {
+    sectionLook_ = section;
+    if (closeButton_)
+        closeButton_->setVisible(!section);
+    if (mainMenuButton_)
+        mainMenuButton_->setVisible(section);
+    if (crossLinkButton_)
+        crossLinkButton_->setVisible(section);
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

@@ -69,6 +69,19 @@ public:
     // Brings the window up as a modeless top-level window.
     void showWindow();
 
+    // A window that is both a section of the main menu and a companion of
+    // other windows names its "Ana Menüye Dön" and "Bu Bölümü Kapat" buttons
+    // (they stand at one place, one of them visible) and, for the converters,
+    // the cross-link button that only the section look shows.
+    void setTwoModeButtons(QAbstractButton* mainMenu, QAbstractButton* close, QAbstractButton* crossLink = nullptr);
+    bool isTwoMode() const { return mainMenuButton_ != nullptr; }
+    QAbstractButton* mainMenuButton() const { return mainMenuButton_; }
+    QAbstractButton* closeButton() const { return closeButton_; }
+    QAbstractButton* crossLinkButton() const { return crossLinkButton_; }
+    // True from the section look until the companion look.
+    bool inSectionLook() const { return sectionLook_; }
+    void setSectionLook(bool section);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -89,6 +102,10 @@ private:
     QPushButton* default_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QSize clientSize_;
+    QAbstractButton* mainMenuButton_ = nullptr;
+    QAbstractButton* closeButton_ = nullptr;
+    QAbstractButton* crossLinkButton_ = nullptr;
+    bool sectionLook_ = false;
     bool placed_ = false;
     int outerHeightTwips_ = -1;  // -1: the inner size was given
     int frameExtra_ = 0;         // the frame's height when the outer height was applied
