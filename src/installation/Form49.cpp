@@ -137,7 +137,7 @@ void Form49::Command1_Click() {
         k = lighting::RoomIndex(area, sides, h);
         const int row = lighting::RowOf(c, w, f);
         if (row < 0)
-            throw korvalis::CalcError("no utilisation factor for these reflectances");
+            throw korvalis::CalcError(korvalis::CalcErrorKind::OutOfDomain, "no utilisation factor for these reflectances");
         n = lighting::UtilisationFactorTable()[row][lighting::ColumnOf(k)];
         t = lighting::TotalFlux(ui::Num(Text6), area, ui::Num(Text5), n);
         Text8->setText(ui::Txt(lighting::LampCount(t, ui::Num(Text7))));
