@@ -120,7 +120,6 @@ Form44::Form44()
     connect(mn_guc, &QAction::triggered, this, &Form44::mn_guc_Click);
     connect(mn_Daire, &QAction::triggered, this, &Form44::mn_Daire_Click);
     connect(mn_cos, &QAction::triggered, this, &Form44::mn_cos_Click);
-    setDefaultButton(Command1);
 }
 
 void Form44::Form_Load() {

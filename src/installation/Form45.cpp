@@ -39,7 +39,6 @@ Form45::Form45() : ui::Form(QStringLiteral("Form45"), QStringLiteral("Daire Kuru
     connect(Command3, &QPushButton::clicked, this, &Form45::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form45::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form45::Command5_Click);
-    setDefaultButton(Command1);
 }
 
 void Form45::Form_Load() {

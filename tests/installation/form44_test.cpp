@@ -1,6 +1,7 @@
 #include "installation/Form44.h"
 #include "installation/Form45.h"
 #include "installation/widgets/extent_list.h"
+#include "power/Form35.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
@@ -342,11 +343,13 @@ TEST(Form44, SimultaneityTableInTheViewer) {
     Form44* f = window();
     f->Option4->setChecked(true);
     f->Timer1->tick();
-    ASSERT_TRUE(f->Command2->isEnabled());
+    // Whatever panel the viewer showed before.
+    ShowViewerPanel(QStringLiteral("Frame3"), 3000, 4000, QStringLiteral("x"));
     ui::press(f->Command2);
     ui::Form* viewer = ui::form("Form35");
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Eşzamanlılık Katsayıları Tablosu"));
+    EXPECT_EQ(viewer->frameGeometry().size(), QSize(ui::tw(9240), ui::tw(6675)));
     EXPECT_EQ(wh::shownAmong(viewer, {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Image1", "Image2", "Image3",
                                       "Image4"}),
               QSet<QString>{QStringLiteral("Image2")});

@@ -251,6 +251,7 @@ TEST(Form49, ReflectanceTableInTheViewer) {
     ui::Form* viewer = ui::form("Form35");
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Yansıtma Geçirme Katsayı Tablosu"));
+    EXPECT_EQ(viewer->frameGeometry().size(), QSize(ui::tw(11505), ui::tw(5580)));
     EXPECT_EQ(wh::shownAmong(viewer, {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Image1", "Image2", "Image3",
                                       "Image4"}),
               QSet<QString>{QStringLiteral("Image3")});
