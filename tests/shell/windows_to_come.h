@@ -11,7 +11,6 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form22"),
     QStringLiteral("Form24"),
     QStringLiteral("Form27"),
-    QStringLiteral("Form29"),
     QStringLiteral("Form31"),
     QStringLiteral("Form32"),
     QStringLiteral("Form33"),
@@ -27,8 +26,6 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form48"),
     QStringLiteral("Form50"),
     QStringLiteral("Form52"),
-    QStringLiteral("Form53"),
     QStringLiteral("Form56"),
-    QStringLiteral("Form57"),
     QStringLiteral("Form58"),
 };
