@@ -70,6 +70,22 @@ TEST(Form44, LoadState) {
     EXPECT_EQ(f->Label4->text(), QStringLiteral("Dairenin İsmini Giriniz"));
 }
 
+TEST(Form44, AnUnchangedTickWritesNothing) {
+    Form44* f = window();
+    f->Option2->setChecked(true);
+    f->Timer1->tick();
+    int writes = 0;
+    QObject::connect(f->Text3, &QLineEdit::textChanged, [&] { ++writes; });
+    f->Text3->setSelection(0, 3);  // a user selecting the rule text to copy it
+    f->Timer1->tick();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(f->Text3->selectedText(), QStringLiteral("%10"));
+    f->Combo4->setCurrentIndex(0);
+    f->Timer1->tick();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("İlk 50 kVA %40, Kalan Yük %20"));
+}
+
 TEST(Form44, ThreeFlatsWithoutDoubleDiversityAndTheReport) {
     Form44* f = window();
     f->Combo1->setCurrentIndex(1);  // "3 - 5", no tick before the press
