@@ -11,11 +11,7 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form39"),
     QStringLiteral("Form41"),
     QStringLiteral("Form42"),
-    QStringLiteral("Form44"),
-    QStringLiteral("Form45"),
-    QStringLiteral("Form49"),
     QStringLiteral("Form50"),
-    QStringLiteral("Form51"),
     QStringLiteral("Form56"),
     QStringLiteral("Form58"),
 };
