@@ -51,4 +51,15 @@ ui::PaintedPicture* addMark(ui::Form* form, Mark mark, const char* name, int lef
     return picture;
 }
 
+ui::PaintedPicture* addUnitPicture(ui::Form* form, const char* name, const QString& unit, int left, int top, int width,
+                                   int height, QWidget* parent) {
+    auto* picture = form->add<ui::PaintedPicture>(name, left, top, width, height, parent);
+    picture->setPainter([unit, picture](QPainter& p, const QRect& rect) {
+        p.setFont(picture->font());
+        p.setPen(Qt::black);
+        p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, unit);
+    });
+    return picture;
+}
+
 } // namespace protection

@@ -13,4 +13,8 @@ enum class Mark { Arrow, Tick, Cross };
 ui::PaintedPicture* addMark(ui::Form* form, Mark mark, const char* name, int left, int top, int width, int height,
                             QWidget* parent = nullptr);
 
+// A unit drawn as a small picture beside a box ("Ω / km", "×10⁻⁴").
+ui::PaintedPicture* addUnitPicture(ui::Form* form, const char* name, const QString& unit, int left, int top, int width,
+                                   int height, QWidget* parent = nullptr);
+
 } // namespace protection
