@@ -25,12 +25,12 @@ Form11::Form11() : ui::Form(QStringLiteral("Form11"), QStringLiteral("Bir İletk
     asas = addSubmenu(c, "asas", QStringLiteral("İletkenin Kesitini Hesaplama"));
     mn_kesit = addItem(asas, "mn_kesit", QStringLiteral("İletkenlinin Kesitini Hesaplama  "));
     mn_cokkesit = addItem(asas, "mn_cokkesit", QStringLiteral("Çok İletkenlilerde Kesit Hesaplama"));
-    connect(mn_direnç, &QAction::triggered, this, &Form11::mn_direnç_Click);
-    connect(mn_uzunluk, &QAction::triggered, this, &Form11::mn_uzunluk_Click);
-    connect(mn_alan, &QAction::triggered, this, &Form11::mn_alan_Click);
-    connect(mn_DirSıcak, &QAction::triggered, this, &Form11::mn_DirSıcak_Click);
+    ui::ConnectCompanionOpener(mn_direnç, QStringLiteral("Form10"), 0);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
+    ui::ConnectCompanionOpener(mn_DirSıcak, QStringLiteral("Form28"));
     connect(mn_kesit, &QAction::triggered, this, &Form11::mn_kesit_Click);
-    connect(mn_cokkesit, &QAction::triggered, this, &Form11::mn_cokkesit_Click);
+    ui::ConnectCompanionOpener(mn_cokkesit, QStringLiteral("Form25"), 12);
 
     Label1 = label("Label1", QStringLiteral("İletkenin Uzunluğunu Giriniz"), 120, 120, 2415, 255);
     Text1 = textBox("Text1", 120, 480, 2055, 375);
@@ -117,11 +117,6 @@ void Form11::Command6_Click() {
                                 QStringLiteral("Form28")});
 }
 
-void Form11::mn_direnç_Click() { ui::OpenAsCompanion(QStringLiteral("Form10"), 0); }
-void Form11::mn_uzunluk_Click() { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); }
-void Form11::mn_alan_Click() { ui::OpenAsCompanion(QStringLiteral("Form12"), 1); }
-void Form11::mn_DirSıcak_Click() { ui::OpenAsCompanion(QStringLiteral("Form28")); }
-void Form11::mn_cokkesit_Click() { ui::OpenAsCompanion(QStringLiteral("Form25"), 12); }
 
 void Form11::mn_kesit_Click() {
     ui::MenuCalcRow row;

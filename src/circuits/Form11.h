@@ -27,10 +27,5 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
-    void mn_direnç_Click();
-    void mn_uzunluk_Click();
-    void mn_alan_Click();
-    void mn_DirSıcak_Click();
     void mn_kesit_Click();
-    void mn_cokkesit_Click();
 };

@@ -69,8 +69,7 @@ Form13::Form13() : ui::Form(QStringLiteral("Form13"), QStringLiteral("Isıtıcı
         {mn_DirS, "Form28", -1},
     };
     for (const Companion& c : companions)
-        connect(c.item, &QAction::triggered, this,
-                [window = QString::fromLatin1(c.window), tab = c.tab] { ui::OpenAsCompanion(window, tab); });
+        ui::ConnectCompanionOpener(c.item, QString::fromLatin1(c.window), c.tab);
     connect(mn_ÇapÇ, &QAction::triggered, this, &Form13::mn_ÇapÇ_Click);
     connect(mn_Jul, &QAction::triggered, this, &Form13::mn_Jul_Click);
     connect(mn_kalor, &QAction::triggered, this, &Form13::mn_kalor_Click);

@@ -142,9 +142,9 @@ Form14::Form14()
     connect(Command6, &QPushButton::clicked, this, &Form14::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Form14::Command7_Click);
     connect(Command8, &QPushButton::clicked, this, &Form14::Command8_Click);
-    connect(mn_Direnç, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 0); });
-    connect(mn_Kondansatör, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 1); });
-    connect(mn_Bobin, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 2); });
+    ui::ConnectCompanionOpener(mn_Direnç, QStringLiteral("Form10"), 0);
+    ui::ConnectCompanionOpener(mn_Kondansatör, QStringLiteral("Form10"), 1);
+    ui::ConnectCompanionOpener(mn_Bobin, QStringLiteral("Form10"), 2);
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command3, Command2}, {1, Command5, Command7}, {2, Command6, Command8}});
     setDefaultButton(Command3);
     setCancelButton(Command2);

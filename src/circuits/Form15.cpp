@@ -86,7 +86,7 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
     Mn_Guc = addItem(mn_Kavramlar, "Mn_Guc", QStringLiteral("Güç As ve Üs Katları Arası Dönşümü Aç"));
     const std::pair<QAction*, int> converterTabs[] = {{mn_Direnç, 0}, {mn_Gerilim, 4}, {mn_akım, 3}, {Mn_Guc, 5}};
     for (const auto& [item, tab] : converterTabs)
-        connect(item, &QAction::triggered, this, [tab] { ui::OpenAsCompanion(kConverter, tab); });
+        ui::ConnectCompanionOpener(item, kConverter, tab);
 
     Label1 = label("Label1", QStringLiteral("Uygulanacak Kaynak Gerilimini Giriniz"), 240, 420, 3135, 240);
     Text1 = textBox("Text1", 240, 720, 2775, 375);
@@ -204,7 +204,7 @@ void Form15::Command2_Click() {
         if (Option2->isChecked()) {
             const korvalis::LedKind* led = showSelectedKind();
             if (!led)
-                throw korvalis::CalcError("no LED kind selected");
+                throw korvalis::CalcError(korvalis::CalcErrorKind::Unreadable, "no LED kind selected");
             ledVolts = led->volts;
             milliamps = led->milliamps;
         } else {

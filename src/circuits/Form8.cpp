@@ -73,8 +73,8 @@ Form8::Form8() : ui::Form(QStringLiteral("Form8"), QStringLiteral("Direnç İle 
     connect(Command4, &QPushButton::clicked, this, &Form8::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form8::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Form8::Command6_Click);
-    connect(mn_direnc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 0); });
-    connect(mn_gerilim, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 4); });
+    ui::ConnectCompanionOpener(mn_direnc, QStringLiteral("Form10"), 0);
+    ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command4}, {1, Command5, Command6}});
     setDefaultButton(Command1);
     setCancelButton(Command4);

@@ -67,10 +67,10 @@ Form9::Form9() : ui::Form(QStringLiteral("Form9"), QStringLiteral("OHM ve WATT K
     connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form9::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form9::Command4_Click);
-    connect(mn_direnç, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 0); });
-    connect(mn_akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(mn_gerilim, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 4); });
-    connect(mn_güç, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); });
+    ui::ConnectCompanionOpener(mn_direnç, QStringLiteral("Form10"), 0);
+    ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
+    ui::ConnectCompanionOpener(mn_güç, QStringLiteral("Form10"), 5);
     connect(mn_iletkenlik, &QAction::triggered, this, &Form9::mn_iletkenlik_Click);
     connect(mn_SDenDir, &QAction::triggered, this, &Form9::mn_SDenDir_Click);
     setDefaultButton(Command1);

@@ -158,7 +158,7 @@ void Form17::Command5_Click() {
     ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
         const auto* t = rowAt(korvalis::CapacitorToleranceLetters(), Combo1->currentIndex());
         if (!t)
-            throw korvalis::CalcError("no tolerance letter");
+            throw korvalis::CalcError(korvalis::CalcErrorKind::Unreadable, "no tolerance letter");
         const double picofarads = ui::Num(Text2);
         ui::ShowResult(ui::q(korvalis::CapacitorToleranceMessage(
             korvalis::CapacitorCodeToleranceFirstLine(ui::s(Text6->text())), picofarads, t->percentBelow,

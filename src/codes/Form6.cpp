@@ -97,7 +97,7 @@ Form6::Form6() : ui::Form("Form6", QStringLiteral("Direnç Renk Kodunu Bulma"), 
     connect(Option8, &QRadioButton::toggled, this, [this](bool on) { if (on) Option8_Click(); });
     connect(Command3, &QPushButton::clicked, this, &Form6::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
-    connect(mn_direnç, &QAction::triggered, this, &Form6::mn_direnç_Click);
+    ui::ConnectCompanionOpener(mn_direnç, QStringLiteral("Form10"), 0);
 }
 
 QList<QRadioButton*> Form6::temperatureOptions() const {
@@ -196,6 +196,13 @@ void Form6::Command3_Click() {
     hideAllBands();
 }
 
+void Form6::Preset(int bands) {
+    auto* f = ui::form<Form6>();
+    ui::press(bands == 4 ? f->Option7 : bands == 5 ? f->Option6 : f->Option8);
+    ui::press(f->Option3);
+    if (bands == 6)
+        ui::press(f->Option9);
+}
+
 void Form6::Command2_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form10")}); }
 
-void Form6::mn_direnç_Click() { ui::OpenAsCompanion(QStringLiteral("Form10"), 0); }

@@ -11,6 +11,12 @@ public:
     Form6();
     void Form_Load() override;
 
+    // What the menus that open the finder set after it is visible, for 4, 5
+    // or 6 bands: the band-count option, the "%5" tolerance option and, for
+    // six bands, the first temperature-coefficient option, in this order,
+    // each selected so that its handler runs.
+    static void Preset(int bands);
+
     QGroupBox *Frame1, *Frame2, *Frame3;
     QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5;   // tolerance
     QRadioButton *Option6, *Option7, *Option8;                       // band count
@@ -30,7 +36,6 @@ public:
     void Option8_Click();
     void Command2_Click();
     void Command3_Click();
-    void mn_direnç_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,7 +37,7 @@ const std::vector<BandColour> kCoilMultiplier = {C::Black, C::Brown, C::Red, C::
 const std::vector<BandColour> kCoilTolerance = {C::Black, C::Brown, C::Red, C::Orange,
                                                 C::Yellow, C::Gold, C::Silver, C::None};
 
-[[noreturn]] void noMeaning() { throw CalcError("band colour has no meaning at this position"); }
+[[noreturn]] void noMeaning() { throw CalcError(CalcErrorKind::OutOfDomain, "band colour has no meaning at this position"); }
 
 } // namespace
 
@@ -85,7 +85,7 @@ std::vector<std::string> BandOfferNames(BandOffer offer) {
 BandColour OfferedColour(BandOffer offer, int position) {
     const auto& colours = BandOfferColours(offer);
     if (position < 0 || static_cast<std::size_t>(position) >= colours.size())
-        throw CalcError("no colour at this list position");
+        throw CalcError(CalcErrorKind::Unreadable, "no colour at this list position");
     return colours[static_cast<std::size_t>(position)];
 }
 

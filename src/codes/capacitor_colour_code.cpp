@@ -57,13 +57,13 @@ std::vector<std::string> namesOf(const Entry<T> (&list)[N]) {
 template <class T, std::size_t N>
 const T& at(const Entry<T> (&list)[N], int position) {
     if (position < 0 || position >= static_cast<int>(N))
-        throw CalcError("no such colour in the list");
+        throw CalcError(CalcErrorKind::Unreadable, "no such colour in the list");
     return list[position].meaning;
 }
 
 int digitAt(int position) {
     if (position < 0 || position > 9)
-        throw CalcError("no such digit colour");
+        throw CalcError(CalcErrorKind::OutOfDomain, "no such digit colour");
     return position;
 }
 

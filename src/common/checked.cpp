@@ -7,14 +7,14 @@ namespace korvalis {
 double Finite(double x)
 {
     if (!std::isfinite(x))
-        throw CalcError("result out of range");
+        throw CalcError(CalcErrorKind::NotFinite, "result out of range");
     return x;
 }
 
 double Div(double a, double b)
 {
     if (b == 0)
-        throw CalcError("division by zero");
+        throw CalcError(CalcErrorKind::DivisionByZero, "division by zero");
     Finite(a);
     Finite(b);
     return Finite(a / b);
@@ -23,21 +23,21 @@ double Div(double a, double b)
 double Sqrt(double x)
 {
     if (x < 0)
-        throw CalcError("square root of a negative number");
+        throw CalcError(CalcErrorKind::OutOfDomain, "square root of a negative number");
     return Finite(std::sqrt(Finite(x)));
 }
 
 double Ln(double x)
 {
     if (!(x > 0))
-        throw CalcError("logarithm of a number not above zero");
+        throw CalcError(CalcErrorKind::OutOfDomain, "logarithm of a number not above zero");
     return Finite(std::log(x));
 }
 
 double Log10(double x)
 {
     if (!(x > 0))
-        throw CalcError("logarithm of a number not above zero");
+        throw CalcError(CalcErrorKind::OutOfDomain, "logarithm of a number not above zero");
     return Finite(std::log10(x));
 }
 
@@ -56,14 +56,14 @@ double Mul(double a, double b)
 double Asin(double x)
 {
     if (!(x >= -1 && x <= 1))
-        throw CalcError("arc sine outside -1..1");
+        throw CalcError(CalcErrorKind::OutOfDomain, "arc sine outside -1..1");
     return std::asin(x);
 }
 
 double Acos(double x)
 {
     if (!(x >= -1 && x <= 1))
-        throw CalcError("arc cosine outside -1..1");
+        throw CalcError(CalcErrorKind::OutOfDomain, "arc cosine outside -1..1");
     return std::acos(x);
 }
 

@@ -53,7 +53,7 @@ struct Significant {
 Significant toSignificant(double x)
 {
     if (!std::isfinite(x))
-        throw CalcError("number out of range");
+        throw CalcError(CalcErrorKind::NotFinite, "number out of range");
     char buf[64];
     auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
     // buf holds "d.ddddddddddddddde+XX".
@@ -170,7 +170,7 @@ double TextToNumber(const std::string& text)
     const size_t begin = t.find_first_not_of(" \t");
     const size_t end = t.find_last_not_of(" \t");
     if (begin == std::string_view::npos)
-        throw CalcError("empty number");
+        throw CalcError(CalcErrorKind::Unreadable, "empty number");
     t = t.substr(begin, end - begin + 1);
 
     std::string cText;
@@ -198,22 +198,22 @@ double TextToNumber(const std::string& text)
         }
     }
     if (!anyDigit)
-        throw CalcError("unreadable number: " + text);
+        throw CalcError(CalcErrorKind::Unreadable, "unreadable number: " + text);
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         cText += 'e';
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
             cText += t[i++];
         if (i >= t.size() || !isDigit(t[i]))
-            throw CalcError("unreadable number: " + text);
+            throw CalcError(CalcErrorKind::Unreadable, "unreadable number: " + text);
         while (i < t.size() && isDigit(t[i]))
             cText += t[i++];
     }
     if (i != t.size())
-        throw CalcError("unreadable number: " + text);
+        throw CalcError(CalcErrorKind::Unreadable, "unreadable number: " + text);
     const double value = parseCNumber(cText);
     if (std::isinf(value))
-        throw CalcError("number out of range: " + text);
+        throw CalcError(CalcErrorKind::NotFinite, "number out of range: " + text);
     return value;
 }
 
@@ -344,10 +344,10 @@ std::string FormatWithPattern(double x, const std::string& pattern)
 int ToInteger16(double x)
 {
     if (!std::isfinite(x))
-        throw CalcError("number out of range");
+        throw CalcError(CalcErrorKind::NotFinite, "number out of range");
     const double rounded = std::nearbyint(x);
     if (rounded < -32768 || rounded > 32767)
-        throw CalcError("number out of the 16-bit range");
+        throw CalcError(CalcErrorKind::Overflow16, "number out of the 16-bit range");
     return int(rounded);
 }
 

@@ -93,7 +93,8 @@ Form10::Form10()
     Command2 = button("Command2", QStringLiteral("Bu Bölümü Kapat"), 8880, 4560, 1815, 495);
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form10::Command3_Click);
+    ui::ConnectCrossLink(this, Command3, QStringLiteral("Form12"));
+    setTwoModeButtons(Command1, Command2, Command3);
 
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
 }
@@ -144,7 +145,6 @@ void Form10::Form_Load() {
         o->setChecked(true);
     Command1->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Command3->setToolTip(QStringLiteral("Uzunluk,Alan,Hacim,Ağırlık,Enerji Çevirimleri"));
-    Command2->hide();
     const QList<QRadioButton*> kindOptions = {Option22, Option23, Option24};
     for (int k = 0; k < kindOptions.size(); ++k)
         kindOptions[k]->setToolTip(QString::fromUtf8(korvalis::PowerKinds()[k].toolTip));
@@ -166,4 +166,3 @@ void Form10::Command1_Click() { ui::ReturnToMainMenu(this); }
 
 void Form10::Command2_Click() { ui::CloseCompanion(this); }
 
-void Form10::Command3_Click() { ui::OpenByCrossLink(this, QStringLiteral("Form12")); }

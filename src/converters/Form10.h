@@ -35,7 +35,6 @@ public:
     void Timer1_Timer();
     void Command1_Click();
     void Command2_Click();
-    void Command3_Click();
     void PowerKind_Click(int kind);  // Option22_Click, Option23_Click, Option24_Click
 
 private:

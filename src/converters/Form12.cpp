@@ -73,7 +73,8 @@ Form12::Form12() : ui::Form(QStringLiteral("Form12"), QStringLiteral("Birim'ler 
     Command2 = button("Command2", QStringLiteral("Bu Bölümü Kapat"), 8475, 7080, 1935, 495);
     connect(Command1, &QPushButton::clicked, this, &Form12::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form12::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form12::Command3_Click);
+    ui::ConnectCrossLink(this, Command3, QStringLiteral("Form10"));
+    setTwoModeButtons(Command1, Command2, Command3);
 
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); });
@@ -147,7 +148,6 @@ void Form12::buildMagneticTab(int tab, const char* frameName, const char* inputN
 }
 
 void Form12::Form_Load() {
-    Command2->hide();
     Command1->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Text56->setToolTip(QStringLiteral("Birim Yüzeyden Dik Olarak Geçen Manyetik Kuvvet Çizgisi Sayısına denir..."));
     Text54->setToolTip(QStringLiteral("Bir Mıknatısın Kuvvet Çizgileri Sayısına denir..."));
@@ -184,7 +184,6 @@ void Form12::Command1_Click() { ui::ReturnToMainMenu(this); }
 
 void Form12::Command2_Click() { ui::CloseCompanion(this); }
 
-void Form12::Command3_Click() { ui::OpenByCrossLink(this, QStringLiteral("Form10")); }
 
 void Form12::mn_KoordinatMesafe_Click() {
     // All four prompts are shown even when one is left empty.

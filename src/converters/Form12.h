@@ -42,7 +42,6 @@ public:
     void Timer8_Timer();
     void Command1_Click();
     void Command2_Click();
-    void Command3_Click();
     void mn_KoordinatMesafe_Click();
 
 protected:

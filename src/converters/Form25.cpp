@@ -257,6 +257,7 @@ Form25::Form25()
     Command31 = button("Command31", QStringLiteral("Bu Bölümü Kapat"), 9500, 4440, 2655, 495);
     connect(Command4, &QPushButton::clicked, this, &Form25::Command4_Click);
     connect(Command31, &QPushButton::clicked, this, &Form25::Command31_Click);
+    setTwoModeButtons(Command4, Command31);
 
     QList<ui::TabButtons> pairs;
     for (int i = 0; i < int(std::size(kTabs)); ++i)
@@ -561,7 +562,7 @@ void Form25::buildMenus() {
         const QString target = QString::fromLatin1(l.target);
         // A converter not built into the program leaves its items disabled.
         (*l.member)->setEnabled(ui::Registry::has(target));
-        connect(*l.member, &QAction::triggered, this, [target, tab = l.tab] { ui::OpenAsCompanion(target, tab); });
+        ui::ConnectCompanionOpener(*l.member, target, l.tab);
     }
 
     mn_BoİletTer = addItem(pekjöıd, "mn_BoİletTer", QStringLiteral("Bobinin İletkenliği-Süseptans(Bobinin Direncinin Tersi)"));
@@ -593,7 +594,6 @@ void Form25::Form_Load() {
     for (QPushButton* b : {Command10, Command19, Command2, Command7, Command17, Command11, Command13, Command16,
                            Command24, Command28, Command21, Command5})
         b->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command31->hide();
     Text27->setToolTip(QStringLiteral("S'yi Metrekare Cinsinden Giriniz"));
     Text28->setToolTip(QStringLiteral("d'yi Metre Cinsinden Giriniz"));
     Text29->setToolTip(QStringLiteral("SONUÇ = FARAD"));

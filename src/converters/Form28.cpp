@@ -39,7 +39,7 @@ Form28::Form28()
     : ui::Form(QStringLiteral("Form28"), QStringLiteral("İletkenlerin Direnç Değerlerinin Sıcaklıkla Değişimi"), 9630, 3030) {
     a = addMenu("a", QStringLiteral("Elektrik ve Elektronik Kavramlar Arası Dönüşümü Aç"));
     Mn_Dir = addItem(a, "Mn_Dir", QStringLiteral("Direnç As ve Üs Katları Arası Dönüşümü Aç"));
-    connect(Mn_Dir, &QAction::triggered, this, &Form28::Mn_Dir_Click);
+    ui::ConnectCompanionOpener(Mn_Dir, QStringLiteral("Form10"), 0);
 
     Label1 = label("Label1", QStringLiteral("Direnç Değerini Giriniz"), 120, 120, 2535, 435);
     Text1 = textBox("Text1", 120, 600, 2295, 375);
@@ -64,6 +64,7 @@ Form28::Form28()
     Command5 = button("Command5", QStringLiteral("Temizle"), 4440, 2400, 2295, 495);
     Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 6960, 2400, 2535, 495);
     Command4 = button("Command4", QStringLiteral("Bu Bölümü Kapat"), 6960, 2400, 2535, 495);
+    setTwoModeButtons(Command3, Command4);
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text2);
@@ -77,7 +78,6 @@ Form28::Form28()
 
 void Form28::Form_Load() {
     Combo1->setCurrentIndex(korvalis::kCopperMaterialIndex);
-    Command4->setVisible(false);
     Command5->setToolTip(QStringLiteral("Hesabı Sil"));
     Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
 }
@@ -109,4 +109,3 @@ void Form28::Command5_Click() {
         ui::setIfChanged(box, QString());
 }
 
-void Form28::Mn_Dir_Click() { ui::OpenAsCompanion(QStringLiteral("Form10"), 0); }

@@ -22,5 +22,4 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
-    void Mn_Dir_Click();
 };

@@ -33,7 +33,7 @@ Form30::Form30() : ui::Form(QStringLiteral("Form30"), QStringLiteral("Güçlerin
     QMenu* aa = addMenu("aa", QStringLiteral("Ek Hesaplamalar"));
     mn_cos = addItem(aa, "mn_cos", QStringLiteral("Seçilen Cosinüs Değeri İle İlgili Bilgiler"));
     mn_HPTOW = addItem(aa, "mn_HPTOW", QStringLiteral("Beygirgücü (HP) Değerini Watt Değerine Çevirme"));
-    connect(mn_guc, &QAction::triggered, this, &Form30::mn_guc_Click);
+    ui::ConnectCompanionOpener(mn_guc, QStringLiteral("Form10"), 5);
     connect(mn_cos, &QAction::triggered, this, &Form30::mn_cos_Click);
     connect(mn_HPTOW, &QAction::triggered, this, &Form30::mn_HPTOW_Click);
 
@@ -70,6 +70,7 @@ Form30::Form30() : ui::Form(QStringLiteral("Form30"), QStringLiteral("Güçlerin
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 5040, 2580, 1920, 435);
     Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 5040, 3240, 1920, 495);
     Command4 = button("Command4", QStringLiteral("Bu Bölümü Kapat"), 5040, 3240, 1920, 495);
+    setTwoModeButtons(Command3, Command4);
     connect(Command1, &QPushButton::clicked, this, &Form30::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form30::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form30::Command3_Click);
@@ -83,7 +84,6 @@ void Form30::Form_Load() {
     Option1->setChecked(true);
     ui::fillList(Combo1, korvalis::CosPhiList());
     Combo1->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
-    Command4->hide();
     // "Rapor Ver" reports what "Hesapla" computed from these inputs only.
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Option1, Option2, Option3});
 }
@@ -125,7 +125,6 @@ void Form30::Command3_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form
 
 void Form30::Command4_Click() { ui::CloseCompanion(this); }
 
-void Form30::mn_guc_Click() { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); }
 
 void Form30::mn_cos_Click() { ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), Combo1->currentText()); }
 

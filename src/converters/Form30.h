@@ -25,7 +25,6 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
-    void mn_guc_Click();
     void mn_cos_Click();
     void mn_HPTOW_Click();
 

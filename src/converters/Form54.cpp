@@ -23,12 +23,12 @@ Form54::Form54() : ui::Form(QStringLiteral("Form54"), QStringLiteral("AWG Metrik
     mn_kesit = addItem(aabc, "mn_kesit", QStringLiteral("İletkenlinin Kesitini Hesaplama  "));
     mn_cokkesit = addItem(aabc, "mn_cokkesit", QStringLiteral("Çok İletkenlilerde Kesit Hesaplama"));
     mn_CAPC = addItem(a, "mn_CAPC", QStringLiteral("İletkenin Kesitini Biliyorum, Çapına Çevireceğim"));
-    connect(mn_uzunluk, &QAction::triggered, this, &Form54::mn_uzunluk_Click);
-    connect(mn_alan, &QAction::triggered, this, &Form54::mn_alan_Click);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
     connect(mn_MCMtoMetrik, &QAction::triggered, this, &Form54::mn_MCMtoMetrik_Click);
     connect(mn_AWGtoMetrik, &QAction::triggered, this, &Form54::mn_AWGtoMetrik_Click);
     connect(mn_kesit, &QAction::triggered, this, &Form54::mn_kesit_Click);
-    connect(mn_cokkesit, &QAction::triggered, this, &Form54::mn_cokkesit_Click);
+    ui::ConnectCompanionOpener(mn_cokkesit, QStringLiteral("Form25"), 12);
     connect(mn_CAPC, &QAction::triggered, this, &Form54::mn_CAPC_Click);
 
     Label1 = label("Label1", QStringLiteral("AWG Kodunu Seçiniz"), 120, 180, 2415, 255);
@@ -85,9 +85,6 @@ void Form54::Command1_Click() {
     ui::ReturnToMainMenu(this, {QStringLiteral("Form12"), QStringLiteral("Form25")});
 }
 
-void Form54::mn_uzunluk_Click() { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); }
-void Form54::mn_alan_Click() { ui::OpenAsCompanion(QStringLiteral("Form12"), 1); }
-void Form54::mn_cokkesit_Click() { ui::OpenAsCompanion(QStringLiteral("Form25"), 12); }
 
 namespace {
 

@@ -24,11 +24,8 @@ public:
 
     void Timer1_Timer();
     void Command1_Click();
-    void mn_uzunluk_Click();
-    void mn_alan_Click();
     void mn_MCMtoMetrik_Click();
     void mn_AWGtoMetrik_Click();
     void mn_kesit_Click();
-    void mn_cokkesit_Click();
     void mn_CAPC_Click();
 };

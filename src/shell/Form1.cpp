@@ -1,5 +1,6 @@
 #include "shell/Form1.h"
 
+#include "codes/Form6.h"
 #include "platform/app_exit.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
@@ -191,6 +192,7 @@ void Form1::buildButtons() {
         if (!r.target)
             continue;
         const QString target = QString::fromLatin1(r.target);
+        ui::RecordTarget(target, b);
         b->setEnabled(ui::Registry::has(target));
         connect(b, &QPushButton::clicked, this,
                 [this, name = QString::fromLatin1(r.name), target] { openFrom(name, target); });
@@ -234,6 +236,7 @@ void Form1::buildMenus() {
             connect(a, &QAction::triggered, this, &Form1::mn_trigonometri_Click);
             continue;
         }
+        ui::RecordTarget(target, a);
         a->setEnabled(ui::Registry::has(target));
         connect(a, &QAction::triggered, this, [this, name, target] { openFrom(name, target); });
     }
@@ -355,11 +358,11 @@ void Form1::openFrom(const QString& control, const QString& target) {
     if (control == QLatin1String("Command11")) {
         opened->setOuterHeightTwips(3450);
     } else if (control == QStringLiteral("mn_DörtDB")) {
-        ui::BandFinderPreset(4);
+        Form6::Preset(4);
     } else if (control == QStringLiteral("mn_BesDB")) {
-        ui::BandFinderPreset(5);
+        Form6::Preset(5);
     } else if (control == QStringLiteral("mn_AltıDB")) {
-        ui::BandFinderPreset(6);
+        Form6::Preset(6);
     }
     for (const MenuPreset& p : kMenuPresets)
         if (control == QLatin1String(p.control))

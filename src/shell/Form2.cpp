@@ -1,5 +1,6 @@
 #include "shell/Form2.h"
 
+#include "codes/Form6.h"
 #include "ui/colour_band.h"
 #include "ui/menu_presets.h"
 #include "ui/navigation.h"
@@ -152,9 +153,9 @@ Form2::Form2() : ui::Form(QStringLiteral("Form2"), QString(), 9720, 2565) {
         {Command13, "Form55"}, {Command4, "Form5"}, {Command5, "Form7"}, {Command11, "Form26"},
         {Command9, "Form17"}, {Command8, "Form18"},
     });
-    ui::ConnectSectionOpener(this, Command6, QStringLiteral("Form6"), [](ui::Form*) { ui::BandFinderPreset(4); });
-    ui::ConnectSectionOpener(this, Command7, QStringLiteral("Form6"), [](ui::Form*) { ui::BandFinderPreset(5); });
-    ui::ConnectSectionOpener(this, Command12, QStringLiteral("Form6"), [](ui::Form*) { ui::BandFinderPreset(6); });
+    ui::ConnectSectionOpener(this, Command6, QStringLiteral("Form6"), [](ui::Form*) { Form6::Preset(4); });
+    ui::ConnectSectionOpener(this, Command7, QStringLiteral("Form6"), [](ui::Form*) { Form6::Preset(5); });
+    ui::ConnectSectionOpener(this, Command12, QStringLiteral("Form6"), [](ui::Form*) { Form6::Preset(6); });
 }
 
 void Form2::Form_Load() { Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır")); }

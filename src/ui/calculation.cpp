@@ -3,9 +3,29 @@
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 
+#include "common/calc_error.h"
+
 #include <exception>
+#include <utility>
 
 namespace ui {
+namespace {
+
+FaultHandler& faultHandler() {
+    static FaultHandler h;
+    return h;
+}
+
+void fault(const QString& what) {
+    if (faultHandler())
+        faultHandler()(what);
+    else
+        qWarning("Korvalis: fault in a calculation: %s", qUtf8Printable(what));
+}
+
+} // namespace
+
+FaultHandler setFaultHandler(FaultHandler handler) { return std::exchange(faultHandler(), std::move(handler)); }
 
 void MissingInputWarning(const QList<QLineEdit*>& required, const QString& message, const QString& title,
                          const std::function<void()>& beforeRestore) {
@@ -23,30 +43,30 @@ void MissingInputWarning(const QList<QLineEdit*>& required, const QString& messa
 
 bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
                const QString& title) {
-    try {
-        steps();
+    if (TrySilently(steps))
         return true;
-    } catch (const std::exception&) {
-        MissingInputWarning(required, message, title);
-        return false;
-    }
+    MissingInputWarning(required, message, title);
+    return false;
 }
 
 bool TryOrWarn(const QString& message, const std::function<void()>& steps) {
-    try {
-        steps();
+    if (TrySilently(steps))
         return true;
-    } catch (const std::exception&) {
-        ShowWarning(message);
-        return false;
-    }
+    ShowWarning(message);
+    return false;
 }
 
 bool TrySilently(const std::function<void()>& steps) {
     try {
         steps();
         return true;
-    } catch (const std::exception&) {
+    } catch (const korvalis::CalcError&) {
+        return false;
+    } catch (const std::exception& e) {
+        fault(QString::fromUtf8(e.what()));
+        return false;
+    } catch (...) {
+        fault(QStringLiteral("unknown exception"));
         return false;
     }
 }

@@ -1,8 +1,7 @@
 #include "ui/conversion_page.h"
 
+#include "ui/calculation.h"
 #include "ui/controls.h"
-
-#include <exception>
 
 namespace ui {
 
@@ -35,11 +34,8 @@ void ConversionPage::tick() {
         lastReadable_ = false;
         lastResults_.clear();
         std::vector<std::string> texts;
-        try {
-            texts = resultTexts_(chosen, s(input));
-        } catch (const std::exception&) {
+        if (!TrySilently([&] { texts = resultTexts_(chosen, s(input)); }))
             return;  // unreadable input: the page keeps what it showed
-        }
         for (const std::string& t : texts)
             lastResults_ << q(t);
         lastReadable_ = true;

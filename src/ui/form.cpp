@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -124,6 +125,7 @@ TabControl* Form::tabs(const char* name, int l, int t, int w, int h, QWidget* pa
 
 void Form::setClientSizeTwips(int widthTwips, int heightTwips) {
     outerHeightTwips_ = -1;
+    outerWidthTwips_ = -1;
     clientSize_ = QSize(tw(widthTwips), tw(heightTwips));
     updateFixedSize();
 }
@@ -142,9 +144,22 @@ void Form::applyOuterHeight() {
     updateFixedSize();
 }
 
+void Form::setOuterWidthTwips(int widthTwips) {
+    outerWidthTwips_ = widthTwips;
+    applyOuterWidth();
+}
+
+void Form::applyOuterWidth() {
+    frameExtraWidth_ = frameGeometry().width() - geometry().width();
+    clientSize_.setWidth(std::max(0, tw(outerWidthTwips_) - frameExtraWidth_));
+    updateFixedSize();
+}
+
 void Form::followFrame() {
     if (outerHeightTwips_ >= 0 && frameGeometry().height() - geometry().height() != frameExtra_)
         applyOuterHeight();
+    if (outerWidthTwips_ >= 0 && frameGeometry().width() - geometry().width() != frameExtraWidth_)
+        applyOuterWidth();
 }
 
 void Form::updateFixedSize() {
@@ -162,6 +177,23 @@ void Form::showWindow() {
     show();
     raise();
     activateWindow();
+}
+
+void Form::setTwoModeButtons(QAbstractButton* mainMenu, QAbstractButton* close, QAbstractButton* crossLink) {
+    mainMenuButton_ = mainMenu;
+    closeButton_ = close;
+    crossLinkButton_ = crossLink;
+    setSectionLook(true);
+}
+
+void Form::setSectionLook(bool section) {
+    sectionLook_ = section;
+    if (closeButton_)
+        closeButton_->setVisible(!section);
+    if (mainMenuButton_)
+        mainMenuButton_->setVisible(section);
+    if (crossLinkButton_)
+        crossLinkButton_->setVisible(section);
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

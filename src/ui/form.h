@@ -57,6 +57,9 @@ public:
     // frame that becomes known later (the window manager adds it when it first
     // maps the window) is taken out of the inner area then.
     void setOuterHeightTwips(int heightTwips);
+    // Width of the whole window (frame included) in twips, followed like the
+    // outer height when the frame becomes known.
+    void setOuterWidthTwips(int widthTwips);
 
     void setDefaultButton(QPushButton* b);
     void setCancelButton(QPushButton* b);
@@ -65,6 +68,19 @@ public:
 
     // Brings the window up as a modeless top-level window.
     void showWindow();
+
+    // A window that is both a section of the main menu and a companion of
+    // other windows names its "Ana Menüye Dön" and "Bu Bölümü Kapat" buttons
+    // (they stand at one place, one of them visible) and, for the converters,
+    // the cross-link button that only the section look shows.
+    void setTwoModeButtons(QAbstractButton* mainMenu, QAbstractButton* close, QAbstractButton* crossLink = nullptr);
+    bool isTwoMode() const { return mainMenuButton_ != nullptr; }
+    QAbstractButton* mainMenuButton() const { return mainMenuButton_; }
+    QAbstractButton* closeButton() const { return closeButton_; }
+    QAbstractButton* crossLinkButton() const { return crossLinkButton_; }
+    // True from the section look until the companion look.
+    bool inSectionLook() const { return sectionLook_; }
+    void setSectionLook(bool section);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -78,6 +94,7 @@ private:
     void placeControl(QWidget* w, int left, int top, int width, int height);
     void updateFixedSize();
     void applyOuterHeight();
+    void applyOuterWidth();
     void followFrame();
 
     QWidget* client_;
@@ -85,9 +102,15 @@ private:
     QPushButton* default_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QSize clientSize_;
+    QAbstractButton* mainMenuButton_ = nullptr;
+    QAbstractButton* closeButton_ = nullptr;
+    QAbstractButton* crossLinkButton_ = nullptr;
+    bool sectionLook_ = false;
     bool placed_ = false;
     int outerHeightTwips_ = -1;  // -1: the inner size was given
     int frameExtra_ = 0;         // the frame's height when the outer height was applied
+    int outerWidthTwips_ = -1;   // -1: the inner width was given
+    int frameExtraWidth_ = 0;    // the frame's width when the outer width was applied
 };
 
 } // namespace ui

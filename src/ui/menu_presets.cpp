@@ -22,6 +22,7 @@ void ApplyConfiguration(Form* window, const std::vector<const char*>& shown, con
 
 void ConnectSectionOpener(Form* menu, QAbstractButton* button, const QString& target,
                           std::function<void(Form*)> presets) {
+    RecordTarget(target, button);
     button->setEnabled(Registry::has(target));
     QObject::connect(button, &QAbstractButton::clicked, menu, [menu, target, presets = std::move(presets)] {
         if (Form* opened = OpenAsSection(menu, target); opened && presets)
@@ -32,17 +33,6 @@ void ConnectSectionOpener(Form* menu, QAbstractButton* button, const QString& ta
 void ConnectSectionOpeners(Form* menu, std::initializer_list<SectionOpener> openers) {
     for (const SectionOpener& o : openers)
         ConnectSectionOpener(menu, o.button, QString::fromLatin1(o.target));
-}
-
-void BandFinderPreset(int bands) {
-    auto select = [](const char* name) {
-        if (auto* o = control<QRadioButton>(QStringLiteral("Form6"), QString::fromLatin1(name)))
-            press(o);
-    };
-    select(bands == 4 ? "Option7" : bands == 5 ? "Option6" : "Option8");
-    select("Option3");
-    if (bands == 6)
-        select("Option9");
 }
 
 } // namespace ui

@@ -18,7 +18,7 @@ void ApplyConfiguration(Form* window, const std::vector<const char*>& shown, con
 
 // Makes `button` of a menu open `target` as a section, then run `presets`
 // on the opened window. The button stays disabled while the target is not
-// built into the program.
+// built into the program; the target is recorded (see RecordTarget).
 void ConnectSectionOpener(Form* menu, QAbstractButton* button, const QString& target,
                           std::function<void(Form*)> presets = {});
 
@@ -28,11 +28,5 @@ struct SectionOpener {
     const char* target;
 };
 void ConnectSectionOpeners(Form* menu, std::initializer_list<SectionOpener> openers);
-
-// The presets of the resistor colour finder "Form6" for 4, 5 or 6 bands, set
-// after it is visible: the band-count option, the "%5" tolerance option and,
-// for six bands, the first temperature-coefficient option, in this order,
-// each selected so that its handler runs.
-void BandFinderPreset(int bands);
 
 } // namespace ui

@@ -4,57 +4,19 @@
 #include "ui/registry.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QTabWidget>
 
 namespace ui {
-namespace {
-
-const TwoModePair kPairs[] = {
-    {"Form10", "Command1", "Command2", "Command3"},
-    {"Form12", "Command1", "Command2", "Command3"},
-    {"Form24", "Command2", "Command4", nullptr},
-    {"Form25", "Command4", "Command31", nullptr},
-    {"Form28", "Command3", "Command4", nullptr},
-    {"Form30", "Command3", "Command4", nullptr},
-    {"Form31", "Command2", "Command8", nullptr},
-    {"Form32", "Command2", "Command5", nullptr},
-    {"Form34", "Command2", "Command11", nullptr},
-    {"Form52", "Command3", "Command6", nullptr},
-    {"Form58", "Command1", "Command2", nullptr},
-};
-
-QAbstractButton* buttonOf(Form* f, const char* name) {
-    return name ? f->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
-}
-
-void setShown(Form* f, const char* name, bool shown) {
-    if (QAbstractButton* b = buttonOf(f, name))
-        b->setVisible(shown);
-}
-
-} // namespace
-
-const TwoModePair* twoModePair(const QString& window) {
-    for (const auto& p : kPairs)
-        if (window == QLatin1String(p.window))
-            return &p;
-    return nullptr;
-}
 
 void setSectionLook(Form* target) {
-    if (const TwoModePair* p = twoModePair(target->objectName())) {
-        setShown(target, p->closeButton, false);
-        setShown(target, p->mainMenuButton, true);
-        setShown(target, p->crossLink, true);
-    }
+    if (target->isTwoMode())
+        target->setSectionLook(true);
 }
 
 void setCompanionLook(Form* target) {
-    if (const TwoModePair* p = twoModePair(target->objectName())) {
-        setShown(target, p->closeButton, true);
-        setShown(target, p->mainMenuButton, false);
-        setShown(target, p->crossLink, false);
-    }
+    if (target->isTwoMode())
+        target->setSectionLook(false);
 }
 
 namespace {
@@ -70,6 +32,13 @@ Form* showInstead(Form* opener, const QString& target) {
     return t;
 }
 
+constexpr const char* kTargetProperty = "opensWindow";
+
+QStringList& recordedTargets() {
+    static QStringList targets;
+    return targets;
+}
+
 } // namespace
 
 Form* OpenAsSection(Form* opener, const QString& target) {
@@ -81,10 +50,12 @@ Form* OpenAsSection(Form* opener, const QString& target) {
 
 Form* OpenByCrossLink(Form* opener, const QString& target) {
     Form* t = showInstead(opener, target);
-    const TwoModePair* p = t ? twoModePair(target) : nullptr;
-    if (p) {
-        setShown(t, p->closeButton, false);
-        setShown(t, p->mainMenuButton, true);
+    if (t && t->isTwoMode()) {
+        QAbstractButton* cross = t->crossLinkButton();
+        const bool crossHidden = cross && cross->isHidden();
+        t->setSectionLook(true);
+        if (cross)
+            cross->setHidden(crossHidden);
     }
     return t;
 }
@@ -93,12 +64,40 @@ Form* OpenAsCompanion(const QString& target, int tab) {
     Form* t = Registry::get(target);
     if (!t)
         return nullptr;
+    const bool shownAsSection = t->isVisible() && t->inSectionLook();
     t->showWindow();
     if (tab >= 0)
         if (auto* tabs = t->findChild<QTabWidget*>(QStringLiteral("SSTab1")))
             tabs->setCurrentIndex(tab);
-    setCompanionLook(t);
+    if (!shownAsSection)
+        setCompanionLook(t);
     return t;
+}
+
+void RecordTarget(const QString& target, QObject* opener) {
+    if (!recordedTargets().contains(target))
+        recordedTargets().append(target);
+    if (opener)
+        opener->setProperty(kTargetProperty, target);
+}
+
+QStringList RecordedTargets() { return recordedTargets(); }
+
+QString OpenerTarget(const QObject* opener) { return opener->property(kTargetProperty).toString(); }
+
+void ConnectCompanionOpener(QAction* item, const QString& target, int tab) {
+    RecordTarget(target, item);
+    QObject::connect(item, &QAction::triggered, item, [target, tab] { OpenAsCompanion(target, tab); });
+}
+
+void ConnectCompanionOpener(QAbstractButton* button, const QString& target, int tab) {
+    RecordTarget(target, button);
+    QObject::connect(button, &QAbstractButton::clicked, button, [target, tab] { OpenAsCompanion(target, tab); });
+}
+
+void ConnectCrossLink(Form* self, QAbstractButton* button, const QString& target) {
+    RecordTarget(target, button);
+    QObject::connect(button, &QAbstractButton::clicked, self, [self, target] { OpenByCrossLink(self, target); });
 }
 
 void CloseCompanion(Form* self) { self->hide(); }
@@ -107,11 +106,9 @@ void CloseCompanionByName(const QString& window) {
     Form* f = Registry::get(window);
     if (!f)
         return;
-    if (const TwoModePair* p = twoModePair(window)) {
-        if (QAbstractButton* b = buttonOf(f, p->closeButton)) {
-            press(b);
-            return;
-        }
+    if (QAbstractButton* b = f->closeButton()) {
+        press(b);
+        return;
     }
     f->hide();
 }

@@ -3,24 +3,15 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QAction;
+class QObject;
 
 namespace ui {
 
 class Form;
 
-// A window that is a section of the main menu and a companion of other
-// windows: its "Ana Menüye Dön" and "Bu Bölümü Kapat" buttons stand at one
-// place, exactly one is visible. The converters also have a cross-link button
-// that is hidden in companion look.
-struct TwoModePair {
-    const char* window;
-    const char* mainMenuButton;
-    const char* closeButton;
-    const char* crossLink;  // nullptr when the window has none
-};
-const TwoModePair* twoModePair(const QString& window);
-
-// Section look / companion look of a two-mode window.
+// Section look / companion look of a two-mode window (see
+// Form::setTwoModeButtons); a window with one mode is left as it is.
 void setSectionLook(Form* target);
 void setCompanionLook(Form* target);
 
@@ -35,8 +26,25 @@ Form* OpenByCrossLink(Form* opener, const QString& target);
 
 // Opens target beside the caller: modeless, no owner, on tab `tab` of its
 // "SSTab1" when given, in companion look. An open companion comes to the
-// front, switches tab and keeps its inputs.
+// front, switches tab and keeps its inputs. A window already shown as a
+// section keeps its section look: it stays a section, and its "Ana Menüye
+// Dön" stays, whoever opened it beside themselves.
 Form* OpenAsCompanion(const QString& target, int tab = -1);
+
+// The openers. Each records its target when it is connected, so that a test
+// can load every window and check that every target names a window.
+// A button or menu item that opens target beside its window.
+void ConnectCompanionOpener(QAction* item, const QString& target, int tab = -1);
+void ConnectCompanionOpener(QAbstractButton* button, const QString& target, int tab = -1);
+// A converter's cross-link button.
+void ConnectCrossLink(Form* self, QAbstractButton* button, const QString& target);
+// Records a target that an opener built otherwise may open, and marks the
+// opener (a button or menu item) with it.
+void RecordTarget(const QString& target, QObject* opener = nullptr);
+// The targets recorded so far, each once.
+QStringList RecordedTargets();
+// The window an opener opens; empty for anything else.
+QString OpenerTarget(const QObject* opener);
 
 // "Bu Bölümü Kapat": hides the window, resets nothing.
 void CloseCompanion(Form* self);

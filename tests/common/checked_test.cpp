@@ -1,4 +1,5 @@
 #include "common/checked.h"
+#include "common/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,40 @@ TEST(Checked, DefinedValuesPassThrough)
     EXPECT_EQ(Asin(1), pi / 2);
     EXPECT_EQ(Acos(-1), pi);
     EXPECT_EQ(Finite(-7.5), -7.5);
+}
+
+TEST(Checked, EachFailureSaysWhy)
+{
+    struct KindCase {
+        const char* name;
+        std::function<double()> call;
+        CalcErrorKind kind;
+    };
+    const KindCase cases[] = {
+        {"1/0", [] { return Div(1, 0); }, CalcErrorKind::DivisionByZero},
+        {"0/0", [] { return Div(0, 0); }, CalcErrorKind::DivisionByZero},
+        {"overflowing quotient", [] { return Div(1e308, 1e-308); }, CalcErrorKind::NotFinite},
+        {"sqrt(-1)", [] { return Sqrt(-1); }, CalcErrorKind::OutOfDomain},
+        {"ln(0)", [] { return Ln(0); }, CalcErrorKind::OutOfDomain},
+        {"log10(-5)", [] { return Log10(-5); }, CalcErrorKind::OutOfDomain},
+        {"asin(2)", [] { return Asin(2); }, CalcErrorKind::OutOfDomain},
+        {"acos(-2)", [] { return Acos(-2); }, CalcErrorKind::OutOfDomain},
+        {"0^-1", [] { return Pow(0, -1); }, CalcErrorKind::NotFinite},
+        {"overflowing product", [] { return Mul(1e308, 10); }, CalcErrorKind::NotFinite},
+        {"nan", [] { return Finite(kNan); }, CalcErrorKind::NotFinite},
+        {"empty text", [] { return TextToNumber(""); }, CalcErrorKind::Unreadable},
+        {"letters", [] { return TextToNumber("abc"); }, CalcErrorKind::Unreadable},
+        {"beyond a double", [] { return TextToNumber("1e999"); }, CalcErrorKind::NotFinite},
+        {"beyond 16 bits", [] { return double(ToInteger16(32768)); }, CalcErrorKind::Overflow16},
+    };
+    for (const KindCase& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.name << " did not throw";
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.name;
+        }
+    }
+    // An input that cannot be read is the default kind.
+    EXPECT_EQ(CalcError("nothing chosen").kind(), CalcErrorKind::Unreadable);
 }

@@ -177,3 +177,26 @@ TEST(Companions, CrossLinksLeaveTheTargetsOwnCrossLink) {
     EXPECT_TRUE(f->Command3->isHidden());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
 }
+
+// Two windows shown as sections that open each other beside themselves stay
+// sections: neither loses its "Ana Menüye Dön".
+TEST(Companions, AWindowShownAsASectionKeepsItsSectionButtonsWhenOpenedAsACompanion) {
+    auto* menu = ui::form<Form1>();
+    auto* converter = static_cast<Form10*>(ui::OpenAsSection(menu, QStringLiteral("Form10")));
+    auto* calculator = static_cast<Form30*>(ui::OpenAsSection(nullptr, QStringLiteral("Form30")));
+    ASSERT_TRUE(converter->isVisible() && calculator->isVisible());
+    menuItem(calculator, "mn_guc")->trigger();  // opens the converter beside itself
+    EXPECT_EQ(converter->SSTab1->currentIndex(), 5);
+    EXPECT_FALSE(converter->Command1->isHidden());
+    EXPECT_TRUE(converter->Command2->isHidden());
+    EXPECT_FALSE(converter->Command3->isHidden());
+    EXPECT_EQ(ui::OpenAsCompanion(QStringLiteral("Form30")), calculator);
+    EXPECT_FALSE(calculator->Command3->isHidden());
+    EXPECT_TRUE(calculator->Command4->isHidden());
+
+    // Hidden, it opens as a companion again.
+    converter->hide();
+    menuItem(calculator, "mn_guc")->trigger();
+    EXPECT_TRUE(converter->Command1->isHidden());
+    EXPECT_FALSE(converter->Command2->isHidden());
+}

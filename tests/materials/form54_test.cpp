@@ -25,10 +25,15 @@ TEST(Form54, LoadsOnTheFirstGaugeWithItsTimerOnTheSharedClock) {
     EXPECT_EQ(f->findChild<ui::PollingTimer*>(QStringLiteral("Timer1")), f->Timer1);
     EXPECT_TRUE(f->Timer1->isEnabled());
     EXPECT_EQ(f->Timer1->interval(), 10);
-    // The shared clock drives it, also while the window is hidden.
+    // The shared clock drives it while the window is shown; shown, it is up
+    // to date at once.
     EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->Timer1->isTicking());
     ui::SharedClock::tickAll();
+    EXPECT_EQ(f->Text1->text(), QString());
+    f->showWindow();
     EXPECT_EQ(f->Text1->text(), QStringLiteral("645.08"));
+    EXPECT_TRUE(f->Timer1->isTicking());
 }
 
 TEST(Form54, TickShowsTheMetricSizesAndNamesOfTheSelectedGauge) {

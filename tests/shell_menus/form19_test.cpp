@@ -64,22 +64,23 @@ TEST_F(About, TypesTheCreditTextOnceThenStops) {
     EXPECT_FALSE(f->Timer1->isEnabled());
 }
 
-TEST_F(About, TypingGoesOnWhileHidden) {
+TEST_F(About, TypingRestsWhileHiddenAndGoesOnWhenShownAgain) {
     ui::form<Form1>()->ssim_Click();
     auto* f = ui::form<Form19>();
     EXPECT_TRUE(f->isVisible());
+    // Shown: the first letter is there before the first paint.
+    EXPECT_EQ(f->Label1->text(), Form19::creditText().left(1));
     f->Timer1->tick();
     ui::press(f->Command1);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(ui::form("Form1")->isVisible());
-    for (int i = 0; i < 4; ++i)
-        f->Timer1->tick();
-    EXPECT_EQ(f->Label1->text(), Form19::creditText().left(5));
+    EXPECT_TRUE(f->Timer1->isEnabled());
+    EXPECT_FALSE(f->Timer1->isTicking());
     // Opened again from the icon: the text goes on from there.
     ui::form<Form1>()->Form_MouseMove(515);
     EXPECT_TRUE(f->isVisible());
-    f->Timer1->tick();
-    EXPECT_EQ(f->Label1->text(), Form19::creditText().left(6));
+    EXPECT_TRUE(f->Timer1->isTicking());
+    EXPECT_EQ(f->Label1->text(), Form19::creditText().left(3));
 }
 
 TEST_F(About, ClickOnTheTextWritesAMail) {

@@ -77,8 +77,8 @@ TEST(Form40, CoilButtonsOpenTheirWindowsAsSections) {
 class PoleTablesStandIn : public ui::Form {
 public:
     PoleTablesStandIn() : ui::Form(QStringLiteral("Form58"), QString(), 6000, 3000) {
-        button("Command1", QStringLiteral("Ana Menüye Dön"), 120, 2400, 2000, 495);
-        button("Command2", QStringLiteral("Bu Bölümü Kapat"), 120, 2400, 2000, 495);
+        setTwoModeButtons(button("Command1", QStringLiteral("Ana Menüye Dön"), 120, 2400, 2000, 495),
+                          button("Command2", QStringLiteral("Bu Bölümü Kapat"), 120, 2400, 2000, 495));
         frame("Frame1", QString(), 0, 0, 6000, 2300);
         frame("Frame2", QString(), 0, 0, 6000, 2300);
     }

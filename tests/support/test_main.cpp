@@ -4,6 +4,7 @@
 #include "platform/app_exit.h"
 #include "platform/settings_store.h"
 #include "support/fake_dialogs.h"
+#include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/registry.h"
 
@@ -19,6 +20,7 @@ namespace {
 FakeDialogs* fake = nullptr;
 QTemporaryDir* temp = nullptr;
 int exitRequests_ = 0;
+bool unusedAnswers = false;
 
 class ResetListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
@@ -33,8 +35,14 @@ class ResetListener : public ::testing::EmptyTestEventListener {
         platform::ApplyNumberSymbols();
     }
     void OnTestEnd(const ::testing::TestInfo& info) override {
-        if (fake->pending())
+        // A scripted answer left unused means a box the test expected never
+        // came: the test fails (the program's result, too, in case the
+        // failure cannot be given to the test any more).
+        if (fake->pending()) {
             std::fprintf(stderr, "%s.%s: scripted answers left unused\n", info.test_suite_name(), info.name());
+            ADD_FAILURE() << "scripted answers left unused";
+            unusedAnswers = true;
+        }
         ui::Registry::reset();
         processEvents();
     }
@@ -65,10 +73,15 @@ int main(int argc, char** argv) {
     testing_support::FakeDialogs fake;
     testing_support::fake = &fake;
     ui::installDialogs(&fake);
+    // In the program any failure of a calculation shows the usual warning;
+    // here an exception other than CalcError is a fault of the code under test.
+    ui::setFaultHandler([](const QString& what) {
+        ADD_FAILURE() << "exception other than CalcError in a calculation or tick: " << what.toStdString();
+    });
     platform::SetExitHandler([] { ++testing_support::exitRequests_; });
 
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::ResetListener);
     const int rc = RUN_ALL_TESTS();
     ui::Registry::reset();
-    return rc;
+    return rc != 0 || testing_support::unusedAnswers ? 1 : 0;
 }

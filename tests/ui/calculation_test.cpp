@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 
 #include <QLineEdit>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +73,28 @@ TEST(MissingInputWarning, SuccessShowsNothing) {
     EXPECT_TRUE(f.run());
     EXPECT_EQ(f.out2.text(), QStringLiteral("0.75"));
     EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// A fault of the program (an exception other than CalcError) gives the user
+// the usual warning, and the fault handler hears of it; the test main's
+// handler fails the test, so this test puts its own in for a moment.
+TEST(MissingInputWarning, AFaultOfTheProgramWarnsAsUsualAndIsReported) {
+    QStringList faults;
+    ui::FaultHandler previous = ui::setFaultHandler([&](const QString& what) { faults << what; });
+    Fixture f;
+    f.a.setText(QStringLiteral("1"));
+    f.b.setText(QStringLiteral("2"));
+    EXPECT_FALSE(ui::Calculate({&f.a, &f.b}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                               [] { throw std::logic_error("a bug"); }));
+    EXPECT_FALSE(ui::TrySilently([] { throw std::out_of_range("another bug"); }));
+    EXPECT_FALSE(ui::TrySilently([] { throw 42; }));
+    // The user's input that cannot be calculated is no fault.
+    EXPECT_FALSE(ui::TrySilently([] { korvalis::Div(1, 0); }));
+    ui::setFaultHandler(std::move(previous));
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+    EXPECT_EQ(faults, (QStringList{QStringLiteral("a bug"), QStringLiteral("another bug"),
+                                   QStringLiteral("unknown exception")}));
 }
 
 TEST(SetIfChanged, UnchangedTextIsNotWrittenAgain) {

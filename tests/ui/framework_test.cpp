@@ -1,4 +1,5 @@
 #include "support/fake_dialogs.h"
+#include "ui/controls.h"
 #include "ui/default_buttons.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
@@ -6,6 +7,8 @@
 #include "ui/report.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPaintEvent>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -109,6 +112,120 @@ TEST(PollingTimer, ClockSleepsWhenNoTimerIsEnabled) {
         EXPECT_FALSE(ui::SharedClock::running());
         t->setEnabled(true);
     }
+    EXPECT_FALSE(ui::SharedClock::running());
+}
+
+// A window with one output that its timer copies from its input; the
+// output's first paint is recorded.
+class TimedWindow : public ui::Form {
+public:
+    explicit TimedWindow(ui::WhileHidden whileHidden = ui::WhileHidden::Rests)
+        : ui::Form(QStringLiteral("TestTimed"), QStringLiteral("T"), 3000, 2000) {
+        Text1 = textBox("Text1", 120, 120, 1200, 285);
+        Label1 = add<PaintedLabel>("Label1", 120, 600, 1200, 285);
+        Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] {
+            ++ticks;
+            ui::setIfChanged(Label1, Text1->text());
+        }, true, 10, whileHidden);
+    }
+    struct PaintedLabel : QLabel {
+        using QLabel::QLabel;
+        QString firstPainted;
+        bool painted = false;
+        void paintEvent(QPaintEvent* e) override {
+            if (!painted)
+                firstPainted = text();
+            painted = true;
+            QLabel::paintEvent(e);
+        }
+    };
+    QLineEdit* Text1;
+    PaintedLabel* Label1;
+    ui::PollingTimer* Timer1;
+    int ticks = 0;
+};
+
+TEST(PollingTimer, RestsWhileItsWindowIsHiddenAndCatchesUpBeforeTheFirstPaint) {
+    TimedWindow w;
+    w.Text1->setText(QStringLiteral("5"));
+    EXPECT_TRUE(w.Timer1->isEnabled());
+    EXPECT_FALSE(w.Timer1->isTicking());
+    EXPECT_FALSE(ui::SharedClock::running());
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(w.ticks, 0);
+
+    w.showWindow();
+    EXPECT_EQ(w.ticks, 1);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("5"));
+    EXPECT_TRUE(ui::SharedClock::running());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.repaint();
+    EXPECT_TRUE(w.Label1->painted);
+    EXPECT_EQ(w.Label1->firstPainted, QStringLiteral("5"));
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(w.ticks, 2);
+
+    w.hide();
+    EXPECT_FALSE(w.Timer1->isTicking());
+    EXPECT_FALSE(ui::SharedClock::running());
+    w.Text1->setText(QStringLiteral("6"));
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("5"));
+
+    // A disabled timer stays still when the window shows.
+    w.Timer1->setEnabled(false);
+    w.showWindow();
+    EXPECT_EQ(w.ticks, 2);
+    EXPECT_FALSE(ui::SharedClock::running());
+    w.Timer1->setEnabled(true);
+    EXPECT_TRUE(ui::SharedClock::running());
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("6"));
+}
+
+TEST(PollingTimer, DeclaredToWriteElsewhereItKeepsTickingWhileHidden) {
+    TimedWindow w(ui::WhileHidden::KeepsTicking);
+    w.Text1->setText(QStringLiteral("7"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Timer1->isTicking());
+    EXPECT_TRUE(ui::SharedClock::running());
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("7"));
+}
+
+TEST(PollingTimer, IntervalZeroStopsTheTimer) {
+    TimedWindow w;
+    w.Timer1->setInterval(0);
+    w.showWindow();
+    EXPECT_TRUE(w.Timer1->isEnabled());
+    EXPECT_FALSE(w.Timer1->isTicking());
+    EXPECT_FALSE(ui::SharedClock::running());
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(w.ticks, 0);
+    w.Timer1->setInterval(10);
+    EXPECT_TRUE(w.Timer1->isTicking());
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(w.ticks, 1);
+
+    // Created at 0, as a window that sets its interval later does.
+    QObject owner;
+    int ticks = 0;
+    auto* t = new ui::PollingTimer(&owner, QStringLiteral("Timer2"), [&] { ++ticks; }, true, 0);
+    EXPECT_FALSE(t->isTicking());
+    w.hide();
+    EXPECT_FALSE(ui::SharedClock::running());
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST(PollingTimer, ShowAndHideFromInsideATick) {
+    // A handler may hide its own window; the clock carries on safely.
+    TimedWindow w;
+    w.showWindow();
+    auto* t = new ui::PollingTimer(&w, QStringLiteral("Timer2"), [&] { w.hide(); });
+    EXPECT_TRUE(t->isTicking());
+    ui::SharedClock::tickAll();
+    EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(ui::SharedClock::running());
 }
 
@@ -220,3 +337,18 @@ TEST(ReportGuard, AChangedInputDisablesTheReportUntilTheNextCalculation) {
 }
 
 } // namespace
+
+// Openers that give a window's outer size count its frame in both directions;
+// the inner area takes the rest, also when the frame is known only once shown.
+TEST(Framework, OuterWidthAndHeightCountTheFrame) {
+    ui::Form f(QStringLiteral("TestOuter"), QStringLiteral("Test"), 3000, 2000);
+    f.setOuterHeightTwips(4650);
+    f.setOuterWidthTwips(7980);
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_EQ(ui::toTwips(f.frameGeometry().width()), 7980);
+    EXPECT_EQ(ui::toTwips(f.frameGeometry().height()), 4650);
+    f.setOuterWidthTwips(3870);
+    EXPECT_EQ(ui::toTwips(f.frameGeometry().width()), 3870);
+    EXPECT_EQ(ui::toTwips(f.frameGeometry().height()), 4650);
+}
