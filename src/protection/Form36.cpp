@@ -3,6 +3,7 @@
 #include "common/menu_formulas.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
+#include "power/Form35.h"
 #include "protection/earthing.h"
 #include "protection/widgets/marks.h"
 #include "ui/calculation.h"
@@ -169,11 +170,12 @@ Form36::Form36() : ui::Form(QStringLiteral("Form36"), QStringLiteral("Topraklama
         {Command11, &Form36::Command11_Click}, {Command12, &Form36::Command12_Click}};
     for (const auto& [button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, handler);
-    connect(mn_direnç, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 0); });
-    connect(mn_akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(mn_uzunluk, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); });
-    connect(mn_alan, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 1); });
-    connect(mn_cokkesıt, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form25"), 12); });
+    ui::RecordTarget(QStringLiteral("Form35"), Command12);
+    ui::ConnectCompanionOpener(mn_direnç, QStringLiteral("Form10"), 0);
+    ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
+    ui::ConnectCompanionOpener(mn_cokkesıt, QStringLiteral("Form25"), 12);
     connect(mn_kesit, &QAction::triggered, this, [] {
         ui::MenuCalcRow row;
         row.pi = korvalis::kPiLong;
@@ -222,8 +224,6 @@ void Form36::Form_Load() {
     SSTab1->setCurrentIndex(0);
     Option3->setChecked(true);
     Option3_Click();
-    // The soil-resistivity table lives in the viewer window.
-    Command12->setEnabled(ui::Registry::has(QStringLiteral("Form35")));
 }
 
 void Form36::Option3_Click() {
@@ -348,7 +348,9 @@ void Form36::Command11_Click() {
                                 "Çapını giriniz."));
 }
 
-void Form36::Command12_Click() {}
+void Form36::Command12_Click() {
+    ShowViewerPanel(QStringLiteral("Image1"), 4650, 7980, QStringLiteral("Toprak Özgül Direnç Tablosu"));
+}
 
 void Form36::Command2_Click() {
     ui::ReturnToMainMenu(this, {QStringLiteral("Form10"), QStringLiteral("Form12"), QStringLiteral("Form25")},

@@ -121,11 +121,11 @@ Form37::Form37()
     connect(Command6, &QPushButton::clicked, this, &Form37::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Form37::Command7_Click);
     connect(Command8, &QPushButton::clicked, this, &Form37::Command8_Click);
-    connect(mn_gerilim, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 4); });
-    connect(mn_akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
-    connect(mn_uzunluk, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); });
-    connect(mn_alan, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 1); });
-    connect(mn_cokkesıt, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form25"), 12); });
+    ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
+    ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
+    ui::ConnectCompanionOpener(mn_cokkesıt, QStringLiteral("Form25"), 12);
     connect(mn_Kesit, &QAction::triggered, this, &Form37::mn_kesit_Click);
     // A report belongs to its tab's last calculation: editing a reported
     // input (or choosing another mode) withdraws it.

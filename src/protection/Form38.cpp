@@ -62,7 +62,7 @@ Form38::Form38() : ui::Form(QStringLiteral("Form38"), QStringLiteral("Sigorta De
     connect(Command1, &QPushButton::clicked, this, &Form38::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form38::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &Form38::Command4_Click);
-    connect(mn_akım, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 3); });
+    ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
     setDefaultButton(Command1);
     setCancelButton(Command2);
 }

@@ -97,8 +97,8 @@ Form39::Form39()
     connect(Command3, &QPushButton::clicked, this, &Form39::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form39::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form39::Command5_Click);
-    const auto companion = [this](QAction* item, const char* target, int tab) {
-        connect(item, &QAction::triggered, this, [target, tab] { ui::OpenAsCompanion(QString::fromLatin1(target), tab); });
+    const auto companion = [](QAction* item, const char* target, int tab) {
+        ui::ConnectCompanionOpener(item, QString::fromLatin1(target), tab);
     };
     companion(mn_guc, "Form10", 5);
     companion(mn_gerilim, "Form10", 4);

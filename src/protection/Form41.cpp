@@ -76,6 +76,7 @@ Form41::Form41() : ui::Form(QStringLiteral("Form41"), QStringLiteral("Orta Geril
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text21})
         ui::NumericKeyFilter(box);
     connect(Command1, &QPushButton::clicked, this, &Form41::Command1_Click);
+    ui::RecordTarget(QStringLiteral("Form42"), Command1);
     connect(Command2, &QPushButton::clicked, this, &Form41::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form41::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form41::Command4_Click);

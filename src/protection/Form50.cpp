@@ -127,11 +127,11 @@ Form50::Form50() : ui::Form(QStringLiteral("Form50"), QStringLiteral("Enerji Nak
     connect(Command4, &QPushButton::clicked, this, &Form50::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form50::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Form50::Command6_Click);
-    connect(mn_direnc, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 0); });
-    connect(mn_gerilim, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form10"), 4); });
-    connect(mn_uzunluk, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 0); });
-    connect(mn_alan, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form12"), 1); });
-    connect(mn_cokkesıt, &QAction::triggered, this, [] { ui::OpenAsCompanion(QStringLiteral("Form25"), 12); });
+    ui::ConnectCompanionOpener(mn_direnc, QStringLiteral("Form10"), 0);
+    ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
+    ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
+    ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
+    ui::ConnectCompanionOpener(mn_cokkesıt, QStringLiteral("Form25"), 12);
     connect(mn_kesit, &QAction::triggered, this, &Form50::mn_kesit_Click);
     connect(mn_capcevır, &QAction::triggered, this, &Form50::mn_capcevır_Click);
     connect(mn_KCCevır, &QAction::triggered, this, &Form50::mn_KCCevır_Click);

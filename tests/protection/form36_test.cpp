@@ -261,10 +261,24 @@ TEST(Form36, NotesAndMenuCalculators) {
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
 }
 
-TEST(Form36, SoilTableWaitsForTheViewer) {
-    Form36* f = window();
-    EXPECT_EQ(f->Command12->isEnabled(), ui::Registry::has(QStringLiteral("Form35")));
+TEST(Form36, SoilTableInTheViewerClosesOnReturn) {
     SKIP_UNLESS_REGISTERED("Form35");
+    auto* menu = ui::form<Form1>();
+    menu->showWindow();
+    ui::press(wh::buttonOf("Form1", "Command15"));
+    Form36* f = ui::form<Form36>();
+    ASSERT_TRUE(f->Command12->isEnabled());
+    ui::press(f->Command12);
+    ui::Form* viewer = ui::form(QStringLiteral("Form35"));
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Toprak Özgül Direnç Tablosu"));
+    EXPECT_EQ(wh::shownAmong(viewer, {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Image1", "Image2", "Image3",
+                                      "Image4"}),
+              QSet<QString>{"Image1"});
+    ui::press(f->Command2);
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_TRUE(menu->isVisible());
 }
 
 TEST(Form36, OpensFromTheMainMenuAndReturns) {
