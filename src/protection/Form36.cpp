@@ -1,11 +1,12 @@
 #include "protection/Form36.h"
 
-#include "common/menu_formulas.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
 #include "power/Form35.h"
 #include "protection/earthing.h"
+#include "protection/list_items.h"
 #include "protection/widgets/marks.h"
+#include "protection/widgets/menu_rows.h"
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/default_buttons.h"
@@ -67,10 +68,7 @@ Form36::Form36() : ui::Form(QStringLiteral("Form36"), QStringLiteral("Topraklama
     label("Label63", QStringLiteral("Koruma Elemanının Anma Akımını Seçiniz"), 120, 2550, 3240, 435, t0);
     Combo2 = combo("Combo2", 3420, 2520, 1320, 315, t0);
     label("Label64", QStringLiteral("A"), 4800, 2550, 600, 255, t0);
-    std::vector<std::string> ratings;
-    for (double r : korvalis::FuseRatingSeries())
-        ratings.push_back(korvalis::NumberToText(r));
-    ui::fillList(Combo2, ratings);
+    ui::fillList(Combo2, korvalis::SeriesItems(korvalis::FuseRatingSeries()));
     Text26 = row("Label65", QStringLiteral("Koruma Elemanının Açma Akımını Giriniz"), "Text26", "Label66",
                  QStringLiteral("A"), 3000, t0);
     Text26->setText(QStringLiteral("5"));
@@ -176,20 +174,10 @@ Form36::Form36() : ui::Form(QStringLiteral("Form36"), QStringLiteral("Topraklama
     ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
     ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
     ui::ConnectCompanionOpener(mn_cokkesıt, QStringLiteral("Form25"), 12);
-    connect(mn_kesit, &QAction::triggered, this, [] {
-        ui::MenuCalcRow row;
-        row.pi = korvalis::kPiLong;
-        row.decimals = 2;
-        row.resultText = QStringLiteral("İletkenin Kesiti %1 mm²'dir.");
-        ui::DiameterToSection(row);
-    });
-    connect(mn_ÇapÇ, &QAction::triggered, this, [] {
-        ui::MenuCalcRow row;
-        row.pi = korvalis::kPiLong;
-        row.decimals = 2;
-        row.resultText = QStringLiteral("İletkenin Çapı %1 mm'dir.");
-        ui::SectionToDiameter(row);
-    });
+    connect(mn_kesit, &QAction::triggered, this,
+            [] { ui::DiameterToSection(protection::RoundedRow(QStringLiteral("İletkenin Kesiti %1 mm²'dir."))); });
+    connect(mn_ÇapÇ, &QAction::triggered, this,
+            [] { ui::SectionToDiameter(protection::RoundedRow(QStringLiteral("İletkenin Çapı %1 mm'dir."))); });
     ui::DefaultButtonPerTab(this, SSTab1,
                             {{0, Command9, nullptr}, {1, Command3, nullptr}, {2, Command6, nullptr},
                              {3, Command5, nullptr}, {4, Command1, nullptr}, {5, Command4, nullptr}});
@@ -251,16 +239,9 @@ void Form36::Timer1_Timer() {
 // A suitable verdict in green, an unsuitable one in red; a limit that equals
 // Re exactly is judged neither way.
 void Form36::verdict(double limitShown, ui::Label* label, QLineEdit* box) {
-    const earth::Verdict v = earth::Judge(limitShown, re_);
-    ui::setIfChanged(label, ui::q(earth::VerdictCaption(v)));
+    const korvalis::Verdict v = korvalis::Judge(limitShown, re_);
     label->setVisible(true);
-    if (v == earth::Verdict::AtLimit) {
-        ui::setBackColor(box, kWhite);
-        return;
-    }
-    const QColor colour = ui::vbColor(v == earth::Verdict::Suitable ? korvalis::VerdictGreen : korvalis::VerdictRed);
-    ui::setForeColor(label, colour);
-    ui::setBackColor(box, colour);
+    protection::showVerdict(label, box, v, ui::q(earth::VerdictCaption(v)));
 }
 
 void Form36::Command9_Click() {

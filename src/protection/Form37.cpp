@@ -1,9 +1,10 @@
 #include "protection/Form37.h"
 
-#include "common/menu_formulas.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
+#include "protection/list_items.h"
 #include "protection/widgets/marks.h"
+#include "protection/widgets/menu_rows.h"
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/default_buttons.h"
@@ -19,13 +20,6 @@ KORVALIS_REGISTER_FORM(Form37);
 namespace sc = korvalis::cablesc;
 
 namespace {
-
-std::vector<std::string> sectionItems(size_t count) {
-    std::vector<std::string> items;
-    for (size_t i = 0; i < count; ++i)
-        items.push_back(korvalis::NumberToText(korvalis::StandardSectionSeries()[i]));
-    return items;
-}
 
 const QString kSectionCaption = QStringLiteral("Kablonun Kesitini Seçiniz");
 const QString kCurrentCaption = QStringLiteral("Kablo Bağlantı Noktasındaki Oluşabilecek Kısa Devre Akımını Giriniz");
@@ -161,9 +155,9 @@ void Form37::Form_Load() {
     SSTab1->setCurrentIndex(0);
     Combo3->setCurrentIndex(0);
     Combo4->setCurrentIndex(6);
-    ui::fillList(Combo1, sectionItems(17));
+    ui::fillList(Combo1, korvalis::SeriesItems(korvalis::StandardSectionSeries(), 17));
     Combo1->setCurrentIndex(0);
-    ui::fillList(Combo2, sectionItems(16));
+    ui::fillList(Combo2, korvalis::SeriesItems(korvalis::StandardSectionSeries(), 16));
     Combo2->setCurrentIndex(0);
 }
 
@@ -281,11 +275,8 @@ void Form37::Command6_Click() {
         const double ikmin = sc::MinimumCurrentAmperes(volts, ksec_, kpar_, rho_, length, section);
         ui::setIfChanged(Text7, ui::Txt(ikmin / 1000));
         isKa_ = sc::CutOffCapacityKa(ui::Num(Combo4), ui::Num(Text6));
-        const sc::Protection verdict = sc::Judge(ui::Num(Text7), isKa_);
-        ui::setIfChanged(Label20, ui::q(sc::ProtectionCaption(verdict)));
-        if (verdict != sc::Protection::AtLimit)
-            ui::setForeColor(Label20, ui::vbColor(verdict == sc::Protection::Protected ? korvalis::VerdictGreen
-                                                                                     : korvalis::VerdictRed));
+        const korvalis::Verdict verdict = korvalis::Judge(ui::Num(Text7), isKa_);
+        protection::showVerdict(Label20, nullptr, verdict, ui::q(sc::ProtectionCaption(verdict)));
         report1_->arm();
     });
 }
@@ -320,11 +311,7 @@ void Form37::Command8_Click() {
 }
 
 void Form37::mn_kesit_Click() {
-    ui::MenuCalcRow row;
-    row.pi = korvalis::kPiLong;
-    row.decimals = 2;
-    row.resultText = QStringLiteral("İletkenin Kesiti %1 mm²'dir.");
-    ui::DiameterToSection(row);
+    ui::DiameterToSection(protection::RoundedRow(QStringLiteral("İletkenin Kesiti %1 mm²'dir.")));
 }
 
 void Form37::Command3_Click() {

@@ -3,6 +3,7 @@
 #include "common/number_format.h"
 #include "common/value_lists.h"
 #include "protection/fuse_rating.h"
+#include "protection/list_items.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
@@ -12,17 +13,6 @@
 KORVALIS_REGISTER_FORM(Form38);
 
 namespace fuse = korvalis::fuse;
-
-namespace {
-
-std::vector<std::string> fuseRatingItems() {
-    std::vector<std::string> items;
-    for (double r : korvalis::FuseRatingSeries())
-        items.push_back(korvalis::NumberToText(r));
-    return items;
-}
-
-} // namespace
 
 Form38::Form38() : ui::Form(QStringLiteral("Form38"), QStringLiteral("Sigorta Değeri Hesaplama"), 8160, 5160) {
     a = addMenu("a", QStringLiteral("Elektrik ve Elektronik Kavramlar Arası Dönüşümü Aç"));
@@ -40,7 +30,7 @@ Form38::Form38() : ui::Form(QStringLiteral("Form38"), QStringLiteral("Sigorta De
     ui::fillList(Combo1, {"1.1 (Otomatik Sigorta)", "1.4 (NH Sigorta)"});
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 1680, 7800, 495);
 
-    const std::vector<std::string> ratings = fuseRatingItems();
+    const std::vector<std::string> ratings = korvalis::SeriesItems(korvalis::FuseRatingSeries());
     label("Label4", QStringLiteral("Hattın Taşıyacağı Nominal Akıma göre Sigorta Değeri"), 120, 2400, 5160, 435);
     Combo2 = combo("Combo2", 5400, 2400, 2040, 315);
     label("Label7", QStringLiteral("Tesisin/Cihazın Çektiği Akıma göre Sigorta Değeri"), 120, 2880, 5160, 435);

@@ -3,6 +3,7 @@
 #include "common/menu_formulas.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
+#include "protection/list_items.h"
 #include "protection/widgets/marks.h"
 #include "ui/calculation.h"
 #include "ui/key_filters.h"
@@ -14,17 +15,6 @@ KORVALIS_REGISTER_FORM(Form39);
 
 namespace lvsc = korvalis::lvsc;
 using protection::Mark;
-
-namespace {
-
-std::vector<std::string> sectionItems() {
-    std::vector<std::string> items;
-    for (double s : korvalis::StandardSectionSeries())
-        items.push_back(korvalis::NumberToText(s));
-    return items;
-}
-
-} // namespace
 
 Form39::Form39()
     : ui::Form(QStringLiteral("Form39"), QStringLiteral("Alçak Gerilim 3 Faz Kısa Devre Hesabı"), 12120, 5580) {
@@ -139,7 +129,7 @@ QGroupBox* Form39::checkFrame(const char* frameName, const char* labelName, cons
 }
 
 void Form39::Form_Load() {
-    const std::vector<std::string> sections = sectionItems();
+    const std::vector<std::string> sections = korvalis::SeriesItems(korvalis::StandardSectionSeries());
     ui::fillList(Combo2, sections);
     Combo2->setCurrentIndex(0);
     ui::fillList(Combo3, sections);
@@ -173,9 +163,9 @@ void Form39::Command1_Click() {
 }
 
 // A value exactly at its limit is judged neither way: both pictures go.
-void Form39::showVerdict(lvsc::Verdict v, QWidget* tick, QWidget* cross) {
-    tick->setVisible(v == lvsc::Verdict::Suitable);
-    cross->setVisible(v == lvsc::Verdict::NotSuitable);
+void Form39::showVerdict(korvalis::Verdict v, QWidget* tick, QWidget* cross) {
+    tick->setVisible(v == korvalis::Verdict::Suitable);
+    cross->setVisible(v == korvalis::Verdict::NotSuitable);
 }
 
 void Form39::Command3_Click() {
@@ -189,7 +179,7 @@ void Form39::Command4_Click() {
     ui::Calculate({Text11}, QStringLiteral("SANİYEYİ GİRİNİZ..."), [this] {
         const double t = ui::Num(Text11);
         double s = 0;
-        const lvsc::Verdict v = lvsc::EndOfLineCheck(ui::Num(Combo3), values.i2kA, t, s);
+        const korvalis::Verdict v = lvsc::EndOfLineCheck(ui::Num(Combo3), values.i2kA, t, s);
         smin = s;
         showVerdict(v, Image5, Image6);
     });

@@ -36,5 +36,5 @@ private:
     QComboBox* listRow(const char* labelName, const QString& caption, const char* listName, int top);
     QGroupBox* checkFrame(const char* frameName, const char* labelName, const char* boxName, const char* buttonName,
                           const char* arrow, const char* tick, const char* cross, int top);
-    static void showVerdict(korvalis::lvsc::Verdict v, QWidget* tick, QWidget* cross);
+    static void showVerdict(korvalis::Verdict v, QWidget* tick, QWidget* cross);
 };

@@ -4,6 +4,7 @@
 #include "common/value_lists.h"
 #include "protection/Form42.h"
 #include "protection/mv_short_circuit.h"
+#include "protection/widgets/marks.h"
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
@@ -149,16 +150,8 @@ void Form41::Command2_Click() {
         const double q = mv::FarFromGeneratorRatio(zq, sumX);
         ui::setIfChanged(Text17, ui::Txt(q));
         Label26->setVisible(true);
-        const mv::Verdict verdict = mv::FarFromGenerator(q);
-        ui::setIfChanged(Label26, ui::q(mv::FarFromGeneratorCaption(verdict)));
-        if (verdict == mv::Verdict::AtLimit) {
-            ui::setBackColor(Text17, ui::vbColor(0xFFFFFF));
-        } else {
-            const QColor colour =
-                ui::vbColor(verdict == mv::Verdict::Suitable ? korvalis::VerdictGreen : korvalis::VerdictRed);
-            ui::setForeColor(Label26, colour);
-            ui::setBackColor(Text17, colour);
-        }
+        const korvalis::Verdict verdict = mv::FarFromGenerator(q);
+        protection::showVerdict(Label26, Text17, verdict, ui::q(mv::FarFromGeneratorCaption(verdict)));
         ui::setIfChanged(Text18, ui::Txt(mv::ResistanceToReactance(sumR, sumX, zq)));
         ui::setIfChanged(Text20, ui::Txt(mv::BreakingPower(u, ik1)));
         ui::setIfChanged(Text21, ui::Txt(mv::PeakFactor(sumR, sumX, zq)));

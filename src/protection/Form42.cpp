@@ -4,6 +4,7 @@
 #include "common/checked.h"
 #include "common/value_lists.h"
 #include "protection/Form41.h"
+#include "protection/list_items.h"
 #include "protection/mv_short_circuit.h"
 #include "ui/calculation.h"
 #include "ui/colors.h"
@@ -95,11 +96,9 @@ void Form42::fillLineType(bool overhead) {
         ui::fillList(Combo1, {"3x SWALLOW (AWG 3)", "3x RAVEN (AWG 1/0)", "3x PIGEON (AWG 3/0)",
                               "3x PARTRIDGE (AWG 266)", "3x HAWK (AWG 477)"});
     } else {
-        std::vector<std::string> sections;
-        for (double s : korvalis::StandardSectionSeries())
-            if (s >= 50 && s <= 240)
-                sections.push_back(korvalis::NumberToText(s));
-        ui::fillList(Combo1, sections);
+        // 50 to 240 mm² of the standard sections.
+        std::vector<std::string> sections = korvalis::SeriesItems(korvalis::StandardSectionSeries(), 15);
+        ui::fillList(Combo1, std::vector<std::string>(sections.begin() + 8, sections.end()));
     }
     Label1->setText(overhead ? QStringLiteral("Çelik Özlü Alüminyum İletken Kesitini Seçiniz")
                              : QStringLiteral("Bakır İletkenli XLPE Kablo Kesitini Seçiniz"));

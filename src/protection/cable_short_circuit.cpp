@@ -63,21 +63,13 @@ double MinimumCurrentAmperes(double volts, double ksec, double kpar, double rho,
 
 double CutOffCapacityKa(double setting, double breakerAmperes) { return Div(Mul(setting, breakerAmperes), 1000); }
 
-Protection Judge(double ikminKa, double isKa) {
-    if (isKa < ikminKa)
-        return Protection::Protected;
-    if (isKa > ikminKa)
-        return Protection::NotProtected;
-    return Protection::AtLimit;
-}
-
-std::string ProtectionCaption(Protection p) {
-    switch (p) {
-    case Protection::Protected:
+std::string ProtectionCaption(Verdict v) {
+    switch (v) {
+    case Verdict::Suitable:
         return "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Büyük Olduğu İçin Kablo Korunacaktır...";
-    case Protection::NotProtected:
+    case Verdict::NotSuitable:
         return "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Küçük Olduğu İçin Kablo Korunmayacaktır...";
-    case Protection::AtLimit:
+    case Verdict::AtLimit:
         break;
     }
     return "";

@@ -1,4 +1,6 @@
 #pragma once
+#include "protection/verdict.h"
+
 #include <string>
 #include <vector>
 
@@ -34,10 +36,9 @@ double MinimumCurrentAmperes(double volts, double ksec, double kpar, double rho,
 // n × In / 1000, in kA.
 double CutOffCapacityKa(double setting, double breakerAmperes);
 
-// The verdict when the shown Ikmin is compared with the cut-off capacity.
-enum class Protection { Protected, NotProtected, AtLimit };
-Protection Judge(double ikminKa, double isKa);
-std::string ProtectionCaption(Protection p);  // "" at the limit
+// The caption of the shown Ikmin judged against the cut-off capacity
+// (Judge(Ikmin, Is)): protected when the current is the larger; "" at the limit.
+std::string ProtectionCaption(Verdict v);
 
 // Report lines of the first tab: the texts as they stand in the boxes and
 // the values kept by the last calculation.

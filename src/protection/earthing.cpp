@@ -39,14 +39,6 @@ double TripCurrent(double ratedAmperes, double multiple) { return Mul(ratedAmper
 
 double TouchLimit(double volts, double amperes) { return RoundToDecimals(Div(volts, amperes), 3); }
 
-Verdict Judge(double limitShown, double re) {
-    if (limitShown > re)
-        return Verdict::Suitable;
-    if (limitShown < re)
-        return Verdict::NotSuitable;
-    return Verdict::AtLimit;
-}
-
 std::string VerdictCaption(Verdict v) {
     switch (v) {
     case Verdict::Suitable: return "Hesaplanan Topraklama Değerinden Küçük Olduğundan Uygun";

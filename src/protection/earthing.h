@@ -1,4 +1,6 @@
 #pragma once
+#include "protection/verdict.h"
+
 #include <optional>
 #include <string>
 
@@ -19,10 +21,9 @@ double ParallelTotal(double strip, double rods);                    // Rs·Rr/(R
 double TripCurrent(double ratedAmperes, double multiple);           // Ia = In·k
 double TouchLimit(double volts, double amperes);                    // volts / A, 3 decimals
 
-// A check of Re against the limit shown in its box.
-enum class Verdict { Suitable, NotSuitable, AtLimit };
-Verdict Judge(double limitShown, double re);
-std::string VerdictCaption(Verdict v);  // "" at the limit
+// The caption of a check of Re against the limit shown in its box
+// (Judge(limit, Re)); "" at the limit.
+std::string VerdictCaption(Verdict v);
 
 // Rods: (ρ·0.3672/L)·log10(4·L/(d/100))/n, d in cm; 2 decimals.
 double RodResistance(double rho, double lengthM, double diameterCm, double rods);

@@ -16,14 +16,6 @@ double conductorResistance(double length, double section, double kappa) {
     return RoundToDecimals(Mul(Div(Mul(length, 1.55), Mul(section, kappa)), 1000), 2);
 }
 
-Verdict compare(double withstand, double demand) {
-    if (withstand > demand)
-        return Verdict::Suitable;
-    if (withstand < demand)
-        return Verdict::NotSuitable;
-    return Verdict::AtLimit;
-}
-
 } // namespace
 
 void Factors(int startOption, int material, int endOption, Values& v) {
@@ -57,12 +49,12 @@ void Loop(double transformerKva, double ukPercent, double copperLossW, Values& v
 Verdict StartOfLineCheck(double phaseSection, double i1kA, double seconds) {
     const double withstand = Mul(kFactor * kFactor, Mul(phaseSection, phaseSection));
     const double current = Mul(1000, i1kA);
-    return compare(withstand, Mul(seconds, Mul(current, current)));
+    return Judge(withstand, Mul(seconds, Mul(current, current)));
 }
 
 Verdict EndOfLineCheck(double neutralSection, double i2kA, double seconds, double& smin) {
     smin = RoundToDecimals(Div(Mul(Mul(i2kA, 1000), Sqrt(seconds)), kFactor), 2);
-    return compare(neutralSection, smin);
+    return Judge(neutralSection, smin);
 }
 
 } // namespace korvalis::lvsc

@@ -3,6 +3,8 @@
 // Low-voltage three-phase short circuit of a cable line fed by a
 // distribution transformer (0.4 kV, 400 V line, 231 V phase), by the
 // impedance method in milliohms, and the adiabatic checks with k = 115.
+#include "protection/verdict.h"
+
 namespace korvalis::lvsc {
 
 // Every value the calculation keeps, filled step by step: when a step throws
@@ -33,8 +35,6 @@ void StartOfLine(double transformerKva, double ukPercent, Values& v);
 void Line(double lengthM, double phaseSection, double neutralSection, Values& v);
 // ZT, RT, XT, the loop R, X, Z and I2 in kA; throws when RT exceeds ZT.
 void Loop(double transformerKva, double ukPercent, double copperLossW, Values& v);
-
-enum class Verdict { Suitable, NotSuitable, AtLimit };
 
 // Start of the line: k²·S² of the phase section against I1²·t (I1 in kA).
 Verdict StartOfLineCheck(double phaseSection, double i1kA, double seconds);

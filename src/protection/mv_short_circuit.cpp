@@ -65,13 +65,7 @@ double PeakFactor(double sumR, double sumX, double zq) {
 
 double ImpulseCurrentKa(double kappa, double ik1) { return RoundToDecimals(Mul(Mul(kappa, Sqrt(2)), ik1), 2); }
 
-Verdict FarFromGenerator(double q) {
-    if (q < 0.5)
-        return Verdict::Suitable;
-    if (q > 0.5)
-        return Verdict::NotSuitable;
-    return Verdict::AtLimit;
-}
+Verdict FarFromGenerator(double q) { return Judge(0.5, q); }
 
 std::string FarFromGeneratorCaption(Verdict v) {
     switch (v) {

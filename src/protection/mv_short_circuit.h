@@ -1,4 +1,6 @@
 #pragma once
+#include "protection/verdict.h"
+
 #include <string>
 
 // Medium-voltage three-phase short circuit: network, power transformer,
@@ -41,8 +43,7 @@ double PeakFactor(double sumR, double sumX, double zq);
 // Ip = (κ × √2) × Ik1, 2 decimals.
 double ImpulseCurrentKa(double kappa, double ik1);
 
-enum class Verdict { Suitable, NotSuitable, AtLimit };
-Verdict FarFromGenerator(double q);  // against 0.5, strictly on both sides
+Verdict FarFromGenerator(double q);  // Judge(0.5, q)
 std::string FarFromGeneratorCaption(Verdict v);  // "" at 0.5
 
 // One power line of the entry window.

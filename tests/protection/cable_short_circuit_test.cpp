@@ -55,47 +55,13 @@ TEST(CableShortCircuit, MinimumCurrentAgainstTheBreaker) {
         EXPECT_EQ(MinimumCurrentAmperes(c.u, c.ksec, c.kpar, c.rho, c.l, c.s), c.amperes) << c.l;
     EXPECT_THROW(MinimumCurrentAmperes(400, 1, 1, 0.018, 0, 2.5), korvalis::CalcError);
     EXPECT_EQ(CutOffCapacityKa(10, 16), 0.16);
-    EXPECT_EQ(Judge(0.148, 0.16), Protection::NotProtected);
-    EXPECT_EQ(Judge(0.296, 0.16), Protection::Protected);
-    EXPECT_EQ(Judge(0.16, 0.16), Protection::AtLimit);
-    EXPECT_EQ(ProtectionCaption(Protection::AtLimit), "");
+    EXPECT_EQ(korvalis::Judge(0.148, 0.16), korvalis::Verdict::NotSuitable);
+    EXPECT_EQ(korvalis::Judge(0.296, 0.16), korvalis::Verdict::Suitable);
+    EXPECT_EQ(ProtectionCaption(korvalis::Verdict::AtLimit), "");
 }
 
-TEST(CableShortCircuit, ReportLinesOfEachMode) {
-    const WithstandReport r{"PVC", "Bakır", 96.4, 10000, "10", "1", "103.73", "120"};
-    const std::vector<std::string> section = {
-        "Kısa Devre Akımına Göre Kablonun Minimum Kesit Hesabı:",
-        "İzalasyon Seçeneği: PVC",
-        "Kablo İletken Çeşidi: Bakır",
-        "Kablonun Bağlantı Noktasındaki Oluşabilecek Kısa Devre Akımı: 10 kA",
-        "Kablonun Kısa Devreye Maruz Kalma Zamanını Giriniz: 1 Saniye",
-        "",
-        "Amper = kA x 1000",
-        "Amper = 10 x 1000",
-        "Amper = 10000",
-        "",
-        "S = Karekök(Isc^2 x t) / k",
-        "S = Karekök(10000^2 x 1 ) / 96.4",
-        "S = 103.73 mm²",
-    };
-    EXPECT_EQ(WithstandReportLines(Mode::Section, r), section);
-    const WithstandReport t{"PVC", "Bakır", 96.4, 10000, "10", "1", "1.34", "120"};
-    const std::vector<std::string> time = {
-        "Kablonun Maksimum Dayanacağı Kısa Devre Zamanı:",
-        "İzalasyon Seçeneği: PVC",
-        "Kablo İletken Çeşidi: Bakır",
-        "Kablonun Bağlantı Noktasındaki Oluşabilecek Kısa Devre Akımı: 10 kA",
-        "Kablonun Kesiti: 120 mm²",
-        "",
-        "Amper = kA x 1000",
-        "Amper = 10 x 1000",
-        "Amper = 10000",
-        "",
-        "t = (k x S / Isc)^2",
-        "t = (96.4 x 120 / 10000)^2",
-        "t = 1.34 Saniye",
-    };
-    EXPECT_EQ(WithstandReportLines(Mode::Time, t), time);
+// The lines themselves are checked byte for byte through the window.
+TEST(CableShortCircuit, ReportNamesOfEachMode) {
     EXPECT_EQ(WithstandReportName(Mode::Section), "Kısa Devre Akımına Göre Kablonun Kesit Hesabı");
     EXPECT_EQ(WithstandReportName(Mode::Current), "Kablonun Maksimum Dayanacağı Kısa Devre Akımı Değeri");
     EXPECT_EQ(WithstandReportName(Mode::Time), "Kablonun Maksimum Dayanacağı Kısa Devre Zamanı");

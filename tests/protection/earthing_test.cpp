@@ -48,12 +48,12 @@ TEST(Earthing, FoundationElectrodeStepByStep) {
 }
 
 TEST(Earthing, VerdictsAgainstTheShownLimit) {
-    EXPECT_EQ(Judge(1666.667, 1666.8), Verdict::NotSuitable);
-    EXPECT_EQ(Judge(1666.667, 3.784), Verdict::Suitable);
-    EXPECT_EQ(Judge(0.625, 0.625), Verdict::AtLimit);
-    EXPECT_EQ(VerdictCaption(Verdict::Suitable), "Hesaplanan Topraklama Değerinden Küçük Olduğundan Uygun");
-    EXPECT_EQ(VerdictCaption(Verdict::NotSuitable), "Hesaplanan Topraklama Değerinden Büyük Olduğundan Uygun Değil");
-    EXPECT_EQ(VerdictCaption(Verdict::AtLimit), "");
+    EXPECT_EQ(korvalis::Judge(1666.667, 1666.8), korvalis::Verdict::NotSuitable);
+    EXPECT_EQ(korvalis::Judge(1666.667, 3.784), korvalis::Verdict::Suitable);
+    EXPECT_EQ(korvalis::Judge(0.625, 0.625), korvalis::Verdict::AtLimit);
+    EXPECT_EQ(VerdictCaption(korvalis::Verdict::Suitable), "Hesaplanan Topraklama Değerinden Küçük Olduğundan Uygun");
+    EXPECT_EQ(VerdictCaption(korvalis::Verdict::NotSuitable), "Hesaplanan Topraklama Değerinden Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(VerdictCaption(korvalis::Verdict::AtLimit), "");
 }
 
 TEST(Earthing, ElectrodesAndSections) {

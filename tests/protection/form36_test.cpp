@@ -1,4 +1,5 @@
 #include "protection/Form36.h"
+#include "protection/companions.h"
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
@@ -290,20 +291,13 @@ TEST(Form36, OpensFromTheMainMenuAndReturns) {
     Form36* f = ui::form<Form36>();
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(menu->isVisible());
-    struct Item { QAction* action; const char* target; int tab; };
-    const Item items[] = {{f->mn_direnç, "Form10", 0}, {f->mn_akım, "Form10", 3}, {f->mn_uzunluk, "Form12", 0},
-                          {f->mn_alan, "Form12", 1}, {f->mn_cokkesıt, "Form25", 12}};
-    for (const auto& i : items) {
-        i.action->trigger();
-        ui::Form* target = ui::form(QString::fromLatin1(i.target));
-        EXPECT_TRUE(target->isVisible());
-        EXPECT_EQ(target->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), i.tab);
-    }
-    ui::press(f->Command2);
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(menu->isVisible());
-    for (const char* companion : {"Form10", "Form12", "Form25"})
-        EXPECT_FALSE(ui::form(QString::fromLatin1(companion))->isVisible()) << companion;
+    protection_test::checkCompanionsAndReturn(f,
+                                              {{f->mn_direnç, "Form10", 0},
+                                               {f->mn_akım, "Form10", 3},
+                                               {f->mn_uzunluk, "Form12", 0},
+                                               {f->mn_alan, "Form12", 1},
+                                               {f->mn_cokkesıt, "Form25", 12}},
+                                              f->Command2);
 }
 
 } // namespace

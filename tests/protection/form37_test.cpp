@@ -1,4 +1,5 @@
 #include "protection/Form37.h"
+#include "protection/companions.h"
 #include "protection/report_bytes.h"
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
@@ -19,6 +20,38 @@ std::string saveReport(QAbstractButton* button, const char* name) {
     ui::press(button);
     ui::setReportCharset("");
     return wh::readBytes(path);
+}
+
+// The worked examples of each mode, entered and calculated.
+void sectionExample(Form37* f) {  // PVC, copper, 10 kA for 1 s
+    ui::press(f->Option1);
+    ui::press(f->Option3);
+    ui::press(f->Option6);
+    wh::type(f->Text1, "10");
+    wh::type(f->Text2, "1");
+    ui::press(f->Command1);
+}
+void currentExample(Form37* f) {  // XLPE, aluminium, 95 mm² for 0.5 s
+    ui::press(f->Option2);
+    ui::press(f->Option4);
+    ui::press(f->Option5);
+    f->Combo1->setCurrentIndex(10);
+    wh::type(f->Text2, "0.5");
+    ui::press(f->Command1);
+}
+void timeExample(Form37* f) {  // PVC, copper, 10 kA on 120 mm²
+    ui::press(f->Option7);
+    ui::press(f->Option3);
+    ui::press(f->Option6);
+    wh::type(f->Text1, "10");
+    f->Combo1->setCurrentIndex(11);
+    ui::press(f->Command1);
+}
+void minimumExample(Form37* f, const char* length) {  // 400 V, copper, 2.5 mm², 16 A set to 10
+    wh::type(f->Text5, length);
+    f->Combo2->setCurrentIndex(1);
+    wh::type(f->Text6, "16");
+    ui::press(f->Command6);
 }
 
 TEST(Form37, LoadsInSectionModeWithItsLists) {
@@ -76,9 +109,7 @@ TEST(Form37, ModesMoveTheSectionListAndSetTheirCaptions) {
 
 TEST(Form37, WithstandThroughTheControls) {
     Form37* f = window();
-    wh::type(f->Text1, "10");
-    wh::type(f->Text2, "1");
-    ui::press(f->Command1);
+    sectionExample(f);
     EXPECT_EQ(f->Text3->text(), QStringLiteral("103.73"));
     EXPECT_TRUE(f->Command4->isEnabled());
     // Another insulation changes nothing until the next calculation.
@@ -89,18 +120,9 @@ TEST(Form37, WithstandThroughTheControls) {
     ui::press(f->Option2);
     EXPECT_EQ(f->Text3->text(), QString());
     EXPECT_FALSE(f->Command4->isEnabled());
-    ui::press(f->Option5);
-    f->Combo1->setCurrentIndex(10);
-    wh::type(f->Text2, "0.5");
-    ui::press(f->Command1);
+    currentExample(f);
     EXPECT_EQ(f->Text3->text(), QStringLiteral("11.68848"));
-
-    ui::press(f->Option7);
-    ui::press(f->Option3);
-    ui::press(f->Option6);
-    wh::type(f->Text1, "10");
-    f->Combo1->setCurrentIndex(11);
-    ui::press(f->Command1);
+    timeExample(f);
     EXPECT_EQ(f->Text3->text(), QStringLiteral("1.34"));
     EXPECT_TRUE(dialogs().boxes.empty());
 }
@@ -137,9 +159,7 @@ TEST(Form37, WithstandFailuresWarnAndKeepTheResult) {
 
 TEST(Form37, WithstandReportsByteForByte) {
     Form37* f = window();
-    wh::type(f->Text1, "10");
-    wh::type(f->Text2, "1");
-    ui::press(f->Command1);
+    sectionExample(f);
     EXPECT_EQ(saveReport(f->Command4, "a.txt"),
               protection_test::reportBytes({
                   "Kısa Devre Akımına Göre Kablonun Minimum Kesit Hesabı:",
@@ -161,12 +181,7 @@ TEST(Form37, WithstandReportsByteForByte) {
     wh::type(f->Text1, "12");
     EXPECT_FALSE(f->Command4->isEnabled());
 
-    ui::press(f->Option2);
-    ui::press(f->Option4);
-    ui::press(f->Option5);
-    f->Combo1->setCurrentIndex(10);
-    wh::type(f->Text2, "0.5");
-    ui::press(f->Command1);
+    currentExample(f);
     EXPECT_EQ(saveReport(f->Command4, "b.txt"),
               protection_test::reportBytes({
                   "Kablonun Maksimum Dayanacağı Kısa Devre Akımı Değeri Hesabı:",
@@ -181,12 +196,7 @@ TEST(Form37, WithstandReportsByteForByte) {
               }));
     EXPECT_EQ(dialogs().last().fileName, QStringLiteral("Kablonun Maksimum Dayanacağı Kısa Devre Akımı Değeri"));
 
-    ui::press(f->Option7);
-    ui::press(f->Option3);
-    ui::press(f->Option6);
-    wh::type(f->Text1, "10");
-    f->Combo1->setCurrentIndex(11);
-    ui::press(f->Command1);
+    timeExample(f);
     EXPECT_EQ(saveReport(f->Command4, "c.txt"),
               protection_test::reportBytes({
                   "Kablonun Maksimum Dayanacağı Kısa Devre Zamanı:",
@@ -242,10 +252,7 @@ TEST(Form37, MinimumCurrentAgainstTheBreaker) {
 
 TEST(Form37, MinimumCurrentAtTheCapacityGetsNoVerdict) {
     Form37* f = window();
-    wh::type(f->Text5, "100");
-    f->Combo2->setCurrentIndex(1);
-    wh::type(f->Text6, "16");
-    ui::press(f->Command6);
+    minimumExample(f, "100");
     wh::type(f->Text6, "14.8");  // 10 × 14.8 A = 0.148 kA, the current shown
     ui::press(f->Command6);
     EXPECT_EQ(f->Text7->text(), QStringLiteral("0.148"));
@@ -254,10 +261,7 @@ TEST(Form37, MinimumCurrentAtTheCapacityGetsNoVerdict) {
 
 TEST(Form37, MinimumCurrentFailures) {
     Form37* f = window();
-    wh::type(f->Text5, "100");
-    f->Combo2->setCurrentIndex(1);
-    wh::type(f->Text6, "16");
-    ui::press(f->Command6);
+    minimumExample(f, "100");
     const QString redVerdict = f->Label20->text();
     // Without a breaker current the new Ikmin is already shown; the verdict stays.
     wh::type(f->Text5, "50");
@@ -287,10 +291,7 @@ TEST(Form37, MinimumCurrentFailures) {
 
 TEST(Form37, MinimumReportByteForByteAndClear) {
     Form37* f = window();
-    wh::type(f->Text5, "100");
-    f->Combo2->setCurrentIndex(1);
-    wh::type(f->Text6, "16");
-    ui::press(f->Command6);
+    minimumExample(f, "100");
     EXPECT_EQ(saveReport(f->Command8, "m.txt"),
               protection_test::reportBytes({
                   "Minimum Kısa Devre Akımı Hesabı:",
@@ -359,20 +360,13 @@ TEST(Form37, OpensFromTheCableMenuAndReturns) {
     Form37* f = ui::form<Form37>();
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(menu->isVisible());
-    struct Item { QAction* action; const char* target; int tab; };
-    const Item items[] = {{f->mn_gerilim, "Form10", 4}, {f->mn_akım, "Form10", 3}, {f->mn_uzunluk, "Form12", 0},
-                          {f->mn_alan, "Form12", 1}, {f->mn_cokkesıt, "Form25", 12}};
-    for (const auto& i : items) {
-        i.action->trigger();
-        ui::Form* target = ui::form(QString::fromLatin1(i.target));
-        EXPECT_TRUE(target->isVisible());
-        EXPECT_EQ(target->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), i.tab);
-    }
-    ui::press(f->Command3);
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(ui::form<Form1>()->isVisible());
-    for (const char* companion : {"Form10", "Form12", "Form25"})
-        EXPECT_FALSE(ui::form(QString::fromLatin1(companion))->isVisible()) << companion;
+    protection_test::checkCompanionsAndReturn(f,
+                                              {{f->mn_gerilim, "Form10", 4},
+                                               {f->mn_akım, "Form10", 3},
+                                               {f->mn_uzunluk, "Form12", 0},
+                                               {f->mn_alan, "Form12", 1},
+                                               {f->mn_cokkesıt, "Form25", 12}},
+                                              f->Command3);
 }
 
 } // namespace

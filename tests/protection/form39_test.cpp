@@ -1,4 +1,5 @@
 #include "protection/Form39.h"
+#include "protection/companions.h"
 #include "shell/Form1.h"
 #include "shell/Form23.h"
 #include "support/fake_dialogs.h"
@@ -212,22 +213,15 @@ TEST(Form39, OpensFromBothMenusAndReturnsClosingItsCompanions) {
         Form39* f = ui::form<Form39>();
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(menu->isVisible());
-        struct Item { QAction* action; const char* target; int tab; };
-        const Item items[] = {{f->mn_guc, "Form10", 5}, {f->mn_gerilim, "Form10", 4}, {f->mn_akım, "Form10", 3},
-                              {f->mn_uzunluk, "Form12", 0}, {f->mn_alan, "Form12", 1},
-                              {f->mn_cokkesıt, "Form25", 12}, {f->mn_gucc, "Form30", -1}};
-        for (const auto& i : items) {
-            i.action->trigger();
-            ui::Form* target = ui::form(QString::fromLatin1(i.target));
-            EXPECT_TRUE(target->isVisible()) << i.target;
-            if (i.tab >= 0)
-                EXPECT_EQ(target->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), i.tab);
-        }
-        ui::press(f->Command2);
-        EXPECT_FALSE(f->isVisible());
-        EXPECT_TRUE(ui::form<Form1>()->isVisible());
-        for (const char* companion : {"Form10", "Form12", "Form25", "Form30"})
-            EXPECT_FALSE(ui::form(QString::fromLatin1(companion))->isVisible()) << companion;
+        protection_test::checkCompanionsAndReturn(f,
+                                                  {{f->mn_guc, "Form10", 5},
+                                                   {f->mn_gerilim, "Form10", 4},
+                                                   {f->mn_akım, "Form10", 3},
+                                                   {f->mn_uzunluk, "Form12", 0},
+                                                   {f->mn_alan, "Form12", 1},
+                                                   {f->mn_cokkesıt, "Form25", 12},
+                                                   {f->mn_gucc, "Form30", -1}},
+                                                  f->Command2);
     }
 }
 

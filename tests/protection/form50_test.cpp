@@ -1,4 +1,5 @@
 #include "protection/Form50.h"
+#include "protection/companions.h"
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
@@ -177,20 +178,13 @@ TEST(Form50, OpensFromTheMainMenuAndReturns) {
     Form50* f = ui::form<Form50>();
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(menu->isVisible());
-    struct Item { QAction* action; const char* target; int tab; };
-    const Item items[] = {{f->mn_direnc, "Form10", 0}, {f->mn_gerilim, "Form10", 4}, {f->mn_uzunluk, "Form12", 0},
-                          {f->mn_alan, "Form12", 1}, {f->mn_cokkesıt, "Form25", 12}};
-    for (const auto& i : items) {
-        i.action->trigger();
-        ui::Form* target = ui::form(QString::fromLatin1(i.target));
-        EXPECT_TRUE(target->isVisible());
-        EXPECT_EQ(target->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), i.tab);
-    }
-    ui::press(f->Command6);
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(menu->isVisible());
-    for (const char* companion : {"Form10", "Form12", "Form25"})
-        EXPECT_FALSE(ui::form(QString::fromLatin1(companion))->isVisible()) << companion;
+    protection_test::checkCompanionsAndReturn(f,
+                                              {{f->mn_direnc, "Form10", 0},
+                                               {f->mn_gerilim, "Form10", 4},
+                                               {f->mn_uzunluk, "Form12", 0},
+                                               {f->mn_alan, "Form12", 1},
+                                               {f->mn_cokkesıt, "Form25", 12}},
+                                              f->Command6);
 }
 
 } // namespace

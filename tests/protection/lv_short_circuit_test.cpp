@@ -6,6 +6,7 @@
 namespace {
 
 using namespace korvalis::lvsc;
+using korvalis::Verdict;
 
 Values run(double kva, double uk, double pcu, double length, double phase, double neutral, int start, int material,
            int end) {

@@ -7,6 +7,7 @@
 namespace {
 
 using namespace korvalis::mvsc;
+using korvalis::Verdict;
 
 TEST(MvShortCircuit, WorkedExampleWithTheVoltageInTheCurrents) {
     const double sumR = 3.96766666666667, sumX = 1.45899703947692, u = 34.5;

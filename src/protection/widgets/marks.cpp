@@ -1,5 +1,8 @@
 #include "protection/widgets/marks.h"
 
+#include "common/value_lists.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 
 #include <QPainter>
@@ -49,6 +52,20 @@ ui::PaintedPicture* addMark(ui::Form* form, Mark mark, const char* name, int lef
         }
     });
     return picture;
+}
+
+void showVerdict(QLabel* label, QLineEdit* box, korvalis::Verdict verdict, const QString& caption) {
+    ui::setIfChanged(label, caption);
+    if (verdict == korvalis::Verdict::AtLimit) {
+        if (box)
+            ui::setBackColor(box, ui::vbColor(0xFFFFFF));
+        return;
+    }
+    const QColor colour =
+        ui::vbColor(verdict == korvalis::Verdict::Suitable ? korvalis::VerdictGreen : korvalis::VerdictRed);
+    ui::setForeColor(label, colour);
+    if (box)
+        ui::setBackColor(box, colour);
 }
 
 ui::PaintedPicture* addUnitPicture(ui::Form* form, const char* name, const QString& unit, int left, int top, int width,
