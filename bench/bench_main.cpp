@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -96,6 +97,17 @@ int child(bool minimal, int argc, char** argv) {
         for (int i = 0; i < n; ++i)
             ui::SharedClock::tickAll();
         std::printf("tick_us %.2f\ntimers %d\n", t.nsecsElapsed() / 1e3 / n, ui::SharedClock::enabledCount());
+        // The cable trench timer runs only in its standard-type mode: one tick
+        // there with nothing changed since the last.
+        if (auto* o = ui::control<QRadioButton>(QStringLiteral("Form57"), QStringLiteral("Option2"))) {
+            o->setChecked(true);
+            auto* timer = ui::Registry::get(QStringLiteral("Form57"))->findChild<ui::PollingTimer*>(QStringLiteral("Timer1"));
+            timer->tick();
+            t.restart();
+            for (int i = 0; i < n; ++i)
+                timer->tick();
+            std::printf("trench_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
+        }
         std::printf("rss_all %.1f\n", residentMiB());
         std::printf("idle_all %.4f\n", idleCpu(3000));
     }
@@ -173,6 +185,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s %14s %14s\n", "idle CPU, every window loaded (s per s)", "-", val(kor, "idle_all").c_str());
     std::printf("%-44s %14s %14s\n", "enabled 10 ms timers", "-", val(kor, "timers").c_str());
     std::printf("%-44s %14s %14s\n", "one tick of all polling timers (us)", "-", val(kor, "tick_us").c_str());
+    std::printf("%-44s %14s %14s\n", "one unchanged tick, cable trench timer (us)", "-",
+                val(kor, "trench_tick_us").c_str());
     std::printf("\ntargets: start <= 1.3 x minimal (%.2f x now), idle <= 0.005 CPU s per s\n",
                 minStart > 0 ? korStart / minStart : 0.0);
     return 0;
