@@ -5,13 +5,6 @@
 #include <QStringList>
 
 inline const QStringList kWindowsToCome = {
-    QStringLiteral("Form36"),
-    QStringLiteral("Form37"),
-    QStringLiteral("Form38"),
-    QStringLiteral("Form39"),
-    QStringLiteral("Form41"),
-    QStringLiteral("Form42"),
-    QStringLiteral("Form50"),
     QStringLiteral("Form56"),
     QStringLiteral("Form58"),
 };
