@@ -5,7 +5,7 @@
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
-#include "ui/letter_case.h"
+#include "codes/widgets/letter_case.h"
 #include "ui/navigation.h"
 #include "ui/painted_picture.h"
 #include "ui/registry.h"

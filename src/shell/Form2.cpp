@@ -1,8 +1,8 @@
 #include "shell/Form2.h"
 
 #include "codes/Form6.h"
-#include "ui/colour_band.h"
-#include "ui/menu_presets.h"
+#include "codes/widgets/colour_band.h"
+#include "shell/widgets/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/painted_picture.h"
 #include "ui/registry.h"

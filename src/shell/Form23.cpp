@@ -3,7 +3,7 @@
 #include "shell/power_factor.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
-#include "ui/menu_presets.h"
+#include "shell/widgets/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/registry.h"
 #include "ui/trig_boxes.h"

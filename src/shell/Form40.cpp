@@ -1,6 +1,6 @@
 #include "shell/Form40.h"
 
-#include "ui/menu_presets.h"
+#include "shell/widgets/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/registry.h"
 
