@@ -694,3 +694,20 @@ TEST(Form25, ConverterMenusOpenCompanions) {
         if (ui::Registry::isLoaded(QString::fromLatin1(c)))
             EXPECT_FALSE(ui::form(QString::fromLatin1(c))->isVisible()) << c;
 }
+
+// The window is built from its tables in one pass: every member holds the
+// control of its own name.
+TEST(Form25Build, EveryMemberHoldsTheControlOfItsName) {
+    Form25* f = ui::form<Form25>();
+    const std::pair<QObject*, const char*> members[] = {
+        {f->Option1, "Option1"},   {f->Option13, "Option13"}, {f->Option14, "Option14"}, {f->Option16, "Option16"},
+        {f->Option17, "Option17"}, {f->Option19, "Option19"}, {f->Option20, "Option20"}, {f->Option23, "Option23"},
+        {f->Frame1, "Frame1"},     {f->Frame9, "Frame9"},     {f->Text46, "Text46"},     {f->Label53, "Label53"},
+        {f->Image10, "Image10"},   {f->Command25, "Command25"}, {f->Label35, "Label35"}, {f->Text45, "Text45"},
+        {f->Label82, "Label82"},   {f->Image6, "Image6"},     {f->Command21, "Command21"}, {f->Label39, "Label39"},
+    };
+    for (const auto& [member, name] : members) {
+        ASSERT_NE(member, nullptr) << name;
+        EXPECT_EQ(member->objectName(), QString::fromLatin1(name));
+    }
+}

@@ -207,8 +207,7 @@ BandReaderForm::BandReaderForm(const QString& name, const QString& caption, int 
     const QRect& tb = l.toleranceBoxRect;
     toleranceBox_ = resultBox(l.toleranceBox, tb.x(), tb.y(), tb.width(), tb.height());
     Command3 = button("Command3", QStringLiteral("Temizle"), l.clear.x(), l.clear.y(), l.clear.width(), l.clear.height());
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), l.back.x(), l.back.y(), l.back.width(),
-                      l.back.height());
+    Command2 = mainMenuReturn("Command2", l.back.x(), l.back.y(), l.back.width(), l.back.height());
 
     const int digitCount = int(l.digits.size());
     for (int i = 0; i < digitCount; ++i)
@@ -230,7 +229,6 @@ BandReaderForm::BandReaderForm(const QString& name, const QString& caption, int 
 void BandReaderForm::Form_Load() {
     reader_.hideBands();
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     for (auto* list : lists_)
         list->setCurrentIndex(0);
 }
