@@ -30,6 +30,4 @@ inline const QStringList kWindowsToCome = {
     QStringLiteral("Form50"),
     QStringLiteral("Form51"),
     QStringLiteral("Form52"),
-    QStringLiteral("Form56"),
-    QStringLiteral("Form58"),
 };
