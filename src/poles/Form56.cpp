@@ -93,8 +93,9 @@ Form56::Form56() : ui::Form(QStringLiteral("Form56"), QStringLiteral("Direk Hesa
         ui::fillList(list, poles::StandardTopForceTexts());
         list->setCurrentIndex(-1);
     }
-    Label14 = label("Label14", QStringLiteral("Seçilen Beton Direk"), 120, 8280, 1455, 255);
-    Label15 = label("Label15", QStringLiteral("Seçilen Demir Direk"), 2280, 8280, 1455, 255);
+    // As wide as the boxes under them, so the captions stand on one line.
+    Label14 = label("Label14", QStringLiteral("Seçilen Beton Direk"), 120, 8280, 2055, 255);
+    Label15 = label("Label15", QStringLiteral("Seçilen Demir Direk"), 2280, 8280, 2055, 255);
     Text2 = resultBox("Text2", 120, 8520, 2055, 375);
     Text3 = resultBox("Text3", 2280, 8520, 2055, 375);
     Command4 = button("Command4", QStringLiteral("Direk Hakkında Bilgi Ver"), 120, 9000, 2055, 375);

@@ -78,13 +78,16 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         *zones[z] = option(name.constData(), QString::number(z + 1), 120 + z * 660, 240, 495, 255, Frame4);
     }
     Frame5 = frame("Frame5", QStringLiteral("Direk Cinsini Seçiniz"), 0, 720, 7695, 975, Frame2);
+    // Twelve types to a row: a slightly smaller font keeps each caption whole.
+    const QFont typeFont = ui::arialFont(7.5);
     // Each second-row type stands under the first-row type it is the inch-marked form of.
     const int secondRowUnder[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     for (int i = 0; i < 22; ++i) {
         const int column = i < 12 ? i : secondRowUnder[i - 12];
         const QByteArray name = "OptionD(" + QByteArray::number(i) + ")";
         OptionD[size_t(i)] = option(name.constData(), ui::q(poles::SteelPoleCatalogue()[size_t(i)].name),
-                                    90 + column * 630, i < 12 ? 270 : 600, 615, 255, Frame5);
+                                    60 + column * 634, i < 12 ? 270 : 600, 630, 255, Frame5);
+        OptionD[size_t(i)]->setFont(typeFont);
     }
     Frame7 = frame("Frame7", QStringLiteral("Direk Cinsini Seçiniz"), 0, 720, 4695, 1335, Frame2);
     for (int i = 0; i < 8; ++i) {
