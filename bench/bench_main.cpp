@@ -108,6 +108,23 @@ int child(bool minimal, int argc, char** argv) {
                 timer->tick();
             std::printf("trench_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
         }
+        // The pole calculator's pull timers and the pole tables' catalogue
+        // timers, all five once, with nothing changed since the last tick.
+        {
+            std::vector<ui::PollingTimer*> timers;
+            for (const char* window : {"Form56", "Form58"})
+                if (ui::Form* f = ui::Registry::get(QString::fromLatin1(window)))
+                    for (const char* name : {"Timer1", "Timer2", "Timer3"})
+                        if (auto* timer = f->findChild<ui::PollingTimer*>(QString::fromLatin1(name)))
+                            timers.push_back(timer);
+            for (ui::PollingTimer* timer : timers)
+                timer->tick();
+            t.restart();
+            for (int i = 0; i < n; ++i)
+                for (ui::PollingTimer* timer : timers)
+                    timer->tick();
+            std::printf("poles_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
+        }
         std::printf("rss_all %.1f\n", residentMiB());
         std::printf("idle_all %.4f\n", idleCpu(3000));
     }
@@ -187,6 +204,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s %14s %14s\n", "one tick of all polling timers (us)", "-", val(kor, "tick_us").c_str());
     std::printf("%-44s %14s %14s\n", "one unchanged tick, cable trench timer (us)", "-",
                 val(kor, "trench_tick_us").c_str());
+    std::printf("%-44s %14s %14s\n", "unchanged ticks, pole windows' timers (us)", "-",
+                val(kor, "poles_tick_us").c_str());
     std::printf("\ntargets: start <= 1.3 x minimal (%.2f x now), idle <= 0.005 CPU s per s\n",
                 minStart > 0 ? korStart / minStart : 0.0);
     return 0;
