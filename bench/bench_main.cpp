@@ -125,6 +125,16 @@ int child(bool minimal, int argc, char** argv) {
                     timer->tick();
             std::printf("poles_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
         }
+        // The load schedule timer keeps its rule inputs current: one tick with
+        // nothing changed since the last.
+        if (ui::Registry::has(QStringLiteral("Form44"))) {
+            auto* timer = ui::Registry::get(QStringLiteral("Form44"))->findChild<ui::PollingTimer*>(QStringLiteral("Timer1"));
+            timer->tick();
+            t.restart();
+            for (int i = 0; i < n; ++i)
+                timer->tick();
+            std::printf("schedule_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
+        }
         std::printf("rss_all %.1f\n", residentMiB());
         std::printf("idle_all %.4f\n", idleCpu(3000));
     }
@@ -206,6 +216,8 @@ int main(int argc, char** argv) {
                 val(kor, "trench_tick_us").c_str());
     std::printf("%-44s %14s %14s\n", "unchanged ticks, pole windows' timers (us)", "-",
                 val(kor, "poles_tick_us").c_str());
+    std::printf("%-44s %14s %14s\n", "one unchanged tick, load schedule timer (us)", "-",
+                val(kor, "schedule_tick_us").c_str());
     std::printf("\ntargets: start <= 1.3 x minimal (%.2f x now), idle <= 0.005 CPU s per s\n",
                 minStart > 0 ? korStart / minStart : 0.0);
     return 0;

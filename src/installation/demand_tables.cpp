@@ -85,10 +85,17 @@ std::vector<std::string> FacilityKindList(FacilityLoad load) {
     return list;
 }
 
+int FacilityKindCount(FacilityLoad load) {
+    int n = 0;
+    for (const auto& r : FacilityDemandRules())
+        n += r.load == load;
+    return n;
+}
+
 int FacilityDefaultKind(FacilityLoad load) {
     // The lighting and elevator lists open on "Diğer Tesisler", their last
     // entry; the one-entry lists on that entry.
-    return static_cast<int>(FacilityKindList(load).size()) - 1;
+    return FacilityKindCount(load) - 1;
 }
 
 double FlatDemandRule(double p) {

@@ -54,6 +54,7 @@ const std::vector<FacilityKindRule>& FacilityDemandRules();
 // The kind list of a facility load kind and the entry it selects when that
 // load kind is chosen.
 std::vector<std::string> FacilityKindList(FacilityLoad load);
+int FacilityKindCount(FacilityLoad load);
 int FacilityDefaultKind(FacilityLoad load);
 
 // A demand: either exactly the installed power as typed (asTyped, value its

@@ -238,10 +238,12 @@ void Form35::Image_Click() { hide(); }
 
 Form35* ShowViewerPanel(const QString& panel, int outerHeightTwips, int outerWidthTwips, const QString& caption) {
     auto* v = ui::form<Form35>();
-    v->showWindow();
+    // Sized before it is shown, so that a first opening centres it at its
+    // new size; the frame, known once shown, is then taken into account.
     v->setOuterHeightTwips(outerHeightTwips);
     v->setOuterWidthTwips(outerWidthTwips);
     v->setWindowTitle(caption);
+    v->showWindow();
     for (QWidget* p : v->panels())
         p->setVisible(p->objectName() == panel);
     return v;

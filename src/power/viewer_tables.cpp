@@ -1,5 +1,9 @@
 #include "power/viewer_tables.h"
 
+#include "cables/correction_factors.h"
+#include "common/number_format.h"
+#include "installation/demand_tables.h"
+
 namespace korvalis::viewer {
 namespace {
 
@@ -131,12 +135,35 @@ TablePicture SurfaceReflectancePicture() {
             "Değerler temiz yüzeyler içindir; kirlenme ile azalır."};
 }
 
+// The load schedule's demand rules as a reader looks them up: the flat-count
+// classes of a dwelling building in two halves, the facility rules under them.
 TablePicture SimultaneityFactorPicture() {
-    return {"Eşzamanlılık Katsayıları", {}, ""};
+    const auto& classes = demand::FlatCountClassTable();
+    const size_t half = (classes.size() + 1) / 2;
+    TablePicture picture{"Eşzamanlılık Katsayıları", {}, ""};
+    for (size_t from : {size_t(0), half}) {
+        PictureBlock flats{from == 0 ? "Konutlarda Daire Sayısına Göre" : "Konutlarda Daire Sayısına Göre (devam)",
+                           {"Daire Sayısı", "Eşzamanlılık Katsayısı"},
+                           {2, 3},
+                           {}};
+        for (size_t i = from; i < std::min(classes.size(), from + half); ++i)
+            flats.rows.push_back({classes[i].item, classes[i].text});
+        picture.blocks.push_back(flats);
+    }
+    const char* const loads[] = {"Aydınlatma", "Priz", "Asansör", "Motor ve Diğer Alıcılar"};
+    PictureBlock facility{"Tesislerde", {"Yük Cinsi", "Tesis", "Eşzamanlılık Katsayısı"}, {4, 5, 9}, {}, true};
+    for (const demand::FacilityKindRule& rule : demand::FacilityDemandRules())
+        facility.rows.push_back({loads[int(rule.load)], rule.kind, rule.text});
+    picture.blocks.push_back(facility);
+    return picture;
 }
 
 TablePicture SoilThermalResistivityPicture() {
-    return {"Toprak Isıl Direnç Faktörleri", {}, ""};
+    const cables::SoilResistivityHeadings& h = cables::SoilResistivityTableHeadings();
+    PictureBlock block{"", {h.resistivity, h.factor}, {3, 2}, {}};
+    for (const cables::SoilResistivityRow& row : cables::SoilResistivityFactorTable())
+        block.rows.push_back({row.item, NumberToText(row.factor)});
+    return {h.title, {block}, "Toprak içindeki kablolar için akım taşıma kapasitesi düzeltme katsayıları."};
 }
 
 } // namespace korvalis::viewer

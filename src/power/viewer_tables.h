@@ -32,14 +32,15 @@ const FactorTable& AltitudeFactorTable();            // Frame4
 // The four tables in panel order.
 std::vector<const FactorTable*> FactorTables();
 
-// A reference picture: a title over one or more tables side by side, each
-// with its own heading, column headings, relative column widths and rows,
-// and an optional line under them.
+// A reference picture: a title over bands of tables, the tables of a band
+// side by side, each with its own heading, column headings, relative column
+// widths and rows, and an optional line under them.
 struct PictureBlock {
     std::string heading;
     std::vector<std::string> columns;
     std::vector<int> widths;
     std::vector<std::vector<std::string>> rows;
+    bool startsBand = false;  // stands under the tables before it
 };
 struct TablePicture {
     std::string title;

@@ -155,7 +155,8 @@ TEST(ViewerTables, DeratingFallsAlongRowsAndColumns) {
 }
 
 TEST(ViewerTables, PicturesHaveTitlesAndFullRows) {
-    for (const TablePicture& p : {SoilResistivityPicture(), SurfaceReflectancePicture()}) {
+    for (const TablePicture& p : {SoilResistivityPicture(), SimultaneityFactorPicture(), SurfaceReflectancePicture(),
+                                  SoilThermalResistivityPicture()}) {
         EXPECT_FALSE(p.title.empty());
         ASSERT_FALSE(p.blocks.empty()) << p.title;
         for (const PictureBlock& b : p.blocks) {
@@ -165,6 +166,27 @@ TEST(ViewerTables, PicturesHaveTitlesAndFullRows) {
                 EXPECT_EQ(row.size(), b.columns.size()) << p.title;
         }
     }
+}
+
+// The two pictures drawn from other tables show every row of them.
+TEST(ViewerTables, PicturesOfTheDemandAndSoilTables) {
+    const TablePicture demand = SimultaneityFactorPicture();
+    ASSERT_EQ(demand.blocks.size(), 3u);
+    EXPECT_EQ(demand.blocks[0].rows.size() + demand.blocks[1].rows.size(), 14u);
+    EXPECT_EQ(demand.blocks[0].rows.front(), (std::vector<std::string>{"1 - 2", "8kW %60 - Geri Kalanı %40"}));
+    EXPECT_EQ(demand.blocks[1].rows.back(), (std::vector<std::string>{"62 ve Üstü", "%23"}));
+    EXPECT_TRUE(demand.blocks[2].startsBand);
+    EXPECT_EQ(demand.blocks[2].rows.size(), 9u);
+    EXPECT_EQ(demand.blocks[2].rows[1],
+              (std::vector<std::string>{"Aydınlatma", "Otel, Motel, Tatil Köyleri",
+                                        "İlk 20 kVA %50, 20-100 kVA %40, Kalan Yük %30"}));
+    EXPECT_EQ(demand.blocks[2].rows[7], (std::vector<std::string>{"Asansör", "Diğer Tesisler", "%55"}));
+
+    const TablePicture soil = SoilThermalResistivityPicture();
+    ASSERT_EQ(soil.blocks.size(), 1u);
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "1.18"}, {"1.5", "1.1"}, {"2", "1.05"}, {"2.5", "1"}, {"3", "0.96"}};
+    EXPECT_EQ(soil.blocks[0].rows, rows);
 }
 
 } // namespace

@@ -39,13 +39,16 @@ double fittingSize(const korvalis::viewer::PictureBlock& b, const std::vector<in
     return points;
 }
 
-void paintBlock(QPainter& p, QRect r, const korvalis::viewer::PictureBlock& b) {
+int linesOf(const korvalis::viewer::PictureBlock& b) {
+    return int(b.rows.size()) + (b.columns.empty() ? 0 : 1) + (b.heading.empty() ? 0 : 1);
+}
+
+void paintBlock(QPainter& p, QRect r, int rowHeight, const korvalis::viewer::PictureBlock& b) {
     if (!b.heading.empty()) {
-        p.setFont(pictureFont(9, true));
-        const int h = QFontMetrics(p.font()).height() + 6;
+        p.setFont(pictureFont(std::min(9.0, rowHeight * 0.5), true));
         p.setPen(kTitleBack);
-        p.drawText(QRect(r.left(), r.top(), r.width(), h), Qt::AlignCenter, ui::q(b.heading));
-        r.setTop(r.top() + h);
+        p.drawText(QRect(r.left(), r.top(), r.width(), rowHeight), Qt::AlignCenter, ui::q(b.heading));
+        r.setTop(r.top() + rowHeight);
     }
     if (b.columns.empty())
         return;
@@ -59,7 +62,6 @@ void paintBlock(QPainter& p, QRect r, const korvalis::viewer::PictureBlock& b) {
         x += w;
     }
     const int lines = int(b.rows.size()) + 1;
-    const int rowHeight = std::min(28, r.height() / std::max(1, lines));
     const double points = fittingSize(b, widths, std::min(9.0, rowHeight * 0.45));
     for (int i = 0; i < lines; ++i) {
         const QRect rowRect(r.left(), r.top() + i * rowHeight, r.width(), rowHeight);
@@ -110,13 +112,36 @@ void TablePicture::paint(QPainter& p, const QRect& r, const korvalis::viewer::Ta
                    ui::q(table.footnote));
         bottom -= h + 2;
     }
-    const int n = int(table.blocks.size());
+    // Bands of blocks, one under the other; every line of every table has
+    // the same height.
+    std::vector<std::vector<const korvalis::viewer::PictureBlock*>> bands;
+    for (const auto& b : table.blocks) {
+        if (bands.empty() || b.startsBand)
+            bands.emplace_back();
+        bands.back().push_back(&b);
+    }
     const int gap = 10, margin = 8;
-    const int blockWidth = n ? (r.width() - 2 * margin - (n - 1) * gap) / n : 0;
-    for (int i = 0; i < n; ++i) {
-        const QRect area(r.left() + margin + i * (blockWidth + gap), r.top() + titleHeight + 8, blockWidth,
-                         bottom - (r.top() + titleHeight + 8));
-        paintBlock(p, area, table.blocks[size_t(i)]);
+    const int top = r.top() + titleHeight + 8;
+    int lines = 0;
+    for (const auto& band : bands) {
+        int most = 0;
+        for (const auto* b : band)
+            most = std::max(most, linesOf(*b));
+        lines += most;
+    }
+    const int bandGaps = bands.empty() ? 0 : int(bands.size() - 1) * gap;
+    const int rowHeight = std::min(34, (bottom - top - bandGaps) / std::max(1, lines));
+    int y = top;
+    for (const auto& band : bands) {
+        const int n = int(band.size());
+        const int blockWidth = (r.width() - 2 * margin - (n - 1) * gap) / n;
+        int most = 0;
+        for (int i = 0; i < n; ++i) {
+            const QRect area(r.left() + margin + i * (blockWidth + gap), y, blockWidth, bottom - y);
+            paintBlock(p, area, rowHeight, *band[size_t(i)]);
+            most = std::max(most, linesOf(*band[size_t(i)]));
+        }
+        y += most * rowHeight + gap;
     }
     p.setPen(QPen(kGrid, 1));
     p.drawRect(r.adjusted(0, 0, -1, -1));
