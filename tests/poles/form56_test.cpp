@@ -296,4 +296,15 @@ TEST(Form56, NoteThanksTheEngineer) {
     EXPECT_TRUE(box.text.endsWith(QStringLiteral(" Bey'e Teşekkürlerimi Sunarım...")));
 }
 
+TEST(Form56, AngleMenuAcceptsADecimalCommaAndWarnsOnLetters) {
+    Form56* f = window();
+    dialogs().answerInput(QStringLiteral("45,5"));
+    f->mn_trigonometri->trigger();
+    EXPECT_TRUE(dialogs().last().text.startsWith(
+        QStringLiteral("Bu 45.5 Derecenin Açı Değeri ile ilgili Trigonometrik Hesaplamalar\n")));
+    dialogs().answerInput(QStringLiteral("45a"));
+    f->mn_trigonometri->trigger();
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
+}
+
 }  // namespace
