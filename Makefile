@@ -25,9 +25,10 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target korvalis_bench
 	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/korvalis_bench
 
+# make screenshot [WINDOW=Form25] [TAB=3] [OUT=picture.png]
 screenshot: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target korvalis
-	@bash scripts/screenshot.sh $(BUILD)/korvalis
+	@cmake --build $(BUILD) -j $(JOBS) --target korvalis_shot
+	@bash scripts/screenshot.sh $(BUILD)/bench/korvalis_shot $(or $(OUT),screenshot.png) $(or $(WINDOW),Form1) $(TAB)
 
 clean:
 	@rm -rf $(BUILD)

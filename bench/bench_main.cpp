@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -43,15 +46,38 @@ double residentMiB() {
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// CPU seconds used per wall second while the event loop runs idle.
-double idleCpu(int ms) {
+// Context switches of every thread of the process: each is a wake-up.
+long wakeUps() {
+    long total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLong();
+    }
+    return total;
+}
+
+struct Idle {
+    double cpu;      // CPU seconds per wall second
+    double wakeUps;  // per wall second
+};
+
+// What the event loop costs while it runs idle.
+Idle idle(int ms) {
     QEventLoop loop;
     const double c0 = cpuSeconds();
+    const long w0 = wakeUps();
     QElapsedTimer wall;
     wall.start();
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-    return (cpuSeconds() - c0) / (wall.nsecsElapsed() / 1e9);
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    // The single shot that ends the wait is one of them.
+    return {(cpuSeconds() - c0) / seconds, (wakeUps() - w0 - 1) / seconds};
 }
 
 void settle() {
@@ -82,16 +108,41 @@ int child(bool minimal, int argc, char** argv) {
     std::printf("shown %s\n", shown && shown->isVisible() ? "yes" : "no");
     std::fflush(stdout);
     std::printf("rss %.1f\n", residentMiB());
-    std::printf("idle %.4f\n", idleCpu(3000));
+    const Idle alone = idle(3000);
+    std::printf("idle %.4f\nwakeups %.1f\n", alone.cpu, alone.wakeUps);
     if (!minimal) {
+        // The datasheet search starts a browser engine: it is left out.
+        const auto measured = [](const QString& name) { return name != QLatin1String("Form20"); };
         QElapsedTimer t;
         t.start();
         int windows = 0;
         for (const QString& name : ui::Registry::names())
-            if (name != QLatin1String("Form20") && ui::Registry::get(name))
+            if (measured(name) && ui::Registry::get(name))
                 ++windows;
         settle();
         std::printf("loadall_ms %.1f\nwindows %d\n", t.nsecsElapsed() / 1e6, windows);
+        std::printf("rss_all %.1f\n", residentMiB());
+        std::fflush(stdout);
+        // Each window from the first touch to shown, in a fresh registry.
+        ui::Registry::reset();
+        double slowest = 0;
+        QString slowestName;
+        for (const QString& name : ui::Registry::names()) {
+            if (!measured(name) || name == QLatin1String("Form1"))
+                continue;
+            QElapsedTimer w;
+            w.start();
+            ui::Form* f = ui::Registry::get(name);
+            f->showWindow();
+            settle();
+            const double ms = w.nsecsElapsed() / 1e6;
+            if (ms > slowest)
+                slowest = ms, slowestName = name;
+            f->hide();
+        }
+        ui::Registry::get(QStringLiteral("Form1"))->showWindow();
+        settle();
+        std::printf("slowest_ms %.1f\nslowest %s\n", slowest, qPrintable(slowestName));
         const int n = 1000;
         t.restart();
         for (int i = 0; i < n; ++i)
@@ -135,8 +186,9 @@ int child(bool minimal, int argc, char** argv) {
                 timer->tick();
             std::printf("schedule_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
         }
-        std::printf("rss_all %.1f\n", residentMiB());
-        std::printf("idle_all %.4f\n", idleCpu(3000));
+        std::printf("rss_shown_all %.1f\n", residentMiB());
+        const Idle all = idle(3000);
+        std::printf("idle_all %.4f\nwakeups_all %.1f\n", all.cpu, all.wakeUps);
     }
     return 0;
 }
@@ -206,10 +258,15 @@ int main(int argc, char** argv) {
     std::printf("%-44s %14.1f %14.1f\n", "start to window shown (ms)", minStart, korStart);
     std::printf("%-44s %14s %14s\n", "resident memory (MiB)", val(mini, "rss").c_str(), val(kor, "rss").c_str());
     std::printf("%-44s %14s %14s\n", "idle CPU, window shown (s per s)", val(mini, "idle").c_str(), val(kor, "idle").c_str());
+    std::printf("%-44s %14s %14s\n", "wake-ups per s, window shown", val(mini, "wakeups").c_str(), val(kor, "wakeups").c_str());
     std::printf("%-44s %14s %14s\n", "windows loaded", "-", val(kor, "windows").c_str());
     std::printf("%-44s %14s %14s\n", "time to load every window (ms)", "-", val(kor, "loadall_ms").c_str());
     std::printf("%-44s %14s %14s\n", "resident memory, every window (MiB)", "-", val(kor, "rss_all").c_str());
+    std::printf("%-44s %14s %14s\n", "resident memory, every window shown once", "-", val(kor, "rss_shown_all").c_str());
+    std::printf("%-44s %14s %14s\n", "slowest window, first touch to shown (ms)", "-", val(kor, "slowest_ms").c_str());
+    std::printf("%-44s %14s %14s\n", "  that window", "-", val(kor, "slowest").c_str());
     std::printf("%-44s %14s %14s\n", "idle CPU, every window loaded (s per s)", "-", val(kor, "idle_all").c_str());
+    std::printf("%-44s %14s %14s\n", "wake-ups per s, every window loaded", "-", val(kor, "wakeups_all").c_str());
     std::printf("%-44s %14s %14s\n", "enabled 10 ms timers", "-", val(kor, "timers").c_str());
     std::printf("%-44s %14s %14s\n", "one tick of all polling timers (us)", "-", val(kor, "tick_us").c_str());
     std::printf("%-44s %14s %14s\n", "one unchanged tick, cable trench timer (us)", "-",
@@ -218,7 +275,11 @@ int main(int argc, char** argv) {
                 val(kor, "poles_tick_us").c_str());
     std::printf("%-44s %14s %14s\n", "one unchanged tick, load schedule timer (us)", "-",
                 val(kor, "schedule_tick_us").c_str());
-    std::printf("\ntargets: start <= 1.3 x minimal (%.2f x now), idle <= 0.005 CPU s per s\n",
-                minStart > 0 ? korStart / minStart : 0.0);
+    const double idleAlone = std::stod("0" + val(kor, "idle")), idleAll = std::stod("0" + val(kor, "idle_all"));
+    std::printf("\ntargets: start <= 1.3 x minimal (%.2f x now), idle <= 0.005 CPU s per s,\n"
+                "         idle with every window loaded <= 1.5 x the main menu alone (%.2f x now),\n"
+                "         at most 30 wake-ups per s (%s now)\n",
+                minStart > 0 ? korStart / minStart : 0.0, idleAlone > 0 ? idleAll / idleAlone : 0.0,
+                val(kor, "wakeups_all").c_str());
     return 0;
 }

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Starts the program under Xvfb and saves a screenshot of the screen.
-# Usage: screenshot.sh BINARY [OUT.png] [SECONDS]
+# Saves a picture of a window as the program draws it (offscreen, through the
+# program's own window-picture tool; no X server or ImageMagick needed).
+# Usage: screenshot.sh SHOT_BINARY [OUT.png] [WINDOW] [TAB]
 set -euo pipefail
-bin=$1; out=${2:-screenshot.png}; wait=${3:-3}
-export QT_QPA_PLATFORM=xcb
+bin=$1; out=${2:-screenshot.png}; window=${3:-Form1}; tab=${4:-}
 tmp=$(mktemp -d)
-export XDG_CONFIG_HOME=$tmp XDG_RUNTIME_DIR=$tmp
-# A first-run question would cover the menu: mark the setup as done.
+trap 'rm -rf "$tmp"' EXIT
+# Settings go to a throw-away folder; a first-run question would cover the
+# menu, so the setup is marked done.
+export XDG_CONFIG_HOME=$tmp XDG_RUNTIME_DIR=$tmp QT_QPA_PLATFORM=offscreen
 mkdir -p "$tmp/Korvalis"
 printf '[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\n' > "$tmp/Korvalis/KORVAL%C4%B0S_V2.3.ini"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c "\"$bin\" & pid=\$!; sleep $wait; import -window root \"$out\" 2>/dev/null || xwd -root -silent | convert xwd:- \"$out\"; kill \$pid" 
+"$bin" "$window" "$out" $tab
 echo "$out"

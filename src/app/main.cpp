@@ -1,5 +1,6 @@
 #include "platform/app_exit.h"
 #include "platform/first_run.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvalis.png")));
+    platform::InstallToolkitTurkish();
     // Hidden windows stay loaded; the program ends only through its exit question.
     QApplication::setQuitOnLastWindowClosed(false);
     mdl_start::Main();

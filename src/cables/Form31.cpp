@@ -22,6 +22,8 @@
 
 KORVALIS_REGISTER_FORM(Form31);
 
+using korvalis::Judge;
+using korvalis::Verdict;
 using namespace korvalis::cables;
 using ui::q;
 using ui::s;

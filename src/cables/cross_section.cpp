@@ -65,19 +65,11 @@ std::string CableCapacityCaption(bool inSoil, const std::string& total) {
            " Amper Akım Taşımaktadır.";
 }
 
-Verdict Judge(double value, double limit) {
-    if (value < limit)
-        return Verdict::Below;
-    if (value > limit)
-        return Verdict::Above;
-    return Verdict::None;
-}
-
 std::string HeatingVerdictCaption(Verdict v) {
     switch (v) {
     case Verdict::Below: return "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun";
     case Verdict::Above: return "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil";
-    case Verdict::None: break;
+    case Verdict::AtLimit: break;
     }
     return {};
 }
@@ -86,7 +78,7 @@ std::string DropVerdictCaption(Verdict v, const std::string& limitText) {
     switch (v) {
     case Verdict::Below: return limitText + " V'dan Küçük Olduğundan Uygun";
     case Verdict::Above: return limitText + " V'dan Büyük Olduğundan Uygun Değil";
-    case Verdict::None: break;
+    case Verdict::AtLimit: break;
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/verdict.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,10 +44,6 @@ std::string SelectedSectionCaption(const std::string& designation, int n);
 // "Seçilen Kablo Toprakta " | "Seçilen Kablo Havada " + total + " Amper Akım Taşımaktadır."
 std::string CableCapacityCaption(bool inSoil, const std::string& total);
 
-// A verdict of a value against a limit: strictly below, strictly above, or
-// neither (exactly at the limit: no verdict).
-enum class Verdict { None, Below, Above };
-Verdict Judge(double value, double limit);
 
 // The heating verdict captions; empty for no verdict.
 std::string HeatingVerdictCaption(Verdict v);

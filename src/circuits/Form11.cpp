@@ -51,7 +51,7 @@ Form11::Form11() : ui::Form(QStringLiteral("Form11"), QStringLiteral("Bir İletk
     Command4 = button("Command4", QStringLiteral("Not"), 120, 2460, 2085, 495);
     Command5 = button("Command5", QStringLiteral("Temizle"), 2310, 2460, 2085, 495);
     Command2 = button("Command2", QStringLiteral("Rapor Ver"), 4500, 2460, 2085, 495);
-    Command6 = button("Command6", QStringLiteral("Ana Menüye Dön"), 6690, 2460, 2085, 495);
+    Command6 = mainMenuReturn("Command6", 6690, 2460, 2085, 495);
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text2);
@@ -75,7 +75,6 @@ void Form11::Form_Load() {
     Text4->setToolTip(QStringLiteral("SONUÇ"));
     Command4->setToolTip(QStringLiteral("Açıklama"));
     Command5->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command6->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     reportGuard->disarm();
 }
 

@@ -111,7 +111,7 @@ Form13::Form13() : ui::Form(QStringLiteral("Form13"), QStringLiteral("Isıtıcı
     Label8 = label("Label8", QStringLiteral(" W"), 3675, 4005, 375, 240);
 
     Command5 = button("Command5", QStringLiteral("Temizle"), 120, 4560, 3855, 495);
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 4200, 4560, 3855, 495);
+    Command1 = mainMenuReturn("Command1", 4200, 4560, 3855, 495);
 
     for (QLineEdit* box : {Text6, Text7, Text8})
         ui::NumericKeyFilter(box);
@@ -132,7 +132,6 @@ void Form13::Form_Load() {
     Text8->setToolTip(QStringLiteral("Isıtıcı Rezıstans'a Uygulanacak Gerilimi Volt Cinsinden Giriniz..."));
     Command3->setToolTip(QStringLiteral("Açıklama"));
     Command5->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command1->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     jul_->disarm();
 }
 

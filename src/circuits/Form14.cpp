@@ -128,7 +128,7 @@ Form14::Form14()
     Command6 = button("Command6", QStringLiteral("Üçgenden Yıldıza Çevir"), 240, 4200, 3000, 495, deltaTab);
     Command8 = button("Command8", QStringLiteral("Hesabı Sil"), 3480, 4200, 2040, 495, deltaTab);
 
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 6960, 5400, 2760, 495);
+    Command1 = mainMenuReturn("Command1", 6960, 5400, 2760, 495);
 
     for (QLineEdit* box : {Text1, Text3, Text4, Text5, Text9, Text10, Text11})
         ui::NumericKeyFilter(box);
@@ -155,7 +155,6 @@ void Form14::Form_Load() {
     Option3->setChecked(true);
     Text1->setToolTip(QStringLiteral("Hesaplanacak Değerleri Aynı Cins(As Kat veya Üs Kattan) Giriniz..."));
     Command2->setToolTip(QStringLiteral("Temizle"));
-    Command1->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     SSTab1->setCurrentIndex(0);
 }
 

@@ -123,7 +123,7 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
 
     Command4 = button("Command4", QStringLiteral("Temizle"), 240, 6120, 2055, 495);
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 2400, 6120, 2055, 495);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 4560, 6120, 2175, 495);
+    Command3 = mainMenuReturn("Command3", 4560, 6120, 2175, 495);
 
     Image1 = add<ui::PaintedPicture>("Image1", 3480, 240, 3255, 1320);
     Image1->setPainter(exampleCircuit);
@@ -134,8 +134,8 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
     for (QLineEdit* box : {Text1, Text2, Text3})
         ui::NumericKeyFilter(box);
 
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) sourceChosen(false); });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) sourceChosen(true); });
     connect(Command1, &QPushButton::clicked, this, &Form15::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form15::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form15::Command3_Click);
@@ -158,23 +158,14 @@ void Form15::Form_Load() {
     Text5->setToolTip(QStringLiteral("Direncin Üstüne Alması Gereken Güç Değeri"));
     Command1->setToolTip(QStringLiteral("Açıklama"));
     Command4->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Image1->setToolTip(QStringLiteral("Örnek Devre Şeması"));
     report_->disarm();
 }
 
-void Form15::Option1_Click() {
-    Text2->setEnabled(true);
-    Text3->setEnabled(true);
-    Combo1->setEnabled(false);
-    Command1->setEnabled(false);
-}
-
-void Form15::Option2_Click() {
-    Text2->setEnabled(false);
-    Text3->setEnabled(false);
-    Combo1->setEnabled(true);
-    Command1->setEnabled(true);
+// Typed LED values, or a kind from the list.
+void Form15::sourceChosen(bool fromList) {
+    const QList<QWidget*> typed{Text2, Text3}, list{Combo1, Command1};
+    ui::applyLook({.enabled = fromList ? list : typed, .disabled = fromList ? typed : list});
 }
 
 const korvalis::LedKind* Form15::showSelectedKind() {

@@ -28,8 +28,7 @@ public:
     QMenu* mn_Kavramlar;
     QAction *mn_Direnç, *mn_Gerilim, *mn_akım, *Mn_Guc;
 
-    void Option1_Click();
-    void Option2_Click();
+    void sourceChosen(bool fromList);
     void Timer1_Timer();
     void Command1_Click();
     void Command2_Click();

@@ -100,7 +100,7 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
     Label19 = label("Label19", QStringLiteral("cm"), 8700, 3255, 375, 255, honeycomb);
 
     Command4 = button("Command4", QStringLiteral("Temizle"), 120, 3960, 2295, 615);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 7680, 3960, 2295, 615);
+    Command3 = mainMenuReturn("Command3", 7680, 3960, 2295, 615, QString());
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text7, Text8, Text9, Text10})
         ui::NumericKeyFilter(box);

@@ -62,7 +62,7 @@ Form8::Form8() : ui::Form(QStringLiteral("Form8"), QStringLiteral("Direnç İle 
     Image2 = add<ui::PictureBox>("Image2", 5760, 480, 3720, 4680, dividerTab);
     drawDivider();
 
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6960, 5640, 2760, 495);
+    Command2 = mainMenuReturn("Command2", 6960, 5640, 2760, 495);
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text9})
         ui::NumericKeyFilter(box);
@@ -91,7 +91,6 @@ QLineEdit* Form8::inputRow(const char* labelName, const QString& caption, const 
 void Form8::Form_Load() {
     Option1->setChecked(true);
     SSTab1->setCurrentIndex(0);
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Command4->setToolTip(QStringLiteral("Hesabı Sil"));
     Command6->setToolTip(QStringLiteral("Hesabı Sil"));
     Text10->setToolTip(QStringLiteral("Sonuç = Volt"));

@@ -51,7 +51,7 @@ Form9::Form9() : ui::Form(QStringLiteral("Form9"), QStringLiteral("OHM ve WATT K
 
     Command3 = button("Command3", QStringLiteral("Temizle"), 5520, 1920, 2040, 495);
     Command4 = button("Command4", QStringLiteral("Rapor Ver"), 5520, 2520, 2040, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 5520, 3720, 2040, 495);
+    Command2 = mainMenuReturn("Command2", 5520, 3720, 2040, 495);
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text2);
@@ -81,7 +81,6 @@ void Form9::Form_Load() {
     Text1->setToolTip(QStringLiteral("Birinci Değeri Giriniz"));
     Text2->setToolTip(QStringLiteral("İkinci Değeri Giriniz"));
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     select(Combo1, ohm::Voltage);
     select(Combo2, ohm::Current);
     reportGuard_->disarm();

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/colour_band.h"
+#include "codes/widgets/colour_band.h"
 
 // Four-band coil reader: two digit bands, a multiplier in microhenries and a tolerance.
 class Form16 : public ui::BandReaderForm {

@@ -3,10 +3,10 @@
 #include "codes/capacitor_code.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
-#include "ui/colour_band.h"
+#include "codes/widgets/colour_band.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
-#include "ui/letter_case.h"
+#include "codes/widgets/letter_case.h"
 #include "ui/navigation.h"
 #include "ui/painted_picture.h"
 #include "ui/polling_timer.h"
@@ -74,7 +74,7 @@ Form17::Form17()
 
     Command2 = button("Command2", QStringLiteral("Not"), 4800, 4980, 2865, 375);
     Command3 = button("Command3", QStringLiteral("Temizle"), 4800, 5400, 2865, 375);
-    Command4 = button("Command4", QStringLiteral("Ana Menüye Dön"), 120, 5940, 7545, 495);
+    Command4 = mainMenuReturn("Command4", 120, 5940, 7545, 495);
 
     // The drawing at the top right and the marking printed on it.
     Image1 = add<ui::PaintedPicture>("Image1", 6615, 120, 900, 1770);
@@ -113,7 +113,6 @@ void Form17::Form_Load() {
     Combo2->setCurrentIndex(4);
     Command2->setToolTip(QStringLiteral("Açıklama"));
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command4->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Command5->setEnabled(false);
 }
 

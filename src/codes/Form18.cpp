@@ -203,12 +203,12 @@ Form18::Form18()
                       QStringLiteral("Sıcaklığa Bağlı Olarak Kondansatör Değerlerini Hesaplamak İstiyorum "), 3720,
                       7260, 4215, 615);
     Command3 = button("Command3", QStringLiteral("Temizle"), 8040, 7260, 1935, 615);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 10080, 7260, 2025, 615);
+    Command2 = mainMenuReturn("Command2", 10080, 7260, 2025, 615);
 
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
-    connect(Option5, &QRadioButton::toggled, this, [this](bool on) { if (on) Option5_Click(); });
-    connect(Option6, &QRadioButton::toggled, this, [this](bool on) { if (on) Option6_Click(); });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) typeChosen(Option1); });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) typeChosen(Option2); });
+    connect(Option5, &QRadioButton::toggled, this, [this](bool on) { if (on) typeChosen(Option5); });
+    connect(Option6, &QRadioButton::toggled, this, [this](bool on) { if (on) typeChosen(Option6); });
     connect(Command1, &QPushButton::clicked, this, &Form18::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form18::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form18::Command3_Click);
@@ -229,49 +229,30 @@ void Form18::Form_Load() {
     Option1->setChecked(true);
     Option3->setChecked(true);
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
 }
 
-void Form18::Option1_Click() {
-    Command5->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Option3, Option4, Command4, Combo4})
-        w->setEnabled(true);
-    Combo3->show();
-    Combo5->show();
-    Combo7->hide();
-    Combo8->hide();
-}
-
-void Form18::Option2_Click() {
-    Combo3->show();
-    Combo5->show();
-    Combo7->hide();
-    Combo8->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo4, Option3, Option4, Command4})
-        w->setEnabled(true);
-}
-
-void Form18::Option5_Click() {
-    Combo3->show();
-    Combo5->show();
-    Combo7->hide();
-    Combo8->hide();
-    Combo4->setEnabled(true);
-    Command4->setEnabled(true);
-    Option3->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Option4, Command5, Combo5, Combo6})
-        w->setEnabled(false);
-}
-
-void Form18::Option6_Click() {
-    Combo3->hide();
-    Combo5->hide();
-    Combo7->show();
-    Combo8->show();
-    Option3->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Option4, Command4, Command5, Combo4, Combo6})
-        w->setEnabled(false);
-    Combo5->setEnabled(true);
+// The capacitor type chooses which colour lists show and what can be used;
+// the types without a five-band code go back to four bands.
+void Form18::typeChosen(QRadioButton* type) {
+    const QList<QWidget*> bandLists{Combo3, Combo5}, otherLists{Combo7, Combo8};
+    ui::ControlLook look;
+    look.shown = type == Option6 ? otherLists : bandLists;
+    look.hidden = type == Option6 ? bandLists : otherLists;
+    if (type == Option1) {
+        look.enabled = {Option3, Option4, Command4, Combo4};
+        look.disabled = {Command5};
+    } else if (type == Option2) {
+        look.enabled = {Combo4, Option3, Option4, Command4};
+    } else if (type == Option5) {
+        look.enabled = {Combo4, Command4};
+        look.disabled = {Option4, Command5, Combo5, Combo6};
+    } else {
+        look.enabled = {Combo5};
+        look.disabled = {Option4, Command4, Command5, Combo4, Combo6};
+    }
+    if (type == Option5 || type == Option6)
+        Option3->setChecked(true);
+    ui::applyLook(look);
 }
 
 // The band count acts through here: the lists and boxes a type and count do not use.

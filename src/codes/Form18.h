@@ -20,10 +20,7 @@ public:
     ui::CommandButton *Command1, *Command2, *Command3, *Command4, *Command5;
     ui::PollingTimer* Timer1;
 
-    void Option1_Click();
-    void Option2_Click();
-    void Option5_Click();
-    void Option6_Click();
+    void typeChosen(QRadioButton* type);
     void Timer1_Timer();
     void Command1_Click();
     void Command2_Click();

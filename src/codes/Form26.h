@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/colour_band.h"
+#include "codes/widgets/colour_band.h"
 
 // Six-band resistor reader: three digit bands, a multiplier, a tolerance and
 // a temperature coefficient, and the resistance at a typed temperature.

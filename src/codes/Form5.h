@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/colour_band.h"
+#include "codes/widgets/colour_band.h"
 
 // Four-band resistor reader: two digit bands, a multiplier and a tolerance.
 class Form5 : public ui::BandReaderForm {

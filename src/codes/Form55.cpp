@@ -5,7 +5,7 @@
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
-#include "ui/letter_case.h"
+#include "codes/widgets/letter_case.h"
 #include "ui/navigation.h"
 #include "ui/painted_picture.h"
 #include "ui/registry.h"
@@ -53,7 +53,7 @@ Form55::Form55() : ui::Form(QStringLiteral("Form55"), QStringLiteral("SMD Diren�
     Text5 = resultBox("Text5", 1680, 3480, 1335, 375);
     Command4 = button("Command4", QStringLiteral("Toleranslı Değerleri Görmek İstiyorum"), 3120, 3480, 2775, 495);
     Command2 = button("Command2", QStringLiteral("Temizle"), 120, 4080, 2895, 615);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 3120, 4080, 2775, 615);
+    Command3 = mainMenuReturn("Command3", 3120, 4080, 2775, 615, QString());
 
     connect(Command1, &QPushButton::clicked, this, &Form55::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form55::Command2_Click);

@@ -73,7 +73,7 @@ Form6::Form6() : ui::Form("Form6", QStringLiteral("Direnç Renk Kodunu Bulma"), 
     Shape6 = add<ui::ColourBand>("Shape6", 3360, 3915, 135, 975);
 
     Command3 = button("Command3", QStringLiteral("Temizle"), 120, 6000, 2655, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 2880, 6000, 2655, 495);
+    Command2 = mainMenuReturn("Command2", 2880, 6000, 2655, 495);
     setCancelButton(Command3);
 
     connect(Text1, &QLineEdit::textChanged, this, &Form6::Text1_Change);
@@ -113,7 +113,6 @@ void Form6::Form_Load() {
     Option5->setToolTip(QStringLiteral("3 Band Direnç İçin %20 Seçiniz"));
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
     Text1->setToolTip(QStringLiteral("Direncin Değerini Ohm Cinsinden Giriniz..."));
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Text1->setMaxLength(12);
     Option9->setChecked(true);
     Option3->setChecked(true);

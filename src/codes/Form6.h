@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/colour_band.h"
+#include "codes/widgets/colour_band.h"
 #include "ui/form.h"
 
 // Resistor colour finder: paints the bands of a typed value in ohms for a

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/colour_band.h"
+#include "codes/widgets/colour_band.h"
 
 // Five-band (precision) resistor reader: three digit bands, a multiplier and
 // a tolerance.

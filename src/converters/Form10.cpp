@@ -89,8 +89,8 @@ Form10::Form10()
     Text24 = p5.results[0]; Text25 = p5.results[1]; Text26 = p5.results[2]; Text27 = p5.results[3];
 
     Command3 = button("Command3", QStringLiteral("Birimler Arası Çeviri Bölümünü Aç"), 6000, 4560, 2775, 495);
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 8880, 4560, 1815, 495);
-    Command2 = button("Command2", QStringLiteral("Bu Bölümü Kapat"), 8880, 4560, 1815, 495);
+    Command1 = mainMenuReturn("Command1", 8880, 4560, 1815, 495);
+    Command2 = sectionClose("Command2", 8880, 4560, 1815, 495);
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
     ui::ConnectCrossLink(this, Command3, QStringLiteral("Form12"));
@@ -143,7 +143,6 @@ void Form10::Form_Load() {
     SSTab1->setCurrentIndex(0);
     for (QRadioButton* o : {Option1, Option5, Option9, Option12, Option16, Option20, Option22})
         o->setChecked(true);
-    Command1->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Command3->setToolTip(QStringLiteral("Uzunluk,Alan,Hacim,Ağırlık,Enerji Çevirimleri"));
     const QList<QRadioButton*> kindOptions = {Option22, Option23, Option24};
     for (int k = 0; k < kindOptions.size(); ++k)

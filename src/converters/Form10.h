@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/conversion_page.h"
+#include "converters/widgets/conversion_page.h"
 #include "ui/form.h"
 
 #include <memory>

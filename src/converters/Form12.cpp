@@ -69,8 +69,8 @@ Form12::Form12() : ui::Form(QStringLiteral("Form12"), QStringLiteral("Birim'ler 
     Command3 = button("Command3",
                       QStringLiteral("Elektrik ve Elektronikte Kullanılan Kavramlar Arası Dönüşüm Bölümünü Aç"), 5160,
                       7080, 3255, 495);
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 8520, 7080, 1935, 495);
-    Command2 = button("Command2", QStringLiteral("Bu Bölümü Kapat"), 8475, 7080, 1935, 495);
+    Command1 = mainMenuReturn("Command1", 8520, 7080, 1935, 495);
+    Command2 = sectionClose("Command2", 8475, 7080, 1935, 495);
     connect(Command1, &QPushButton::clicked, this, &Form12::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form12::Command2_Click);
     ui::ConnectCrossLink(this, Command3, QStringLiteral("Form10"));
@@ -148,7 +148,6 @@ void Form12::buildMagneticTab(int tab, const char* frameName, const char* inputN
 }
 
 void Form12::Form_Load() {
-    Command1->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Text56->setToolTip(QStringLiteral("Birim Yüzeyden Dik Olarak Geçen Manyetik Kuvvet Çizgisi Sayısına denir..."));
     Text54->setToolTip(QStringLiteral("Bir Mıknatısın Kuvvet Çizgileri Sayısına denir..."));
     Command3->setToolTip(QStringLiteral("Direnç,Kondansatör,Bobin,Akım,Gerilim,Güç Dönüşümleri"));

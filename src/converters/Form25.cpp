@@ -20,6 +20,27 @@ KORVALIS_REGISTER_FORM(Form25);
 
 namespace aux = korvalis::auxiliary;
 
+// One box: its caption label, the box, its unit mark and ohm-sign picture,
+// each by name and member (written once, through KM), and the fixed texts
+// of caption and unit. Options fill in the texts of boxes without them.
+struct Form25::ColumnBox {
+    const char* label = nullptr;
+    ui::Label* Form25::*labelMember = nullptr;
+    const char* text = nullptr;
+    QLineEdit* Form25::*boxMember = nullptr;
+    const char* unit = nullptr;
+    ui::Label* Form25::*unitMember = nullptr;
+    const char* ohm = nullptr;
+    QLabel* Form25::*ohmMember = nullptr;
+    const char* caption = nullptr;
+    const char* unitText = nullptr;
+};
+
+// A control's name and the member that keeps it.
+#define KM(n) #n, &Form25::n
+// No such control.
+#define NONE nullptr, nullptr
+
 namespace {
 
 const QString kValues = QStringLiteral("DEĞERLERİ GİRİNİZ...");
@@ -36,40 +57,32 @@ constexpr int kButtonHeight = 495;
 struct TabRow {
     const char* caption;
     const char* calculate;
+    ui::CommandButton* Form25::*calculateMember;
     const char* clear;
+    ui::CommandButton* Form25::*clearMember;
 };
 const TabRow kTabs[] = {
-    {"Akım Yoğunluğu", "Command1", "Command2"},
-    {"Endüktif Reaktans", "Command6", "Command7"},
-    {"Kapasitif Reaktans", "Command9", "Command11"},
-    {"Kapasite", "Command12", "Command13"},
-    {"Kondansatörde Depo Edilen Enerji", "Command15", "Command16"},
-    {"Akım Kanunu", "Command3", "Command5"},
-    {"Frekans", "Command27", "Command28"},
-    {"Bobinde Depo Edilen Enerji", "Command23", "Command24"},
-    {"Anten Boyu Hesabı", "Command8", "Command10"},
-    {"Düzlem Plakalı Kondansatör Tasarımı", "Command14", "Command17"},
-    {"Doğru Akımda Bobin", "Command18", "Command19"},
-    {"Doğru Akımda Kondansatör", "Command20", "Command21"},
-    {"Çok İletkenlilerde Kesit Hesaplama", "Command22", "Command25"},
-};
-
-// Names and fixed captions of one box of an option tab; a caption or unit
-// given here is the box's for every option.
-struct FieldDesign {
-    const char* label = nullptr;
-    const char* text = nullptr;
-    const char* unit = nullptr;
-    const char* ohm = nullptr;
-    const char* caption = nullptr;
-    const char* unitText = nullptr;
+    {"Akım Yoğunluğu", KM(Command1), KM(Command2)},
+    {"Endüktif Reaktans", KM(Command6), KM(Command7)},
+    {"Kapasitif Reaktans", KM(Command9), KM(Command11)},
+    {"Kapasite", KM(Command12), KM(Command13)},
+    {"Kondansatörde Depo Edilen Enerji", KM(Command15), KM(Command16)},
+    {"Akım Kanunu", KM(Command3), KM(Command5)},
+    {"Frekans", KM(Command27), KM(Command28)},
+    {"Bobinde Depo Edilen Enerji", KM(Command23), KM(Command24)},
+    {"Anten Boyu Hesabı", KM(Command8), KM(Command10)},
+    {"Düzlem Plakalı Kondansatör Tasarımı", KM(Command14), KM(Command17)},
+    {"Doğru Akımda Bobin", KM(Command18), KM(Command19)},
+    {"Doğru Akımda Kondansatör", KM(Command20), KM(Command21)},
+    {"Çok İletkenlilerde Kesit Hesaplama", KM(Command22), KM(Command25)},
 };
 
 struct OptionTabDesign {
     int tab;
     const char* frame;
+    QGroupBox* Form25::*frameMember;
     const char* frameCaption;
-    FieldDesign first, second, result;
+    Form25::ColumnBox first, second, result;
     const char* secondDefault;
     const char* message;
 };
@@ -77,32 +90,41 @@ struct OptionTabDesign {
 const char* const kChoose = "Hesaplamak İstediğinizi Seçiniz";
 
 const OptionTabDesign kOptionTabs[] = {
-    {0, "Frame1", kChoose, {"Label1", "Text1", "Label55"}, {"Label2", "Text2", "Label56"},
-     {"Label3", "Text3", "Label57"}, "", "DEĞERLERİ GİRİNİZ..."},
-    {1, "Frame2", kChoose, {"Label4", "Text4", "Label58", "Image7", nullptr, "H"},
-     {"Label5", "Text5", "Label59", nullptr, "Şebeke Frekansını Giriniz", "Hz"},
-     {"Label6", "Text6", "Label60", "Image8", nullptr, "H"}, "50", "DEĞERLERİ GİRİNİZ..."},
-    {2, "Frame3", kChoose, {"Label7", "Text7", "Label62", "Image9", nullptr, "F"},
-     {"Label8", "Text8", "Label61", nullptr, "Şebeke Frekansını Giriniz", "Hz"},
-     {"Label9", "Text9", "Label63", "Image10", nullptr, "F"}, "50", "DEĞERLERİ GİRİNİZ..."},
-    {3, "Frame4", kChoose, {"Label10", "Text10", "Label76"}, {"Label11", "Text11", "Label77"},
-     {"Label12", "Text12", "Label83"}, "", "DEĞERLERİ GİRİNİZ..."},
-    {4, "Frame5", "Bildiğiniz Değerleri Seçiniz", {"Label13", "Text13", "Label85"}, {"Label14", "Text14", "Label86"},
-     {"Label15", "Text15", "Label84", nullptr, "Kondansatörün Depo Ettiği Enerji", "Jül ( W / s)"}, "",
+    {0, KM(Frame1), kChoose, {KM(Label1), KM(Text1), KM(Label55)}, {KM(Label2), KM(Text2), KM(Label56)},
+     {KM(Label3), KM(Text3), KM(Label57)}, "", "DEĞERLERİ GİRİNİZ..."},
+    {1, KM(Frame2), kChoose, {KM(Label4), KM(Text4), KM(Label58), KM(Image7), nullptr, "H"},
+     {KM(Label5), KM(Text5), KM(Label59), NONE, "Şebeke Frekansını Giriniz", "Hz"},
+     {KM(Label6), KM(Text6), KM(Label60), KM(Image8), nullptr, "H"}, "50", "DEĞERLERİ GİRİNİZ..."},
+    {2, KM(Frame3), kChoose, {KM(Label7), KM(Text7), KM(Label62), KM(Image9), nullptr, "F"},
+     {KM(Label8), KM(Text8), KM(Label61), NONE, "Şebeke Frekansını Giriniz", "Hz"},
+     {KM(Label9), KM(Text9), KM(Label63), KM(Image10), nullptr, "F"}, "50", "DEĞERLERİ GİRİNİZ..."},
+    {3, KM(Frame4), kChoose, {KM(Label10), KM(Text10), KM(Label76)}, {KM(Label11), KM(Text11), KM(Label77)},
+     {KM(Label12), KM(Text12), KM(Label83)}, "", "DEĞERLERİ GİRİNİZ..."},
+    {4, KM(Frame5), "Bildiğiniz Değerleri Seçiniz", {KM(Label13), KM(Text13), KM(Label85)}, {KM(Label14), KM(Text14), KM(Label86)},
+     {KM(Label15), KM(Text15), KM(Label84), NONE, "Kondansatörün Depo Ettiği Enerji", "Jül ( W / s)"}, "",
      "DEĞERLERİ GİRİNİZ..."},
-    {5, "Frame7", kChoose, {"Label22", "Text22", "Label87"}, {"Label23", "Text23", "Label88"},
-     {"Label24", "Text24", "Label89"}, "", "DEĞERLERİ GİRİNİZ..."},
-    {6, "Frame6", kChoose, {"Label19", "Text19", "Label90"}, {"Label20", "Text20", "Label91"},
-     {"Label21", "Text21", "Label92"}, "", "DEĞERLERİ GİRİNİZ..."},
-    {7, nullptr, nullptr, {"Label16", "Text16", "Label94", nullptr, "Bobinin Endüktansını Giriniz", "H"},
-     {"Label17", "Text17", "Label95", nullptr, "Bobinden Geçen Akımı Giriniz", "A"},
-     {"Label18", "Text18", "Label93", nullptr, "Bobinde Depo Edilen Enerji", "Jül ( W / s)"}, "",
+    {5, KM(Frame7), kChoose, {KM(Label22), KM(Text22), KM(Label87)}, {KM(Label23), KM(Text23), KM(Label88)},
+     {KM(Label24), KM(Text24), KM(Label89)}, "", "DEĞERLERİ GİRİNİZ..."},
+    {6, KM(Frame6), kChoose, {KM(Label19), KM(Text19), KM(Label90)}, {KM(Label20), KM(Text20), KM(Label91)},
+     {KM(Label21), KM(Text21), KM(Label92)}, "", "DEĞERLERİ GİRİNİZ..."},
+    {7, NONE, nullptr, {KM(Label16), KM(Text16), KM(Label94), NONE, "Bobinin Endüktansını Giriniz", "H"},
+     {KM(Label17), KM(Text17), KM(Label95), NONE, "Bobinden Geçen Akımı Giriniz", "A"},
+     {KM(Label18), KM(Text18), KM(Label93), NONE, "Bobinde Depo Edilen Enerji", "Jül ( W / s)"}, "",
      "DEĞERLERİ GİRİNİZ..."},
-    {8, "Frame8", kChoose, {"Label25", "Text25", "Label96"}, {}, {"Label26", "Text26", "Label97"}, "",
+    {8, KM(Frame8), kChoose, {KM(Label25), KM(Text25), KM(Label96)}, {}, {KM(Label26), KM(Text26), KM(Label97)}, "",
      "DEĞERİ GİRİNİZ..."},
-    {12, "Frame9", "Hesaplama Seçeneğini Seçiniz", {"Label49", "Text46", "Label50"},
-     {"Label52", "Text47", "Label51", nullptr, "İletkendeki Tel Sayısını Giriniz", "Adet"},
-     {"Label54", "Text48", "Label53"}, "", "DEĞERLERİ GİRİNİZ..."},
+    {12, KM(Frame9), "Hesaplama Seçeneğini Seçiniz", {KM(Label49), KM(Text46), KM(Label50)},
+     {KM(Label52), KM(Text47), KM(Label51), NONE, "İletkendeki Tel Sayısını Giriniz", "Adet"},
+     {KM(Label54), KM(Text48), KM(Label53)}, "", "DEĞERLERİ GİRİNİZ..."},
+};
+
+// The option members in the order of aux::OptionRows(), filled as the
+// options are created.
+QRadioButton* Form25::* const kOptionMembers[] = {
+    &Form25::Option1,  &Form25::Option2,  &Form25::Option3,  &Form25::Option4,  &Form25::Option5,  &Form25::Option6,
+    &Form25::Option7,  &Form25::Option8,  &Form25::Option9,  &Form25::Option10, &Form25::Option11, &Form25::Option12,
+    &Form25::Option13, &Form25::Option17, &Form25::Option18, &Form25::Option19, &Form25::Option14, &Form25::Option15,
+    &Form25::Option16, &Form25::Option20, &Form25::Option21, &Form25::Option22, &Form25::Option23,
 };
 
 // --- The drawings -----------------------------------------------------------
@@ -253,35 +275,35 @@ Form25::Form25()
     buildCoilTab(SSTab1->page(10), top);
     buildCapacitorTab(SSTab1->page(11), top);
 
-    Command4 = button("Command4", QStringLiteral("Ana Menüye Dön"), 9500, 4440, 2655, 495);
-    Command31 = button("Command31", QStringLiteral("Bu Bölümü Kapat"), 9500, 4440, 2655, 495);
+    Command4 = mainMenuReturn("Command4", 9500, 4440, 2655, 495);
+    Command31 = sectionClose("Command31", 9500, 4440, 2655, 495);
     connect(Command4, &QPushButton::clicked, this, &Form25::Command4_Click);
     connect(Command31, &QPushButton::clicked, this, &Form25::Command31_Click);
     setTwoModeButtons(Command4, Command31);
 
     QList<ui::TabButtons> pairs;
     for (int i = 0; i < int(std::size(kTabs)); ++i)
-        pairs.append({i, findChild<QPushButton*>(QString::fromLatin1(kTabs[i].calculate)),
-                      findChild<QPushButton*>(QString::fromLatin1(kTabs[i].clear))});
+        pairs.append({i, this->*kTabs[i].calculateMember, this->*kTabs[i].clearMember});
     ui::DefaultButtonPerTab(this, SSTab1, pairs);
     setDefaultButton(Command1);
     setCancelButton(Command2);
 }
 
-Form25::Field Form25::field(QWidget* page, const char* label, const char* text, const char* unit, int left, int top,
-                            int labelWidth, int boxWidth, bool result, const char* ohm, int labelHeight) {
+Form25::Field Form25::field(QWidget* page, const ColumnBox& c, int left, int top, int labelWidth, int boxWidth,
+                            bool result, int labelHeight) {
     Field f;
-    f.caption = this->label(label, QString(), left, top, labelWidth, labelHeight, page);
+    f.caption = this->*c.labelMember = label(c.label, QString::fromUtf8(c.caption), left, top, labelWidth, labelHeight, page);
     const int boxTop = top + labelHeight;
-    f.box = result ? resultBox(text, left, boxTop, boxWidth, kBoxHeight, page)
-                   : textBox(text, left, boxTop, boxWidth, kBoxHeight, page);
+    f.box = this->*c.boxMember = result ? resultBox(c.text, left, boxTop, boxWidth, kBoxHeight, page)
+                                        : textBox(c.text, left, boxTop, boxWidth, kBoxHeight, page);
     if (!result)
         ui::NumericKeyFilter(f.box);
-    if (unit)
-        f.unit = this->label(unit, QString(), left + boxWidth + 75, boxTop + 45, 1500, 240, page);
-    if (ohm) {
-        f.ohm = ui::OhmSign(this, ohm, left + boxWidth + 75, boxTop + 30, page);
-        f.ohm->setVisible(!unit);
+    if (c.unit)
+        f.unit = this->*c.unitMember =
+            label(c.unit, QString::fromUtf8(c.unitText), left + boxWidth + 75, boxTop + 45, 1500, 240, page);
+    if (c.ohm) {
+        f.ohm = this->*c.ohmMember = ui::OhmSign(this, c.ohm, left + boxWidth + 75, boxTop + 30, page);
+        f.ohm->setVisible(!c.unit);
     }
     return f;
 }
@@ -301,12 +323,15 @@ void Form25::buildOptionTabs(int top) {
             int n = 0;
             for (const auto& r : rows)
                 n += r.tab == d.tab;
-            auto* frame = this->frame(d.frame, QString::fromUtf8(d.frameCaption), kLeft, top, 4020, 420 + n * 390, page);
+            auto* frame = this->*d.frameMember =
+                this->frame(d.frame, QString::fromUtf8(d.frameCaption), kLeft, top, 4020, 420 + n * 390, page);
             int k = 0;
-            for (const auto& r : rows) {
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const auto& r = rows[i];
                 if (r.tab != d.tab)
                     continue;
-                QRadioButton* o = option(r.option, QString::fromUtf8(r.text), 150, 330 + k++ * 390, 3780, 300, frame);
+                QRadioButton* o = this->*kOptionMembers[i] =
+                    option(r.option, QString::fromUtf8(r.text), 150, 330 + k++ * 390, 3780, 300, frame);
                 t.options.emplace_back(o, &r);
             }
             left = fieldLeft;
@@ -315,14 +340,8 @@ void Form25::buildOptionTabs(int top) {
             left = kLeft;
         }
 
-        auto make = [&](const FieldDesign& fd, int row, bool result) {
-            Field f = field(page, fd.label, fd.text, fd.unit, left, top + row * kRowPitch, labelWidth, boxWidth,
-                            result, fd.ohm);
-            if (fd.caption)
-                f.caption->setText(QString::fromUtf8(fd.caption));
-            if (fd.unitText)
-                f.unit->setText(QString::fromUtf8(fd.unitText));
-            return f;
+        auto make = [&](const ColumnBox& c, int row, bool result) {
+            return field(page, c, left, top + row * kRowPitch, labelWidth, boxWidth, result);
         };
         t.first = make(d.first, 0, false);
         int row = 1;
@@ -334,8 +353,10 @@ void Form25::buildOptionTabs(int top) {
 
         const TabRow& tr = kTabs[d.tab];
         const int bl = d.frame ? buttonLeft : fieldLeft + 300;
-        t.calculate = button(tr.calculate, QStringLiteral("Hesapla"), bl, top + 240, 2400, kButtonHeight, page);
-        t.clear = button(tr.clear, QStringLiteral("Temizle"), bl, top + 240 + 660, 2400, kButtonHeight, page);
+        t.calculate = this->*tr.calculateMember =
+            button(tr.calculate, QStringLiteral("Hesapla"), bl, top + 240, 2400, kButtonHeight, page);
+        t.clear = this->*tr.clearMember =
+            button(tr.clear, QStringLiteral("Temizle"), bl, top + 240 + 660, 2400, kButtonHeight, page);
         optionTabs_.push_back(std::move(t));
     }
     Image4 = picture(this, "Image4", strandedConductor(), kLeft + 900, top + 1380, SSTab1->page(12));
@@ -353,71 +374,12 @@ void Form25::buildOptionTabs(int top) {
                 applyLook(t.result, r->result);
             });
     }
-
-    auto child = [this](auto*& member, const char* name) {
-        member = findChild<std::remove_reference_t<decltype(member)>>(QString::fromUtf8(name));
-    };
-#define K_CHILD(n) child(n, #n)
-    K_CHILD(Frame1); K_CHILD(Frame2); K_CHILD(Frame3); K_CHILD(Frame4); K_CHILD(Frame5); K_CHILD(Frame6);
-    K_CHILD(Frame7); K_CHILD(Frame8); K_CHILD(Frame9);
-    K_CHILD(Option1); K_CHILD(Option2); K_CHILD(Option3); K_CHILD(Option4); K_CHILD(Option5); K_CHILD(Option6);
-    K_CHILD(Option7); K_CHILD(Option8); K_CHILD(Option9); K_CHILD(Option10); K_CHILD(Option11);
-    K_CHILD(Option12); K_CHILD(Option13); K_CHILD(Option14); K_CHILD(Option15); K_CHILD(Option16);
-    K_CHILD(Option17); K_CHILD(Option18); K_CHILD(Option19); K_CHILD(Option20); K_CHILD(Option21);
-    K_CHILD(Option22); K_CHILD(Option23);
-    K_CHILD(Text1); K_CHILD(Text2); K_CHILD(Text3); K_CHILD(Text4); K_CHILD(Text5); K_CHILD(Text6);
-    K_CHILD(Text7); K_CHILD(Text8); K_CHILD(Text9); K_CHILD(Text10); K_CHILD(Text11); K_CHILD(Text12);
-    K_CHILD(Text13); K_CHILD(Text14); K_CHILD(Text15); K_CHILD(Text16); K_CHILD(Text17); K_CHILD(Text18);
-    K_CHILD(Text19); K_CHILD(Text20); K_CHILD(Text21); K_CHILD(Text22); K_CHILD(Text23); K_CHILD(Text24);
-    K_CHILD(Text25); K_CHILD(Text26); K_CHILD(Text46); K_CHILD(Text47); K_CHILD(Text48);
-    K_CHILD(Label1); K_CHILD(Label2); K_CHILD(Label3); K_CHILD(Label4); K_CHILD(Label5); K_CHILD(Label6);
-    K_CHILD(Label7); K_CHILD(Label8); K_CHILD(Label9); K_CHILD(Label10); K_CHILD(Label11); K_CHILD(Label12);
-    K_CHILD(Label13); K_CHILD(Label14); K_CHILD(Label15); K_CHILD(Label16); K_CHILD(Label17);
-    K_CHILD(Label18); K_CHILD(Label19); K_CHILD(Label20); K_CHILD(Label21); K_CHILD(Label22);
-    K_CHILD(Label23); K_CHILD(Label24); K_CHILD(Label25); K_CHILD(Label26); K_CHILD(Label49);
-    K_CHILD(Label52); K_CHILD(Label54);
-    K_CHILD(Label50); K_CHILD(Label51); K_CHILD(Label53); K_CHILD(Label55); K_CHILD(Label56);
-    K_CHILD(Label57); K_CHILD(Label58); K_CHILD(Label59); K_CHILD(Label60); K_CHILD(Label61);
-    K_CHILD(Label62); K_CHILD(Label63); K_CHILD(Label76); K_CHILD(Label77); K_CHILD(Label83);
-    K_CHILD(Label84); K_CHILD(Label85); K_CHILD(Label86); K_CHILD(Label87); K_CHILD(Label88);
-    K_CHILD(Label89); K_CHILD(Label90); K_CHILD(Label91); K_CHILD(Label92); K_CHILD(Label93);
-    K_CHILD(Label94); K_CHILD(Label95); K_CHILD(Label96); K_CHILD(Label97);
-    K_CHILD(Image7); K_CHILD(Image8); K_CHILD(Image9); K_CHILD(Image10);
-    K_CHILD(Command1); K_CHILD(Command2); K_CHILD(Command6); K_CHILD(Command7); K_CHILD(Command9);
-    K_CHILD(Command11); K_CHILD(Command12); K_CHILD(Command13); K_CHILD(Command15); K_CHILD(Command16);
-    K_CHILD(Command3); K_CHILD(Command5); K_CHILD(Command27); K_CHILD(Command28); K_CHILD(Command23);
-    K_CHILD(Command24); K_CHILD(Command8); K_CHILD(Command10); K_CHILD(Command22); K_CHILD(Command25);
-#undef K_CHILD
 }
-
-// One box of a column: the names of its caption, box, unit mark and ohm-sign
-// picture, their texts, and the members that keep them.
-struct Form25::ColumnBox {
-    const char* label;
-    const char* text;
-    const char* unit;
-    const char* ohm;
-    const char* caption;
-    const char* unitText;
-    ui::Label* Form25::*labelMember;
-    QLineEdit* Form25::*boxMember;
-    ui::Label* Form25::*unitMember;
-    QLabel* Form25::*ohmMember;
-};
 
 void Form25::column(QWidget* page, const std::vector<ColumnBox>& boxes, int left, int top, int pitch,
                     int labelWidth, int boxWidth, int labelHeight, bool result) {
     for (const ColumnBox& c : boxes) {
-        Field f = field(page, c.label, c.text, c.unit, left, top, labelWidth, boxWidth, result, c.ohm, labelHeight);
-        f.caption->setText(QString::fromUtf8(c.caption));
-        this->*c.labelMember = f.caption;
-        this->*c.boxMember = f.box;
-        if (c.unitMember) {
-            f.unit->setText(QString::fromUtf8(c.unitText));
-            this->*c.unitMember = f.unit;
-        }
-        if (c.ohmMember)
-            this->*c.ohmMember = f.ohm;
+        field(page, c, left, top, labelWidth, boxWidth, result, labelHeight);
         top += pitch;
     }
 }
@@ -425,10 +387,8 @@ void Form25::column(QWidget* page, const std::vector<ColumnBox>& boxes, int left
 void Form25::buildPlateTab(QWidget* page, int top) {
     const int labelWidth = 4800, boxWidth = 2700;
     column(page,
-           {{"Label27", "Text27", "Label64", nullptr, "Kondansatör Plakalarının Yüzeyi", "m²", &Form25::Label27,
-             &Form25::Text27, &Form25::Label64, nullptr},
-            {"Label28", "Text28", "Label65", nullptr, "Kondansatör Plakaları Arasındaki Mesafe", "m", &Form25::Label28,
-             &Form25::Text28, &Form25::Label65, nullptr}},
+           {{KM(Label27), KM(Text27), KM(Label64), NONE, "Kondansatör Plakalarının Yüzeyi", "m²"},
+            {KM(Label28), KM(Text28), KM(Label65), NONE, "Kondansatör Plakaları Arasındaki Mesafe", "m"}},
            kLeft, top, kRowPitch, labelWidth, boxWidth, 240, false);
 
     Label29 = label("Label29", QStringLiteral("Kondansatörde Kullanılan Dielektrik Maddeyi Seçiniz"), kLeft,
@@ -439,8 +399,7 @@ void Form25::buildPlateTab(QWidget* page, int top) {
     Combo1->setPlaceholderText(QStringLiteral("Dielektrik Maddeyi Seçiniz"));
 
     column(page,
-           {{"Label30", "Text29", "Label66", nullptr, "Kondansatörün Kapasitesi", "F", &Form25::Label30,
-             &Form25::Text29, &Form25::Label66, nullptr}},
+           {{KM(Label30), KM(Text29), KM(Label66), NONE, "Kondansatörün Kapasitesi", "F"}},
            kLeft, top + 3 * kRowPitch + 120, kRowPitch, labelWidth, boxWidth, 240, true);
 
     Command14 = button("Command14", QStringLiteral("HESAPLA"), 5400, top + 240, 2400, kButtonHeight, page);
@@ -454,15 +413,16 @@ void Form25::buildPlateTab(QWidget* page, int top) {
 // results in the middle, heading, circuit drawing and buttons on the right.
 struct Form25::DcTab {
     const char* heading;
-    const char* headingText;
     ui::Label* Form25::*headingMember;
+    const char* headingText;
     std::vector<ColumnBox> inputs, outputs;
     int inputLabelWidth, outputLeft, outputLabelWidth, outputPitch, outputLabelHeight;
     bool coil;
     const char* image;
     QLabel* Form25::*imageMember;
-    const char *calculate, *clear;
+    const char* calculate;
     ui::CommandButton* Form25::*calculateMember;
+    const char* clear;
     ui::CommandButton* Form25::*clearMember;
     void (Form25::*onCalculate)();
     void (Form25::*onClear)();
@@ -484,52 +444,32 @@ void Form25::buildDcTab(QWidget* page, int top, const DcTab& d) {
 
 void Form25::buildCoilTab(QWidget* page, int top) {
     const DcTab d{
-        "Label31", "Doğru Akım Devresinde Bobinli Devrede Akımın Yükselişi ve Azalışı", &Form25::Label31,
-        {{"Label32", "Text30", "Label67", nullptr, "Bobine Uygulanan Gerilimi Giriniz", "V", &Form25::Label32,
-          &Form25::Text30, &Form25::Label67, nullptr},
-         {"Label33", "Text31", "Label68", nullptr, "Bobinin Endüktansını Giriniz", "H", &Form25::Label33,
-          &Form25::Text31, &Form25::Label68, nullptr},
-         {"Label34", "Text32", nullptr, "Image5", "Bobinin Direncini Giriniz", nullptr, &Form25::Label34,
-          &Form25::Text32, nullptr, &Form25::Image5},
-         {"Label35", "Text33", "Label70", nullptr, "Zamanı Giriniz", "s", &Form25::Label35, &Form25::Text33,
-          &Form25::Label70, nullptr}},
-        {{"Label36", "Text34", "Label71", nullptr,
-          "Anahtar \"a\" Konumuna Alındığı Andan İtibaren Akımın Yükseldiği Değer", "A", &Form25::Label36,
-          &Form25::Text34, &Form25::Label71, nullptr},
-         {"Label37", "Text35", "Label72", nullptr,
-          "Anahtar \"b\" Konumuna Alındığı Andan İtibaren Akımın Azaldığı Değer", "A", &Form25::Label37,
-          &Form25::Text35, &Form25::Label72, nullptr},
-         {"Label38", "Text36", "Label73", nullptr, "Devrenin Zaman Sabitesi", "s", &Form25::Label38, &Form25::Text36,
-          &Form25::Label73, nullptr}},
-        3600, 3960, 4440, 840, 480, true, "Image2", &Form25::Image2, "Command18", "Command19", &Form25::Command18,
-        &Form25::Command19, &Form25::Command18_Click, &Form25::Command19_Click};
+        KM(Label31), "Doğru Akım Devresinde Bobinli Devrede Akımın Yükselişi ve Azalışı",
+        {{KM(Label32), KM(Text30), KM(Label67), NONE, "Bobine Uygulanan Gerilimi Giriniz", "V"},
+         {KM(Label33), KM(Text31), KM(Label68), NONE, "Bobinin Endüktansını Giriniz", "H"},
+         {KM(Label34), KM(Text32), NONE, KM(Image5), "Bobinin Direncini Giriniz"},
+         {KM(Label35), KM(Text33), KM(Label70), NONE, "Zamanı Giriniz", "s"}},
+        {{KM(Label36), KM(Text34), KM(Label71), NONE, "Anahtar \"a\" Konumuna Alındığı Andan İtibaren Akımın Yükseldiği Değer", "A"},
+         {KM(Label37), KM(Text35), KM(Label72), NONE, "Anahtar \"b\" Konumuna Alındığı Andan İtibaren Akımın Azaldığı Değer", "A"},
+         {KM(Label38), KM(Text36), KM(Label73), NONE, "Devrenin Zaman Sabitesi", "s"}},
+        3600, 3960, 4440, 840, 480, true, KM(Image2), KM(Command18), KM(Command19), &Form25::Command18_Click, &Form25::Command19_Click};
     buildDcTab(page, top, d);
     Text33->setText(QStringLiteral("1"));
 }
 
 void Form25::buildCapacitorTab(QWidget* page, int top) {
     const DcTab d{
-        "Label39", "Doğru Akımda Kondansatörün Şarjı ve DeŞarjı", &Form25::Label39,
-        {{"Label40", "Text37", "Label74", nullptr, "Kondansatöre Uygulanan Gerilimi Giriniz", "V", &Form25::Label40,
-          &Form25::Text37, &Form25::Label74, nullptr},
-         {"Label41", "Text38", "Label75", nullptr, "Kondansatörün Kapasitesini Giriniz", "F", &Form25::Label41,
-          &Form25::Text38, &Form25::Label75, nullptr},
-         {"Label42", "Text39", nullptr, "Image6", "Devrenin Direncini Giriniz", nullptr, &Form25::Label42,
-          &Form25::Text39, nullptr, &Form25::Image6},
-         {"Label43", "Text40", "Label69", nullptr, "Zamanı Giriniz", "s", &Form25::Label43, &Form25::Text40,
-          &Form25::Label69, nullptr}},
-        {{"Label44", "Text41", "Label78", nullptr, "Kondansatörün Şarj Olduğu Andaki Gerilimi", "V", &Form25::Label44,
-          &Form25::Text41, &Form25::Label78, nullptr},
-         {"Label45", "Text42", "Label79", nullptr, "Kondansatörün DeŞarj Olduğu Andaki Gerilim", "V",
-          &Form25::Label45, &Form25::Text42, &Form25::Label79, nullptr},
-         {"Label46", "Text43", "Label80", nullptr, "Kondansatörün Şarj Olduğu Andaki Akımı", "A", &Form25::Label46,
-          &Form25::Text43, &Form25::Label80, nullptr},
-         {"Label47", "Text44", "Label81", nullptr, "Kondansatörün DeŞarj Olduğu Andaki Akımı", "A", &Form25::Label47,
-          &Form25::Text44, &Form25::Label81, nullptr},
-         {"Label48", "Text45", "Label82", nullptr, "Devrenin Zaman Sabitesi", "s", &Form25::Label48, &Form25::Text45,
-          &Form25::Label82, nullptr}},
-        3900, 4260, 4200, 570, 225, false, "Image3", &Form25::Image3, "Command20", "Command21", &Form25::Command20,
-        &Form25::Command21, &Form25::Command20_Click, &Form25::Command21_Click};
+        KM(Label39), "Doğru Akımda Kondansatörün Şarjı ve DeŞarjı",
+        {{KM(Label40), KM(Text37), KM(Label74), NONE, "Kondansatöre Uygulanan Gerilimi Giriniz", "V"},
+         {KM(Label41), KM(Text38), KM(Label75), NONE, "Kondansatörün Kapasitesini Giriniz", "F"},
+         {KM(Label42), KM(Text39), NONE, KM(Image6), "Devrenin Direncini Giriniz"},
+         {KM(Label43), KM(Text40), KM(Label69), NONE, "Zamanı Giriniz", "s"}},
+        {{KM(Label44), KM(Text41), KM(Label78), NONE, "Kondansatörün Şarj Olduğu Andaki Gerilimi", "V"},
+         {KM(Label45), KM(Text42), KM(Label79), NONE, "Kondansatörün DeŞarj Olduğu Andaki Gerilim", "V"},
+         {KM(Label46), KM(Text43), KM(Label80), NONE, "Kondansatörün Şarj Olduğu Andaki Akımı", "A"},
+         {KM(Label47), KM(Text44), KM(Label81), NONE, "Kondansatörün DeŞarj Olduğu Andaki Akımı", "A"},
+         {KM(Label48), KM(Text45), KM(Label82), NONE, "Devrenin Zaman Sabitesi", "s"}},
+        3900, 4260, 4200, 570, 225, false, KM(Image3), KM(Command20), KM(Command21), &Form25::Command20_Click, &Form25::Command21_Click};
     buildDcTab(page, top, d);
     Text40->setText(QStringLiteral("1"));
 }
@@ -590,7 +530,6 @@ void Form25::Form_Load() {
     Text18->setToolTip(QStringLiteral("Sonuç = Jül"));
     Text16->setToolTip(QStringLiteral("Endüktansı Henri Cinsinden Giriniz"));
     Text17->setToolTip(QStringLiteral("Akımı Amper Cinsinden Giriniz"));
-    Command4->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     for (QPushButton* b : {Command10, Command19, Command2, Command7, Command17, Command11, Command13, Command16,
                            Command24, Command28, Command21, Command5})
         b->setToolTip(QStringLiteral("Hesabı Sil"));

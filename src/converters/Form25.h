@@ -80,6 +80,9 @@ public:
     void mn_CapHesap_Click();
     void mn_Anten_Click();
 
+    // One box of the tables the window is built from (see Form25.cpp).
+    struct ColumnBox;
+
 private:
     // A caption label above a box, the box and its unit mark (a label, and on
     // ohm-valued boxes also the ohm-sign picture; one of the two is shown).
@@ -101,11 +104,10 @@ private:
         double (*fixed)(double, double) = nullptr;
     };
 
-    struct ColumnBox;
     struct DcTab;
 
-    Field field(QWidget* page, const char* label, const char* text, const char* unit, int left, int top,
-                int labelWidth, int boxWidth, bool result, const char* ohm = nullptr, int labelHeight = 240);
+    Field field(QWidget* page, const ColumnBox& c, int left, int top, int labelWidth, int boxWidth, bool result,
+                int labelHeight = 240);
     OptionTab& optionTab(int tab);
     void buildOptionTabs(int top);
     void column(QWidget* page, const std::vector<ColumnBox>& boxes, int left, int top, int pitch, int labelWidth,

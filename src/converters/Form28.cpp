@@ -62,8 +62,8 @@ Form28::Form28()
     Text3 = resultBox("Text3", 120, 2520, 3735, 375);
     Image2 = ui::OhmSign(this, "Image2", 3900, 2595);
     Command5 = button("Command5", QStringLiteral("Temizle"), 4440, 2400, 2295, 495);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 6960, 2400, 2535, 495);
-    Command4 = button("Command4", QStringLiteral("Bu Bölümü Kapat"), 6960, 2400, 2535, 495);
+    Command3 = mainMenuReturn("Command3", 6960, 2400, 2535, 495);
+    Command4 = sectionClose("Command4", 6960, 2400, 2535, 495);
     setTwoModeButtons(Command3, Command4);
 
     ui::NumericKeyFilter(Text1);
@@ -79,7 +79,6 @@ Form28::Form28()
 void Form28::Form_Load() {
     Combo1->setCurrentIndex(korvalis::kCopperMaterialIndex);
     Command5->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
 }
 
 void Form28::Command1_Click() {

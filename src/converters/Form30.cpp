@@ -68,8 +68,8 @@ Form30::Form30() : ui::Form(QStringLiteral("Form30"), QStringLiteral("Güçlerin
     Command1 = button("Command1", QStringLiteral("Hesapla"), 5040, 1620, 1920, 435);
     Command2 = button("Command2", QStringLiteral("Temizle"), 5040, 2100, 1920, 435);
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 5040, 2580, 1920, 435);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 5040, 3240, 1920, 495);
-    Command4 = button("Command4", QStringLiteral("Bu Bölümü Kapat"), 5040, 3240, 1920, 495);
+    Command3 = mainMenuReturn("Command3", 5040, 3240, 1920, 495, QString());
+    Command4 = sectionClose("Command4", 5040, 3240, 1920, 495);
     setTwoModeButtons(Command3, Command4);
     connect(Command1, &QPushButton::clicked, this, &Form30::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form30::Command2_Click);

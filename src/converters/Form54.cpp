@@ -55,7 +55,7 @@ Form54::Form54() : ui::Form(QStringLiteral("Form54"), QStringLiteral("AWG Metrik
     Text3 = resultBox("Text3", 2400, 3960, 1215, 375);
     Label8 = label("Label8", QStringLiteral("\""), 3720, 4020, 615, 255);
 
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 4080, 4560, 2535, 615);
+    Command1 = mainMenuReturn("Command1", 4080, 4560, 2535, 615, QString());
     connect(Command1, &QPushButton::clicked, this, &Form54::Command1_Click);
 
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, true);

@@ -164,8 +164,8 @@ void Form39::Command1_Click() {
 
 // A value exactly at its limit is judged neither way: both pictures go.
 void Form39::showVerdict(korvalis::Verdict v, QWidget* tick, QWidget* cross) {
-    tick->setVisible(v == korvalis::Verdict::Suitable);
-    cross->setVisible(v == korvalis::Verdict::NotSuitable);
+    tick->setVisible(v == korvalis::Verdict::Above);
+    cross->setVisible(v == korvalis::Verdict::Below);
 }
 
 void Form39::Command3_Click() {

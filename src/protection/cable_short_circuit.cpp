@@ -65,9 +65,9 @@ double CutOffCapacityKa(double setting, double breakerAmperes) { return Div(Mul(
 
 std::string ProtectionCaption(Verdict v) {
     switch (v) {
-    case Verdict::Suitable:
+    case Verdict::Above:
         return "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Büyük Olduğu İçin Kablo Korunacaktır...";
-    case Verdict::NotSuitable:
+    case Verdict::Below:
         return "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Küçük Olduğu İçin Kablo Korunmayacaktır...";
     case Verdict::AtLimit:
         break;

@@ -1,5 +1,5 @@
 #pragma once
-#include "protection/verdict.h"
+#include "common/verdict.h"
 
 #include <string>
 #include <vector>

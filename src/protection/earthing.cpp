@@ -41,8 +41,8 @@ double TouchLimit(double volts, double amperes) { return RoundToDecimals(Div(vol
 
 std::string VerdictCaption(Verdict v) {
     switch (v) {
-    case Verdict::Suitable: return "Hesaplanan Topraklama Değerinden Küçük Olduğundan Uygun";
-    case Verdict::NotSuitable: return "Hesaplanan Topraklama Değerinden Büyük Olduğundan Uygun Değil";
+    case Verdict::Above: return "Hesaplanan Topraklama Değerinden Küçük Olduğundan Uygun";
+    case Verdict::Below: return "Hesaplanan Topraklama Değerinden Büyük Olduğundan Uygun Değil";
     case Verdict::AtLimit: break;
     }
     return "";

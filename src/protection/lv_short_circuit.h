@@ -3,7 +3,7 @@
 // Low-voltage three-phase short circuit of a cable line fed by a
 // distribution transformer (0.4 kV, 400 V line, 231 V phase), by the
 // impedance method in milliohms, and the adiabatic checks with k = 115.
-#include "protection/verdict.h"
+#include "common/verdict.h"
 
 namespace korvalis::lvsc {
 

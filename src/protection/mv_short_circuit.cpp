@@ -69,8 +69,8 @@ Verdict FarFromGenerator(double q) { return Judge(0.5, q); }
 
 std::string FarFromGeneratorCaption(Verdict v) {
     switch (v) {
-    case Verdict::Suitable: return "Sonuç 0,5'den Küçük Olduğundan Uygun";
-    case Verdict::NotSuitable: return "Sonuç 0,5'den Büyük Olduğundan Uygun Değil";
+    case Verdict::Above: return "Sonuç 0,5'den Küçük Olduğundan Uygun";
+    case Verdict::Below: return "Sonuç 0,5'den Büyük Olduğundan Uygun Değil";
     case Verdict::AtLimit: break;
     }
     return "";

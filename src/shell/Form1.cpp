@@ -6,7 +6,7 @@
 #include "platform/single_instance.h"
 #include "platform/tray_icon.h"
 #include "ui/dialogs.h"
-#include "ui/menu_presets.h"
+#include "shell/widgets/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"

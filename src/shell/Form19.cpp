@@ -25,7 +25,7 @@ Form19::Form19() : ui::Form(QStringLiteral("Form19"), QStringLiteral("Hakkında"
     Label1->installEventFilter(this);
     Label4 = label("Label4", QString(), 120, 3960, 3735, 255);
     Label4->setFont(ui::arialFont(8.25, true));
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 120, 4320, 3735, 495);
+    Command1 = mainMenuReturn("Command1", 120, 4320, 3735, 495);
     Command1->setFont(ui::arialFont(8.25, true));
     connect(Command1, &QPushButton::clicked, this, &Form19::Command1_Click);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false, 35);
@@ -44,7 +44,6 @@ QString Form19::creditText() {
 void Form19::Form_Load() {
     using namespace platform;
     const QString runs = GetSetting(kAppName, kSection, kRunCounterKey, QString());
-    Command1->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Label1->setToolTip(QStringLiteral("e-Mail Göndermek İçin Tıkla..."));
     Label4->setText(QStringLiteral("Bu Program ") + runs + QStringLiteral(" Defa Çalışmıştır..."));
     Timer1->setEnabled(true);

@@ -1,8 +1,8 @@
 #include "shell/Form2.h"
 
 #include "codes/Form6.h"
-#include "ui/colour_band.h"
-#include "ui/menu_presets.h"
+#include "codes/widgets/colour_band.h"
+#include "shell/widgets/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/painted_picture.h"
 #include "ui/registry.h"
@@ -136,7 +136,7 @@ Form2::Form2() : ui::Form(QStringLiteral("Form2"), QString(), 9720, 2565) {
     Command9 = button("Command9", QStringLiteral("Rakam ve Harf Kodu Bulunan Kondansatörleri Okuma"), 2520, 1320, 2295,
                       495);
     Command8 = button("Command8", QStringLiteral("Renk Kodu Bulunan Kondansatörleri Okuma "), 5040, 1320, 2295, 495);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 120, 1920, 9495, 495);
+    Command3 = mainMenuReturn("Command3", 120, 1920, 9495, 495);
 
     // Until the main menu sets a configuration, the window is the resistor-code
     // menu; the items of the other configurations share its places.
@@ -157,8 +157,6 @@ Form2::Form2() : ui::Form(QStringLiteral("Form2"), QString(), 9720, 2565) {
     ui::ConnectSectionOpener(this, Command7, QStringLiteral("Form6"), [](ui::Form*) { Form6::Preset(5); });
     ui::ConnectSectionOpener(this, Command12, QStringLiteral("Form6"), [](ui::Form*) { Form6::Preset(6); });
 }
-
-void Form2::Form_Load() { Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır")); }
 
 void Form2::Command1_Click() {
     ui::ApplyConfiguration(this, {"Image3", "Label1", "Command4", "Command6"},

@@ -10,7 +10,6 @@ class Form2 : public ui::Form {
     Q_OBJECT
 public:
     Form2();
-    void Form_Load() override;
 
     ui::CommandButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
         *Command9, *Command10, *Command11, *Command12, *Command13;

@@ -55,7 +55,7 @@ Form20::Form20()
     Text1 = textBox("Text1", 3360, 480, 2535, 375);
     Text1->setFont(ui::arialFont(12));
     Command1 = button("Command1", QStringLiteral("ARA"), 6120, 480, 2775, 375);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 13200, 480, 2055, 375);
+    Command2 = mainMenuReturn("Command2", 13200, 480, 2055, 375);
     WebBrowser1 = add<QWidget>("WebBrowser1", 120, 1320, 15135, 8175);
 
     StatusBar1 = new QStatusBar(client());
@@ -93,7 +93,6 @@ Form20::~Form20() = default;
 
 void Form20::Form_Load() {
     Option1->setChecked(true);
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Timer1->setEnabled(true);
 }
 

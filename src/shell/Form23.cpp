@@ -3,7 +3,7 @@
 #include "shell/power_factor.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
-#include "ui/menu_presets.h"
+#include "shell/widgets/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/registry.h"
 #include "ui/trig_boxes.h"
@@ -33,7 +33,7 @@ Form23::Form23() : ui::Form(QStringLiteral("Form23"), QStringLiteral("Alçak Ger
                        615);
     Command14 = button("Command14", QStringLiteral("Elektrik Üretim Hesaplamaları"), 3240, 1560, 3015, 615);
     Command6 = button("Command6", QStringLiteral("Cosinüs Değerinin Hesaplanması"), 6360, 1560, 3255, 615);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 120, 2280, 9495, 615);
+    Command3 = mainMenuReturn("Command3", 120, 2280, 9495, 615);
 
     Frame2 = frame("Frame2", QStringLiteral("Cosinüs Değerinin Hesaplanması"), 120, 3000, 9495, 1575);
     Frame1 = frame("Frame1", QStringLiteral("Güç Çeşidini Seçiniz"), 120, 240, 2535, 1095, Frame2);
@@ -72,7 +72,6 @@ void Form23::Form_Load() {
     Command7->setToolTip(QStringLiteral("Gerilim Düşümü Hesaplaması"));
     Command2->setToolTip(QStringLiteral("KOMPANZASYON-Cosinüs Fi'nin Düzeltilmesi"));
     Command6->setToolTip(QStringLiteral("Cosinüs Fi ve Trigonometrik Hesaplar"));
-    Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Command4->setToolTip(QStringLiteral("Harcanan Güç'e Göre Cosinüs Fi Değerinin Hesaplanması"));
     Command5->setToolTip(QStringLiteral("Trigonometrik Hesaplar"));
 }

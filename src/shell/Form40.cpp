@@ -1,6 +1,6 @@
 #include "shell/Form40.h"
 
-#include "ui/menu_presets.h"
+#include "shell/widgets/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/registry.h"
 
@@ -37,7 +37,7 @@ Form40::Form40() : ui::Form(QStringLiteral("Form40"), QString(), 10080, 3120) {
     Command8 = button("Command8", QStringLiteral("Alüminyum İletkenlerin Kilogram Karşılıklarını Bulma"), 120, 1320,
                       5775, 855);
     Command12 = button("Command12", QStringLiteral("Beton Direk Bilgi Cetveli"), 6000, 1320, 3975, 855);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 120, 2280, 9855, 735);
+    Command3 = mainMenuReturn("Command3", 120, 2280, 9855, 735, QString());
 
     // The categories share places; until the main menu chooses one, none shows.
     ui::ApplyConfiguration(this, {},

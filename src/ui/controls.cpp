@@ -198,4 +198,15 @@ void press(QAbstractButton* button) {
     button->click();
 }
 
+void applyLook(const ControlLook& look) {
+    for (QWidget* w : look.shown)
+        w->show();
+    for (QWidget* w : look.hidden)
+        w->hide();
+    for (QWidget* w : look.enabled)
+        w->setEnabled(true);
+    for (QWidget* w : look.disabled)
+        w->setEnabled(false);
+}
+
 } // namespace ui

@@ -71,6 +71,14 @@ void setIfChanged(QAbstractButton* button, const QString& caption);
 void setVisibleIfChanged(QWidget* w, bool visible);
 void setEnabledIfChanged(QWidget* w, bool enabled);
 
+// What an option shows, hides, enables and disables. A window whose options
+// switch groups of controls names each group once and applies the chosen
+// option's look in one function.
+struct ControlLook {
+    QList<QWidget*> shown, hidden, enabled, disabled;
+};
+void applyLook(const ControlLook& look);
+
 // Text conversions between the calc library (UTF-8 std::string) and Qt.
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string s(const QString& t) { return t.toStdString(); }

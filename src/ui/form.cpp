@@ -78,6 +78,16 @@ CommandButton* Form::button(const char* name, const QString& caption, int l, int
     return b;
 }
 
+CommandButton* Form::mainMenuReturn(const char* name, int l, int t, int w, int h, const QString& tip) {
+    CommandButton* b = button(name, QStringLiteral("Ana Menüye Dön"), l, t, w, h);
+    b->setToolTip(tip);
+    return b;
+}
+
+CommandButton* Form::sectionClose(const char* name, int l, int t, int w, int h) {
+    return button(name, QStringLiteral("Bu Bölümü Kapat"), l, t, w, h);
+}
+
 QLineEdit* Form::textBox(const char* name, int l, int t, int w, int h, QWidget* parent) {
     return add<QLineEdit>(name, l, t, w, h, parent);
 }

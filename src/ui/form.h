@@ -42,6 +42,11 @@ public:
         return w;
     }
     CommandButton* button(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
+    // "Ana Menüye Dön" with the section tooltip (pass an empty tip for a
+    // window whose button has none) and "Bu Bölümü Kapat".
+    CommandButton* mainMenuReturn(const char* name, int l, int t, int w, int h, const QString& tip = sectionTip());
+    CommandButton* sectionClose(const char* name, int l, int t, int w, int h);
+    static QString sectionTip() { return QStringLiteral("Bu Bölümü Kapatır"); }
     QLineEdit* textBox(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
     QLineEdit* resultBox(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
     Label* label(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);

@@ -19,6 +19,8 @@
 
 KORVALIS_REGISTER_FORM(Form24);
 
+using korvalis::Judge;
+using korvalis::Verdict;
 using namespace korvalis::cables;
 using namespace korvalis::voltage_drop;
 using ui::q;
@@ -318,7 +320,7 @@ void Form24::Timer3_Timer() {
     ui::setIfChanged(Label18, q(HeatingVerdictCaption(soil)));
     ui::setIfChanged(Label19, q(HeatingVerdictCaption(air)));
     for (auto [label, v] : {std::pair{Label18, soil}, std::pair{Label19, air}})
-        if (v != Verdict::None) {
+        if (v != Verdict::AtLimit) {
             const QColor colour = ui::vbColor(v == Verdict::Below ? korvalis::VerdictGreen : korvalis::VerdictRed);
             if (ui::foreColor(label) != colour)
                 ui::setForeColor(label, colour);

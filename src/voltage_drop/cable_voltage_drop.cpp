@@ -28,7 +28,7 @@ CableDrop CableLineDrop(Known known, Phase phase, double length, double load, do
     return {RoundToDecimals(volts, 12), RoundToDecimals(percent, 12)};
 }
 
-cables::Verdict PercentVerdict(double percent) { return cables::Judge(percent, 5); }
+korvalis::Verdict PercentVerdict(double percent) { return korvalis::Judge(percent, 5); }
 
 std::string SectionCapacityCaption(bool inSoil, const std::string& total) {
     return std::string(inSoil ? "Seçilen Kesit Toprakta " : "Seçilen Kesit Havada ") + total +

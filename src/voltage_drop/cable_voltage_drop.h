@@ -27,7 +27,7 @@ CableDrop CableLineDrop(Known known, Phase phase, double length, double load, do
 
 // The per-cent verdict against the constant 5: "5 V'dan Küçük Olduğundan
 // Uygun", "5 V'dan Büyük Olduğundan Uygun Değil", or no verdict at exactly 5.
-cables::Verdict PercentVerdict(double percent);
+korvalis::Verdict PercentVerdict(double percent);
 
 // "Seçilen Kesit Toprakta " | "Seçilen Kesit Havada " + total + " Amper Akım Taşımaktadır."
 std::string SectionCapacityCaption(bool inSoil, const std::string& total);

@@ -108,14 +108,6 @@ std::string OverheadCapacitySentence(OverheadConductor conductor, const std::str
     return item + kMiddles[int(conductor)] + text(iz) + " Amperdir.";
 }
 
-Verdict Judge(double value, double limit) {
-    if (value < limit)
-        return Verdict::Below;
-    if (value > limit)
-        return Verdict::Above;
-    return Verdict::AtLimit;
-}
-
 std::string OverheadDropVerdict(Verdict v) {
     switch (v) {
     case Verdict::Below: return "5 V'dan Küçük Olduğundan Uygun";

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/verdict.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -59,9 +60,6 @@ double OverheadBaseVoltage(OverheadPhase phase);  // 220 or 380
 // aluminium (no unit: the items are conductor names) and ALPEK forms.
 std::string OverheadCapacitySentence(OverheadConductor conductor, const std::string& item, int iz);
 
-// A value against its limit. Exactly at the limit is neither verdict.
-enum class Verdict { Below, Above, AtLimit };
-Verdict Judge(double value, double limit);
 
 // The captions of the two verdicts; "" at the limit.
 std::string OverheadDropVerdict(Verdict v);

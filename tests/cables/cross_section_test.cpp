@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace korvalis;
 using namespace korvalis::cables;
 using korvalis::CalcError;
 using korvalis::NumberToText;
@@ -79,13 +80,13 @@ TEST(CrossSection, CablesCaptions) {
 TEST(CrossSection, VerdictsAreStrictAndSilentAtTheLimit) {
     EXPECT_EQ(Judge(2.9999, 3), Verdict::Below);
     EXPECT_EQ(Judge(3.0001, 3), Verdict::Above);
-    EXPECT_EQ(Judge(3, 3), Verdict::None);
+    EXPECT_EQ(Judge(3, 3), Verdict::AtLimit);
     EXPECT_EQ(HeatingVerdictCaption(Verdict::Below), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
     EXPECT_EQ(HeatingVerdictCaption(Verdict::Above), "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
-    EXPECT_EQ(HeatingVerdictCaption(Verdict::None), "");
+    EXPECT_EQ(HeatingVerdictCaption(Verdict::AtLimit), "");
     EXPECT_EQ(DropVerdictCaption(Verdict::Below, "3"), "3 V'dan Küçük Olduğundan Uygun");
     EXPECT_EQ(DropVerdictCaption(Verdict::Above, ""), " V'dan Büyük Olduğundan Uygun Değil");
-    EXPECT_EQ(DropVerdictCaption(Verdict::None, "3"), "");
+    EXPECT_EQ(DropVerdictCaption(Verdict::AtLimit, "3"), "");
 }
 
 TEST(CrossSection, HeatingCurrentHalfToEven) {

@@ -55,8 +55,8 @@ TEST(CableShortCircuit, MinimumCurrentAgainstTheBreaker) {
         EXPECT_EQ(MinimumCurrentAmperes(c.u, c.ksec, c.kpar, c.rho, c.l, c.s), c.amperes) << c.l;
     EXPECT_THROW(MinimumCurrentAmperes(400, 1, 1, 0.018, 0, 2.5), korvalis::CalcError);
     EXPECT_EQ(CutOffCapacityKa(10, 16), 0.16);
-    EXPECT_EQ(korvalis::Judge(0.148, 0.16), korvalis::Verdict::NotSuitable);
-    EXPECT_EQ(korvalis::Judge(0.296, 0.16), korvalis::Verdict::Suitable);
+    EXPECT_EQ(korvalis::Judge(0.148, 0.16), korvalis::Verdict::Below);
+    EXPECT_EQ(korvalis::Judge(0.296, 0.16), korvalis::Verdict::Above);
     EXPECT_EQ(ProtectionCaption(korvalis::Verdict::AtLimit), "");
 }
 

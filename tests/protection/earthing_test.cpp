@@ -48,11 +48,11 @@ TEST(Earthing, FoundationElectrodeStepByStep) {
 }
 
 TEST(Earthing, VerdictsAgainstTheShownLimit) {
-    EXPECT_EQ(korvalis::Judge(1666.667, 1666.8), korvalis::Verdict::NotSuitable);
-    EXPECT_EQ(korvalis::Judge(1666.667, 3.784), korvalis::Verdict::Suitable);
+    EXPECT_EQ(korvalis::Judge(1666.667, 1666.8), korvalis::Verdict::Below);
+    EXPECT_EQ(korvalis::Judge(1666.667, 3.784), korvalis::Verdict::Above);
     EXPECT_EQ(korvalis::Judge(0.625, 0.625), korvalis::Verdict::AtLimit);
-    EXPECT_EQ(VerdictCaption(korvalis::Verdict::Suitable), "Hesaplanan Topraklama Değerinden Küçük Olduğundan Uygun");
-    EXPECT_EQ(VerdictCaption(korvalis::Verdict::NotSuitable), "Hesaplanan Topraklama Değerinden Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(VerdictCaption(korvalis::Verdict::Above), "Hesaplanan Topraklama Değerinden Küçük Olduğundan Uygun");
+    EXPECT_EQ(VerdictCaption(korvalis::Verdict::Below), "Hesaplanan Topraklama Değerinden Büyük Olduğundan Uygun Değil");
     EXPECT_EQ(VerdictCaption(korvalis::Verdict::AtLimit), "");
 }
 

@@ -71,11 +71,11 @@ TEST(LvShortCircuit, FailingStageKeepsTheEarlierStages) {
 }
 
 TEST(LvShortCircuit, ChecksWithTheirLimit) {
-    EXPECT_EQ(StartOfLineCheck(95, 25.26, 0.1), Verdict::Suitable);
-    EXPECT_EQ(StartOfLineCheck(1.5, 25.26, 0.1), Verdict::NotSuitable);
+    EXPECT_EQ(StartOfLineCheck(95, 25.26, 0.1), Verdict::Above);
+    EXPECT_EQ(StartOfLineCheck(1.5, 25.26, 0.1), Verdict::Below);
     EXPECT_EQ(StartOfLineCheck(10, 1.15, 1), Verdict::AtLimit);
     struct Case { double t; double smin; Verdict v; };
-    const Case cases[] = {{5, 47.44, Verdict::Suitable}, {6, 51.97, Verdict::NotSuitable},
+    const Case cases[] = {{5, 47.44, Verdict::Above}, {6, 51.97, Verdict::Below},
                           {5.5534, 50, Verdict::AtLimit}};
     for (const auto& c : cases) {
         double smin = -1;

@@ -42,11 +42,11 @@ TEST(MvShortCircuit, FailuresAndTheLimit) {
     EXPECT_THROW(TransformerAt(34.5, 1, 110, 6), korvalis::CalcError);  // u_k 6 below u_R 11
     EXPECT_EQ(TransformerAt(34.5, 1, 60, 6).uX, 0);                      // u_k equal to u_R
     EXPECT_THROW(BusbarCurrentKa(0), korvalis::CalcError);
-    EXPECT_EQ(FarFromGenerator(0.49), Verdict::Suitable);
-    EXPECT_EQ(FarFromGenerator(0.51), Verdict::NotSuitable);
+    EXPECT_EQ(FarFromGenerator(0.49), Verdict::Above);
+    EXPECT_EQ(FarFromGenerator(0.51), Verdict::Below);
     EXPECT_EQ(FarFromGenerator(0.5), Verdict::AtLimit);
-    EXPECT_EQ(FarFromGeneratorCaption(Verdict::NotSuitable), "Sonuç 0,5'den Büyük Olduğundan Uygun Değil");
-    EXPECT_EQ(FarFromGeneratorCaption(Verdict::Suitable), "Sonuç 0,5'den Küçük Olduğundan Uygun");
+    EXPECT_EQ(FarFromGeneratorCaption(Verdict::Below), "Sonuç 0,5'den Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(FarFromGeneratorCaption(Verdict::Above), "Sonuç 0,5'den Küçük Olduğundan Uygun");
     EXPECT_EQ(FarFromGeneratorCaption(Verdict::AtLimit), "");
 }
 

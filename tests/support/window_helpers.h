@@ -1,6 +1,7 @@
 #pragma once
 // What window tests do as a user would: type, open, press, look at colours
 // and at the bytes of a written report.
+#include "support/fake_dialogs.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/registry.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTabWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -31,6 +33,20 @@ inline void type(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 inline void type(QLineEdit* box, const char* text) { type(box, QString::fromUtf8(text)); }
+
+inline QStringList texts(const QList<QLineEdit*>& boxes) {
+    QStringList t;
+    for (QLineEdit* b : boxes)
+        t << b->text();
+    return t;
+}
+
+inline QSet<QString> set(std::initializer_list<const char*> names) {
+    QSet<QString> s;
+    for (const char* n : names)
+        s.insert(QString::fromLatin1(n));
+    return s;
+}
 
 inline bool isRed(const QWidget* w) { return ui::backColor(w) == ui::vbColor(255); }
 inline bool isGreen(const QWidget* w) { return ui::backColor(w) == ui::vbColor(32768); }

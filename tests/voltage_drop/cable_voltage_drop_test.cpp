@@ -33,10 +33,10 @@ TEST(CableVoltageDrop, WorkedExamples) {
 }
 
 TEST(CableVoltageDrop, VerdictAgainstFive) {
-    using korvalis::cables::Verdict;
+    using korvalis::Verdict;
     EXPECT_EQ(PercentVerdict(4.99), Verdict::Below);
     EXPECT_EQ(PercentVerdict(5.01), Verdict::Above);
-    EXPECT_EQ(PercentVerdict(5), Verdict::None);
+    EXPECT_EQ(PercentVerdict(5), Verdict::AtLimit);
     EXPECT_EQ(SectionCapacityCaption(true, "68"), "Seçilen Kesit Toprakta 68 Amper Akım Taşımaktadır.");
     EXPECT_EQ(SectionCapacityCaption(false, "37"), "Seçilen Kesit Havada 37 Amper Akım Taşımaktadır.");
 }

@@ -65,11 +65,11 @@ ui::PaintedPicture* picture(ui::Form* form, const char* name, int left, int top,
     return img;
 }
 
-void showVerdict(QLabel* label, QLineEdit* box, korvalis::cables::Verdict verdict, const QString& caption) {
-    using korvalis::cables::Verdict;
+void showVerdict(QLabel* label, QLineEdit* box, korvalis::Verdict verdict, const QString& caption) {
+    using korvalis::Verdict;
     ui::setVisibleIfChanged(label, true);
     ui::setIfChanged(label, caption);
-    if (verdict == Verdict::None) {
+    if (verdict == Verdict::AtLimit) {
         if (box && ui::backColor(box) != ui::systemWindowColor())
             ui::setBackColor(box, ui::systemWindowColor());
         return;

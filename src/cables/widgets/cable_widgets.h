@@ -34,7 +34,7 @@ ui::PaintedPicture* picture(ui::Form* form, const char* name, int left, int top,
 // and the judged box's background (VerdictGreen or VerdictRed). No verdict
 // (a value exactly at its limit) empties the caption and gives the box its
 // normal background back. Writes only what changes; the label is shown.
-void showVerdict(QLabel* label, QLineEdit* box, korvalis::cables::Verdict verdict, const QString& caption);
+void showVerdict(QLabel* label, QLineEdit* box, korvalis::Verdict verdict, const QString& caption);
 
 // Option rules: each runs when its option becomes selected, by the user or
 // from code, and select() runs it also when the option is selected already.

@@ -62,7 +62,7 @@ void showVerdict(QLabel* label, QLineEdit* box, korvalis::Verdict verdict, const
         return;
     }
     const QColor colour =
-        ui::vbColor(verdict == korvalis::Verdict::Suitable ? korvalis::VerdictGreen : korvalis::VerdictRed);
+        ui::vbColor(verdict == korvalis::Verdict::Above ? korvalis::VerdictGreen : korvalis::VerdictRed);
     ui::setForeColor(label, colour);
     if (box)
         ui::setBackColor(box, colour);

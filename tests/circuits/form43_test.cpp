@@ -1,0 +1,158 @@
+#include "circuits/Form43.h"
+#include "ui/colors.h"
+#include "ui/registry.h"
+#include "support/window_helpers.h"
+
+#include <gtest/gtest.h>
+
+using wh::type;
+using testing_support::dialogs;
+
+namespace {
+
+class Form43Test : public ::testing::Test {
+protected:
+    void SetUp() override { f = ui::form<Form43>(); }
+    void singleLayer(const char* r, const char* l, const char* n) {
+        type(f->Text1, r);
+        type(f->Text2, l);
+        type(f->Text3, n);
+        ui::press(f->Command1);
+    }
+    Form43* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(Form43Test, LoadState) {
+    EXPECT_EQ(f->windowTitle(), "Hava Nüveli Bobin Hesaplama");
+    EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f->SSTab1->tabText(0), "Düz Sarım Tek Katmanlı Bobin");
+    EXPECT_EQ(f->SSTab1->tabText(1), "Petek Bobin");
+    EXPECT_EQ(f->Combo1->count(), 59);
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    EXPECT_EQ(f->defaultButton(), f->Command1);
+    EXPECT_EQ(f->cancelButton(), f->Command4);
+}
+
+TEST_F(Form43Test, SingleLayerExamples) {
+    struct Case {
+        const char *r, *l, *n, *item, *nagaoka, *wire, *empirical;
+    };
+    const Case cases[] = {
+        {"1", "10", "100", "0,25", "35.611", "0.1", "36.147"},  // 0.2 equals "0,20" and passes it
+        {"5", "10", "100", "1,10", "658.329", "0.1", "679.31"},
+        {"0", "10", "100", "0,05", "0", "0.1", "0"},
+    };
+    for (const Case& c : cases) {
+        singleLayer(c.r, c.l, c.n);
+        EXPECT_TRUE(dialogs().boxes.empty()) << c.r;
+        EXPECT_EQ(f->Combo1->currentText(), c.item) << c.r;
+        EXPECT_EQ(f->Text4->text(), c.nagaoka) << c.r;
+        EXPECT_EQ(f->Text5->text(), c.wire) << c.r;
+        EXPECT_EQ(f->Text6->text(), c.empirical) << c.r;
+    }
+}
+
+// A ratio beyond the table takes its last coefficient, whatever coil came
+// before and whatever the user picked.
+TEST_F(Form43Test, RatioBeyondTheTableUsesTheLastItem) {
+    singleLayer("60", "1", "10");
+    EXPECT_EQ(f->Combo1->currentText(), "100,00");
+    EXPECT_EQ(f->Text4->text(), "497.448");
+
+    singleLayer("1", "10", "100");
+    ASSERT_EQ(f->Combo1->currentText(), "0,25");
+    singleLayer("60", "1", "10");
+    EXPECT_EQ(f->Combo1->currentText(), "100,00");
+    EXPECT_EQ(f->Text4->text(), "497.448");
+
+    f->Combo1->setCurrentIndex(3);  // chosen by hand: computes nothing
+    EXPECT_EQ(f->Text4->text(), "497.448");
+    singleLayer("1", "10", "100");
+    EXPECT_EQ(f->Combo1->currentText(), "0,25");
+    EXPECT_EQ(f->Text4->text(), "35.611");
+}
+
+TEST_F(Form43Test, SingleLayerFailuresKeepTheStepsDone) {
+    singleLayer("1", "10", "100");
+    QColor turnsDuring;
+    dialogs().whileOpen = [&](const auto&) { turnsDuring = ui::backColor(f->Text3); };
+
+    singleLayer("5", "10", "");  // the list has moved, the results stay
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+    EXPECT_EQ(dialogs().last().title, "UYARI");
+    EXPECT_EQ(turnsDuring, ui::vbColor(255));
+    EXPECT_EQ(ui::backColor(f->Text3), ui::systemWindowColor());
+    EXPECT_EQ(f->Combo1->currentText(), "1,10");
+    EXPECT_EQ(f->Text4->text(), "35.611");
+    EXPECT_EQ(f->Text5->text(), "0.1");
+    EXPECT_EQ(f->Text6->text(), "36.147");
+
+    singleLayer("1", "10", "0");  // Nagaoka is written, the wire step divides by zero
+    ASSERT_EQ(dialogs().boxes.size(), 2u);
+    EXPECT_EQ(turnsDuring, ui::systemWindowColor());  // "0" is not empty: not painted
+    EXPECT_EQ(f->Text4->text(), "0");
+    EXPECT_EQ(f->Text5->text(), "0.1");
+    EXPECT_EQ(f->Text6->text(), "36.147");
+
+    singleLayer("1", "0", "100");  // the ratio divides by zero: nothing moves
+    ASSERT_EQ(dialogs().boxes.size(), 3u);
+    EXPECT_EQ(f->Combo1->currentText(), "0,25");
+    EXPECT_EQ(f->Text4->text(), "0");
+}
+
+TEST_F(Form43Test, MultiLayer) {
+    f->SSTab1->setCurrentIndex(1);
+    type(f->Text7, "2");
+    type(f->Text8, "1");
+    type(f->Text9, "0.5");
+    type(f->Text10, "200");
+    ui::press(f->Command2);
+    EXPECT_EQ(f->Text11->text(), "1938.462");
+    EXPECT_EQ(f->Text12->text(), "0.05");
+
+    type(f->Text10, "0");
+    ui::press(f->Command2);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+    EXPECT_EQ(f->Text11->text(), "0");
+    EXPECT_EQ(f->Text12->text(), "0.05");
+}
+
+TEST_F(Form43Test, ClearEmptiesBothTabs) {
+    singleLayer("1", "10", "100");
+    type(f->Text7, "2");
+    f->SSTab1->setCurrentIndex(1);
+    ui::press(f->Command4);
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(f->Combo1->currentText(), "0,25");
+}
+
+TEST_F(Form43Test, EnterRunsTheShownTabsCalculationEscClears) {
+    f->showWindow();
+    type(f->Text7, "2");
+    type(f->Text8, "1");
+    type(f->Text9, "0.5");
+    type(f->Text10, "200");
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(f->defaultButton(), f->Command2);
+    QTest::keyClick(f->Text10, Qt::Key_Return);
+    EXPECT_EQ(f->Text11->text(), "1938.462");
+    EXPECT_TRUE(dialogs().boxes.empty());  // not the empty first tab
+    QTest::keyClick(f->Text10, Qt::Key_Escape);
+    EXPECT_EQ(f->Text7->text(), "");
+
+    f->SSTab1->setCurrentIndex(0);
+    EXPECT_EQ(f->defaultButton(), f->Command1);
+    EXPECT_EQ(f->cancelButton(), f->Command4);
+}
+
+TEST_F(Form43Test, ReturnsToTheMainMenu) {
+    f->showWindow();
+    ui::press(f->Command3);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(ui::form(QStringLiteral("Form1"))->isVisible());
+}

@@ -1,0 +1,199 @@
+#include "converters/Form12.h"
+#include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
+#include "ui/polling_timer.h"
+#include "ui/registry.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace wh;
+
+namespace {
+
+Form12* loaded() {
+    auto* f = ui::form<Form12>();
+    for (ui::PollingTimer* t : f->findChildren<ui::PollingTimer*>())
+        t->tick();
+    return f;
+}
+
+} // namespace
+
+TEST(Form12, LoadDefaultsAndFirstTicks) {
+    auto* f = loaded();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Birim'ler Arası Çeviri"));
+    const QStringList captions = {"Uzunluk Ölçüleri Çevirsi", "Alan Ölçüleri Çevirisi", "Hacim Ölçüleri Çevirisi",
+                                  "Ağırlık Ölçüleri Çevirisi", "Enerji Birimleri Çevirisi", "Manyetik Akı Yoğunluğu",
+                                  "Manyetik Akı"};
+    ASSERT_EQ(f->SSTab1->count(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(f->SSTab1->tabText(i), captions[i]);
+    EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(f->Command2->isHidden());
+    EXPECT_FALSE(f->Command1->isHidden());
+    EXPECT_FALSE(f->Command3->isHidden());
+    QStringList timers;
+    for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "Timer8"}) {
+        auto* t = f->findChild<ui::PollingTimer*>(QString::fromLatin1(name));
+        ASSERT_TRUE(t) << name;
+        EXPECT_TRUE(t->isEnabled());
+        EXPECT_EQ(t->interval(), 10);
+    }
+
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f->LengthOptions[0]->isChecked());
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("Nanometre(nm)"));
+    for (QLineEdit* b : f->LengthResults)
+        EXPECT_EQ(b->text(), QStringLiteral("0"));
+
+    EXPECT_EQ(f->Text14->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->AreaOptions[0]->isChecked());
+    EXPECT_EQ(f->Label8->text(), QStringLiteral("MilimetreKare(mm²)"));
+    EXPECT_EQ(f->AreaResults[4]->text(), QStringLiteral("0.001550003"));
+
+    EXPECT_EQ(f->Label10->text(), QStringLiteral("SantimetreKüp(cm³)"));
+    EXPECT_EQ(f->VolumeResults[3]->text(), QStringLiteral("3.531467E-05"));
+    EXPECT_EQ(f->Label15->text(), QStringLiteral("MikroGram(µg)"));
+    EXPECT_EQ(texts(f->MassResults), QStringList({"1", "0.001", "1E-06", "1E-09", "1E-12"}));
+    EXPECT_EQ(f->Label22->text(), QStringLiteral(" Watt/Saat"));
+    EXPECT_EQ(f->EnergyResults[5]->text(), QStringLiteral("859.8452"));
+
+    EXPECT_EQ(f->Label24->text(), QStringLiteral("Manyetik Akının Weber Cinsinden Değerini Giriniz"));
+    EXPECT_EQ(f->Label23->text(), QStringLiteral("Manyetik Akının Maxwell Cinsinden Değeri"));
+    EXPECT_EQ(f->Text53->text(), QStringLiteral("100000000"));
+    EXPECT_EQ(f->Label26->text(), QStringLiteral("Manyetik Akının Yoğunluğunun Tesla Cinsinden Değerini Giriniz"));
+    EXPECT_EQ(f->Text55->text(), QStringLiteral("10000"));
+    EXPECT_EQ(f->Text54->toolTip(), QStringLiteral("Bir Mıknatısın Kuvvet Çizgileri Sayısına denir..."));
+}
+
+TEST(Form12, DekametreRowIsCaptionedDam) {
+    auto* f = loaded();
+    EXPECT_EQ(f->LengthOptions[5]->text(), QStringLiteral("Dekametre(dam)"));
+    type(f->Text1, "1");
+    ui::press(f->LengthOptions[5]);
+    f->Timer1->tick();
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("Dekametre(dam)"));
+    EXPECT_EQ(f->LengthResults[4]->text(), QStringLiteral("10"));  // metres
+}
+
+TEST(Form12, LengthTabThroughTheControls) {
+    auto* f = loaded();
+    type(f->Text1, "1");
+    ui::press(f->LengthOptions[4]);  // metre
+    f->Timer1->tick();
+    EXPECT_EQ(texts(f->LengthResults), QStringList({"1000000000", "1000000", "1000", "100", "1", "0.1", "0.01",
+                                                    "0.001", "39.36996", "3.28083", "1.09361", "0.0006213712"}));
+    type(f->Text1, "007");
+    f->Timer1->tick();
+    EXPECT_EQ(f->LengthResults[4]->text(), QStringLiteral("007"));
+    EXPECT_EQ(f->LengthResults[2]->text(), QStringLiteral("7000"));
+
+    // "," and "-" become "."; a second "." is refused.
+    f->Text1->clear();
+    QTest::keyClicks(f->Text1, "1,5-");
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("1.5"));
+}
+
+TEST(Form12, EmptyOrUnreadableInputKeepsThatTab) {
+    auto* f = loaded();
+    const QStringList before = texts(f->VolumeResults);
+    f->Text25->clear();
+    ui::press(f->VolumeOptions[5]);
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label10->text(), QStringLiteral("SantimetreKüp(cm³)"));
+    EXPECT_EQ(texts(f->VolumeResults), before);
+    QTest::keyClicks(f->Text25, ".");
+    f->Timer3->tick();
+    EXPECT_EQ(texts(f->VolumeResults), before);
+    f->Text25->setText(QStringLiteral("7 gallons"));  // pasted
+    f->Timer3->tick();
+    EXPECT_EQ(texts(f->VolumeResults), before);
+    f->Text25->setText(QStringLiteral("007"));
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label10->text(), QStringLiteral("Galon"));
+    EXPECT_EQ(f->VolumeResults[5]->text(), QStringLiteral("007"));
+    EXPECT_EQ(f->VolumeResults[2]->text(), QStringLiteral("1617"));
+    EXPECT_EQ(f->VolumeResults[7]->text(), QStringLiteral("56"));
+}
+
+TEST(Form12, MagneticTabs) {
+    auto* f = loaded();
+    ui::press(f->Option79);
+    f->Timer8->tick();
+    EXPECT_EQ(f->Label24->text(), QStringLiteral("Manyetik Akının Maxwell Cinsinden Değerini Giriniz"));
+    EXPECT_EQ(f->Label23->text(), QStringLiteral("Manyetik Akının Weber Cinsinden Değeri"));
+    EXPECT_EQ(f->Text53->text(), QStringLiteral("1E-08"));
+
+    ui::press(f->Option81);
+    type(f->Text56, "7000");
+    f->Timer8->tick();
+    EXPECT_EQ(f->Text55->text(), QStringLiteral("0.7"));
+    EXPECT_EQ(f->Label25->text(), QStringLiteral("Manyetik Akının Yoğunluğunun Tesla Cinsinden Değeri"));
+
+    // An empty flux input keeps its tab, also when the other unit is chosen;
+    // the density tab goes on converting.
+    f->Text54->clear();
+    ui::press(f->Option78);
+    type(f->Text56, "1");
+    f->Timer8->tick();
+    EXPECT_EQ(f->Text53->text(), QStringLiteral("1E-08"));
+    EXPECT_EQ(f->Label23->text(), QStringLiteral("Manyetik Akının Weber Cinsinden Değeri"));
+    EXPECT_EQ(f->Text55->text(), QStringLiteral("0.0001"));
+
+    // The result boxes take typing; the next tick with an input overwrites them.
+    f->Text55->setText(QStringLiteral("typed"));
+    f->Timer8->tick();
+    EXPECT_EQ(f->Text55->text(), QStringLiteral("0.0001"));
+}
+
+TEST(Form12, TickWithUnchangedInputsWritesNothing) {
+    auto* f = loaded();
+    QList<QSignalSpy*> spies;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        spies << new QSignalSpy(box, &QLineEdit::textChanged);
+    for (ui::PollingTimer* t : f->findChildren<ui::PollingTimer*>())
+        t->tick();
+    for (QSignalSpy* s : spies) {
+        EXPECT_EQ(s->count(), 0);
+        delete s;
+    }
+}
+
+TEST(Form12, CoordinateDistance) {
+    auto& d = testing_support::dialogs();
+    struct Case {
+        QStringList answers;
+        QString shown;
+    };
+    const Case cases[] = {
+        {{"0", "0", "3", "4"}, "İki Koordinat Arası Mesafe 5 m'dir."},
+        {{"0", "0", "0", "2,5"}, "İki Koordinat Arası Mesafe 2 m'dir."},
+        {{"0", "0", "0", "2.5"}, "İki Koordinat Arası Mesafe 2 m'dir."},
+        {{"1,5", "0", "-1.5", "-4"}, "İki Koordinat Arası Mesafe 5 m'dir."},
+    };
+    auto* f = loaded();
+    for (const Case& c : cases) {
+        d.reset();
+        for (const QString& a : c.answers)
+            d.answerInput(a);
+        f->mn_KoordinatMesafe->trigger();
+        ASSERT_EQ(d.boxes.size(), 5u);
+        EXPECT_EQ(d.boxes[0].text, QStringLiteral("Birinci Koodinatın X Giriniz..."));
+        EXPECT_EQ(d.boxes[3].text, QStringLiteral("İkinci Koodinatın Y Giriniz..."));
+        EXPECT_EQ(d.last().text, c.shown);
+        EXPECT_EQ(d.last().title, QStringLiteral("SONUÇ"));
+        EXPECT_EQ(d.last().icon, ui::MsgIcon::Information);
+    }
+    // A cancelled first prompt still asks the other three, then warns.
+    d.reset();
+    d.answerInput(std::nullopt);
+    for (const char* a : {"0", "3", "4"})
+        d.answerInput(QString::fromLatin1(a));
+    f->mn_KoordinatMesafe->trigger();
+    ASSERT_EQ(d.boxes.size(), 5u);
+    EXPECT_EQ(d.last().text, QStringLiteral("DEĞERİ GİRİNİZ"));
+    EXPECT_EQ(d.last().title, QStringLiteral("UYARI"));
+    EXPECT_EQ(d.last().icon, ui::MsgIcon::Exclamation);
+}

@@ -1,0 +1,189 @@
+#include "converters/Form54.h"
+#include "support/window_helpers.h"
+#include "ui/navigation.h"
+#include "ui/polling_timer.h"
+
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace {
+
+using testing_support::dialogs;
+
+Form54* window() { return ui::form<Form54>(); }
+
+TEST(Form54, LoadsOnTheFirstGaugeWithItsTimerOnTheSharedClock) {
+    Form54* f = window();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("AWG Metrik Dönüşüm"));
+    ASSERT_EQ(f->Combo1->count(), 27);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("1272 MCM"));
+    EXPECT_EQ(f->Combo1->itemText(8), QStringLiteral("397,5 MCM"));
+    EXPECT_EQ(f->Label11->toolTip(), QStringLiteral("Kanada Standardında Kuş İsimleri"));
+    EXPECT_EQ(f->Label13->toolTip(), QStringLiteral("Kanada Standardında Çiçek İsimleri"));
+    for (QLineEdit* box : {f->Text1, f->Text2, f->Text3})
+        EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(f->findChild<ui::PollingTimer*>(QStringLiteral("Timer1")), f->Timer1);
+    EXPECT_TRUE(f->Timer1->isEnabled());
+    EXPECT_EQ(f->Timer1->interval(), 10);
+    // The shared clock drives it while the window is shown; shown, it is up
+    // to date at once.
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->Timer1->isTicking());
+    ui::SharedClock::tickAll();
+    EXPECT_EQ(f->Text1->text(), QString());
+    f->showWindow();
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("645.08"));
+    EXPECT_TRUE(f->Timer1->isTicking());
+}
+
+TEST(Form54, TickShowsTheMetricSizesAndNamesOfTheSelectedGauge) {
+    struct Case { int index; const char* s; const char* d; const char* inch; const char* acsr; const char* aac; };
+    const Case cases[] = {
+        {0, "645.08", "28.66", "1.13", "PHEASANT, BITTERN, SKYLARK", "NARICSSUS"},
+        {4, "380", "22", "0.87", "", "CATTAIL, PETUINA"},
+        {13, "107", "11.67", "0.46", "PENGUIN", "OXLlP"},
+        {26, "5.26", "2.59", "0.1", "", ""},
+    };
+    Form54* f = window();
+    for (const auto& c : cases) {
+        f->Combo1->setCurrentIndex(c.index);
+        f->Timer1->tick();
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.s));
+        EXPECT_EQ(f->Text2->text(), QString::fromLatin1(c.d));
+        EXPECT_EQ(f->Text3->text(), QString::fromLatin1(c.inch));
+        EXPECT_EQ(f->Label11->text(), QString::fromLatin1(c.acsr));
+        EXPECT_EQ(f->Label13->text(), QString::fromLatin1(c.aac));
+    }
+}
+
+TEST(Form54, SwitchingToAGaugeWithoutNamesClearsBothLabelsInOneTick) {
+    Form54* f = window();
+    f->Combo1->setCurrentIndex(20);
+    f->Timer1->tick();
+    EXPECT_EQ(f->Label11->text(), QStringLiteral("SWANATE, SWAN"));
+    f->Combo1->setCurrentIndex(21);
+    f->Timer1->tick();
+    EXPECT_EQ(f->Label11->text(), QString());
+    EXPECT_EQ(f->Label13->text(), QString());
+}
+
+TEST(Form54, UnreadableSectionLeavesTheOutputsAsTheyAre) {
+    Form54* f = window();
+    f->Timer1->tick();
+    f->Combo1->setCurrentIndex(-1);
+    for (const char* text : {".", "on iki", ""}) {
+        f->Text1->setText(QString::fromUtf8(text));
+        f->Timer1->tick();
+        EXPECT_EQ(f->Text2->text(), QStringLiteral("28.66")) << text;
+        EXPECT_EQ(f->Text3->text(), QStringLiteral("1.13")) << text;
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+TEST(Form54, TickWithUnchangedInputsWritesNothing) {
+    Form54* f = window();
+    f->Combo1->setCurrentIndex(7);
+    f->Timer1->tick();
+    QSignalSpy s1(f->Text1, &QLineEdit::textChanged), s2(f->Text2, &QLineEdit::textChanged),
+        s3(f->Text3, &QLineEdit::textChanged);
+    f->Text2->setSelection(0, 2);
+    for (int i = 0; i < 5; ++i)
+        f->Timer1->tick();
+    EXPECT_EQ(s1.count() + s2.count() + s3.count(), 0);
+    EXPECT_EQ(f->Text2->selectedText(), QStringLiteral("17"));
+}
+
+// The AWG and MCM calculators: prompt, conversion, one result box or one warning.
+TEST(Form54, GaugeCalculators) {
+    struct Case { const char* item; std::optional<QString> answer; const char* shown; const char* title; };
+    const Case cases[] = {
+        {"mn_AWGtoMetrik", QStringLiteral("10"),
+         "İletkenin Kesiti 5.26 mm²'dir.\nİletkenin Çapı 2.59 mm'dir.\nİletkenin Çapı 0.1 İnç'dir.", "SONUÇ"},
+        {"mn_AWGtoMetrik", QStringLiteral("-3"),
+         "İletkenin Kesiti 107.22 mm²'dir.\nİletkenin Çapı 11.68 mm'dir.\nİletkenin Çapı 0.46 İnç'dir.", "SONUÇ"},
+        {"mn_AWGtoMetrik", QStringLiteral("4/0"), "DEĞERİ GİRİNİZ", "UYARI"},
+        {"mn_AWGtoMetrik", std::nullopt, "DEĞERİ GİRİNİZ", "UYARI"},
+        {"mn_MCMtoMetrik", QStringLiteral("250"),
+         "İletkenin Kesiti 126.68 mm²'dir.\nİletkenin Çapı 12.7 mm'dir.\nİletkenin Çapı 0.5 İnç'dir.", "SONUÇ"},
+        {"mn_MCMtoMetrik", QStringLiteral("1000"),
+         "İletkenin Kesiti 506.7 mm²'dir.\nİletkenin Çapı 25.4 mm'dir.\nİletkenin Çapı 1 İnç'dir.", "SONUÇ"},
+        {"mn_MCMtoMetrik", QStringLiteral("-5"), "DEĞERİ GİRİNİZ", "UYARI"},
+        {"mn_MCMtoMetrik", QString(), "DEĞERİ GİRİNİZ", "UYARI"},
+        {"mn_kesit", QStringLiteral("2"), "İletkenin Kesiti 3.14 mm²'dir...", "SONUÇ"},
+        {"mn_kesit", std::nullopt, "DEĞERİ GİRİNİZ", "UYARI"},
+        {"mn_CAPC", QStringLiteral("2,5"), "İletkenin Çapı 1.78 mm'dir...", "SONUÇ"},
+        {"mn_CAPC", QStringLiteral("-1"), "DEĞERİ GİRİNİZ...", "UYARI"},
+        {"mn_CAPC", std::nullopt, "DEĞERİ GİRİNİZ...", "UYARI"},
+    };
+    Form54* f = window();
+    f->Timer1->tick();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + (c.answer ? c.answer->toStdString() : "<cancel>"));
+        dialogs().reset();
+        dialogs().answerInput(c.answer);
+        f->findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), 2u);
+        EXPECT_EQ(dialogs().boxes[0].kind, testing_support::Box::Input);
+        EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialogs().last().title, QString::fromUtf8(c.title));
+        // Nothing is written into the window.
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("645.08"));
+    }
+}
+
+TEST(Form54, PromptsOfTheGaugeCalculators) {
+    Form54* f = window();
+    dialogs().answerInput(QStringLiteral("1"));
+    f->mn_AWGtoMetrik->trigger();
+    EXPECT_EQ(dialogs().boxes[0].text, QStringLiteral("AWG Kesitini Giriniz...\n1/0 = 0       Kesiti İçin: 0\n"
+                                                      "2/0 = 00     Kesiti İçin: -1\n3/0 = 000   Kesiti İçin: -2\n"
+                                                      "4/0 = 0000 Kesiti İçin: -3\nŞeklinde Giriniz..."));
+    EXPECT_EQ(dialogs().boxes[0].title, QStringLiteral("Korvalis"));
+    dialogs().reset();
+    dialogs().answerInput(QStringLiteral("1"));
+    f->mn_MCMtoMetrik->trigger();
+    EXPECT_EQ(dialogs().boxes[0].text, QStringLiteral("MCM Kesitini Giriniz..."));
+    EXPECT_EQ(f->mn_kesit->text(), QStringLiteral("İletkenlinin Kesitini Hesaplama  "));
+    EXPECT_EQ(f->aabc->title(), QStringLiteral("İletkenin Kesitini Hesaplama"));
+}
+
+TEST(Form54, ReturnToMainMenuFromTheSection) {
+    Form54* f = window();
+    ui::OpenAsSection(nullptr, QStringLiteral("Form54"));
+    ui::press(f->Command1);
+    EXPECT_TRUE(ui::form(QStringLiteral("Form1"))->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    // The auxiliary calculations, never used, are loaded by the press of their close button and stay hidden.
+    SKIP_UNLESS_REGISTERED("Form25");
+    EXPECT_TRUE(ui::Registry::isLoaded(QStringLiteral("Form25")));
+    EXPECT_FALSE(ui::form(QStringLiteral("Form25"))->isVisible());
+}
+
+TEST(Form54, UnitConverterOpenedFromTheMenuIsClosedOnReturn) {
+    SKIP_UNLESS_REGISTERED("Form12");
+    Form54* f = window();
+    ui::OpenAsSection(nullptr, QStringLiteral("Form54"));
+    f->mn_alan->trigger();
+    ui::Form* converter = ui::form(QStringLiteral("Form12"));
+    EXPECT_TRUE(converter->isVisible());
+    EXPECT_EQ(converter->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), 1);
+    EXPECT_TRUE(converter->findChild<QPushButton*>(QStringLiteral("Command2"))->isVisible());
+    f->mn_uzunluk->trigger();
+    EXPECT_EQ(converter->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), 0);
+    ui::press(f->Command1);
+    EXPECT_FALSE(converter->isVisible());
+}
+
+TEST(Form54, StrandedSectionOpensTheAuxiliaryCalculationsOnTab12) {
+    SKIP_UNLESS_REGISTERED("Form25");
+    Form54* f = window();
+    f->mn_cokkesit->trigger();
+    ui::Form* aux = ui::form(QStringLiteral("Form25"));
+    EXPECT_TRUE(aux->isVisible());
+    EXPECT_EQ(aux->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), 12);
+    EXPECT_TRUE(aux->findChild<QPushButton*>(QStringLiteral("Command31"))->isVisible());
+    EXPECT_FALSE(aux->findChild<QPushButton*>(QStringLiteral("Command4"))->isVisible());
+}
+
+} // namespace

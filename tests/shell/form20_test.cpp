@@ -1,0 +1,289 @@
+#include "support/fake_sockets.h"
+#include "shell/local_page_server.h"
+#include "platform/web_view.h"
+#include "shell/Form20.h"
+#include "support/fake_dialogs.h"
+#include "ui/colors.h"
+#include "ui/polling_timer.h"
+#include "ui/registry.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QUrlQuery>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPageTimeoutMs = 60000;
+
+bool engineInProcess() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+// The value of a field as a form sent it in a query (spaces as "+").
+QString formValue(const QString& target, const QString& field) {
+    QString query = target.mid(target.indexOf(QLatin1Char('?')) + 1);
+    query.replace(QLatin1Char('+'), QLatin1Char(' '));
+    return QUrlQuery(query).queryItemValue(field, QUrl::FullyDecoded);
+}
+
+class Form20Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        Form20::services() = {{{QStringLiteral("Birinci"), server.base()},
+                               {QStringLiteral("İkinci"), server.base()},
+                               {QStringLiteral("Üçüncü"), server.base()}}};
+    }
+    void TearDown() override {
+        ui::Registry::reset();
+        Form20::services() = Form20::defaultServices();
+    }
+
+    // Opens the window (which creates its browser) and records its status texts.
+    Form20* open() {
+        auto* f = ui::form<Form20>();
+        f->showWindow();
+        if (!f->browser())
+            ADD_FAILURE() << "the browser module could not be loaded";
+        QObject::connect(f->StatusBar1, &QStatusBar::messageChanged, f,
+                         [this](const QString& m) { statuses << m; });
+        return f;
+    }
+    bool waitForRequest(const QString& target) {
+        return QTest::qWaitFor([&] { return server.requests.contains(target); }, kPageTimeoutMs);
+    }
+    bool waitForStatus(const QString& text) {
+        return QTest::qWaitFor([&] { return statuses.contains(text); }, kPageTimeoutMs);
+    }
+
+    FakeSockets sockets;  // the window's timer never asks the real system
+    LocalPageServer server;
+    QStringList statuses;
+};
+
+struct SearchCase {
+    const char* name;
+    int option;             // 1..3
+    const char* typed;      // as typed, lower case
+    const char* requested;  // the target the service receives
+    const char* shown;      // the part code in capitals
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class Form20Search : public Form20Test, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(Form20Search, LoadsTheServicePageWithTheCodeInCapitals) {
+    const SearchCase& c = GetParam();
+    Form20* f = open();
+    QRadioButton* options[] = {f->Option1, f->Option2, f->Option3};
+    options[c.option - 1]->setChecked(true);
+    QTest::keyClicks(f->Text1, QString::fromUtf8(c.typed));
+    f->Text1->setCursorPosition(2);
+    ui::press(f->Command1);
+
+    EXPECT_EQ(f->Text1->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(f->Text1->cursorPosition(), std::min<int>(2, f->Text1->text().size()));
+    const QString requested = QString::fromUtf8(c.requested);
+    ASSERT_TRUE(waitForRequest(requested)) << server.requests.join(QLatin1Char(' ')).toStdString();
+    const QString url = server.base() + requested;
+    ASSERT_TRUE(waitForStatus(QStringLiteral("Aktif sayfa :") + url)) << statuses.join(QLatin1Char('|')).toStdString();
+    if (c.option == 3) {
+        // The home page came first, and the code went into its first form.
+        EXPECT_EQ(server.requests.first(), QStringLiteral("/"));
+        EXPECT_EQ(formValue(requested, QStringLiteral("sWord")), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(statuses.contains(QStringLiteral("Aktif sayfa :") + server.base() + QStringLiteral("/")));
+    } else {
+        EXPECT_EQ(server.requests, QStringList{requested});
+    }
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Sayfaya Bağlanıyor...") + url));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Yükleniyor")));
+    EXPECT_TRUE(statuses.contains(url));
+    EXPECT_EQ(f->ProgressBar1->value(), 100);
+    EXPECT_EQ(f->LocationURL(), url);
+    EXPECT_FALSE(server.requests.contains(QStringLiteral("/second")));
+
+    // A click on the window's background shows the current address.
+    f->StatusBar1->showMessage(QString());
+    QTest::mouseClick(f->client(), Qt::LeftButton, {}, QPoint(700, 75));
+    EXPECT_EQ(f->StatusBar1->currentMessage(), url);
+}
+
+// "#", "?", "&", "/", quotes and "</script>" in a code change nothing but
+// the searched text.
+INSTANTIATE_TEST_SUITE_P(
+    Services, Form20Search,
+    ::testing::Values(
+        SearchCase{"FirstService", 1, "lm358n", "/view.jsp?Searchword=LM358N", "LM358N"},
+        SearchCase{"SecondService", 2, "bc547b", "/key/BC547B", "BC547B"},
+        SearchCase{"ThirdService", 3, "ne555", "/search?sWord=NE555", "NE555"},
+        SearchCase{"EmptyCode", 2, "", "/key/", ""},
+        SearchCase{"FirstServiceOddCode", 1, "a#b?c&d/e'\"</script>",
+                   "/view.jsp?Searchword=A%23B%3FC%26D%2FE%27%22%3C%2FSCRIPT%3E", "A#B?C&D/E'\"</SCRIPT>"},
+        SearchCase{"SecondServiceOddCode", 2, "a#b?c&d/e'\"</script>", "/key/A%23B%3FC%26D%2FE%27%22%3C%2FSCRIPT%3E",
+                   "A#B?C&D/E'\"</SCRIPT>"},
+        SearchCase{"ThirdServiceOddCode", 3, "a#b?c&d/e'\"</script>",
+                   "/search?sWord=A%23B%3FC%26D%2FE%27%22%3C%2FSCRIPT%3E", "A#B?C&D/E'\"</SCRIPT>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form20Test, FormFillingScriptKeepsAnyValueAString) {
+    // Lower case, so that a value escaping its string would still be script.
+    const QString nasty = QStringLiteral("x\"+(location='/evil')+\"'</script>\\\u2028y");
+    Form20* f = open();
+    bool loaded = false;
+    Form20::ShowPage(QUrl(server.base() + QStringLiteral("/")), [&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, kPageTimeoutMs));
+    f->browser()->runScript(platform::SubmitFirstFormScript(QStringLiteral("sWord"), nasty));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() >= 2; }, kPageTimeoutMs));
+    ASSERT_TRUE(server.requests[1].startsWith(QStringLiteral("/search?")));
+    EXPECT_EQ(formValue(server.requests[1], QStringLiteral("sWord")), nasty);
+    QTest::qWait(200);
+    EXPECT_FALSE(server.requests.contains(QStringLiteral("/evil")));
+    EXPECT_EQ(server.requests.size(), 2);
+}
+
+TEST_F(Form20Test, ShowsTheLocalPageInsideTheWindow) {
+    bool loaded = false;
+    Form20* f = Form20::ShowPage(QUrl(server.base() + QStringLiteral("/datasheet")), [&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, kPageTimeoutMs));
+    f->Text1->setText(QStringLiteral("LM358N"));
+    f->Timer1->tick();
+    QImage shot;
+    // The page is painted a moment after it has loaded.
+    const QPoint inside = f->WebBrowser1->mapTo(f, QPoint(f->WebBrowser1->width() - 20, f->WebBrowser1->height() - 20));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shot = f->grab().toImage();
+            return shot.pixel(inside) == LocalPageServer::kResultColour;
+        },
+        kPageTimeoutMs));
+    const QByteArray dir = qgetenv("KORVALIS_SHOT_DIR");
+    if (!dir.isEmpty())
+        shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/Form20.png"));
+}
+
+TEST_F(Form20Test, LoadingTheWindowDoesNotStartTheEngineShowingItDoes) {
+    if (engineInProcess())
+        GTEST_SKIP() << "an earlier test of this process started the engine";
+    auto* f = ui::form<Form20>();
+    EXPECT_EQ(f->LocationURL(), QString());
+    EXPECT_FALSE(engineInProcess());
+    EXPECT_FALSE(platform::WebViewModuleLoaded());
+    f->showWindow();
+    EXPECT_TRUE(platform::WebViewModuleLoaded());
+    EXPECT_TRUE(engineInProcess());
+}
+
+// The status timer, with the address layer faked: no browser is created.
+TEST_F(Form20Test, LampAndLabelsShowTheLastLookUp) {
+    auto* f = ui::form<Form20>();
+    long long now = 0;
+    f->addressProbe.clock = [&] { return now; };
+    EXPECT_TRUE(f->Timer1->isEnabled());
+
+    f->Timer1->tick();
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("Bu Makinanın IP Adresi : 192.168.1.20"));
+    EXPECT_EQ(f->Label3->text(), QStringLiteral("İnternete bağlısınız"));
+    EXPECT_EQ(ui::backColor(f->Shape1), ui::vbColor(49152));
+
+    // Only the loopback: not connected; seen at the next look-up, a second later.
+    sockets.connection = QStringLiteral("127.0.0.1");
+    sockets.address = std::vector<std::uint8_t>{127, 0, 1, 1};
+    now += 500;
+    f->Timer1->tick();
+    EXPECT_EQ(f->Label3->text(), QStringLiteral("İnternete bağlısınız"));
+    now += 500;
+    f->Timer1->tick();
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("Bu Makinanın IP Adresi : 127.0.1.1"));
+    EXPECT_EQ(f->Label3->text(), QStringLiteral("İnternete bağlı değilsiniz"));
+    EXPECT_EQ(ui::backColor(f->Shape1), ui::vbColor(255));
+    EXPECT_FALSE(platform::WebViewModuleLoaded() && f->LocationURL() != QString());
+}
+
+TEST_F(Form20Test, AFailingLookUpShowsOneBoxNotOnePerTick) {
+    auto* f = ui::form<Form20>();
+    long long now = 0;
+    f->addressProbe.clock = [&] { return now; };
+    sockets.address.reset();
+    auto& d = testing_support::dialogs();
+    d.whileOpen = [&](const auto&) {
+        for (int i = 0; i < 20; ++i)
+            ui::SharedClock::tickAll();
+    };
+    f->Timer1->tick();
+    for (int i = 0; i < 50; ++i)
+        f->Timer1->tick();
+    ASSERT_EQ(d.boxes.size(), 1u);
+    EXPECT_EQ(d.last().text, QStringLiteral("Windows Sockets are not responding. Unable to successfully get Host Name."));
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("Bu Makinanın IP Adresi : "));
+    EXPECT_EQ(sockets.released, sockets.started);
+}
+
+// Form_Click belongs to the window's background (and the lamp drawn on it);
+// a click on a label, the frame or the bars is theirs. No browser: the
+// current address is "".
+TEST_F(Form20Test, OnlyAClickOnTheBackgroundShowsTheAddress) {
+    auto* f = ui::form<Form20>();
+    const struct { const char* name; QWidget* target; QPoint at; bool shows; } clicks[] = {
+        {"background", f->client(), QPoint(700, 75), true},
+        {"lamp", f->Shape1, QPoint(3, 3), true},
+        {"Label1", f->Label1, QPoint(5, 5), false},
+        {"Label2", f->Label2, QPoint(5, 5), false},
+        {"Label3", f->Label3, QPoint(5, 5), false},
+        {"Frame1", f->Frame1, QPoint(f->Frame1->width() - 5, f->Frame1->height() - 5), false},
+        {"StatusBar1", f->StatusBar1, QPoint(5, 5), false},
+        {"ProgressBar1", f->ProgressBar1, QPoint(5, 5), false},
+    };
+    for (const auto& c : clicks) {
+        f->StatusBar1->showMessage(QStringLiteral("Yükleniyor"));
+        QTest::mouseClick(c.target, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(f->StatusBar1->currentMessage(), c.shows ? QString() : QStringLiteral("Yükleniyor")) << c.name;
+    }
+}
+
+// Wrapped, "değilsiniz" fell behind the status bar (leaving "İnternete
+// bağlı" for a machine that is not) and a long address behind the progress bar.
+TEST_F(Form20Test, ConnectionAndAddressTextsStandOnOneLine) {
+    auto* f = ui::form<Form20>();
+    const struct { ui::Label* label; QString text; } longest[] = {
+        {f->Label3, QStringLiteral("İnternete bağlı değilsiniz")},
+        {f->Label2, QStringLiteral("Bu Makinanın IP Adresi : 255.255.255.255")},
+    };
+    for (const auto& c : longest) {
+        EXPECT_FALSE(c.label->wordWrap()) << c.label->objectName().toStdString();
+        EXPECT_LE(c.label->fontMetrics().horizontalAdvance(c.text), c.label->contentsRect().width())
+            << c.label->objectName().toStdString();
+        EXPECT_LE(c.label->geometry().right(), f->client()->width() - 1);
+    }
+    EXPECT_LT(f->Label3->x() + f->Label3->fontMetrics().horizontalAdvance(longest[0].text), f->Shape1->x());
+}
+
+TEST_F(Form20Test, ProgressBarTakesOnlyAShareItCanShow) {
+    auto* f = ui::form<Form20>();
+    const struct { double progress, maximum; int shown; } steps[] = {
+        {50, 100, 50}, {0, 0, 50}, {-5, 100, 50}, {3, 2, 50}, {1, 3, 33}, {100, 100, 100}, {0, 100, 0},
+    };
+    for (const auto& s : steps) {
+        f->WebBrowser1_ProgressChange(s.progress, s.maximum);
+        EXPECT_EQ(f->ProgressBar1->value(), s.shown) << s.progress << "/" << s.maximum;
+    }
+}
+
+TEST_F(Form20Test, LoadAndReturnToTheMainMenu) {
+    auto* f = ui::form<Form20>();
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_EQ(f->Command2->toolTip(), QStringLiteral("Bu Bölümü Kapatır"));
+    EXPECT_EQ(f->defaultButton(), f->Command1);
+    EXPECT_EQ(f->Option3->text(), QStringLiteral("Üçüncü"));
+    f->showWindow();
+    ui::press(f->Command2);
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_TRUE(ui::Registry::isLoaded(QStringLiteral("Form1")));
+    EXPECT_TRUE(ui::form(QStringLiteral("Form1"))->isVisible());
+}
+
+} // namespace
