@@ -5,7 +5,6 @@
 #include "poles/widgets/foundation_drawings.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
-#include "ui/menu_presets.h"
 #include "ui/navigation.h"
 #include "ui/painted_picture.h"
 #include "ui/polling_timer.h"
@@ -309,10 +308,9 @@ void Form58::Timer2_Timer() {
 void Form58::openBeside(bool concrete) {
     ui::OpenAsCompanion(QStringLiteral("Form58"));
     ui::setCompanionLook(this);
-    if (concrete)
-        ui::ApplyConfiguration(this, {"Frame1"}, {"Frame2"}, QStringLiteral("Beton Direk Bilgi Cetveli"));
-    else
-        ui::ApplyConfiguration(this, {"Frame2"}, {"Frame1"}, QStringLiteral("Demir Direk Bilgi Cetveli"));
+    setWindowTitle(concrete ? QStringLiteral("Beton Direk Bilgi Cetveli") : QStringLiteral("Demir Direk Bilgi Cetveli"));
+    Frame1->setVisible(concrete);
+    Frame2->setVisible(!concrete);
 }
 
 void Form58::PresetConcrete(bool lowVoltageLine, bool commonLine, const QString& designation) {
