@@ -104,7 +104,7 @@ Form56::Form56() : ui::Form(QStringLiteral("Form56"), QStringLiteral("Direk Hesa
     Picture1->setFont(ui::arialFont(8.25));
     Command6 = button("Command6", QStringLiteral("Not"), 120, 9480, 1695, 615);
     Command2 = button("Command2", QStringLiteral("Temizle"), 1920, 9480, 2775, 615);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 4800, 9480, 2775, 615);
+    Command3 = mainMenuReturn("Command3", 4800, 9480, 2775, 615, QString());
 
     connect(Option7, &QRadioButton::toggled, this, [this](bool on) { if (on) Option7_Click(); });
     connect(Option8, &QRadioButton::toggled, this, [this](bool on) { if (on) Option8_Click(); });

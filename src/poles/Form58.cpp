@@ -147,8 +147,8 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     Label29 = dimensionLabels[3], Label30 = dimensionLabels[4], Label31 = dimensionLabels[5];
     Command3 = button("Command3", QStringLiteral("Not"), 6600, 3480, 1215, 495, Frame2);
 
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 120, 4080, 7815, 615);
-    Command2 = button("Command2", QStringLiteral("Bu Bölümü Kapat"), 120, 4080, 7815, 615);
+    Command1 = mainMenuReturn("Command1", 120, 4080, 7815, 615, QString());
+    Command2 = sectionClose("Command2", 120, 4080, 7815, 615);
     setTwoModeButtons(Command1, Command2);
 
     connect(Option22, &QRadioButton::toggled, this, [this](bool on) { if (on) Option22_Click(); });
