@@ -36,6 +36,7 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     setFont(ui::arialFont(8.25));
     Frame1 = frame("Frame1", QString(), 120, 0, 7815, 3975);
     Frame2 = frame("Frame2", QString(), 120, 0, 7815, 3975);
+    Frame2->setVisible(false);  // every opener chooses the mode; until then the concrete one
 
     // Concrete poles.
     Frame3 = frame("Frame3", QStringLiteral("Direk Boyunu Seçiniz"), 0, 120, 5655, 975, Frame1);
