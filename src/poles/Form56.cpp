@@ -73,8 +73,9 @@ Form56::Form56() : ui::Form(QStringLiteral("Form56"), QStringLiteral("Direk Hesa
         }
         const QByteArray label = "Label" + QByteArray::number(k + 6);
         const QByteArray list = "Combo" + QByteArray::number(k + 6);
+        // Into the gaps beside it, so that the caption stands whole on two lines.
         *conductorLabels[k] = this->label(label.constData(), QStringLiteral("Direğe Bağlı İletken Cinsini Seçiniz"),
-                                          3600, labelTops[k], 1350, 420);
+                                          3525, labelTops[k], 1500, 420);
         *conductorCombos[k] = combo(list.constData(), 5040, rowTops[k], 2535, 405);
         (*conductorCombos[k])->setFont(listFont);
     }
