@@ -106,11 +106,18 @@ TEST(Form56, PullTablesFollowTheLineTypeZoneAndConductors) {
     EXPECT_EQ(f->LinePull[5], 1623);
     EXPECT_EQ(f->LinePull[6], 1140 * 0.81);
     EXPECT_EQ(f->LineBreakFactor[6], 0);
+    // A list with no selection keeps its line's values; the others still follow.
+    f->Combo7->setCurrentIndex(-1);
+    f->Combo8->setCurrentIndex(0);
+    ui::press(f->Option10);
+    tick(f);
+    EXPECT_EQ(f->LinePull[2], 444 * 0.81);
+    EXPECT_EQ(f->LinePull[3], 200 * 0.81);
     // Back to the low-voltage type: the lists refill and its table takes over.
     ui::press(f->Option7);
     EXPECT_EQ(f->Combo9->count(), 27);
     tick(f);
-    EXPECT_EQ(f->LinePull[5], 907);
+    EXPECT_EQ(f->LinePull[5], 654);
 }
 
 TEST(Form56, CalculateUsesTheConductorChosenJustBefore) {
@@ -146,6 +153,10 @@ TEST(Form56, IntactCaseShowsForcesStandardPolesAndDiagram) {
                   .size(),
               8);
     // Two rays, ten rings, the label 0 and the label of line 2.
+    EXPECT_EQ(f->Picture1->shapeCount(), 2 + 10 + 1 + 1);
+    // Another line count changes nothing shown until the next calculation.
+    ui::press(f->Option4);
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("360.56"));
     EXPECT_EQ(f->Picture1->shapeCount(), 2 + 10 + 1 + 1);
     // A line-type switch renames the chosen standard poles without a new calculation.
     f->Combo12->setCurrentIndex(3);  // "500"
