@@ -339,6 +339,11 @@ TEST_F(Form33Test, CompanionsOpenAndCloseOnReturn) {
         EXPECT_FALSE(ui::form(QString::fromLatin1(w))->isVisible()) << w;
 }
 
+// Companions never opened are loaded by the return and stay hidden.
+TEST_F(Form33Test, ReturnLoadsAndHidesCompanionsNeverOpened) {
+    vd::returnLoadsAndHidesCompanions(f, f->Command2, {"Form10", "Form12", "Form30", "Form52"});
+}
+
 TEST_F(Form33Test, CorrectionFactorsOpenAsACompanion) {
     f->showWindow();
     ASSERT_TRUE(f->mn_akımtasımaduzeltme->isEnabled());
