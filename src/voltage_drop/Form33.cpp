@@ -41,12 +41,8 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
         {mn_guc, {"Form10", 5}}, {mn_akım, {"Form10", 3}}, {mn_uzunluk, {"Form12", 0}},
         {mn_gucc, {"Form30", -1}}, {mn_akımtasımaduzeltme, {"Form52", -1}},
     };
-    for (const auto& [item, target] : companions) {
-        const QString name = QString::fromLatin1(target.first);
-        // A companion not built into the program leaves its item disabled.
-        item->setEnabled(ui::Registry::has(name));
-        ui::ConnectCompanionOpener(item, name, target.second);
-    }
+    for (const auto& [item, target] : companions)
+        ui::ConnectCompanionOpener(item, QString::fromLatin1(target.first), target.second);
 
     Frame1 = frame("Frame1", QStringLiteral("Enerji Nakil Hattı Seçeneği"), 120, 60, 3435, 735);
     Option1 = option("Option1", QStringLiteral("Havai"), 180, 330, 1500, 255, Frame1);
