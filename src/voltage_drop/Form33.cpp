@@ -9,7 +9,7 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 #include "voltage_drop/widgets/line_drawings.h"
-#include "voltage_drop/widgets/line_verdict.h"
+#include "ui/calculator_parts.h"
 
 KORVALIS_REGISTER_FORM(Form33);
 
@@ -199,16 +199,16 @@ void Form33::Command1_Click() {
         ui::setIfChanged(Text6, ui::Txt(korvalis::MvCurrent(ui::Num(Text1), co.u)));
         P = korvalis::MvActivePower(ui::Num(Text1));
         const korvalis::Verdict drop = korvalis::Judge(ui::Num(Text3), 7);
-        voltage_drop::ShowLineVerdict(Label11, Text3, drop, ui::q(korvalis::MvDropVerdict(drop)));
+        ui::showVerdict(Label11, Text3, drop, ui::q(korvalis::MvDropVerdict(drop)));
         const korvalis::Verdict loss = korvalis::Judge(ui::Num(Text5), 5);
-        voltage_drop::ShowLineVerdict(Label12, Text5, loss, ui::q(korvalis::MvLossVerdict(loss)));
+        ui::showVerdict(Label12, Text5, loss, ui::q(korvalis::MvLossVerdict(loss)));
         const MvLineType type = lineType();
         const std::string item = ui::s(conductorList()->currentText());
         ui::setIfChanged(Label13, ui::q(korvalis::MvCapacitySentence(type, item, co.iz)));
         ConductorText = korvalis::MvConductorText(type, item);
         I = korvalis::MvCurrent(ui::Num(Text1), co.u);
         const korvalis::Verdict current = korvalis::Judge(I, co.iz);
-        voltage_drop::ShowLineVerdict(Label14, Text6, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
+        ui::showVerdict(Label14, Text6, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
         for (QLabel* l : {Label11, Label12, Label13, Label14})
             ui::setVisibleIfChanged(l, true);
     });
