@@ -76,7 +76,8 @@ Form20::Form20()
     static_cast<QFrame*>(Shape1)->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2 = label("Label2", QStringLiteral("IP Adres"), 12240, 9600, 3135, 255);
     Label2->setWordWrap(false);
-    ProgressBar1 = add<QProgressBar>("ProgressBar1", 12360, 9840, 3015, 255);
+    // On the status bar, inside the window's bottom edge.
+    ProgressBar1 = add<QProgressBar>("ProgressBar1", 12360, 9795, 3015, 255);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);

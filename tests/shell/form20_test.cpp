@@ -287,3 +287,10 @@ TEST_F(Form20Test, LoadAndReturnToTheMainMenu) {
 }
 
 } // namespace
+
+// The progress bar stands whole inside the window, on the status bar.
+TEST(Form20Layout, ProgressBarIsNotCutByTheBottomEdge) {
+    auto* f = ui::form<Form20>();
+    EXPECT_TRUE(f->client()->rect().contains(f->ProgressBar1->geometry()));
+    EXPECT_TRUE(f->StatusBar1->geometry().intersects(f->ProgressBar1->geometry()));
+}
