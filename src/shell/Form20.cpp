@@ -29,11 +29,13 @@ QString addressText(const QUrl& url) { return url.isEmpty() ? QString() : url.to
 
 } // namespace
 
+// Over HTTPS: nobody on the network path can change the page shown inside
+// the program.
 const std::array<Form20::Service, 3>& Form20::defaultServices() {
     static const std::array<Service, 3> kServices{{
-        {QStringLiteral("AllDataSheet.com"), QStringLiteral("http://www.alldatasheet.com")},
-        {QStringLiteral("DatasheetCatalog.net"), QStringLiteral("http://search.datasheetcatalog.net")},
-        {QStringLiteral("DatasheetArchive.com"), QStringLiteral("http://www.datasheetarchive.com")},
+        {QStringLiteral("AllDataSheet.com"), QStringLiteral("https://www.alldatasheet.com")},
+        {QStringLiteral("DatasheetCatalog.net"), QStringLiteral("https://search.datasheetcatalog.net")},
+        {QStringLiteral("DatasheetArchive.com"), QStringLiteral("https://www.datasheetarchive.com")},
     }};
     return kServices;
 }
