@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -147,6 +148,27 @@ int child(bool minimal, int argc, char** argv) {
         for (int i = 0; i < n; ++i)
             ui::SharedClock::tickAll();
         std::printf("tick_us %.2f\ntimers %d\n", t.nsecsElapsed() / 1e3 / n, ui::SharedClock::enabledCount());
+        // The cable trench timer runs only in its standard-type mode: one tick
+        // there with nothing changed since the last.
+        if (auto* o = ui::control<QRadioButton>(QStringLiteral("Form57"), QStringLiteral("Option2"))) {
+            o->setChecked(true);
+            auto* timer = ui::Registry::get(QStringLiteral("Form57"))->findChild<ui::PollingTimer*>(QStringLiteral("Timer1"));
+            timer->tick();
+            t.restart();
+            for (int i = 0; i < n; ++i)
+                timer->tick();
+            std::printf("trench_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
+        }
+        // The load schedule timer keeps its rule inputs current: one tick with
+        // nothing changed since the last.
+        if (ui::Registry::has(QStringLiteral("Form44"))) {
+            auto* timer = ui::Registry::get(QStringLiteral("Form44"))->findChild<ui::PollingTimer*>(QStringLiteral("Timer1"));
+            timer->tick();
+            t.restart();
+            for (int i = 0; i < n; ++i)
+                timer->tick();
+            std::printf("schedule_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
+        }
         std::printf("rss_shown_all %.1f\n", residentMiB());
         const Idle all = idle(3000);
         std::printf("idle_all %.4f\nwakeups_all %.1f\n", all.cpu, all.wakeUps);
@@ -230,6 +252,10 @@ int main(int argc, char** argv) {
     std::printf("%-44s %14s %14s\n", "wake-ups per s, every window loaded", "-", val(kor, "wakeups_all").c_str());
     std::printf("%-44s %14s %14s\n", "enabled 10 ms timers", "-", val(kor, "timers").c_str());
     std::printf("%-44s %14s %14s\n", "one tick of all polling timers (us)", "-", val(kor, "tick_us").c_str());
+    std::printf("%-44s %14s %14s\n", "one unchanged tick, cable trench timer (us)", "-",
+                val(kor, "trench_tick_us").c_str());
+    std::printf("%-44s %14s %14s\n", "one unchanged tick, load schedule timer (us)", "-",
+                val(kor, "schedule_tick_us").c_str());
     const double idleAlone = std::stod("0" + val(kor, "idle")), idleAll = std::stod("0" + val(kor, "idle_all"));
     std::printf("\ntargets: start <= 1.3 x minimal (%.2f x now), idle <= 0.005 CPU s per s,\n"
                 "         idle with every window loaded <= 1.5 x the main menu alone (%.2f x now),\n"

@@ -135,6 +135,7 @@ TabControl* Form::tabs(const char* name, int l, int t, int w, int h, QWidget* pa
 
 void Form::setClientSizeTwips(int widthTwips, int heightTwips) {
     outerHeightTwips_ = -1;
+    outerWidthTwips_ = -1;
     clientSize_ = QSize(tw(widthTwips), tw(heightTwips));
     updateFixedSize();
 }
@@ -153,9 +154,22 @@ void Form::applyOuterHeight() {
     updateFixedSize();
 }
 
+void Form::setOuterWidthTwips(int widthTwips) {
+    outerWidthTwips_ = widthTwips;
+    applyOuterWidth();
+}
+
+void Form::applyOuterWidth() {
+    frameExtraWidth_ = frameGeometry().width() - geometry().width();
+    clientSize_.setWidth(std::max(0, tw(outerWidthTwips_) - frameExtraWidth_));
+    updateFixedSize();
+}
+
 void Form::followFrame() {
     if (outerHeightTwips_ >= 0 && frameGeometry().height() - geometry().height() != frameExtra_)
         applyOuterHeight();
+    if (outerWidthTwips_ >= 0 && frameGeometry().width() - geometry().width() != frameExtraWidth_)
+        applyOuterWidth();
 }
 
 void Form::updateFixedSize() {

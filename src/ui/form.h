@@ -62,6 +62,9 @@ public:
     // frame that becomes known later (the window manager adds it when it first
     // maps the window) is taken out of the inner area then.
     void setOuterHeightTwips(int heightTwips);
+    // Width of the whole window (frame included) in twips, followed like the
+    // outer height when the frame becomes known.
+    void setOuterWidthTwips(int widthTwips);
 
     void setDefaultButton(QPushButton* b);
     void setCancelButton(QPushButton* b);
@@ -96,6 +99,7 @@ private:
     void placeControl(QWidget* w, int left, int top, int width, int height);
     void updateFixedSize();
     void applyOuterHeight();
+    void applyOuterWidth();
     void followFrame();
 
     QWidget* client_;
@@ -110,6 +114,8 @@ private:
     bool placed_ = false;
     int outerHeightTwips_ = -1;  // -1: the inner size was given
     int frameExtra_ = 0;         // the frame's height when the outer height was applied
+    int outerWidthTwips_ = -1;   // -1: the inner width was given
+    int frameExtraWidth_ = 0;    // the frame's width when the outer width was applied
 };
 
 } // namespace ui

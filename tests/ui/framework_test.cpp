@@ -337,3 +337,18 @@ TEST(ReportGuard, AChangedInputDisablesTheReportUntilTheNextCalculation) {
 }
 
 } // namespace
+
+// Openers that give a window's outer size count its frame in both directions;
+// the inner area takes the rest, also when the frame is known only once shown.
+TEST(Framework, OuterWidthAndHeightCountTheFrame) {
+    ui::Form f(QStringLiteral("TestOuter"), QStringLiteral("Test"), 3000, 2000);
+    f.setOuterHeightTwips(4650);
+    f.setOuterWidthTwips(7980);
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_EQ(ui::toTwips(f.frameGeometry().width()), 7980);
+    EXPECT_EQ(ui::toTwips(f.frameGeometry().height()), 4650);
+    f.setOuterWidthTwips(3870);
+    EXPECT_EQ(ui::toTwips(f.frameGeometry().width()), 3870);
+    EXPECT_EQ(ui::toTwips(f.frameGeometry().height()), 4650);
+}

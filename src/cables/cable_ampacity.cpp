@@ -1,0 +1,91 @@
+#include "cables/cable_ampacity.h"
+
+#include <array>
+
+namespace korvalis::cables {
+
+namespace {
+constexpr std::nullopt_t none = std::nullopt;
+
+bool exists(const AmpacityRow& row, Cores cores) {
+    switch (cores) {
+    case Cores::Two: return row.twoSoil.has_value();
+    case Cores::ThreePlusOne: return !row.threePlusOne.empty();
+    default: return true;
+    }
+}
+
+// The rows of each list, built once: the live checks look them up every tick.
+const std::vector<const AmpacityRow*>& listRows(Material material, Cores cores) {
+    static const auto all = [] {
+        std::array<std::vector<const AmpacityRow*>, 8> lists;
+        for (Material m : {Material::Copper, Material::Aluminium})
+            for (Cores c : {Cores::Two, Cores::Three, Cores::ThreePlusOne, Cores::Four})
+                for (const AmpacityRow& row : CableAmpacityTable(m))
+                    if (exists(row, c))
+                        lists[int(m) * 4 + int(c)].push_back(&row);
+        return lists;
+    }();
+    return all[int(material) * 4 + int(cores)];
+}
+} // namespace
+
+const std::vector<AmpacityRow>& CableAmpacityTable(Material material) {
+    static const std::vector<AmpacityRow> copper = {
+        {"1.5", 12.1, 32, 20, 0.271, 26, 18.5, 0.108, "", none, 0.115},
+        {"2.5", 7.41, 42, 27, 0.207, 34, 25, 0.104, "", none, 0.11},
+        {"4", 4.61, 54, 37, 0.201, 44, 34, 0.1, "", none, 0.107},
+        {"6", 3.08, 68, 48, 0.189, 56, 43, 0.094, "", none, 0.1},
+        {"10", 1.83, 90, 66, 0.176, 75, 60, 0.088, "", none, 0.094},
+        {"16", 1.15, 116, 89, 0.16, 98, 80, 0.083, "3x16+10", 0.085, 0.09},
+        {"25", 0.727, 150, 118, 0.16, 128, 106, 0.08, "3x25+16", 0.085, 0.086},
+        {"35", 0.524, 181, 145, 0.154, 157, 131, 0.077, "3x35+16", 0.082, 0.083},
+        {"50", 0.387, 215, 176, 0.154, 185, 159, 0.077, "3x50+25", 0.082, 0.083},
+        {"70", 0.268, 264, 224, 0.148, 228, 202, 0.074, "3x70+35", 0.08, 0.082},
+        {"95", 0.193, 317, 271, 0.148, 275, 244, 0.074, "3x95+50", 0.079, 0.082},
+        {"120", 0.153, 360, 314, 0.145, 313, 282, 0.072, "3x120+70", 0.077, 0.08},
+        {"150", 0.124, 406, 361, 0.145, 353, 324, 0.072, "3x150+70", 0.077, 0.08},
+        {"185", 0.0991, 458, 412, 0.145, 399, 371, 0.072, "3x185+95", 0.077, 0.08},
+        {"240", 0.0754, 537, 484, 0.145, 464, 436, 0.072, "3x240+120", 0.077, 0.079},
+        {"300", 0.0601, 604, 556, 0.145, 524, 481, 0.072, "3x300+150", 0.077, 0.079},
+        {"400", 0.047, none, none, none, 600, 560, 0.072, "3x400+185", 0.077, 0.079},
+    };
+    static const std::vector<AmpacityRow> aluminium = {
+        {"25", 1.2, 91, none, 0.16, 99, 83, 0.08, "3x25+16", 0.085, 0.086},
+        {"35", 0.868, 113, none, 0.154, 118, 102, 0.077, "3x35+16", 0.082, 0.083},
+        {"50", 0.641, 138, none, 0.154, 142, 124, 0.077, "3x50+25", 0.082, 0.083},
+        {"70", 0.443, 174, none, 0.148, 176, 158, 0.074, "3x70+35", 0.08, 0.082},
+        {"95", 0.32, 210, none, 0.148, 211, 190, 0.074, "3x95+50", 0.079, 0.082},
+        {"120", 0.253, 244, none, 0.145, 242, 221, 0.072, "3x120+70", 0.077, 0.08},
+        {"150", 0.206, 281, none, 0.145, 270, 252, 0.072, "3x150+70", 0.077, 0.08},
+        {"185", 0.164, 320, none, 0.145, 308, 289, 0.072, "3x185+95", 0.077, 0.08},
+        {"240", 0.125, none, none, none, 363, 339, 0.072, "3x240+120", 0.077, 0.079},
+        {"300", 0.1, none, none, none, 412, 377, 0.072, "3x300+150", 0.077, 0.079},
+        {"400", 0.0778, none, none, none, 475, 444, 0.072, "3x400+185", 0.077, 0.079},
+    };
+    return material == Material::Copper ? copper : aluminium;
+}
+
+std::vector<std::string> SectionListItems(Material material, Cores cores) {
+    std::vector<std::string> items;
+    for (const AmpacityRow* row : listRows(material, cores))
+        items.push_back(row->section);
+    return items;
+}
+
+std::optional<CableData> CableAt(Material material, Cores cores, int index) {
+    const auto& rows = listRows(material, cores);
+    if (index < 0 || index >= int(rows.size()))
+        return none;
+    const AmpacityRow& row = *rows[index];
+    switch (cores) {
+    case Cores::Two: return CableData{"2x" + row.section, *row.twoSoil, row.twoAir, row.r, *row.twoX};
+    case Cores::Three: return CableData{"3x" + row.section, row.threeSoil, row.threeAir, row.r, row.threeX};
+    case Cores::ThreePlusOne:
+        return CableData{row.threePlusOne, row.threeSoil, row.threeAir, row.r, *row.threePlusOneX};
+    case Cores::Four: return CableData{"4x" + row.section, row.threeSoil, row.threeAir, row.r, row.fourX};
+    }
+    return none;
+}
+
+} // namespace korvalis::cables

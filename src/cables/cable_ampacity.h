@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// Current-carrying capacity, resistance and reactance of the underground
+// cables NYY (copper) and NAYY (aluminium), one row per conductor section.
+// The 3+1-core and 4-core cables carry the 3-core row's capacities and R;
+// the 2-core cable has capacities of its own. The 2-core aluminium cable has
+// no capacity in air.
+namespace korvalis::cables {
+
+enum class Material { Copper, Aluminium };
+enum class Cores { Two, Three, ThreePlusOne, Four };
+
+struct AmpacityRow {
+    std::string section;                 // as the lists show it: "1.5", "400"
+    double r;                            // Ω/km
+    std::optional<double> twoSoil;       // A; no 2-core cable of this section when empty
+    std::optional<double> twoAir;
+    std::optional<double> twoX;          // Ω/km
+    double threeSoil, threeAir, threeX;
+    std::string threePlusOne;            // designation; empty where no 3+1 cable exists
+    std::optional<double> threePlusOneX;
+    double fourX;
+};
+
+// Copper: 1.5 to 400 mm² (17 rows); aluminium: 25 to 400 mm² (11 rows).
+const std::vector<AmpacityRow>& CableAmpacityTable(Material material);
+
+// One cable as a list entry gives it.
+struct CableData {
+    std::string designation;     // "2x1.5", "3x16+10", "4x400"
+    double soil;                 // A
+    std::optional<double> air;   // A; none for the 2-core aluminium cable
+    double r, x;                 // Ω/km
+};
+
+// The section texts of the list of a cable kind, in ascending order:
+// copper 2-core "1.5" to "300", 3+1-core "16" to "400", the others "1.5" to
+// "400"; aluminium 2-core "25" to "185", the others "25" to "400".
+std::vector<std::string> SectionListItems(Material material, Cores cores);
+
+// The cable at a list index; nullopt for an index outside the list (no selection).
+std::optional<CableData> CableAt(Material material, Cores cores, int index);
+
+} // namespace korvalis::cables

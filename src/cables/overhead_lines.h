@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Overhead lines: the all-aluminium conductors and the ALPEK twisted aerial
+// cables, with the coefficients that give the voltage drop in per cent when
+// multiplied by the line length in m and the active power in W (K) or the
+// reactive power in var (M), and the current capacity in A.
+namespace korvalis::cables {
+
+struct AacConductor {
+    std::string name;
+    double k1, m1;  // single-phase
+    double k3, m3;  // three-phase
+    double capacity;
+};
+struct AlpekCable {
+    std::string item;
+    double k;
+    double capacity;
+};
+
+// "ROSE" to "OXLIP", 7 rows.
+const std::vector<AacConductor>& AacConductorTable();
+// "1x16+25" to "1x35+50" (single-phase, 3 rows) and "3x16+25" to "3x120+95"
+// (three-phase, 6 rows).
+const std::vector<AlpekCable>& AlpekCableTable(bool threePhase);
+
+std::vector<std::string> AacConductorNames();
+std::vector<std::string> AlpekCableSizes(bool threePhase);
+
+// The conductor and the aerial cable a computed section takes, by ranges of
+// the section in mm²; -1 where no range holds it (a negative section).
+// Conductors: up to 21.14 ROSE, 21.15-26.66 LILY, 26.67-42.37 PANSY,
+// 42.38-53.49 POPPY, 53.5-67.45 ASTER, 67.46-84.99 PHLOX, from 85 OXLIP.
+// Aerial cables: up to 16, above 16 up to 25, above 25 (up to 35, 50, 70)
+// and the largest above.
+int AacIndexForSection(double section);
+int AlpekIndexForSection(double section, bool threePhase);
+
+// Drop in per cent: K × L × P + M × L × (P × tan φ).
+double OverheadDropPercent(double k, double m, double length, double power, double tanPhi);
+
+// The power worked out from a typed current, rounded to 5 decimals:
+// I × U × cos φ, three-phase √3 × U × I × cos φ.
+double PowerFromTypedCurrent(bool threePhase, double current, double voltage, double cosPhi);
+
+// name + " Alüminyum İletkenin Akım Taşıma Kapasitesi " + capacity + " Amperdir."
+std::string AacCapacityCaption(const std::string& name, const std::string& capacity);
+// item + " mm² Alpek Kablonun Akım Taşıma Kapasitesi " + capacity + " Amperdir."
+std::string AlpekCapacityCaption(const std::string& item, const std::string& capacity);
+
+} // namespace korvalis::cables

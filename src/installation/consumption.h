@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Electricity consumption of one appliance and billing from meter readings,
+// directly or through current and voltage transformers. Energies in kWh,
+// powers in W (appliance) or VA (installation), prices per kWh.
+namespace korvalis::consumption {
+
+// One consumption step of the appliance tab: energy = hours x P for the
+// around-the-clock rows, (t x days) x P for the rows of stated hours a day.
+struct ApplianceStep {
+    const char* energyBox;  // the kWh box it fills
+    const char* costBox;    // the box of its cost
+    bool statedHours;       // false: hours is the period's length in hours
+    double factor;          // hours (around the clock) or days (stated hours)
+};
+// The nine steps in the order they are run.
+const std::vector<ApplianceStep>& ApplianceSteps();
+// The energy of a step for the power in kW and t hours a day.
+double StepEnergy(const ApplianceStep& step, double kw, double hoursPerDay);
+
+// A transformer list entry and the factor its position gives.
+struct RatioEntry {
+    const char* text;
+    double factor;
+};
+const std::vector<RatioEntry>& LvCurrentTransformerList();   // 22, "Akım Trafosu Yok" first
+const std::vector<RatioEntry>& MvCurrentTransformerList();   // 26
+const std::vector<RatioEntry>& MvVoltageTransformerList();   // 8, decimal commas as stored
+std::vector<std::string> EntryTexts(const std::vector<RatioEntry>& list);
+
+// The current of an installation of power s on 380 V three-phase,
+// s / (sqrt(3) x 380), rounded to 2 decimals.
+double InstallationCurrent(double s);
+
+// The first entry of a current-transformer list whose primary current (the
+// number before "/", 0 for "Akım Trafosu Yok") is strictly greater than
+// current; -1 when none is.
+int CurrentTransformerFor(const std::vector<RatioEntry>& list, double current);
+
+// The result box of the transformer choice: the current line, and the line
+// saying the lists were set only when one was.
+std::string CurrentTransformerMessage(double current, bool selected);
+
+// The notes of the meter-reading tabs, lines joined with a line feed.
+std::string SingleRateNote();   // the first "Not" with one rate, and the medium-voltage tab's
+std::string DayRateNote();
+std::string PeakRateNote();
+std::string NightRateNote();
+
+} // namespace korvalis::consumption

@@ -1,0 +1,22 @@
+#pragma once
+#include <QLineEdit>
+
+class QMouseEvent;
+
+namespace power {
+
+// A read-only text box that reports a click: a press and a release of the
+// left button over it, as a user's click on a box.
+class ClickableBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ClickableBox(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+} // namespace power

@@ -1,0 +1,191 @@
+#include "voltage_drop/overhead_line_drop.h"
+
+#include "common/checked.h"
+#include "common/number_format.h"
+#include "common/trigonometry.h"
+
+#include <cmath>
+
+namespace korvalis {
+namespace {
+
+// Copper, 220 V single-phase and 380 V three-phase; both share the capacities.
+const std::vector<OverheadLineRow> kCopperSingle = {
+    {"10", 7.38E-06, 1.49E-06, true, 93},   {"16", 4.64E-06, 1.434E-06, true, 115},
+    {"25", 3.04E-06, 1.374E-06, true, 151}, {"35", 2.14E-06, 1.336E-06, true, 174},
+    {"50", 1.49E-06, 1.293E-06, true, 231}, {"70", 1.12E-06, 1.24E-06, true, 282},
+    {"95", 7.93E-07, 1.19E-06, true, 357},
+};
+const std::vector<OverheadLineRow> kCopperThree = {
+    {"10", 1.237E-06, 2.55E-07, true, 93},  {"16", 7.78E-07, 2.45E-07, true, 115},
+    {"25", 5.1E-07, 2.37E-07, true, 151},   {"35", 3.58E-07, 2.28E-07, true, 174},
+    {"50", 2.49E-07, 2.21E-07, true, 231},  {"70", 1.88E-07, 2.11E-07, true, 282},
+    {"95", 1.32E-07, 2.05E-07, true, 357},
+};
+// All-aluminium conductors by their code names.
+const std::vector<OverheadLineRow> kAluminiumSingle = {
+    {"ROSE", 5.58E-06, 1.41E-06, true, 140},  {"LILY", 4.43E-06, 1.376E-06, true, 160},
+    {"PANSY", 2.79E-06, 1.322E-06, true, 200}, {"POPPY", 2.21E-06, 1.29E-06, true, 230},
+    {"ASTER", 1.75E-06, 1.26E-06, true, 260},  {"PHLOX", 1.39E-06, 1.232E-06, true, 300},
+    {"OXLIP", 1.1E-06, 1.2E-06, true, 370},
+};
+const std::vector<OverheadLineRow> kAluminiumThree = {
+    {"ROSE", 9.4E-07, 2.41E-07, true, 140},   {"LILY", 7.4E-07, 2.36E-07, true, 160},
+    {"PANSY", 4.7E-07, 2.26E-07, true, 200},  {"POPPY", 3.7E-07, 2.21E-07, true, 230},
+    {"ASTER", 2.93E-07, 2.16E-07, true, 260}, {"PHLOX", 2.33E-07, 2.11E-07, true, 300},
+    {"OXLIP", 1.85E-07, 2.06E-07, true, 370},
+};
+// Twisted aerial cable: no reactive term.
+const std::vector<OverheadLineRow> kAlpekSingle = {
+    {"1x16+25", 1.0074E-05, 0, false, 75},
+    {"1x25+35", 6.359E-06, 0, false, 100},
+    {"1x35+50", 4.272E-06, 0, false, 125},
+    {"1x16+1x16+25", 1.0074E-05, 0, false, 70},
+};
+// An added 1x16 lighting conductor keeps the cable's K and lowers its capacity.
+const std::vector<OverheadLineRow> kAlpekThree = {
+    {"3x16+25", 1.957E-06, 0, false, 70},        {"3x25+35", 1.223E-06, 0, false, 90},
+    {"3x35+50", 7.83E-07, 0, false, 115},        {"3x50+70", 5.59E-07, 0, false, 140},
+    {"3x70+95", 3.91E-07, 0, false, 180},        {"3x120+95", 1.63E-07, 0, false, 250},
+    {"3x16+1x16+25", 1.957E-06, 0, false, 60},   {"3x25+1x16+35", 1.223E-06, 0, false, 80},
+    {"3x35+1x16+50", 7.83E-07, 0, false, 95},    {"3x50+1x16+70", 5.59E-07, 0, false, 120},
+    {"3x70+1x16+95", 3.91E-07, 0, false, 155},   {"3x120+1x16+95", 1.63E-07, 0, false, 220},
+};
+
+const std::vector<OverheadLineRow>* const kTables[kOverheadCaseCount] = {
+    &kCopperSingle, &kCopperThree, &kAluminiumSingle, &kAluminiumThree, &kAlpekSingle, &kAlpekThree,
+};
+
+std::string text(double x) { return NumberToText(x); }
+
+} // namespace
+
+int OverheadCaseIndex(OverheadConductor conductor, OverheadPhase phase) {
+    return int(conductor) * 2 + (phase == OverheadPhase::Three ? 1 : 0);
+}
+
+const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex) { return *kTables[caseIndex]; }
+
+std::vector<std::string> OverheadSectionItems(int caseIndex) {
+    std::vector<std::string> items;
+    for (const OverheadLineRow& r : OverheadLineCoefficientTable(caseIndex))
+        items.emplace_back(r.item);
+    return items;
+}
+
+bool LookupOverheadRow(int caseIndex, int listIndex, OverheadCoefficients& into) {
+    const std::vector<OverheadLineRow>& rows = OverheadLineCoefficientTable(caseIndex);
+    if (listIndex < 0 || listIndex >= int(rows.size()))
+        return false;
+    const OverheadLineRow& r = rows[size_t(listIndex)];
+    into.k = r.k;
+    if (r.hasM)
+        into.m = r.m;
+    into.iz = r.iz;
+    return true;
+}
+
+double OverheadPercentDrop(OverheadConductor conductor, double length, double power, double tangent, double k, double m) {
+    if (conductor == OverheadConductor::Alpek)
+        return Finite((length * k) * power);
+    return Finite(((length * k) * power) + ((power * tangent) * (length * m)));
+}
+
+double OverheadCurrent(OverheadPhase phase, double power, double cosPhi, double voltage) {
+    const double base = phase == OverheadPhase::Single ? voltage : std::sqrt(3.0) * voltage;
+    return RoundToDecimals(Div(power, Mul(cosPhi, base)), 2);
+}
+
+double OverheadVoltsFactor(OverheadPhase phase) { return phase == OverheadPhase::Single ? 2.2 : 3.8; }
+double OverheadBaseVoltage(OverheadPhase phase) { return phase == OverheadPhase::Single ? 220 : 380; }
+
+std::string OverheadCapacitySentence(OverheadConductor conductor, const std::string& item, int iz) {
+    static const char* const kMiddles[] = {
+        " mm² Bakır İletkenin Akım Taşıma Kapasitesi ",
+        " Alüminyum İletkenin Akım Taşıma Kapasitesi ",
+        " mm² Alpek Kablonun Akım Taşıma Kapasitesi ",
+    };
+    return item + kMiddles[int(conductor)] + text(iz) + " Amperdir.";
+}
+
+std::string OverheadDropVerdict(Verdict v) {
+    switch (v) {
+    case Verdict::Below: return "5 V'dan Küçük Olduğundan Uygun";
+    case Verdict::Above: return "5 V'dan Büyük Olduğundan Uygun Değil";
+    case Verdict::AtLimit: break;
+    }
+    return "";
+}
+
+std::string CurrentCapacityVerdict(Verdict v) {
+    switch (v) {
+    case Verdict::Below: return "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun";
+    case Verdict::Above: return "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil";
+    case Verdict::AtLimit: break;
+    }
+    return "";
+}
+
+std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
+    const bool alpek = in.conductor == OverheadConductor::Alpek;
+    const bool single = in.phase == OverheadPhase::Single;
+    const std::string u = text(in.voltage);
+    std::vector<std::string> lines;
+    lines.push_back("Havai Hatlarda Gerilim Düşümü Hesabı:");
+    lines.push_back(single ? "Faz Durumu: Monofaze" : "Faz Durumu: Trifaze");
+    lines.push_back("Gerilim: " + u + " Volt AC");
+    lines.push_back("Hat Uzunluğu: " + in.length + " Metre");
+    lines.push_back("Güç: " + in.power + " Watt");
+    switch (in.conductor) {
+    case OverheadConductor::Copper: lines.push_back("Bakır İletken Kesiti: " + in.section + " mm²"); break;
+    case OverheadConductor::Aluminium: lines.push_back("Alüminyum İletken Kesiti: " + in.section); break;
+    case OverheadConductor::Alpek: lines.push_back("Alpek Kablo Kesiti: " + in.section); break;
+    }
+    lines.push_back("Cosinüs: " + in.cosPhi);
+    std::string t;
+    if (!alpek) {
+        t = text(TangentFromCosine(TextToNumber(in.cosPhi)));
+        lines.push_back("Tanjant: " + t);
+    }
+    lines.push_back("");
+    lines.push_back("");
+    lines.push_back("Yüzde(%) Olarak Gerilim Düşümü Hesabı:");
+    const std::string k = text(in.k);
+    if (alpek) {
+        lines.push_back("%V = K Katsayısı x Hat Uzunluğu x Aktif Güç");
+        lines.push_back("%V = " + k + " x " + in.length + " x " + in.power);
+    } else {
+        lines.push_back("%V = (K Katsayısı x Hat Uzunluğu x Aktif Güç) + (M Katsayısı x Hat Uzunluğu x Reaktif Güç)");
+        lines.push_back(" * Reaktif Güç = Tanjant x Aktif Güç");
+        const std::string reactive =
+            ") + (" + text(in.m) + " x " + in.length + " x (" + t + " x " + in.power + "))";
+        if (in.conductor == OverheadConductor::Aluminium && !single)
+            lines.push_back("%V = ((" + k + ") x " + in.length + " x " + in.power + reactive);
+        else
+            lines.push_back("%V = (" + k + " x " + in.length + " x " + in.power + reactive);
+    }
+    lines.push_back("%V = " + in.percentDrop);
+    lines.push_back(in.dropVerdict);
+    lines.push_back("");
+    lines.push_back("Gerilim Düşümü Hesabı:");
+    lines.push_back("V = %V x Gerilim / 100");
+    // The drop in volts is taken on the base voltage of the phase, so the
+    // formula shows that base, not the voltage typed for the current.
+    lines.push_back("V = " + in.percentDrop + " x " + text(OverheadBaseVoltage(in.phase)) + " / 100");
+    lines.push_back("V = " + in.voltsDrop);
+    lines.push_back("");
+    lines.push_back("Tesisin İhtiyaç Duyduğu Akım Hesabı:");
+    if (single) {
+        lines.push_back("I = Güç / Gerilim x Cosinüs");
+        lines.push_back("I = " + in.power + " / " + u + " x " + in.cosPhi);
+    } else {
+        lines.push_back("I = Güç / Kare kök(3) Gerilim x Cosinüs");
+        lines.push_back("I = " + in.power + " / 1.73 x " + u + " x " + in.cosPhi);
+    }
+    lines.push_back("I = " + in.current);
+    lines.push_back(in.capacity);
+    lines.push_back(in.currentVerdict);
+    return lines;
+}
+
+} // namespace korvalis

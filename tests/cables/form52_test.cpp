@@ -1,0 +1,206 @@
+// The correction-factor window through its controls.
+#include "cables/Form52.h"
+#include "power/Form35.h"
+#include "support/fake_dialogs.h"
+#include "ui/painted_picture.h"
+#include "support/window_helpers.h"
+#include "ui/polling_timer.h"
+#include "ui/registry.h"
+#include "ui/report.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::dialogs;
+
+namespace {
+
+struct Case {
+    const char* name;
+    bool ground, xlpe, different;
+    int temperature;  // Combo1 index
+    int soil;         // Combo2 index
+    const char* arrangement;  // Option9 .. Option15
+    const char* spacing;      // Option16 .. Option20, or nullptr
+    int parallel;             // Combo3 index
+    const char* current;
+    const char* result;
+};
+
+QRadioButton* opt(ui::Form* f, const char* name) { return f->findChild<QRadioButton*>(QString::fromLatin1(name)); }
+
+} // namespace
+
+TEST(Form52, Loading) {
+    auto* f = wh::openShown<Form52>();
+    EXPECT_TRUE(f->Option1->isChecked() && f->Option3->isChecked() && f->Option5->isChecked());
+    EXPECT_TRUE(f->Option7->isChecked() && f->Option9->isChecked() && f->Option13->isChecked());
+    EXPECT_TRUE(f->Option18->isChecked());
+    EXPECT_EQ(f->Option18->text(), "0.125 metre");
+    EXPECT_EQ(f->Combo1->count(), 11);
+    EXPECT_EQ(f->Combo1->currentText(), "30");
+    EXPECT_EQ(f->Combo2->currentText(), "2.5");
+    EXPECT_EQ(f->Combo3->currentText(), "Yok");
+    EXPECT_EQ(f->IzalasyonMaddesi, "PVC");
+    EXPECT_EQ(f->Label1->text(), "Ortam Sıcaklığını Seçiniz");
+    EXPECT_TRUE(f->Combo2->isHidden());
+    EXPECT_FALSE(f->Command5->isEnabled());
+    f->Timer1->tick();
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(f->Images.size(), 39u);
+    EXPECT_EQ(f->Images[17]->toolTip(), "Toprak İçerisine Döşenmiş Tek veya Çok Damarlı Kablo. Mekanik Koruma Yok.");
+    EXPECT_EQ(f->Option12->toolTip(), "Kablo Konsolu veya Sehpası Üzerine Açıkta Döşenmiş");
+    EXPECT_FALSE(f->Images[2]->isHidden());
+    EXPECT_TRUE(f->Images[19]->isHidden());
+}
+
+TEST(Form52, WorkedExamples) {
+    const Case cases[] = {
+        {"air PVC 30 bunched", false, false, false, 4, 3, "Option9", nullptr, 0, "100", "100"},
+        {"air XLPE 40 wall n3", false, true, false, 6, 3, "Option10", nullptr, 2, "100", "139"},
+        {"half to even", false, false, false, 4, 3, "Option9", nullptr, 1, "10", "12"},
+        {"ground touching n2", true, false, false, 2, 0, "Option13", "Option16", 1, "63", "71"},
+        {"zero current", false, false, false, 4, 3, "Option9", nullptr, 0, "0", "0"},
+        // soil resistivity does not count in air
+        {"air ignores soil", false, false, false, 4, 0, "Option9", nullptr, 0, "100", "100"},
+        // very different sections: 1/sqrt(5) = 0.45 whatever the arrangement; 100 / 0.45 = 222.2
+        {"different n5 air", false, false, true, 4, 3, "Option12", nullptr, 4, "100", "222"},
+        {"different n5 ground", true, false, true, 2, 3, "Option14", "Option19", 4, "100", "222"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = wh::openShown<Form52>();
+        ui::press(f->Command4);
+        ui::press(c.ground ? f->Option2 : f->Option1);
+        ui::press(c.xlpe ? f->Option4 : f->Option3);
+        ui::press(c.different ? f->Option8 : f->Option7);
+        f->Combo1->setCurrentIndex(c.temperature);
+        f->Combo2->setCurrentIndex(c.soil);
+        ui::press(opt(f, c.arrangement));
+        if (c.spacing)
+            ui::press(opt(f, c.spacing));
+        f->Combo3->setCurrentIndex(c.parallel);
+        wh::type(f->Text1, c.current);
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text2->text(), c.result);
+        EXPECT_TRUE(f->Command5->isEnabled());
+    }
+}
+
+TEST(Form52, MissingCurrent) {
+    auto* f = wh::openShown<Form52>();
+    wh::type(f->Text1, "100");
+    ui::press(f->Command1);
+    f->Text1->clear();
+    bool red = false;
+    dialogs().whileOpen = [&](const testing_support::Box&) { red = wh::isRed(f->Text1); };
+    ui::press(f->Command1);
+    EXPECT_TRUE(red);
+    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ...");
+    EXPECT_EQ(dialogs().last().title, "UYARI");
+    EXPECT_TRUE(wh::isWindowColour(f->Text1));
+    EXPECT_EQ(f->Text2->text(), "100");
+    wh::type(f->Text1, ".");
+    red = true;
+    ui::press(f->Command1);
+    EXPECT_FALSE(red);
+}
+
+TEST(Form52, OptionReactions) {
+    auto* f = wh::openShown<Form52>();
+    ui::press(f->Option2);
+    EXPECT_EQ(f->Combo1->currentText(), "20");
+    EXPECT_EQ(f->Label1->text(), "Toprak Sıcaklığını Seçiniz");
+    EXPECT_FALSE(f->Combo2->isHidden());
+    ui::press(f->Option4);
+    EXPECT_EQ(f->Combo1->count(), 15);
+    EXPECT_EQ(f->Combo1->currentText(), "30");
+    f->Combo1->setCurrentIndex(14);
+    ui::press(f->Option3);
+    EXPECT_EQ(f->Combo1->count(), 11);
+    EXPECT_EQ(f->Combo1->currentText(), "30");
+    ui::press(f->Option20);
+    ui::press(f->Option14);
+    EXPECT_TRUE(f->Option17->isChecked());
+    EXPECT_EQ(f->Option17->text(), "0.25 metre");
+    EXPECT_EQ(f->Option19->text(), "1.0 metre");
+    EXPECT_TRUE(f->Option20->isHidden());
+    EXPECT_FALSE(f->Option20->isChecked());
+    ui::press(f->Option13);
+    EXPECT_TRUE(f->Option18->isChecked());
+    EXPECT_FALSE(f->Option20->isHidden());
+    ui::press(f->Option6);
+    EXPECT_TRUE(f->Images[2]->isHidden());
+    EXPECT_FALSE(f->Images[19]->isHidden());
+    // very different sections hide both panels until close sections come back
+    ui::press(f->Option8);
+    f->Timer1->tick();
+    EXPECT_FALSE(f->Frame5->isVisible() || f->Frame6->isVisible());
+    ui::press(f->Option7);
+    f->Timer1->tick();
+    EXPECT_TRUE(f->Frame6->isVisible());
+    EXPECT_FALSE(f->Frame5->isVisible());
+}
+
+TEST(Form52, ClearAlwaysEndsInAirWithPvc) {
+    auto* f = wh::openShown<Form52>();
+    wh::type(f->Text1, "10");
+    ui::press(f->Command1);
+    f->Combo1->setCurrentIndex(7);
+    f->Combo3->setCurrentIndex(3);
+    ui::press(f->Command4);
+    EXPECT_EQ(f->Combo1->currentText(), "30");
+    EXPECT_EQ(f->Combo3->currentIndex(), 0);
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_EQ(f->Text2->text(), "");
+    EXPECT_FALSE(f->Command5->isEnabled());
+}
+
+TEST(Form52, ReportAndItsGuard) {
+    ui::setReportCharset("ISO-8859-9");
+    auto* f = wh::openShown<Form52>();
+    wh::type(f->Text1, "100");
+    ui::press(f->Command1);
+    const QString path = testing_support::tempDir() + QStringLiteral("/duzeltme.txt");
+    dialogs().answerSave(path);
+    ui::press(f->Command5);
+    EXPECT_EQ(dialogs().last().fileName, "Kablo Akım Taşıma Düzeltme");
+    const std::string bytes = wh::readBytes(path);
+    EXPECT_NE(bytes.find(wh::turkishBytes(
+                  {"Seçilen Serim Şekli Açıklama: Havada, Bir Yüzey Üzerinde veya Gömülü Olarak Demetlenmiş veya "
+                   "Çevresi Sarılmış ve Katsayısı 1"})),
+              std::string::npos);
+    EXPECT_NE(bytes.find(wh::turkishBytes({"Kablonun Olması Gereken Akım Taşıma Kapasitesi = 100 / (1 x 1)",
+                                           "Kablonun Olması Gereken Akım Taşıma Kapasitesi = 100"})),
+              std::string::npos);
+    f->Combo3->setCurrentIndex(2);
+    EXPECT_FALSE(f->Command5->isEnabled());
+    ui::setReportCharset("");
+}
+
+TEST(Form52, OpensAsSectionAndReturns) {
+    ui::form("Form40")->showWindow();
+    ui::press(wh::buttonOf("Form40", "Command9"));
+    auto* f = ui::form<Form52>();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Command3->isHidden());
+    EXPECT_TRUE(f->Command6->isHidden());
+    wh::checkConverterMenu({{f->mn_akım, 3}}, f->Command3);
+    EXPECT_TRUE(ui::form("Form1")->isVisible());
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST(Form52, SoilTableInTheViewer) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* f = wh::openShown<Form52>();
+    ui::press(f->Option2);
+    ui::press(f->Command2);
+    auto* v = ui::form<Form35>();
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), "Toprak Isıl Direnç Tablosu");
+    EXPECT_FALSE(v->findChild<QWidget*>(QStringLiteral("Image4"))->isHidden());
+    EXPECT_TRUE(v->Frame5->isHidden());
+    ui::press(f->Command6);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_FALSE(f->isVisible());
+}

@@ -1,0 +1,106 @@
+// The overhead-line coefficients cell by cell against a second copy from
+// the printed tables, the section ranges at their bounds and the drop.
+#include "cables/overhead_lines.h"
+#include "common/number_format.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvalis::cables;
+
+namespace {
+struct Aac {
+    int index;
+    const char* name;
+    double k1, m1, k3, m3, capacity;
+};
+struct Alpek {
+    bool threePhase;
+    int index;
+    const char* item;
+    double k, capacity;
+};
+const Aac kAac[] = {
+    {0, "ROSE", 5.58e-6, 1.41e-6, 9.4e-7, 2.41e-7, 140},
+    {1, "LILY", 4.43e-6, 1.376e-6, 7.4e-7, 2.36e-7, 160},
+    {2, "PANSY", 2.79e-6, 1.322e-6, 4.7e-7, 2.26e-7, 200},
+    {3, "POPPY", 2.21e-6, 1.29e-6, 3.7e-7, 2.21e-7, 230},
+    {4, "ASTER", 1.75e-6, 1.26e-6, 2.93e-7, 2.16e-7, 260},
+    {5, "PHLOX", 1.39e-6, 1.232e-6, 2.33e-7, 2.11e-7, 300},
+    {6, "OXLIP", 1.1e-6, 1.2e-6, 1.85e-7, 2.06e-7, 370},
+};
+const Alpek kAlpek[] = {
+    {false, 0, "1x16+25", 1.0074e-5, 75},
+    {false, 1, "1x25+35", 6.359e-6, 100},
+    {false, 2, "1x35+50", 4.272e-6, 125},
+    {true, 0, "3x16+25", 1.957e-6, 70},
+    {true, 1, "3x25+35", 1.223e-6, 90},
+    {true, 2, "3x35+50", 7.83e-7, 115},
+    {true, 3, "3x50+70", 5.59e-7, 140},
+    {true, 4, "3x70+95", 3.91e-7, 180},
+    {true, 5, "3x120+95", 1.63e-7, 250},
+};
+
+} // namespace
+
+TEST(OverheadLineData, EveryCell) {
+    const auto& aac = AacConductorTable();
+    ASSERT_EQ(aac.size(), std::size(kAac));
+    for (const Aac& e : kAac) {
+        const AacConductor& c = aac[e.index];
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(c.name, e.name);
+        EXPECT_EQ(AacConductorNames()[e.index], e.name);
+        EXPECT_EQ(c.k1, e.k1);
+        EXPECT_EQ(c.m1, e.m1);
+        EXPECT_EQ(c.k3, e.k3);
+        EXPECT_EQ(c.m3, e.m3);
+        EXPECT_EQ(c.capacity, e.capacity);
+    }
+    EXPECT_EQ(AlpekCableTable(false).size() + AlpekCableTable(true).size(), std::size(kAlpek));
+    for (const Alpek& e : kAlpek) {
+        const AlpekCable& c = AlpekCableTable(e.threePhase)[e.index];
+        SCOPED_TRACE(e.item);
+        EXPECT_EQ(c.item, e.item);
+        EXPECT_EQ(AlpekCableSizes(e.threePhase)[e.index], e.item);
+        EXPECT_EQ(c.k, e.k);
+        EXPECT_EQ(c.capacity, e.capacity);
+    }
+}
+
+TEST(OverheadLineData, ConductorRangesAtTheirBounds) {
+    struct Case {
+        double s;
+        int index;
+    } cases[] = {{-0.01, -1}, {0, 0},       {16.5, 0},    {21.14, 0},   {21.15, 1},  {26.66, 1}, {26.67, 2},
+                 {42.37, 2},  {42.38, 3},   {53.49, 3},   {53.5, 4},    {67.45, 4},  {67.46, 5}, {84.99, 5},
+                 {85, 6},     {1000, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AacIndexForSection(c.s), c.index) << c.s;
+}
+
+TEST(OverheadLineData, AerialCableRangesAtTheirBounds) {
+    struct Case {
+        double s;
+        bool three;
+        int index;
+    } cases[] = {{-1, false, -1}, {0, false, 0},  {16, false, 0},   {16.01, false, 1}, {16.5, false, 1},
+                 {21.15, false, 1}, {25, false, 1}, {25.01, false, 2}, {500, false, 2},   {16, true, 0},
+                 {25, true, 1},   {35, true, 2},  {35.01, true, 3}, {50, true, 3},     {70, true, 4},
+                 {70.01, true, 5}, {85, true, 5}, {-1, true, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AlpekIndexForSection(c.s, c.three), c.index) << c.s << " " << c.three;
+}
+
+TEST(OverheadLineData, DropOfTheWorkedExamples) {
+    const auto& rose = AacConductorTable()[0];
+    EXPECT_EQ(korvalis::NumberToText(OverheadDropPercent(rose.k1, rose.m1, 100, 2000, 0.75)), "1.3275");
+    EXPECT_EQ(korvalis::NumberToText(OverheadDropPercent(rose.k3, rose.m3, 100, 2000, 0.75)), "0.22415");
+    EXPECT_EQ(korvalis::NumberToText(OverheadDropPercent(AlpekCableTable(false)[0].k, 0, 100, 2000, 0.75)), "2.0148");
+}
+
+TEST(OverheadLineData, CaptionsAndPowerFromCurrent) {
+    EXPECT_EQ(AacCapacityCaption("ROSE", "140"), "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir.");
+    EXPECT_EQ(AlpekCapacityCaption("1x16+25", "75"), "1x16+25 mm² Alpek Kablonun Akım Taşıma Kapasitesi 75 Amperdir.");
+    EXPECT_EQ(korvalis::NumberToText(PowerFromTypedCurrent(false, 10, 220, 0.8)), "1760");
+    EXPECT_EQ(korvalis::NumberToText(PowerFromTypedCurrent(true, 10, 380, 0.8)), "5265.43446");
+}

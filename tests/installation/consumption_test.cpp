@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "common/calc_error.h"
+#include "installation/consumption.h"
+
+using namespace korvalis::consumption;
+
+namespace {
+
+struct Entry {
+    const char* text;
+    double factor;
+};
+
+// Second copies of the three lists, generated once from their tables.
+const Entry kLv[] = {{"Akım Trafosu Yok", 1}, {"50/5", 10}, {"60/5", 12}, {"75/5", 15}, {"100/5", 20}, {"125/5", 25}, {"150/5", 30}, {"200/5", 40}, {"250/5", 50}, {"300/5", 60}, {"400/5", 80}, {"500/5", 100}, {"600/5", 120}, {"700/5", 140}, {"750/5", 150}, {"800/5", 160}, {"1000/5", 200}, {"1200/5", 240}, {"1600/5", 320}, {"2000/5", 400}, {"3000/5", 600}, {"4000/5", 800}};
+const Entry kMvCurrent[] = {{"10/5", 2}, {"15/5", 3}, {"20/5", 4}, {"30/5", 6}, {"40/5", 8}, {"50/5", 10}, {"60/5", 12}, {"75/5", 15}, {"100/5", 20}, {"125/5", 25}, {"150/5", 30}, {"200/5", 40}, {"250/5", 50}, {"300/5", 60}, {"400/5", 80}, {"500/5", 100}, {"600/5", 120}, {"700/5", 140}, {"750/5", 150}, {"800/5", 160}, {"1000/5", 200}, {"1200/5", 240}, {"1600/5", 320}, {"2000/5", 400}, {"3000/5", 600}, {"4000/5", 800}};
+const Entry kMvVoltage[] = {{"3,3 / 0,1 kV", 33}, {"6,3 / 0,1 kV", 63}, {"10,5 / 0,1 kV", 105}, {"15,8 / 0,1 kV", 158}, {"31,5 / 0,1 kV", 315}, {"33 / 0,1 kV", 330}, {"34,5 / 0,1 kV", 345}, {"36 / 0,1 kV", 360}};
+
+template <size_t N>
+void expectList(const std::vector<RatioEntry>& got, const Entry (&want)[N]) {
+    ASSERT_EQ(got.size(), N);
+    for (size_t i = 0; i < N; ++i) {
+        EXPECT_STREQ(got[i].text, want[i].text) << i;
+        EXPECT_EQ(got[i].factor, want[i].factor) << i;
+    }
+}
+
+TEST(TransformerLists, EveryEntryAndFactorMatchesTheSecondCopy) {
+    expectList(LvCurrentTransformerList(), kLv);
+    expectList(MvCurrentTransformerList(), kMvCurrent);
+    expectList(MvVoltageTransformerList(), kMvVoltage);
+}
+
+TEST(ApplianceSteps, WorkedExample) {
+    // 2000 W, 3 hours a day: the kWh of each step in run order.
+    const double expected[] = {2, 48, 336, 1440, 17520, 2190, 6, 42, 180};
+    const auto& steps = ApplianceSteps();
+    ASSERT_EQ(steps.size(), std::size(expected));
+    for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(StepEnergy(steps[i], 2, 3), expected[i]) << steps[i].energyBox;
+}
+
+TEST(CurrentTransformer, FirstPrimaryAboveTheCurrent) {
+    EXPECT_EQ(InstallationCurrent(100000), 151.93);
+    const struct {
+        double current;
+        int lv, mv;
+    } cases[] = {{151.93, 7, 11}, {100, 5, 9}, {0, 1, 0}, {10, 1, 1}, {50, 2, 6}, {3999.99, 21, 25}, {4000, -1, -1}, {4558.06, -1, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CurrentTransformerFor(LvCurrentTransformerList(), c.current), c.lv) << c.current;
+        EXPECT_EQ(CurrentTransformerFor(MvCurrentTransformerList(), c.current), c.mv) << c.current;
+    }
+    EXPECT_EQ(CurrentTransformerMessage(151.93, true),
+              "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde "
+              "Seçilmiştir...");
+    EXPECT_EQ(CurrentTransformerMessage(4558.06, false), "Tesisin Çektiği Akım Değeri: 4558.06 Amper'dir...");
+}
+
+TEST(MeterNotes, DashesAndDotsAsWritten) {
+    EXPECT_EQ(SingleRateNote(), "Not: Sayaç Üzerinde 1.80 Kodlu Yerdeki Tüketimi Belirlediğiniz Zaman Aralığında\n"
+                                "Son Endeks - İlk Endeks Şeklinde Hesaplayıp Giriniz...");
+    EXPECT_EQ(DayRateNote(), "Not: Sayaç Üzerinde 1.8.1 Kodlu Yerdeki Tüketimi Belirlediğiniz Zaman Aralığında\n"
+                             "Son Endeks - İlk Endeks Şeklinde Hesaplayıp Giriniz.\n"
+                             "Gündüz Tarifesi 06:00 - 17:00 Saatleri Arasını Kapsamaktadır...");
+    EXPECT_EQ(PeakRateNote(), "Not: Sayaç Üzerinde 1.8.2 Kodlu Yerdeki Tüketimi Belirlediğiniz Zaman Aralığında\n"
+                              "Son Endeks - İlk Endeks Şeklinde Hesaplayıp Giriniz.\n"
+                              "Puant Tarifesi 17:00 \u2013 22:00 Saatleri Arasını Kapsamaktadır...");
+    EXPECT_EQ(NightRateNote(), "Not: Sayaç Üzerinde 1.8.3 Kodlu Yerdeki Tüketimi Belirlediğiniz Zaman Aralığında\n"
+                               "Son Endeks - İlk Endeks Şeklinde Hesaplayıp Giriniz.\n"
+                               "Gece Tarifesi 22:00 \u2013 06:00 Saatleri Arasını Kapsamaktadır...");
+}
+
+} // namespace

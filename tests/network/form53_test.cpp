@@ -1,0 +1,412 @@
+#include "network/Form53.h"
+#include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
+#include "ui/navigation.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+using testing_support::dialogs;
+
+Form53* window() { return wh::openShown<Form53>(); }
+
+QRadioButton* barOption(Form53* f, int bars) {
+    QRadioButton* options[] = {f->Option5, f->Option6, f->Option7, f->Option8};
+    return options[bars - 1];
+}
+
+// Chooses metal, finish, size and bar count, types length and price, presses "Hesapla".
+void calculate(Form53* f, bool copper, bool painted, const char* size, int bars, const char* length = "1",
+               const char* price = "1") {
+    ui::press(copper ? f->Option1 : f->Option2);
+    ui::press(painted ? f->Option3 : f->Option4);
+    f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromLatin1(size)));
+    ASSERT_GE(f->Combo1->currentIndex(), 0) << size;
+    ui::press(barOption(f, bars));
+    wh::type(f->Text4, length);
+    wh::type(f->Text6, price);
+    ui::press(f->Command1);
+}
+
+QStringList results(Form53* f) {
+    QStringList r;
+    for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text5, f->Text7, f->Text8, f->Text9, f->Text10})
+        r << b->text();
+    return r;
+}
+
+TEST(Form53, OpensWithCopperPaintedSmallestSizeAndOneBar) {
+    Form53* f = window();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Bara Hesaplama"));
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_TRUE(f->Option5->isChecked());
+    EXPECT_EQ(f->BarCount, 1);
+    EXPECT_EQ(f->Combo1->count(), 23);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("12x2"));
+    EXPECT_FALSE(f->Combo1->isEditable());
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("1"));
+    EXPECT_EQ(results(f), QStringList(8, QString()));
+    for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text5, f->Text7, f->Text8, f->Text9, f->Text10})
+        EXPECT_TRUE(b->isReadOnly());
+    EXPECT_TRUE(f->Option7->isEnabled());
+    EXPECT_TRUE(f->Option8->isEnabled());
+    EXPECT_EQ(f->defaultButton(), f->Command1);
+    EXPECT_EQ(f->cancelButton(), f->Command2);
+    EXPECT_EQ(f->Image8->text(), QStringLiteral("Ω"));
+}
+
+TEST(Form53, WorkedExamplesThroughTheControls) {
+    struct Case {
+        bool copper, painted;
+        const char* size;
+        int bars;
+        const char *length, *price;
+        QStringList shown;  // Text1, Text2, Text3, Text5, Text7, Text8, Text9, Text10
+    };
+    const Case cases[] = {
+        {true, true, "40x10", 2, "3", "250", {"400", "3.56", "1500", "10.68", "2670", "21.36", "5340", "0.0001335"}},
+        {true, true, "12x2", 1, "1", "1", {"24", "0.21", "125", "0.21", "0.21", "0.21", "0.21", "0.000741666667"}},
+        {true, true, "160x10", 4, "1", "1", {"1600", "14.24", "7800", "14.24", "14.24", "56.96", "56.96", "1.1125E-05"}},
+        {false, true, "12x2", 2, "1", "1", {"24", "0.0648", "170", "0.06", "0.06", "0.12", "0.12", "0.0011875"}},
+        {false, false, "12x2", 1, "1", "1", {"24", "0.06", "75", "0.06", "0.06", "0.06", "0.06", "0.0011875"}},
+        {false, true, "15x3", 1, "1", "1", {"45", "0.122", "140", "0.12", "0.12", "0.12", "0.12", "0.000633333333"}},
+        {false, true, "25x3", 1, "1", "1", {"75", "0.202", "230", "0.2", "0.2", "0.2", "0.2", "0.00038"}},
+        {false, false, "30x5", 2, "1", "1", {"150", "0.4", "475", "0.4", "0.4", "0.8", "0.8", "0.00019"}},
+        {false, false, "160x15", 4, "1", "1", {"2400", "6.48", "5950", "6.48", "6.48", "25.92", "25.92", "1.1875E-05"}},
+        {false, true, "60x5", 3, "1", "1", {"300", "0.81", "1570", "0.81", "0.81", "2.43", "2.43", "9.5E-05"}},
+        {true, false, "40x10", 1, "0", "7", {"400", "3.56", "750", "0", "0", "0", "0", "0"}},
+    };
+    Form53* f = window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        calculate(f, c.copper, c.painted, c.size, c.bars, c.length, c.price);
+        EXPECT_EQ(results(f), c.shown);
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// "I" is chosen before the current is written; "III" and "IIII" are enabled
+// before it for sizes with four bars and disabled only after it otherwise.
+TEST(Form53, RowStepKeepsTheOrderOfItsOptionChanges) {
+    Form53* f = window();
+    struct Seen { bool oneSelected; bool threeEnabled; int barCount; };
+    std::vector<Seen> seen;
+    QObject::connect(f->Text3, &QLineEdit::textChanged, f, [&] {
+        seen.push_back({f->Option5->isChecked(), f->Option7->isEnabled(), f->BarCount});
+    });
+
+    calculate(f, true, false, "12x2", 3);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].oneSelected);
+    EXPECT_TRUE(seen[0].threeEnabled);  // still enabled while the current is written
+    EXPECT_EQ(seen[0].barCount, 1);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("110"));
+    EXPECT_EQ(f->Text8->text(), f->Text5->text());
+    EXPECT_FALSE(f->Option7->isEnabled());
+    EXPECT_FALSE(f->Option8->isEnabled());
+
+    calculate(f, true, false, "40x5", 2);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("900"));
+    EXPECT_FALSE(f->Option7->isEnabled());
+
+    seen.clear();
+    calculate(f, true, false, "40x10", 2);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].threeEnabled);  // enabled before the current is written
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("1350"));
+    EXPECT_TRUE(f->Option8->isEnabled());
+
+    ui::press(f->Option8);
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("2500"));
+    EXPECT_EQ(f->Text8->text(), QStringLiteral("14.24"));  // 3.56 x 4
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("3.56"));
+}
+
+TEST(Form53, DisabledBarCountsSurviveClearMetalChangeAndReturn) {
+    Form53* f = window();
+    calculate(f, false, true, "40x5", 4);
+    EXPECT_TRUE(f->Option5->isChecked());
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("435"));
+    EXPECT_EQ(f->BarCount, 1);
+    ui::press(f->Command2);
+    EXPECT_FALSE(f->Option7->isEnabled());
+    ui::press(f->Option1);
+    EXPECT_FALSE(f->Option8->isEnabled());
+    ui::press(f->Command3);
+    wh::openFromMainMenu("Command8", "Form53");
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Option7->isEnabled());
+    EXPECT_FALSE(f->Option8->isEnabled());
+    EXPECT_TRUE(f->Option1->isChecked());
+
+    // Next, a size with four bars enables them again, whatever the metal.
+    calculate(f, false, true, "40x10", 1);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("635"));
+    EXPECT_TRUE(f->Option7->isEnabled());
+    ui::press(f->Option8);
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("2140"));
+}
+
+TEST(Form53, MetalChangeRefillsTheListAndKeepsEverythingElse) {
+    Form53* f = window();
+    calculate(f, true, false, "120x10", 2, "2", "3");
+    const QStringList before = results(f);
+    EXPECT_EQ(f->Combo1->currentIndex(), 21);
+    ui::press(f->Option2);
+    EXPECT_EQ(f->Combo1->count(), 26);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("12x2"));
+    EXPECT_EQ(f->Combo1->itemText(21), QStringLiteral("100x15"));
+    EXPECT_TRUE(f->Option4->isChecked());
+    EXPECT_TRUE(f->Option6->isChecked());
+    EXPECT_EQ(f->BarCount, 2);
+    EXPECT_EQ(results(f), before);
+    // The captions name copper whatever the metal.
+    EXPECT_EQ(f->Label13->text(), QStringLiteral("Bakır kg Fiyatı"));
+    EXPECT_EQ(f->Label21->text(), QStringLiteral("1 Adet Bakır Baranın Direnci"));
+}
+
+TEST(Form53, ClearEmptiesResultsAndPutsBackLengthAndPrice) {
+    Form53* f = window();
+    calculate(f, true, true, "50x10", 3, "4", "9");
+    ui::press(f->Command2);
+    EXPECT_EQ(results(f), QStringList(8, QString()));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("50x10"));
+    EXPECT_TRUE(f->Option7->isChecked());
+    EXPECT_EQ(f->BarCount, 3);
+}
+
+TEST(Form53, FailuresKeepWhatWasWrittenBeforeThem) {
+    struct Case {
+        const char *length, *price;
+        bool lengthRed, priceRed;
+        QStringList shown;
+    };
+    const QStringList old = {"o1", "o2", "o3", "o5", "o7", "o8", "o9", "o10"};
+    const Case cases[] = {
+        {"", "1", true, false, {"400", "3.56", "835", "o5", "o7", "o8", "o9", "o10"}},
+        {".", "1", false, false, {"400", "3.56", "835", "o5", "o7", "o8", "o9", "o10"}},
+        {"2", "", false, true, {"400", "3.56", "835", "7.12", "o7", "o8", "o9", "o10"}},
+        {"", "", true, true, {"400", "3.56", "835", "o5", "o7", "o8", "o9", "o10"}},
+    };
+    Form53* f = window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.length) + "/" + c.price);
+        dialogs().reset();
+        int i = 0;
+        for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text5, f->Text7, f->Text8, f->Text9, f->Text10})
+            b->setText(old[i++]);
+        bool seen = false;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            seen = true;
+            EXPECT_EQ(wh::isRed(f->Text4), c.lengthRed);
+            EXPECT_EQ(wh::isRed(f->Text6), c.priceRed);
+        };
+        calculate(f, true, true, "40x10", 1, c.length, c.price);
+        dialogs().whileOpen = nullptr;
+        EXPECT_TRUE(seen);
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ VE BARA KESİTİNİ SEÇİNİZ..."));
+        EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+        EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
+        EXPECT_TRUE(wh::isWindowColour(f->Text4));
+        EXPECT_TRUE(wh::isWindowColour(f->Text6));
+        EXPECT_EQ(results(f), c.shown);
+    }
+}
+
+TEST(Form53, WithoutASelectedSize) {
+    Form53* f = window();
+    // After "Temizle" nothing is there to compute from.
+    ui::press(f->Command2);
+    f->Combo1->setCurrentIndex(-1);
+    ui::press(f->Command1);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(results(f), QStringList(8, QString()));
+    EXPECT_TRUE(wh::isWindowColour(f->Text4));
+
+    // With earlier results the totals are computed again from them.
+    dialogs().reset();
+    calculate(f, true, true, "40x10", 2, "3", "250");
+    f->Combo1->setCurrentIndex(-1);
+    wh::type(f->Text4, "1");
+    ui::press(f->Command1);
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_EQ(results(f), (QStringList{"400", "3.56", "1500", "3.56", "890", "7.12", "1780", "4.45E-05"}));
+}
+
+TEST(Form53, NoteShowsItsFourLines) {
+    Form53* f = window();
+    ui::press(f->Command4);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("BİLGİ"));
+    EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Information);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Programda Kullanılan Değerler:\nÇevre Sıcaklığı 25 °C\n"
+                                                    "Isınma 30 °C\nDevamlı Yüklenme Akımı (A) - 50 Hz A.C."));
+}
+
+TEST(Form53, KeyFiltersOnLengthAndPrice) {
+    Form53* f = window();
+    for (QLineEdit* box : {f->Text4, f->Text6}) {
+        wh::type(box, "12,5");
+        EXPECT_EQ(box->text(), QStringLiteral("12.5"));
+        wh::type(box, "-3");
+        EXPECT_EQ(box->text(), QStringLiteral(".3"));
+    }
+}
+
+TEST(Form53, OpensFromTheMainMenuAndReturnsClosingItsCompanionsInOrder) {
+    Form53* f = static_cast<Form53*>(wh::openFromMainMenu("Command8", "Form53"));
+    EXPECT_TRUE(wh::buttonOf("Form1", "Command8")->isEnabled());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(ui::form("Form1")->isVisible());
+
+    f->mn_akım->trigger();
+    f->mn_agırlık->trigger();
+    f->mn_DirSıcak->trigger();
+    QStringList closed;
+    for (auto [window, button] : {std::pair{"Form10", "Command2"}, std::pair{"Form12", "Command2"},
+                                  std::pair{"Form28", "Command4"}})
+        QObject::connect(wh::buttonOf(window, button), &QAbstractButton::clicked, f,
+                         [&closed, w = QString::fromLatin1(window)] { closed << w; });
+    ui::press(f->Command3);
+    EXPECT_EQ(closed, (QStringList{"Form10", "Form12", "Form28"}));
+    EXPECT_TRUE(ui::form("Form1")->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    for (const char* w : {"Form10", "Form12", "Form28"})
+        EXPECT_FALSE(ui::form(w)->isVisible()) << w;
+}
+
+TEST(Form53, ReturnLoadsCompanionsNeverOpenedAndLeavesThemHidden) {
+    Form53* f = window();
+    ui::press(f->Command3);
+    for (const char* w : {"Form10", "Form12", "Form28"}) {
+        EXPECT_TRUE(ui::Registry::isLoaded(w)) << w;
+        EXPECT_FALSE(ui::form(w)->isVisible()) << w;
+    }
+}
+
+TEST(Form53, MenuTreeAndCompanionOpeners) {
+    Form53* f = window();
+    QStringList bar;
+    for (QAction* a : f->menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"Elektrik ve Elektronik Kavramlar Arası Dönüşümü Aç", "Birimler Arası Çevirimi Aç",
+                                "Ek Hesaplamalar"}));
+    auto captions = [](QMenu* m) {
+        QStringList c;
+        for (QAction* a : m->actions())
+            c << a->text();
+        return c;
+    };
+    EXPECT_EQ(captions(f->aaa), (QStringList{"Ağırlık Hesaplama", "Bakır Alüminyum Dönüşümleri",
+                                             "İletkenlerin Direnç Değerlerinin Sıcaklıkla Değişimi Bölümünü Aç"}));
+    EXPECT_EQ(captions(f->asd), (QStringList{"Çap Dönüşümleri", "Ağırlık Dönüşümleri"}));
+    EXPECT_EQ(captions(f->asddd),
+              (QStringList{"Bakır Çapının Alüminyum Karşılığı", "Alüminyum Çapının Bakır Karşılığı"}));
+    EXPECT_EQ(captions(f->asdsdas),
+              (QStringList{"Bakır Ağırlığının Alüminyum Karşılığı", "Alüminyum Ağırlığının Bakır Karşılığı"}));
+    EXPECT_EQ(captions(f->abc), (QStringList{"Bakırın Ağırlığını Hesaplama", "Alüminyumun Ağırlığını Hesaplama"}));
+
+    struct Case { QAction* item; const char* target; int tab; };
+    const Case cases[] = {{f->mn_akım, "Form10", 3}, {f->mn_uzunluk, "Form12", 0}, {f->mn_alan, "Form12", 1},
+                          {f->mn_agırlık, "Form12", 3}};
+    for (const Case& c : cases) {
+        c.item->trigger();
+        ui::Form* t = ui::form(c.target);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(t->findChild<QTabWidget*>("SSTab1")->currentIndex(), c.tab) << c.item->objectName().toStdString();
+        EXPECT_FALSE(wh::buttonOf(c.target, "Command2")->isHidden());
+        EXPECT_TRUE(wh::buttonOf(c.target, "Command1")->isHidden());
+        EXPECT_TRUE(wh::buttonOf(c.target, "Command3")->isHidden());
+    }
+    f->mn_DirSıcak->trigger();
+    EXPECT_TRUE(ui::form("Form28")->isVisible());
+    EXPECT_FALSE(wh::buttonOf("Form28", "Command4")->isHidden());
+    EXPECT_TRUE(wh::buttonOf("Form28", "Command3")->isHidden());
+}
+
+TEST(Form53, EquivalentsFromTheMenu) {
+    struct Case { QAction* Form53::*item; const char* answer; const char* prompt; const char* shown; };
+    const Case cases[] = {
+        {&Form53::mn_agırlıkAB, "2,5", "Alüminyumun Ağırlığını Kilogram (kg) Cinsinden Giriniz...",
+         "Bakırın Ağırlığı 5.1 kg'dır..."},
+        {&Form53::mn_agırlıkBA, "0.5", "Bakırın Ağırlığını Kilogram (kg) Cinsinden Giriniz...",
+         "Alüminyumun Ağırlığı 0.24 kg'dır..."},
+        {&Form53::mn_CAPBA, "0,25", "Bakırın Çapını Milimetre (mm) Cinsinden Giriniz...",
+         "Alüminyumun Çapı 0.32 mm'dir..."},
+        {&Form53::mn_CAPBA, "10", "Bakırın Çapını Milimetre (mm) Cinsinden Giriniz...", "Alüminyumun Çapı 13 mm'dir..."},
+        {&Form53::mn_CAPAB, "10", "Alüminyumun Çapını Milimetre (mm) Cinsinden Giriniz...",
+         "Bakırın Çapı 7.7 mm'dir..."},
+        {&Form53::mn_CAPAB, "-10", "Alüminyumun Çapını Milimetre (mm) Cinsinden Giriniz...",
+         "Bakırın Çapı -7.7 mm'dir..."},
+    };
+    Form53* f = window();
+    for (const Case& c : cases) {
+        dialogs().reset();
+        dialogs().answerInput(QString::fromUtf8(c.answer));
+        (f->*c.item)->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), 2u) << c.answer;
+        EXPECT_EQ(dialogs().boxes[0].text, QString::fromUtf8(c.prompt));
+        EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialogs().last().title, QStringLiteral("SONUÇ"));
+        EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Information);
+    }
+    for (std::optional<QString> answer : {std::optional<QString>(), std::optional<QString>("abc"),
+                                          std::optional<QString>("")}) {
+        dialogs().reset();
+        dialogs().answerInput(answer);
+        f->mn_CAPAB->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), 2u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ"));
+        EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+    }
+}
+
+TEST(Form53, WeightAndResistanceFromTheMenu) {
+    struct Case { QAction* Form53::*item; const char *section, *length, *shown; };
+    const Case cases[] = {
+        {&Form53::mn_bakıragırlık, "10", "100",
+         "Bakırın Ağırlığı 8.9 kg'dır.\nEk Hesaplama:\nBakırın Direnci 0.178 Ohm'dur..."},
+        {&Form53::mn_alüminyumagırlık, "10", "100",
+         "Alüminyumun Ağırlığı 2.7 kg'dır.\nEk Hesaplama:\nAlüminyumun Direnci 0.285 Ohm'dur..."},
+        {&Form53::mn_bakıragırlık, "10", "0", "Bakırın Ağırlığı 0 kg'dır.\nEk Hesaplama:\nBakırın Direnci 0 Ohm'dur..."},
+    };
+    Form53* f = window();
+    for (const Case& c : cases) {
+        dialogs().reset();
+        dialogs().answerInput(QString::fromLatin1(c.section));
+        dialogs().answerInput(QString::fromLatin1(c.length));
+        (f->*c.item)->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), 3u);
+        EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialogs().last().title, QStringLiteral("SONUÇ"));
+    }
+    dialogs().reset();
+    dialogs().answerInput(std::nullopt);
+    dialogs().answerInput(QStringLiteral("100"));
+    f->mn_alüminyumagırlık->trigger();
+    ASSERT_EQ(dialogs().boxes.size(), 3u);
+    EXPECT_EQ(dialogs().boxes[0].text, QStringLiteral("Alüminyumun Kesitini Milimetrekare (mm²) Cinsinden Giriniz..."));
+    EXPECT_EQ(dialogs().boxes[1].text, QStringLiteral("Alüminyumun Uzunluğunu Metre (m) Cinsinden Giriniz..."));
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ"));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+
+    dialogs().reset();
+    dialogs().answerInput(QStringLiteral("0"));
+    dialogs().answerInput(QStringLiteral("100"));
+    f->mn_bakıragırlık->trigger();
+    ASSERT_EQ(dialogs().boxes.size(), 3u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ"));
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+#include "protection/Form39.h"
+#include "protection/companions.h"
+#include "shell/Form1.h"
+#include "shell/Form23.h"
+#include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
+#include "ui/navigation.h"
+
+namespace {
+
+using testing_support::dialogs;
+
+Form39* window() { return wh::openShown<Form39>(); }
+
+void enter(Form39* f, const char* kva, const char* uk, const char* pcu, const char* length, int phase, int neutral,
+           int material, int start, int end) {
+    wh::type(f->Text1, kva);
+    wh::type(f->Text2, "0.4");
+    wh::type(f->Text3, uk);
+    wh::type(f->Text4, pcu);
+    wh::type(f->Text10, length);
+    f->Combo2->setCurrentIndex(phase);
+    f->Combo3->setCurrentIndex(neutral);
+    f->Combo4->setCurrentIndex(material);
+    f->Combo1->setCurrentIndex(start);
+    f->Combo5->setCurrentIndex(end);
+}
+
+// Shown verdict pictures: "tick", "cross" or "" for neither.
+QString verdict(QWidget* tick, QWidget* cross) {
+    if (!tick->isHidden() && cross->isHidden())
+        return QStringLiteral("tick");
+    if (tick->isHidden() && !cross->isHidden())
+        return QStringLiteral("cross");
+    return tick->isHidden() ? QString() : QStringLiteral("both");
+}
+
+TEST(Form39, LoadsWithSectionListsAndHiddenChecks) {
+    Form39* f = window();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Alçak Gerilim 3 Faz Kısa Devre Hesabı"));
+    const char* sections[] = {"1.5", "2.5", "4", "6", "10", "16", "25", "35", "50",
+                              "70", "95", "120", "150", "185", "240", "300", "400"};
+    for (QComboBox* list : {f->Combo2, f->Combo3}) {
+        ASSERT_EQ(list->count(), 17);
+        for (int i = 0; i < 17; ++i)
+            EXPECT_EQ(list->itemText(i), QString::fromLatin1(sections[i]));
+        EXPECT_EQ(list->currentIndex(), 0);
+    }
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("En Büyük Kısa Devre Akımı"));
+    EXPECT_EQ(f->Combo5->currentText(), QStringLiteral("En Küçük Kısa Devre Akımı"));
+    EXPECT_EQ(f->Combo4->currentText(), QStringLiteral("Bakır"));
+    EXPECT_TRUE(f->Frame1->isHidden());
+    EXPECT_TRUE(f->Frame2->isHidden());
+}
+
+TEST(Form39, WorkedExamplesAndTheirChecks) {
+    Form39* f = window();
+    enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("25.26"));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("2.44"));
+    EXPECT_FALSE(f->Frame1->isHidden());
+    EXPECT_FALSE(f->Frame2->isHidden());
+    EXPECT_EQ(verdict(f->Image2, f->Image3), QString());
+    EXPECT_EQ(verdict(f->Image5, f->Image6), QString());
+    EXPECT_FALSE(f->Image1->isHidden());
+    EXPECT_FALSE(f->Image4->isHidden());
+
+    wh::type(f->Text8, "0.1");
+    ui::press(f->Command3);
+    EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("tick"));
+    f->Combo2->setCurrentIndex(0);  // the check reads the section as it stands now
+    ui::press(f->Command3);
+    EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("cross"));
+
+    struct Case { const char* t; const char* shown; };
+    const Case cases[] = {{"5", "tick"}, {"6", "cross"}, {"5.5534", ""}};  // Smin 47.44, 51.97, 50 (= 50 mm²)
+    for (const auto& c : cases) {
+        wh::type(f->Text11, c.t);
+        ui::press(f->Command4);
+        EXPECT_EQ(verdict(f->Image5, f->Image6), QString::fromLatin1(c.shown)) << c.t;
+    }
+
+    enter(f, "400", "4", "4600", "50", 5, 5, 1, 1, 0);
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("13.71"));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("0.86"));
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+TEST(Form39, SmallTransformerGetsARealStartCurrent) {
+    Form39* f = window();
+    enter(f, "10", "4", "100", "10", 0, 0, 0, 0, 1);
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("0.38"));
+    wh::type(f->Text8, "100");
+    ui::press(f->Command3);
+    EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("cross"));
+}
+
+TEST(Form39, StartCheckExactlyAtTheLimitShowsNoVerdict) {
+    Form39* f = window();
+    enter(f, "30.35", "4", "100", "10", 4, 4, 0, 0, 1);  // I1 1.15 kA; 115 × 10 mm² = 1150 A for 1 s
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Text5->text(), QStringLiteral("1.15"));
+    wh::type(f->Text8, "0.5");
+    ui::press(f->Command3);
+    EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("tick"));
+    wh::type(f->Text8, "1");
+    ui::press(f->Command3);
+    EXPECT_EQ(verdict(f->Image2, f->Image3), QString());
+}
+
+TEST(Form39, FailedCalculationWarnsAndKeepsTheResults) {
+    Form39* f = window();
+    enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
+    ui::press(f->Command1);
+    struct Case { const char* kva; const char* uk; const char* pcu; const char* kv; QList<int> red; };
+    const Case cases[] = {
+        {"100", "1", "5000", "0.4", {}},       // RT above ZT
+        {"", "6", "10500", "", {1, 2}},        // the voltage is painted with the others
+        {"1000", "0", "10500", "0.4", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kva);
+        dialogs().reset();
+        wh::type(f->Text1, c.kva);
+        wh::type(f->Text3, c.uk);
+        wh::type(f->Text4, c.pcu);
+        wh::type(f->Text2, c.kv);
+        QList<int> red;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            const QLineEdit* boxes[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text10};
+            for (int i = 0; i < 5; ++i)
+                if (wh::isRed(boxes[i]))
+                    red << i + 1;
+        };
+        ui::press(f->Command1);
+        dialogs().whileOpen = nullptr;
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+        EXPECT_EQ(red, c.red);
+        EXPECT_EQ(f->Text5->text(), QStringLiteral("25.26"));
+        EXPECT_EQ(f->Text9->text(), QStringLiteral("2.44"));
+    }
+    // The operating voltage is never read.
+    dialogs().reset();
+    enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
+    f->Text2->clear();
+    ui::press(f->Command1);
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+TEST(Form39, CheckWithoutTimeWarns) {
+    Form39* f = window();
+    enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
+    ui::press(f->Command1);
+    for (auto [box, button] : {std::pair{f->Text8, f->Command3}, std::pair{f->Text11, f->Command4}}) {
+        dialogs().reset();
+        box->clear();
+        bool red = false;
+        dialogs().whileOpen = [&, box = box](const testing_support::Box&) { red = wh::isRed(box); };
+        ui::press(button);
+        dialogs().whileOpen = nullptr;
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("SANİYEYİ GİRİNİZ..."));
+        EXPECT_TRUE(red);
+        EXPECT_TRUE(wh::isWindowColour(box));
+    }
+}
+
+TEST(Form39, ClearEmptiesEveryBoxAndHidesTheChecks) {
+    Form39* f = window();
+    enter(f, "1000", "6", "10500", "100", 10, 8, 1, 1, 0);
+    ui::press(f->Command1);
+    wh::type(f->Text8, "1");
+    ui::press(f->Command5);
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(box->parentWidget()))
+            EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    EXPECT_TRUE(f->Frame1->isHidden());
+    EXPECT_TRUE(f->Frame2->isHidden());
+    for (QComboBox* list : {f->Combo1, f->Combo2, f->Combo3, f->Combo4})
+        EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(f->Combo5->currentIndex(), 1);
+}
+
+TEST(Form39, SectionMenuCalculator) {
+    Form39* f = window();
+    dialogs().answerInput(QStringLiteral("2"));
+    f->mn_iletkenkesit->trigger();
+    ASSERT_EQ(dialogs().boxes.size(), 2u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Hesaplanan İletkenin Kesiti 3.14 MiliMetreKare(mm²)'dir..."));
+    dialogs().answerInput(QString());
+    f->mn_iletkenkesit->trigger();
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
+}
+
+TEST(Form39, OpensFromBothMenusAndReturnsClosingItsCompanions) {
+    for (const char* opener : {"Form1", "Form23"}) {
+        SCOPED_TRACE(opener);
+        ui::Form* menu = ui::form(QString::fromLatin1(opener));
+        menu->showWindow();
+        if (QString::fromLatin1(opener) == QStringLiteral("Form1")) {
+            QAction* item = menu->findChild<QAction*>(QStringLiteral("mn_AGKISADEVRE"));
+            ASSERT_TRUE(item && item->isEnabled());
+            item->trigger();
+        } else {
+            QAbstractButton* b = wh::buttonOf("Form23", "Command12");
+            ASSERT_TRUE(b->isEnabled());
+            ui::press(b);
+        }
+        Form39* f = ui::form<Form39>();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(menu->isVisible());
+        protection_test::checkCompanionsAndReturn(f,
+                                                  {{f->mn_guc, "Form10", 5},
+                                                   {f->mn_gerilim, "Form10", 4},
+                                                   {f->mn_akım, "Form10", 3},
+                                                   {f->mn_uzunluk, "Form12", 0},
+                                                   {f->mn_alan, "Form12", 1},
+                                                   {f->mn_cokkesıt, "Form25", 12},
+                                                   {f->mn_gucc, "Form30", -1}},
+                                                  f->Command2);
+    }
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "protection/Form41.h"
+#include "protection/Form42.h"
+#include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
+#include "ui/colors.h"
+#include "ui/picture_box.h"
+
+namespace {
+
+using testing_support::dialogs;
+
+// The line window as the short-circuit window opens it.
+Form42* started() {
+    auto* f = wh::openShown<Form41>();
+    wh::type(f->Text2, "34.5");
+    wh::type(f->Text3, "100");
+    ui::press(f->Command1);
+    return ui::form<Form42>();
+}
+
+void typeLine(Form42* g, const char* km, const char* r, const char* x) {
+    wh::type(g->Text2, km);
+    wh::type(g->Text1, r);
+    wh::type(g->Text3, x);
+}
+
+TEST(Form42, LoadsWithOverheadConductors) {
+    Form42* g = started();
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Enerji Nakil Hattı Ekleme Bölümü"));
+    EXPECT_TRUE(g->Option1->isChecked());
+    const char* conductors[] = {"3x SWALLOW (AWG 3)", "3x RAVEN (AWG 1/0)", "3x PIGEON (AWG 3/0)",
+                                "3x PARTRIDGE (AWG 266)", "3x HAWK (AWG 477)"};
+    ASSERT_EQ(g->Combo1->count(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(g->Combo1->itemText(i), QString::fromLatin1(conductors[i]));
+    EXPECT_EQ(g->Combo2->count(), 10);
+    EXPECT_EQ(g->Combo2->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(g->Label1->text(), QStringLiteral("Çelik Özlü Alüminyum İletken Kesitini Seçiniz"));
+    EXPECT_EQ(g->Label8->text(), QStringLiteral("XL"));
+    EXPECT_FALSE(g->Image2->isHidden());
+}
+
+TEST(Form42, SwitchingLineTypeKeepsTheList) {
+    Form42* g = started();
+    typeLine(g, "10", "1.0742", "0.4");
+    ui::press(g->Command1);
+    ui::press(g->Option2);
+    const char* sections[] = {"50", "70", "95", "120", "150", "185", "240"};
+    ASSERT_EQ(g->Combo1->count(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(g->Combo1->itemText(i), QString::fromLatin1(sections[i]));
+    EXPECT_EQ(g->Combo1->currentIndex(), 0);
+    EXPECT_EQ(g->Label1->text(), QStringLiteral("Bakır İletkenli XLPE Kablo Kesitini Seçiniz"));
+    EXPECT_EQ(g->Label3->text(), QStringLiteral("Kablonun Direncini Giriniz"));
+    EXPECT_EQ(g->Label4->text(), QStringLiteral("RC"));
+    EXPECT_EQ(g->Label7->text(), QStringLiteral("Kablonun Reaktansını Giriniz"));
+    EXPECT_EQ(g->Label8->text(), QStringLiteral("LC  mH/km"));
+    EXPECT_TRUE(g->Image2->isHidden());
+    EXPECT_EQ(g->List1->count(), 1);
+    EXPECT_EQ(ui::Txt(g->sumR()), QStringLiteral("3.58066666666667"));
+}
+
+TEST(Form42, LinesThatCannotBeAddedChangeNothing) {
+    Form42* g = started();
+    typeLine(g, "10", "1.0742", "0.4");
+    ui::press(g->Command1);
+    ASSERT_EQ(g->List1->count(), 1);
+    // Only the length typed: nothing happens.
+    typeLine(g, "3", "", "");
+    ui::press(g->Command1);
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_EQ(g->List1->count(), 1);
+    // All three empty: painted and warned.
+    typeLine(g, "", "", "");
+    bool allRed = false;
+    dialogs().whileOpen = [&](const testing_support::Box&) {
+        allRed = wh::isRed(g->Text1) && wh::isRed(g->Text2) && wh::isRed(g->Text3);
+    };
+    ui::press(g->Command1);
+    dialogs().whileOpen = nullptr;
+    EXPECT_TRUE(allRed);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz"));
+    // An unreadable value or a carried voltage of 0 refuses the line and keeps everything.
+    struct Case { const char* km; const char* voltage; };
+    const Case cases[] = {{".", "34.5"}, {"4", "0"}, {"4", ""}};
+    for (const auto& c : cases) {
+        dialogs().reset();
+        g->Label10->setText(QString::fromLatin1(c.voltage));
+        typeLine(g, c.km, "1", "0.4");
+        ui::press(g->Command1);
+        ASSERT_EQ(dialogs().boxes.size(), 1u) << c.voltage;
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz"));
+        EXPECT_EQ(g->List1->count(), 1);
+        EXPECT_EQ(ui::Txt(g->sumR()), QStringLiteral("3.58066666666667"));
+        EXPECT_EQ(g->Text2->text(), QString::fromLatin1(c.km));
+        EXPECT_EQ(g->Text1->text(), QStringLiteral("1"));
+    }
+}
+
+TEST(Form42, EmptyListIsNotHandedOver) {
+    Form42* g = started();
+    auto* f = ui::form<Form41>();
+    bool red = false;
+    dialogs().whileOpen = [&](const testing_support::Box&) { red = wh::isRed(g->List1); };
+    ui::press(g->Command3);
+    dialogs().whileOpen = nullptr;
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Listeye Hat Eklenmedi..."));
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(f->Label13->text(), QString());
+}
+
+TEST(Form42, ClearEmptiesListBoxesAndSums) {
+    Form42* g = started();
+    typeLine(g, "10", "1.0742", "0.4");
+    ui::press(g->Command1);
+    wh::type(g->Text2, "7");
+    ui::press(g->Command4);
+    EXPECT_EQ(g->List1->count(), 0);
+    EXPECT_EQ(g->Text2->text(), QString());
+    EXPECT_EQ(g->sumR(), 0);
+    EXPECT_EQ(g->sumX(), 0);
+}
+
+} // namespace

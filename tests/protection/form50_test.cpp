@@ -1,0 +1,190 @@
+#include "protection/Form50.h"
+#include "protection/companions.h"
+#include "shell/Form1.h"
+#include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
+#include "ui/navigation.h"
+#include "ui/picture_box.h"
+
+namespace {
+
+using testing_support::dialogs;
+
+Form50* window() { return wh::openShown<Form50>(); }
+
+TEST(Form50, LoadsSymmetricWithCopperAndDefaults) {
+    Form50* f = window();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Enerji Nakil Hattı Hesaplamaları"));
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("1000"));
+    EXPECT_EQ(f->Text10->text(), QStringLiteral("50"));
+    EXPECT_EQ(f->Text20->text(), QStringLiteral("34.5"));
+    EXPECT_EQ(f->Label23->text(), QStringLiteral("H / km"));
+    EXPECT_EQ(f->Image8->toolTip(), QStringLiteral("Ohm"));
+    EXPECT_EQ(f->Image3->toolTip(), QStringLiteral("Ohm"));
+    const auto arrangement = {"Image1", "Image2", "Label1", "Label2", "Label9", "Text1", "Text2", "Text3", "Text4",
+                              "Command1"};
+    EXPECT_EQ(wh::shownAmong(f, arrangement), (QSet<QString>{"Image2", "Label1"}));
+    wh::type(f->Text1, "100");
+    ui::press(f->Option2);
+    EXPECT_EQ(wh::shownAmong(f, arrangement),
+              (QSet<QString>{"Image1", "Label2", "Label9", "Text1", "Text2", "Text3", "Text4", "Command1"}));
+    ui::press(f->Option1);
+    ui::press(f->Option2);
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("100"));
+}
+
+TEST(Form50, FramesWorkedFromLeftToRight) {
+    Form50* f = window();
+    ui::press(f->Option2);
+    wh::type(f->Text1, "100");
+    wh::type(f->Text2, "100");
+    wh::type(f->Text3, "200");
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("126"));
+    EXPECT_EQ(f->Text8->text(), QStringLiteral("126"));
+    wh::type(f->Text6, "50");
+    ui::press(f->Command2);
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("0.357"));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("0.399"));
+    EXPECT_EQ(f->Text18->text(), QStringLiteral("0.357"));
+    ui::press(f->Command3);
+    EXPECT_EQ(f->Text11->text(), QStringLiteral("0.0012"));
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("0.377"));
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("0.00968"));
+    EXPECT_EQ(f->Text17->text(), QStringLiteral("0.3288"));
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("0.377"));
+    ui::press(f->Command5);
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("0.43"));
+    EXPECT_EQ(f->Text22->text(), QStringLiteral("0.2999"));
+    ui::press(f->Option4);
+    ui::press(f->Command2);
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("0.571"));
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+TEST(Form50, FailuresKeepWhatWasWrittenBefore) {
+    Form50* f = window();
+    // D equal to r: the inductance and XL are written, then the capacitance fails.
+    wh::type(f->Text8, "0.4");
+    wh::type(f->Text9, "0.4");
+    f->Text16->setText(QStringLiteral("a"));
+    f->Text17->setText(QStringLiteral("b"));
+    f->Text19->setText(QStringLiteral("c"));
+    ui::press(f->Command3);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+    EXPECT_EQ(f->Text11->text(), QStringLiteral("5E-05"));
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("0.0157"));
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("a"));
+    EXPECT_EQ(f->Text17->text(), QStringLiteral("b"));
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("c"));
+
+    // D below r goes on with a negative capacitance.
+    dialogs().reset();
+    wh::type(f->Text8, "0.2");
+    ui::press(f->Command3);
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_TRUE(f->Text16->text().startsWith(QLatin1Char('-')));
+
+    struct Case { QAbstractButton* button; QList<QLineEdit*> boxes; QLineEdit* empty; };
+    const Case cases[] = {{f->Command2, {f->Text5, f->Text6}, f->Text6},
+                          {f->Command5, {f->Text18, f->Text19, f->Text20}, f->Text19}};
+    for (const auto& c : cases) {
+        dialogs().reset();
+        for (QLineEdit* b : c.boxes)
+            wh::type(b, "1");
+        c.empty->clear();
+        QList<QLineEdit*> red;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            for (QLineEdit* b : c.boxes)
+                if (wh::isRed(b))
+                    red << b;
+        };
+        ui::press(c.button);
+        dialogs().whileOpen = nullptr;
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(red, QList<QLineEdit*>{c.empty});
+    }
+    // A voltage of 0 keeps the coefficients.
+    dialogs().reset();
+    wh::type(f->Text19, "0.377");
+    wh::type(f->Text18, "0.357");
+    wh::type(f->Text20, "34.5");
+    ui::press(f->Command5);
+    wh::type(f->Text20, "0");
+    ui::press(f->Command5);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("0.43"));
+    EXPECT_EQ(f->Text22->text(), QStringLiteral("0.2999"));
+}
+
+TEST(Form50, ClearAllRestoresTheDefaults) {
+    Form50* f = window();
+    ui::press(f->Option2);
+    ui::press(f->Option4);
+    for (QLineEdit* b : f->findChildren<QLineEdit*>())
+        b->setText(QStringLiteral("9"));
+    ui::press(f->Command4);
+    for (QLineEdit* b : f->findChildren<QLineEdit*>()) {
+        const QString expected = b == f->Text5 ? "1000" : b == f->Text10 ? "50" : b == f->Text20 ? "34.5" : "";
+        EXPECT_EQ(b->text(), expected) << b->objectName().toStdString();
+    }
+    EXPECT_TRUE(f->Option2->isChecked());
+    EXPECT_TRUE(f->Option4->isChecked());
+}
+
+TEST(Form50, MenuCalculators) {
+    Form50* f = window();
+    dialogs().answerInput(QStringLiteral("7,98"));
+    f->mn_kesit->trigger();
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("50.01"));
+    EXPECT_EQ(dialogs().last().text,
+              QStringLiteral("İletkenin Kesiti 50.01 mm²'dir.\nHesapladığınız İletkenin Kesiti Aktarılmıştır..."));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("SONUÇ"));
+    dialogs().answerInput(QStringLiteral("50"));
+    f->mn_capcevır->trigger();
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("0.399"));
+    EXPECT_EQ(dialogs().last().text,
+              QStringLiteral("İletkenin Yarıçapı 3.99 mm'dir.\nHesapladığınız İletkenin Yarıçapı Aktarılmıştır..."));
+    dialogs().answerInput(std::nullopt);
+    f->mn_kesit->trigger();
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("50.01"));
+
+    dialogs().reset();
+    for (const char* answer : {"0.43", "34.5", "15.8"})
+        dialogs().answerInput(QString::fromLatin1(answer));
+    f->mn_KCCevır->trigger();
+    ASSERT_EQ(dialogs().boxes.size(), 4u);
+    EXPECT_EQ(dialogs().boxes[0].text, QStringLiteral("K veya C Katsayısını Giriniz..."));
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Hesaplanan Yeni K veya C Katsayısı: 2.0502"));
+    dialogs().reset();
+    for (const char* answer : {"", "34.5", "15.8"})
+        dialogs().answerInput(QString::fromLatin1(answer));
+    f->mn_KCCevır->trigger();
+    ASSERT_EQ(dialogs().boxes.size(), 4u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+}
+
+TEST(Form50, OpensFromTheMainMenuAndReturns) {
+    auto* menu = ui::form<Form1>();
+    menu->showWindow();
+    QAction* item = menu->findChild<QAction*>(QStringLiteral("mn_ENHSABIT"));
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    Form50* f = ui::form<Form50>();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    protection_test::checkCompanionsAndReturn(f,
+                                              {{f->mn_direnc, "Form10", 0},
+                                               {f->mn_gerilim, "Form10", 4},
+                                               {f->mn_uzunluk, "Form12", 0},
+                                               {f->mn_alan, "Form12", 1},
+                                               {f->mn_cokkesıt, "Form25", 12}},
+                                              f->Command6);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "common/calc_error.h"
+#include "protection/lv_short_circuit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace korvalis::lvsc;
+using korvalis::Verdict;
+
+Values run(double kva, double uk, double pcu, double length, double phase, double neutral, int start, int material,
+           int end) {
+    Values v;
+    Factors(start, material, end, v);
+    StartOfLine(kva, uk, v);
+    Line(length, phase, neutral, v);
+    Loop(kva, uk, pcu, v);
+    return v;
+}
+
+TEST(LvShortCircuit, WorkedExamples) {
+    const Values a = run(1000, 6, 10500, 100, 95, 50, 0, 0, 1);
+    EXPECT_NEAR(a.skMva, 16.6667, 1e-4);
+    EXPECT_EQ(a.i1kA, 25.26);  // rounded to 2 decimals, not to whole kA
+    EXPECT_EQ(a.rl, 29.14);
+    EXPECT_EQ(a.xl, 8);
+    EXPECT_EQ(a.rn, 55.36);
+    EXPECT_EQ(a.xn, 8);
+    EXPECT_DOUBLE_EQ(a.zt, 9.6);
+    EXPECT_DOUBLE_EQ(a.rt, 1.68);
+    EXPECT_NEAR(a.xt, 9.4519, 1e-4);
+    EXPECT_NEAR(a.r, 86.18, 1e-9);
+    EXPECT_NEAR(a.x, 25.4519, 1e-4);
+    EXPECT_NEAR(a.z, 89.86, 5e-3);
+    EXPECT_EQ(a.i2kA, 2.44);
+
+    const Values b = run(400, 4, 4600, 50, 16, 16, 1, 1, 0);
+    EXPECT_EQ(b.i1kA, 13.71);
+    EXPECT_EQ(b.rl, 138.39);
+    EXPECT_EQ(b.rn, 138.39);
+    EXPECT_EQ(b.xl, 4.5);
+    EXPECT_DOUBLE_EQ(b.zt, 16);
+    EXPECT_DOUBLE_EQ(b.rt, 4.6);
+    EXPECT_EQ(b.i2kA, 0.86);
+
+    // A small transformer no longer rounds its start-of-line current to 0.
+    EXPECT_EQ(run(10, 4, 100, 10, 1.5, 1.5, 0, 0, 1).i1kA, 0.38);
+}
+
+TEST(LvShortCircuit, ReactancePerMetreBySection) {
+    EXPECT_EQ(ReactancePerMetre(1.5), 0.09);
+    EXPECT_EQ(ReactancePerMetre(25), 0.09);
+    EXPECT_EQ(ReactancePerMetre(35), 0.08);
+    EXPECT_EQ(ReactancePerMetre(400), 0.08);
+}
+
+TEST(LvShortCircuit, FailingStageKeepsTheEarlierStages) {
+    Values v;
+    Factors(0, 0, 1, v);
+    StartOfLine(100, 1, v);
+    Line(10, 16, 16, v);
+    // RT 80 mΩ above ZT 16 mΩ: no real reactance.
+    EXPECT_THROW(Loop(100, 1, 5000, v), korvalis::CalcError);
+    EXPECT_EQ(v.i1kA, 15.16);
+    EXPECT_EQ(v.i2kA, 0);
+    Values w;
+    StartOfLine(0, 4, w);  // no power gives no current yet; the transformer stage fails
+    EXPECT_EQ(w.i1kA, 0);
+    EXPECT_THROW(Loop(0, 4, 100, w), korvalis::CalcError);
+    EXPECT_THROW(StartOfLine(100, 0, w), korvalis::CalcError);
+}
+
+TEST(LvShortCircuit, ChecksWithTheirLimit) {
+    EXPECT_EQ(StartOfLineCheck(95, 25.26, 0.1), Verdict::Above);
+    EXPECT_EQ(StartOfLineCheck(1.5, 25.26, 0.1), Verdict::Below);
+    EXPECT_EQ(StartOfLineCheck(10, 1.15, 1), Verdict::AtLimit);
+    struct Case { double t; double smin; Verdict v; };
+    const Case cases[] = {{5, 47.44, Verdict::Above}, {6, 51.97, Verdict::Below},
+                          {5.5534, 50, Verdict::AtLimit}};
+    for (const auto& c : cases) {
+        double smin = -1;
+        EXPECT_EQ(EndOfLineCheck(50, 2.44, c.t, smin), c.v) << c.t;
+        EXPECT_EQ(smin, c.smin) << c.t;
+    }
+    double smin = 0;
+    EXPECT_THROW(EndOfLineCheck(50, 2.44, -1, smin), korvalis::CalcError);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "common/calc_error.h"
+#include "common/number_format.h"
+#include "protection/mv_short_circuit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace korvalis::mvsc;
+using korvalis::Verdict;
+
+TEST(MvShortCircuit, WorkedExampleWithTheVoltageInTheCurrents) {
+    const double sumR = 3.96766666666667, sumX = 1.45899703947692, u = 34.5;
+    const double zq = NetworkReactance(u, 1000);
+    EXPECT_DOUBLE_EQ(zq, 1.309275);
+    const double z1 = CentreImpedance(sumR, sumX, zq);
+    EXPECT_EQ(z1, 4.8379);
+    const double ik1 = FaultCurrentKa(u, z1);
+    EXPECT_EQ(ik1, 4.53);
+    const Transformer power = TransformerAt(u, 50, 250, 12);
+    const Transformer customer = TransformerAt(u, 1, 11, 6);
+    EXPECT_DOUBLE_EQ(power.uR, 0.5);
+    EXPECT_DOUBLE_EQ(customer.uR, 1.1);
+    const double z2 = LineEndImpedance(sumR, sumX, zq, power, customer);
+    EXPECT_EQ(z2, 77.7487);
+    EXPECT_EQ(FaultCurrentKa(u, z2), 0.28);
+    const double z3 = BusbarImpedance(z2, u);
+    EXPECT_EQ(z3, 0.0105);
+    EXPECT_EQ(BusbarCurrentKa(z3), 24.19);
+    EXPECT_EQ(FarFromGeneratorRatio(zq, sumX), 0.47);
+    EXPECT_EQ(ResistanceToReactance(sumR, sumX, zq), 1.4333);
+    EXPECT_EQ(BreakingPower(u, ik1), 270.69);
+    const double kappa = PeakFactor(sumR, sumX, zq);
+    EXPECT_EQ(kappa, 1.03);
+    EXPECT_EQ(ImpulseCurrentKa(kappa, ik1), 6.6);
+}
+
+TEST(MvShortCircuit, FailuresAndTheLimit) {
+    EXPECT_THROW(NetworkReactance(34.5, 0), korvalis::CalcError);
+    EXPECT_THROW(FaultCurrentKa(0, 4.8379), korvalis::CalcError);
+    EXPECT_THROW(TransformerAt(34.5, 0, 250, 12), korvalis::CalcError);
+    EXPECT_THROW(TransformerAt(34.5, 1, 110, 6), korvalis::CalcError);  // u_k 6 below u_R 11
+    EXPECT_EQ(TransformerAt(34.5, 1, 60, 6).uX, 0);                      // u_k equal to u_R
+    EXPECT_THROW(BusbarCurrentKa(0), korvalis::CalcError);
+    EXPECT_EQ(FarFromGenerator(0.49), Verdict::Above);
+    EXPECT_EQ(FarFromGenerator(0.51), Verdict::Below);
+    EXPECT_EQ(FarFromGenerator(0.5), Verdict::AtLimit);
+    EXPECT_EQ(FarFromGeneratorCaption(Verdict::Below), "Sonuç 0,5'den Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(FarFromGeneratorCaption(Verdict::Above), "Sonuç 0,5'den Küçük Olduğundan Uygun");
+    EXPECT_EQ(FarFromGeneratorCaption(Verdict::AtLimit), "");
+}
+
+TEST(MvShortCircuit, PowerLinesAndTheirSums) {
+    const LineImpedance overhead = OverheadLine(1.0742, 0.4, 10, 1);
+    EXPECT_EQ(korvalis::NumberToText(overhead.r), "3.58066666666667");
+    EXPECT_EQ(korvalis::NumberToText(overhead.x), "1.33333333333333");
+    const LineImpedance cable = CableLine(0.387, 0.4, 2, 2);
+    EXPECT_DOUBLE_EQ(cable.r, 0.387);
+    EXPECT_DOUBLE_EQ(cable.x, 0.1256637061435916);
+    EXPECT_EQ(korvalis::NumberToText(overhead.r + cable.r), "3.96766666666667");
+    EXPECT_EQ(korvalis::NumberToText(overhead.x + cable.x), "1.45899703947692");
+    EXPECT_THROW(OverheadLine(1, 1, 1, 0), korvalis::CalcError);
+    EXPECT_EQ(OverheadEntry("10", "1", "3x SWALLOW (AWG 3)"),
+              "Hat Şekli: Havai - 10 km - Hat Adet Sayısı: 1 - İletken Cinsi: 3x SWALLOW (AWG 3)");
+    EXPECT_EQ(CableEntry("2", "2", "95"), "Hat Şekli: Yeraltı - 2 km - Hat Adet Sayısı: 2 - Kablo Kesiti: 95 mm²");
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+// The cable voltage-drop window through its controls.
+#include "voltage_drop/Form24.h"
+#include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
+#include "ui/polling_timer.h"
+#include "ui/registry.h"
+#include "ui/report.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::dialogs;
+
+namespace {
+
+const QString kBelow = QStringLiteral("Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
+const QString kAbove = QStringLiteral("Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
+
+struct Inputs {
+    QRadioButton *known, *voltage, *conductor;
+    const char *length, *load;
+    int section;   // index in the shown section list
+    int parallel;  // Combo4 index
+    const char* voltageText = nullptr;
+};
+
+Form24* calculated(const Inputs& in) {
+    auto* f = wh::openShown<Form24>();
+    ui::press(in.known);
+    ui::press(in.voltage);
+    ui::press(in.conductor);
+    if (in.voltageText)
+        wh::type(f->Text7, in.voltageText);
+    wh::type(f->Text1, in.length);
+    wh::type(f->Text4, in.load);
+    (f->Option8->isChecked() ? f->Combo3 : f->Combo2)->setCurrentIndex(in.section);
+    f->Combo4->setCurrentIndex(in.parallel);
+    ui::press(f->Command1);
+    return f;
+}
+
+} // namespace
+
+TEST(Form24, Loading) {
+    auto* f = wh::openShown<Form24>();
+    EXPECT_TRUE(f->Option1->isChecked() && f->Option6->isChecked() && f->Option7->isChecked());
+    EXPECT_EQ(f->Label5->text(), "Gücü Giriniz");
+    EXPECT_EQ(f->Label8->text(), " W");
+    EXPECT_EQ(f->Text7->text(), "380");
+    EXPECT_FALSE(f->Text7->isEnabled());
+    EXPECT_EQ(f->Text2->text(), "56");
+    EXPECT_FALSE(f->Text2->isEnabled());
+    EXPECT_EQ(f->Combo2->currentText(), "1.5");
+    EXPECT_EQ(f->Combo2->count(), 17);
+    EXPECT_EQ(f->Combo3->itemText(0), "25");
+    EXPECT_EQ(f->Combo3->count(), 11);
+    EXPECT_EQ(f->Combo1->currentText(), "0.80");
+    EXPECT_EQ(f->Combo4->currentText(), "Yok");
+    EXPECT_FALSE(f->Command5->isEnabled());
+    EXPECT_TRUE(f->Command4->isHidden());
+    for (QWidget* w : {f->Label14, f->Label15, f->Label16, f->Label17, f->Label18, f->Label19})
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(f->Timer2->isEnabled());
+    EXPECT_TRUE(f->Timer3->isEnabled());
+}
+
+TEST(Form24, OptionPresets) {
+    auto* f = wh::openShown<Form24>();
+    wh::type(f->Text1, "10");
+    ui::press(f->Option3);
+    EXPECT_EQ(f->Text1->text(), "10");  // options clear nothing here
+    EXPECT_EQ(f->Text7->text(), "110");
+    EXPECT_TRUE(f->Text7->isEnabled());
+    EXPECT_TRUE(f->Combo1->isHidden());
+    EXPECT_FALSE(f->mn_cos->isEnabled());
+    ui::press(f->Option5);
+    EXPECT_FALSE(f->Combo1->isHidden());
+    EXPECT_TRUE(f->mn_cos->isEnabled());
+    f->Combo2->setCurrentIndex(4);
+    ui::press(f->Option8);
+    EXPECT_EQ(f->Text2->text(), "35");
+    EXPECT_TRUE(f->Combo2->isHidden());
+    EXPECT_FALSE(f->Combo3->isHidden());
+    ui::press(f->Option7);
+    EXPECT_EQ(f->Combo2->currentText(), "10");
+    ui::press(f->Option9);
+    EXPECT_EQ(f->Text2->text(), "");
+    EXPECT_TRUE(f->Text2->isEnabled());
+    EXPECT_FALSE(f->Combo2->isHidden());
+}
+
+TEST(Form24, WorkedExamples) {
+    auto* p = wh::openShown<Form24>();
+    struct Case {
+        Inputs in;
+        const char *volts, *percent, *verdict;
+    } cases[] = {
+        {{p->Option1, p->Option5, p->Option7, "100", "2000", 1, 0}, "12.987012987013", "5.90318772137",
+         "5 V'dan Büyük Olduğundan Uygun Değil"},
+        {{p->Option1, p->Option5, p->Option7, "100", "2000", 1, 1}, "6.493506493506", "2.951593860685",
+         "5 V'dan Küçük Olduğundan Uygun"},
+        {{p->Option2, p->Option6, p->Option7, "50", "20", 2, 0}, "6.185895741317", "1.627867300347",
+         "5 V'dan Küçük Olduğundan Uygun"},
+        {{p->Option2, p->Option10, p->Option7, "50", "20", 2, 0, "400"}, "6.185895741317", "1.546473935329",
+         "5 V'dan Küçük Olduğundan Uygun"},
+        {{p->Option1, p->Option3, p->Option7, "20", "1000", 1, 0}, "2.597402597403", "2.361275088548",
+         "5 V'dan Küçük Olduğundan Uygun"},
+    };
+    for (const Case& c : cases) {
+        auto* f = calculated(c.in);
+        SCOPED_TRACE(c.volts);
+        EXPECT_EQ(f->Text5->text(), c.volts);
+        EXPECT_EQ(f->Text6->text(), c.percent);
+        EXPECT_EQ(f->Label12->text(), c.verdict);
+        EXPECT_TRUE(f->Command5->isEnabled());
+        ui::press(f->Command3);
+    }
+}
+
+TEST(Form24, HeatingLinesAndCaptions) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option1, p->Option5, p->Option7, "100", "2000", 1, 0});
+    EXPECT_EQ(f->Label15->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 11.36 Amperdir.");
+    EXPECT_EQ(f->Text3->text(), "11.36");
+    EXPECT_EQ(f->Label16->text(), "Seçilen Kesit Toprakta 34 Amper Akım Taşımaktadır.");
+    EXPECT_EQ(f->Label17->text(), "Seçilen Kesit Havada 25 Amper Akım Taşımaktadır.");
+    EXPECT_TRUE(f->Timer2->isEnabled());
+    f->Timer2->tick();
+    for (QWidget* w : {f->Label14, f->Label15, f->Label16, f->Label17, f->Label18, f->Label19})
+        EXPECT_FALSE(w->isHidden());
+    ui::press(f->Command3);
+    f->Combo2->setCurrentIndex(0);
+    f->Combo4->setCurrentIndex(1);
+    ui::press(f->Option5);
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "2000");
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Label17->text(), "Seçilen Kesit Havada 37 Amper Akım Taşımaktadır.");
+    // direct current and a typed conductivity show the current line only
+    ui::press(f->Option3);
+    f->Timer2->tick();
+    EXPECT_FALSE(f->Label15->isHidden());
+    EXPECT_TRUE(f->Label16->isHidden() && f->Label18->isHidden() && f->Label14->isHidden());
+}
+
+TEST(Form24, CurrentKnownRepeatsTheTypedText) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option2, p->Option5, p->Option7, "10", "12.50", 0, 0});
+    EXPECT_EQ(f->Text3->text(), "12.50");
+    EXPECT_EQ(f->Label15->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 12.50 Amperdir.");
+}
+
+TEST(Form24, HeatingVerdicts) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option2, p->Option6, p->Option7, "10", "90", 5, 0});  // 16 mm²: 98 / 80
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), kBelow);
+    EXPECT_EQ(ui::foreColor(f->Label18), ui::vbColor(32768));
+    EXPECT_EQ(f->Label19->text(), kAbove);
+    EXPECT_EQ(ui::foreColor(f->Label19), ui::vbColor(255));
+    f->Combo4->setCurrentIndex(1);
+    ui::press(f->Command1);
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label19->text(), kBelow);
+    // a current exactly at the capacity: no verdict
+    f->Combo4->setCurrentIndex(0);
+    f->Combo2->setCurrentIndex(0);
+    wh::type(f->Text4, "26");
+    ui::press(f->Command1);
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), "");
+    EXPECT_EQ(f->Label19->text(), kAbove);
+}
+
+TEST(Form24, AluminiumPowerKnown) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option1, p->Option6, p->Option8, "100", "50000", 0, 0});
+    EXPECT_EQ(f->Text3->text(), "94.96");
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), kBelow);
+    EXPECT_EQ(f->Label19->text(), kAbove);
+}
+
+TEST(Form24, VerdictsOnlyForTheOptionsOfTheLastCalculation) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option1, p->Option6, p->Option8, "100", "50000", 0, 0});
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), kBelow);
+    ui::press(f->Option7);  // another material: the stored current is not its own
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), "");
+    EXPECT_EQ(f->Label19->text(), "");
+    ui::press(f->Option8);
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), kBelow);
+    ui::press(f->Option2);
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), "");
+    ui::press(f->Option1);
+    ui::press(f->Command3);  // forgets the run
+    ui::press(f->Option8);
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), "");
+    // power known on direct current stores no check current
+    auto* g = calculated({p->Option1, p->Option3, p->Option7, "20", "1000", 1, 0});
+    g->Timer3->tick();
+    EXPECT_EQ(g->Label18->text(), "");
+}
+
+TEST(Form24, FailureClearsTheWindow) {
+    auto* f = wh::openShown<Form24>();
+    ui::press(f->Option8);
+    ui::press(f->Option10);
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "2000");
+    f->Text7->clear();
+    bool red = false;
+    dialogs().whileOpen = [&](const testing_support::Box&) { red = wh::isRed(f->Text7) && !wh::isRed(f->Text1); };
+    ui::press(f->Command1);
+    EXPECT_TRUE(red);
+    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_EQ(f->Text7->text(), "380");
+    EXPECT_EQ(f->Text2->text(), "56");
+    EXPECT_TRUE(f->Option7->isChecked() && f->Option6->isChecked());
+    EXPECT_FALSE(f->Combo2->isHidden());
+    EXPECT_TRUE(wh::isWindowColour(f->Text7));
+    EXPECT_FALSE(f->Timer2->isEnabled());
+    EXPECT_FALSE(f->Command5->isEnabled());
+    // typed conductivity left empty
+    ui::press(f->Option9);
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "2000");
+    dialogs().whileOpen = [&](const testing_support::Box&) { red = wh::isRed(f->Text2); };
+    ui::press(f->Command1);
+    EXPECT_TRUE(red);
+}
+
+TEST(Form24, ClearKeepsListsAndWritesPresets) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option1, p->Option6, p->Option7, "100", "2000", 3, 2});
+    f->Text7->setText(QStringLiteral(""));
+    ui::press(f->Command3);
+    EXPECT_EQ(f->Text7->text(), "380");
+    EXPECT_EQ(f->Text2->text(), "56");
+    EXPECT_EQ(f->Combo2->currentIndex(), 3);
+    EXPECT_EQ(f->Combo4->currentIndex(), 2);
+    EXPECT_TRUE(f->Label12->isHidden());
+    EXPECT_EQ(f->Label12->text(), "");
+    EXPECT_EQ(ui::backColor(f->Text6), ui::vbColor(16777215));
+}
+
+TEST(Form24, ReportAndItsGuard) {
+    ui::setReportCharset("ISO-8859-9");
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option1, p->Option5, p->Option7, "100", "5000", 4, 0});
+    const QString path = testing_support::tempDir() + QStringLiteral("/gerilim.txt");
+    dialogs().answerSave(path);
+    ui::press(f->Command5);
+    EXPECT_EQ(dialogs().last().fileName, "Kablolu Hatlarda Gerilim Düşümü Hesabı");
+    const std::string bytes = wh::readBytes(path);
+    EXPECT_EQ(bytes.find(wh::turkishBytes({"Kablolu Hatlarda Gerilim Düşümü Hesabı:", "Faz Durumu: Monofaze",
+                                           "Gerilim: 220 Volt AC", "Hat Uzunluğu: 100 Metre", "Güç: 5000 Watt"})),
+              0u);
+    EXPECT_NE(bytes.find("Kablo Kesiti: 10 mm\xB2\r\nCosin\xFCs: 0.80\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find(wh::turkishBytes({"Parelel Hat Sayısı : Yok", "", "Gerilim Düşümü Hesabı:"})),
+              std::string::npos);
+    EXPECT_NE(bytes.find(wh::turkishBytes({"V = (2 x 100 x 5000) / (56 x (10 x 1) x 220)"})), std::string::npos);
+    ui::press(f->Option6);
+    EXPECT_FALSE(f->Command5->isEnabled());
+    ui::setReportCharset("");
+}
+
+TEST(Form24, Menus) {
+    auto* f = wh::openShown<Form24>();
+    dialogs().answerInput(QStringLiteral("2.5"));
+    f->mn_İletkenKesit->trigger();
+    EXPECT_EQ(dialogs().last().text, "Hesaplanan İletkenin Kesiti 4.90625 MiliMetreKare(mm²)'dir...");
+    dialogs().answerInput(std::nullopt);
+    f->mn_İletkenKesit->trigger();
+    EXPECT_EQ(dialogs().last().text, "DEĞERİ GİRİNİZ");
+    ui::press(f->Option2);
+    dialogs().answerInput(QStringLiteral("2"));
+    f->mn_HPtoKW->trigger();
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_EQ(f->Text4->text(), "1472");
+    ui::press(f->Command11);
+    EXPECT_TRUE(dialogs().last().text.startsWith("Parelel Kablo Seçilmesi Durumunda"));
+    ui::press(f->Command7);
+    EXPECT_TRUE(dialogs().last().text.contains("Krom-Nikel : 0.91"));
+}
+
+TEST(Form24, SectionsFromBothMenusAndReturn) {
+    ui::form("Form1")->showWindow();
+    ui::form("Form1")->findChild<QAction*>(QStringLiteral("mn_gerDüş"))->trigger();
+    auto* f = ui::form<Form24>();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Command2->isHidden());
+    f->mn_kesH->trigger();
+    ui::Form* f31 = ui::form("Form31");
+    EXPECT_TRUE(f31->isVisible());
+    EXPECT_FALSE(f31->findChild<QPushButton*>(QStringLiteral("Command8"))->isHidden());
+    f->mn_kabloakımduzelt->trigger();
+    EXPECT_TRUE(ui::form("Form52")->isVisible());
+    ui::press(f->Command2);
+    EXPECT_TRUE(ui::form("Form1")->isVisible());
+    for (const char* name : {"Form24", "Form10", "Form12", "Form25", "Form30", "Form31", "Form52"})
+        EXPECT_FALSE(ui::form(name)->isVisible()) << name;
+    ui::form("Form23")->showWindow();
+    ui::press(wh::buttonOf("Form23", "Command7"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(ui::form("Form23")->isVisible());
+}
+
+TEST(Form24, CompanionOfTheCrossSectionWindow) {
+    auto* f31 = wh::openFromMainMenu("Command5", "Form31");
+    f31->findChild<QAction*>(QStringLiteral("mn_gerd"))->trigger();
+    auto* f = ui::form<Form24>();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Command4->isHidden());
+    EXPECT_TRUE(f->Command2->isHidden());
+    wh::type(f->Text1, "77");
+    ui::press(f->Command4);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(f31->isVisible());
+    f31->findChild<QAction*>(QStringLiteral("mn_gerd"))->trigger();
+    EXPECT_EQ(f->Text1->text(), "77");
+}
+
+TEST(Form24, SectionAndCrossSectionCompanionKeepAWayBack) {
+    ui::form("Form1")->showWindow();
+    ui::form("Form1")->findChild<QAction*>(QStringLiteral("mn_gerDüş"))->trigger();
+    auto* f = ui::form<Form24>();
+    f->mn_kesH->trigger();
+    ui::Form* f31 = ui::form("Form31");
+    f31->findChild<QAction*>(QStringLiteral("mn_gerd"))->trigger();
+    // the section opened first keeps its "Ana Menüye Dön"
+    EXPECT_FALSE(f->Command2->isHidden());
+    EXPECT_TRUE(f->Command4->isHidden());
+    ui::press(f->Command2);
+    EXPECT_TRUE(ui::form("Form1")->isVisible());
+    EXPECT_FALSE(f31->isVisible());
+}

@@ -1,0 +1,435 @@
+#include "support/fake_dialogs.h"
+#include "voltage_drop/report_examples.h"
+#include "voltage_drop/section_openers.h"
+#include "support/window_helpers.h"
+#include "ui/navigation.h"
+#include "ui/polling_timer.h"
+#include "ui/report.h"
+#include "voltage_drop/Form32.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+using testing_support::dialogs;
+
+const QString kWarning = QStringLiteral("DEĞERLERİ GİRİNİZ...");
+
+// ² is one byte in the Turkish code page too.
+std::string reportBytes(const std::vector<std::string>& lines) {
+    std::string bytes = wh::turkishBytes(lines);
+    for (size_t at; (at = bytes.find("\xC2\xB2")) != std::string::npos;)
+        bytes.replace(at, 2, "\xB2");
+    return bytes;
+}
+
+class Form32Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f = ui::form<Form32>();
+        tick();
+    }
+    void tick() {
+        f->Timer1->tick();
+        f->Timer2->tick();
+    }
+    // Chooses conductor and supply (each option clears the window), then the
+    // inputs, and presses "Hesapla" with the coefficients of that moment.
+    void calculate(QRadioButton* conductor, QRadioButton* supply, int section, const char* length, const char* power,
+                   const char* cosine = "0.80") {
+        ui::press(conductor);
+        ui::press(supply);
+        list()->setCurrentIndex(section);
+        inputs(length, power, cosine);
+    }
+    void inputs(const char* length, const char* power, const char* cosine = "0.80") {
+        wh::type(f->Text1, length);
+        wh::type(f->Text4, power);
+        f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromLatin1(cosine)));
+        tick();
+        ui::press(f->Command1);
+    }
+    QComboBox* list() const {
+        return f->sectionList(korvalis::OverheadCaseIndex(f->conductor(), f->phase()));
+    }
+    QString saveReport() { return vd::saveReport(f->Command4, "havai.txt"); }
+    static QColor white() { return vd::white(); }
+    Form32* f = nullptr;
+};
+
+TEST_F(Form32Test, LoadsAluminiumThreePhase) {
+    EXPECT_EQ(f->windowTitle(), "Havai Hatlarda Gerilim Düşümü Hesabı");
+    EXPECT_TRUE(f->Option4->isChecked());
+    EXPECT_TRUE(f->Option6->isChecked());
+    EXPECT_EQ(f->Text7->text(), "380");
+    EXPECT_FALSE(f->Text7->isEnabled());
+    EXPECT_TRUE(f->Label11->isHidden());
+    EXPECT_EQ(f->Label4->text(), "Alüminyum İletkenin Kesitini Seçiniz");
+    EXPECT_EQ(wh::shownAmong(f, {"Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Combo7"}), QSet<QString>{"Combo7"});
+    EXPECT_EQ(f->Combo7->currentText(), "ROSE");
+    EXPECT_EQ(f->Combo1->count(), 101);
+    EXPECT_EQ(f->Combo1->currentText(), "0.80");
+    EXPECT_FALSE(f->Command4->isEnabled());
+    EXPECT_EQ(f->Text1->maxLength(), 5);
+    EXPECT_TRUE(f->Text6->isReadOnly());
+    EXPECT_EQ(f->defaultButton(), f->Command1);
+    EXPECT_EQ(f->cancelButton(), f->Command3);
+    EXPECT_EQ(f->Command2->geometry(), f->Command5->geometry());
+    for (ui::PollingTimer* t : {f->Timer1, f->Timer2}) {
+        EXPECT_TRUE(t->isEnabled());
+        EXPECT_EQ(t->interval(), 10);
+    }
+    // Every case holds row 0 of its table.
+    EXPECT_EQ(f->Coefficients[0].k, 7.38E-06);
+    EXPECT_EQ(f->Coefficients[0].m, 1.49E-06);
+    EXPECT_EQ(f->Coefficients[0].iz, 93);
+    EXPECT_EQ(f->Coefficients[5].k, 1.957E-06);
+    EXPECT_EQ(f->Coefficients[5].iz, 70);
+}
+
+TEST_F(Form32Test, OptionsSetTheVoltageAndShowTheCaseList) {
+    struct Row {
+        QRadioButton* conductor;
+        QRadioButton* supply;
+        const char* voltage;
+        bool editable;
+        bool unitShown;
+        const char* title;
+        const char* list;
+    };
+    const Row rows[] = {
+        {f->Option3, f->Option5, "220", false, true, "Bakır İletkenin Kesitini Seçiniz", "Combo2"},
+        {f->Option3, f->Option10, "380", true, true, "Bakır İletkenin Kesitini Seçiniz", "Combo6"},
+        {f->Option4, f->Option1, "220", true, false, "Alüminyum İletkenin Kesitini Seçiniz", "Combo3"},
+        {f->Option4, f->Option6, "380", false, false, "Alüminyum İletkenin Kesitini Seçiniz", "Combo7"},
+        {f->Option7, f->Option5, "220", false, true, "Alpek Kablonun Kesitini Seçiniz", "Combo4"},
+        {f->Option7, f->Option10, "380", true, true, "Alpek Kablonun Kesitini Seçiniz", "Combo5"},
+    };
+    for (const Row& r : rows) {
+        ui::press(r.conductor);
+        ui::press(r.supply);
+        tick();
+        SCOPED_TRACE(r.list);
+        EXPECT_EQ(f->Text7->text(), QString::fromLatin1(r.voltage));
+        EXPECT_EQ(f->Text7->isEnabled(), r.editable);
+        EXPECT_EQ(!f->Label11->isHidden(), r.unitShown);
+        EXPECT_EQ(f->Label4->text(), QString::fromUtf8(r.title));
+        EXPECT_EQ(wh::shownAmong(f, {"Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Combo7"}),
+                  QSet<QString>{QString::fromLatin1(r.list)});
+    }
+}
+
+TEST_F(Form32Test, AnotherOptionClearsTheWindow) {
+    calculate(f->Option3, f->Option5, 1, "100", "5000");
+    ASSERT_TRUE(f->Command4->isEnabled());
+    f->Combo6->setCurrentIndex(3);
+    ui::press(f->Option7);
+    for (QLineEdit* box : {f->Text1, f->Text4, f->Text6, f->Text3, f->Text2})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    for (QLabel* l : {f->Label12, f->Label6, f->Label9})
+        EXPECT_EQ(l->text(), "");
+    EXPECT_EQ(ui::backColor(f->Text6), white());
+    EXPECT_EQ(ui::backColor(f->Text2), white());
+    EXPECT_EQ(f->Combo6->currentIndex(), 0);
+    EXPECT_EQ(f->Combo2->currentIndex(), 0);
+    EXPECT_FALSE(f->Command4->isEnabled());
+    EXPECT_EQ(f->Text7->text(), "220");  // the supply option stays
+}
+
+TEST_F(Form32Test, CopperExamplesAndTheirReport) {
+    calculate(f->Option3, f->Option5, 1, "100", "5000");
+    EXPECT_EQ(f->Text6->text(), "2.85775");
+    EXPECT_EQ(f->Text3->text(), "6.28705");
+    EXPECT_EQ(f->Text2->text(), "28.41");
+    EXPECT_EQ(f->Label12->text(), "5 V'dan Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label6->text(), "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.");
+    EXPECT_TRUE(wh::isGreen(f->Text6));
+    EXPECT_TRUE(wh::isGreen(f->Text2));
+    EXPECT_EQ(ui::foreColor(f->Label12), ui::vbColor(32768));
+    EXPECT_EQ(ui::foreColor(f->Label9), ui::vbColor(32768));
+    ASSERT_TRUE(f->Command4->isEnabled());
+    EXPECT_TRUE(dialogs().boxes.empty());
+
+    const QString path = saveReport();
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().fileName, "Havai Hatlarda Gerilim Düşümü Hesabı");
+    EXPECT_EQ(wh::readBytes(path), reportBytes(vd::CopperSinglePhaseReport()));
+
+    // Three-phase, section "16" of its own list.
+    calculate(f->Option3, f->Option6, 1, "100", "5000");
+    EXPECT_EQ(f->Text6->text(), "0.480875");
+    EXPECT_EQ(f->Text3->text(), "1.827325");
+    EXPECT_EQ(f->Text2->text(), "9.5");
+}
+
+TEST_F(Form32Test, TypedVoltageEntersTheCurrentAndTheReportHeadOnly) {
+    calculate(f->Option3, f->Option1, 1, "100", "5000");
+    wh::type(f->Text7, "230");
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text6->text(), "2.85775");
+    EXPECT_EQ(f->Text3->text(), "6.28705");
+    EXPECT_EQ(f->Text2->text(), "27.17");
+    const std::string bytes = wh::readBytes(saveReport());
+    EXPECT_NE(bytes.find("Gerilim: 230 Volt AC\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\nV = 2.85775 x 220 / 100\r\nV = 6.28705\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\nI = 5000 / 230 x 0.80\r\n"), std::string::npos);
+}
+
+TEST_F(Form32Test, AluminiumThreePhaseAndAlpekReports) {
+    calculate(f->Option4, f->Option6, 0, "250", "12000");
+    EXPECT_EQ(f->Label6->text(), "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir.");
+    std::string bytes = wh::readBytes(saveReport());
+    EXPECT_NE(bytes.find("\r\nAl\xFCminyum \xDDletken Kesiti: ROSE\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n%V = ((9.4E-07) x 250 x 12000) + (2.41E-07 x 250 x (0.75 x 12000))\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("\r\nI = 12000 / 1.73 x 380 x 0.80\r\n"), std::string::npos);
+
+    // ALPEK: the power factor changes the current only; no tangent in the report.
+    calculate(f->Option7, f->Option6, 6, "100", "5000", "0.50");
+    EXPECT_EQ(f->Text6->text(), "0.9785");
+    EXPECT_EQ(f->Text2->text(), "15.19");
+    EXPECT_EQ(f->Label6->text(), "3x16+1x16+25 mm² Alpek Kablonun Akım Taşıma Kapasitesi 60 Amperdir.");
+    bytes = wh::readBytes(saveReport());
+    EXPECT_EQ(bytes.find("Tanjant"), std::string::npos);
+    EXPECT_EQ(bytes.find("Reaktif"), std::string::npos);
+    EXPECT_NE(bytes.find("Cosin\xFCs: 0.50\r\n\r\n\r\nY\xFCzde(%)"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n%V = 1.957E-06 x 100 x 5000\r\n"), std::string::npos);
+}
+
+TEST_F(Form32Test, ValuesAboveTheLimitsAreRed) {
+    calculate(f->Option3, f->Option5, 0, "1000", "30000", "1.00");
+    EXPECT_EQ(f->Text6->text(), "221.4");
+    EXPECT_EQ(f->Text2->text(), "136.36");
+    EXPECT_EQ(f->Label12->text(), "5 V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
+    EXPECT_TRUE(wh::isRed(f->Text6));
+    EXPECT_TRUE(wh::isRed(f->Text2));
+    EXPECT_EQ(ui::foreColor(f->Label9), ui::vbColor(255));
+}
+
+// A value exactly at its limit gets no verdict: the earlier verdict is not
+// left standing beside the new value.
+TEST_F(Form32Test, AtTheLimitNoVerdictIsShown) {
+    calculate(f->Option3, f->Option5, 1, "100", "5000");
+    ASSERT_TRUE(wh::isGreen(f->Text2));
+    f->Combo2->setCurrentIndex(0);  // Iz 93
+    inputs("100", "20460", "1.00");
+    EXPECT_EQ(f->Text2->text(), "93");
+    EXPECT_EQ(f->Label9->text(), "");
+    EXPECT_EQ(ui::backColor(f->Text2), white());
+    EXPECT_TRUE(wh::isRed(f->Text6));  // 15.0995 %
+    EXPECT_TRUE(f->Command4->isEnabled());
+
+    calculate(f->Option7, f->Option6, 2, "100", "5000");
+    ASSERT_TRUE(wh::isGreen(f->Text6));
+    inputs("100", "63856.9604086846");
+    EXPECT_EQ(f->Text6->text(), "5");
+    EXPECT_EQ(f->Label12->text(), "");
+    EXPECT_EQ(ui::backColor(f->Text6), white());
+    const std::string bytes = wh::readBytes(saveReport());
+    EXPECT_NE(bytes.find("\r\n%V = 5\r\n\r\n\r\nGerilim D\xFC\xFE\xFCm\xFC Hesab\xFD:"), std::string::npos);
+}
+
+TEST_F(Form32Test, Failures) {
+    struct Row {
+        const char *length, *power, *voltage;
+        int cosine;  // list index
+        QSet<QString> red;
+    };
+    const Row rows[] = {
+        {"", "5000", "220", 20, {"Text1"}},
+        {"", "", "220", 20, {"Text1", "Text4"}},
+        {"100", "5000", "", 20, {}},       // the voltage box is not painted
+        {"100", "5000", "220", 100, {}},   // a cosine of 0
+        {".", "5000", "220", 20, {}},      // unreadable, not empty
+    };
+    ui::press(f->Option3);
+    ui::press(f->Option1);
+    tick();
+    for (const Row& r : rows) {
+        wh::type(f->Text1, r.length);
+        wh::type(f->Text4, r.power);
+        wh::type(f->Text7, r.voltage);
+        f->Combo1->setCurrentIndex(r.cosine);
+        QSet<QString> red;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            for (QLineEdit* b : {f->Text1, f->Text4, f->Text7})
+                if (wh::isRed(b))
+                    red.insert(b->objectName());
+        };
+        ui::press(f->Command1);
+        dialogs().whileOpen = nullptr;
+        SCOPED_TRACE(r.length);
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, kWarning);
+        EXPECT_EQ(dialogs().last().title, "UYARI");
+        EXPECT_EQ(red, r.red);
+        EXPECT_EQ(f->Text6->text(), "");
+        EXPECT_TRUE(wh::isWindowColour(f->Text1));
+        EXPECT_FALSE(f->Command4->isEnabled());
+        dialogs().reset();
+    }
+}
+
+TEST_F(Form32Test, ZeroVoltageKeepsTheEarlierCurrentAndDrop) {
+    calculate(f->Option3, f->Option1, 1, "100", "5000");
+    wh::type(f->Text4, "4000");
+    wh::type(f->Text7, "0");
+    ui::press(f->Command1);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(f->Text6->text(), "2.2862");
+    EXPECT_EQ(f->Text2->text(), "28.41");
+    EXPECT_EQ(f->Text3->text(), "6.28705");
+    // The percentage no longer belongs to the shown results: no report.
+    EXPECT_FALSE(f->Command4->isEnabled());
+}
+
+TEST_F(Form32Test, NoPowerGivesZeroAndGreen) {
+    calculate(f->Option4, f->Option5, 2, "300", "0");
+    EXPECT_EQ(f->Text6->text(), "0");
+    EXPECT_EQ(f->Text3->text(), "0");
+    EXPECT_EQ(f->Text2->text(), "0");
+    EXPECT_TRUE(wh::isGreen(f->Text6));
+    EXPECT_TRUE(wh::isGreen(f->Text2));
+}
+
+TEST_F(Form32Test, EveryListIsLookedUpOnEveryTick) {
+    ui::press(f->Option3);
+    ui::press(f->Option5);
+    f->Combo6->setCurrentIndex(4);  // hidden while single-phase
+    f->Combo5->setCurrentIndex(6);
+    tick();
+    EXPECT_EQ(f->Coefficients[1].k, 2.49E-07);
+    EXPECT_EQ(f->Coefficients[1].m, 2.21E-07);
+    EXPECT_EQ(f->Coefficients[1].iz, 231);
+    EXPECT_EQ(f->Coefficients[5].k, 1.957E-06);
+    EXPECT_EQ(f->Coefficients[5].iz, 60);
+    // No entry selected keeps the last row.
+    f->Combo6->setCurrentIndex(-1);
+    tick();
+    EXPECT_EQ(f->Coefficients[1].iz, 231);
+}
+
+TEST_F(Form32Test, ReportFollowsOnlyTheCalculationItShows) {
+    calculate(f->Option3, f->Option5, 1, "100", "5000");
+    const auto disarms = [&](const std::function<void()>& change) {
+        ui::press(f->Command1);
+        EXPECT_TRUE(f->Command4->isEnabled());
+        change();
+        EXPECT_FALSE(f->Command4->isEnabled());
+    };
+    disarms([&] { f->Combo2->setCurrentIndex(2); });
+    disarms([&] { f->Combo6->setCurrentIndex(2); });
+    disarms([&] { f->Combo1->setCurrentIndex(30); });
+    disarms([&] { wh::type(f->Text1, "200"); });
+    disarms([&] { wh::type(f->Text2, "1"); });
+    disarms([&] { ui::press(f->Command3); });
+}
+
+TEST_F(Form32Test, ClearKeepsVoltageAndPowerFactor) {
+    calculate(f->Option3, f->Option1, 1, "100", "5000", "0.90");
+    wh::type(f->Text7, "231");
+    ui::press(f->Command1);
+    ui::press(f->Command3);
+    EXPECT_EQ(f->Text7->text(), "231");
+    EXPECT_EQ(f->Combo1->currentText(), "0.90");
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_EQ(f->Label12->text(), "");
+    EXPECT_FALSE(f->Label12->isHidden());
+    EXPECT_FALSE(f->Command4->isEnabled());
+}
+
+TEST_F(Form32Test, NoteAndMenuCalculators) {
+    ui::press(f->Command6);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, "Omik Yüklenmede Cosinüs Değeri 1 Alınır...");
+    EXPECT_EQ(dialogs().last().title, "BİLGİ");
+    dialogs().reset();
+
+    dialogs().answerInput(QStringLiteral("2"));
+    f->mn_HPtoKW->trigger();
+    EXPECT_EQ(f->Text4->text(), "1472");
+    EXPECT_EQ(dialogs().last().text, "Girdiğiniz Beygirgücü(HP) Değeri 1472 Watt'a Karşılık Gelmektedir.\n"
+                                     "Hesapladığınız Watt Değeri Aktarılmıştır...");
+    dialogs().answerInput(std::nullopt);
+    f->mn_HPtoKW->trigger();
+    EXPECT_EQ(dialogs().last().text, kWarning);
+    EXPECT_EQ(f->Text4->text(), "1472");
+    dialogs().reset();
+
+    // π as 3.14: d = 2 gives 3.14.
+    dialogs().answerInput(QStringLiteral("2"));
+    f->mn_iletkenkesit->trigger();
+    EXPECT_EQ(dialogs().last().text, "Hesaplanan İletkenin Kesiti 3.14 MiliMetreKare(mm²)'dir...");
+    EXPECT_EQ(dialogs().last().title, "SONUÇ");
+    dialogs().answerInput(QStringLiteral("x"));
+    f->mn_iletkenkesit->trigger();
+    EXPECT_EQ(dialogs().last().text, "DEĞERİ GİRİNİZ...");
+    dialogs().reset();
+
+    f->mn_cos->trigger();
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_TRUE(dialogs().last().text.startsWith("Seçilen Cosinüs Değeri  0.80\n"));
+    dialogs().reset();
+    f->Combo1->setCurrentIndex(100);
+    f->mn_cos->trigger();
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+TEST_F(Form32Test, CompanionsOpenOnTheirTabsAndCloseOnReturn) {
+    f->showWindow();
+    struct Item {
+        QAction* item;
+        const char* window;
+        int tab;
+    };
+    const Item items[] = {{f->mn_güç, "Form10", 5},     {f->mn_akım, "Form10", 3}, {f->mn_uzunluk, "Form12", 0},
+                          {f->mn_alan, "Form12", 1},    {f->mn_cokkesıt, "Form25", 12}, {f->mn_GUCC, "Form30", -1}};
+    for (const Item& i : items) {
+        i.item->trigger();
+        ui::Form* c = ui::form(QString::fromLatin1(i.window));
+        EXPECT_TRUE(c->isVisible()) << i.window;
+        if (i.tab >= 0)
+            EXPECT_EQ(c->findChild<QTabWidget*>("SSTab1")->currentIndex(), i.tab) << i.window;
+    }
+    EXPECT_TRUE(f->isVisible());
+    ui::press(f->Command2);
+    EXPECT_TRUE(ui::form("Form1")->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    for (const char* w : {"Form10", "Form12", "Form25", "Form30"})
+        EXPECT_FALSE(ui::form(QString::fromLatin1(w))->isVisible()) << w;
+}
+
+TEST_F(Form32Test, OpensAsASectionFromBothMenusAndReturns) {
+    vd::opensFromMenusAndReturns(f, f->Command2, {{"Form1", "mn_havai"}, {"Form23", "Command11"}}, [&] {
+        EXPECT_FALSE(f->Command2->isHidden());
+        EXPECT_TRUE(f->Command5->isHidden());
+    });
+    // As a companion it closes itself, resetting nothing.
+    wh::type(f->Text1, "123");
+    ui::OpenAsCompanion(QStringLiteral("Form32"));
+    EXPECT_TRUE(f->Command2->isHidden());
+    EXPECT_FALSE(f->Command5->isHidden());
+    ui::press(f->Command5);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->Text1->text(), "123");
+}
+
+TEST_F(Form32Test, EnterCalculatesAndEscClears) {
+    f->showWindow();
+    ui::press(f->Option3);
+    ui::press(f->Option5);
+    tick();
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "5000");
+    f->Combo2->setCurrentIndex(1);
+    tick();
+    QTest::keyClick(f->Text4, Qt::Key_Return);
+    EXPECT_EQ(f->Text6->text(), "2.85775");
+    QTest::keyClick(f->Text1, Qt::Key_Escape);
+    EXPECT_EQ(f->Text6->text(), "");
+}
+
+} // namespace

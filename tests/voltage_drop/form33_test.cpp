@@ -1,0 +1,359 @@
+#include "support/fake_dialogs.h"
+#include "voltage_drop/report_examples.h"
+#include "voltage_drop/section_openers.h"
+#include "support/window_helpers.h"
+#include "ui/polling_timer.h"
+#include "ui/report.h"
+#include "voltage_drop/Form33.h"
+
+#include <QLabel>
+
+namespace {
+
+using testing_support::dialogs;
+
+// The controls among `names` that would be seen with the window: those in a
+// hidden frame are not, whatever their own state.
+QSet<QString> visibleAmong(ui::Form* window, std::initializer_list<const char*> names) {
+    QSet<QString> seen;
+    for (const char* n : names)
+        if (auto* w = window->findChild<QWidget*>(QString::fromLatin1(n)); w && w->isVisibleTo(window))
+            seen.insert(QString::fromLatin1(n));
+    return seen;
+}
+
+class Form33Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f = ui::form<Form33>();
+        tick();
+    }
+    void tick() {
+        f->Timer1->tick();
+        f->Timer2->tick();
+    }
+    void calculate(const char* s, const char* l) {
+        wh::type(f->Text1, s);
+        wh::type(f->Text2, l);
+        tick();
+        ui::press(f->Command1);
+    }
+    QStringList results() const {
+        return {f->Text3->text(), f->Text4->text(), f->Text5->text(), f->Text6->text()};
+    }
+    QString saveReport() { return vd::saveReport(f->Command4, "og.txt"); }
+    static QColor white() { return vd::white(); }
+    Form33* f = nullptr;
+};
+
+TEST_F(Form33Test, LoadsOnAnOverheadLineAt34_5kV) {
+    EXPECT_EQ(f->windowTitle(), "Orta Gerilimde Gerilim Düşümü Hesaplama");
+    for (QRadioButton* o : {f->Option1, f->Option4, f->Option5, f->Option10})
+        EXPECT_TRUE(o->isChecked()) << o->objectName().toStdString();
+    EXPECT_EQ(f->Combo1->currentText(), "3x SWALLOW (AWG 3)");
+    EXPECT_EQ(f->Combo2->currentText(), "3x(1x50)");
+    EXPECT_EQ(f->Combo3->currentText(), "3x50+16");
+    EXPECT_EQ(visibleAmong(f, {"Frame3", "Frame4", "Frame5", "Frame6", "Label1", "Label2", "Combo1", "Combo2",
+                               "Combo3", "Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}),
+              (QSet<QString>{"Frame3", "Frame5", "Label1", "Combo1", "Image2"}));
+    EXPECT_FALSE(f->Command4->isEnabled());
+    EXPECT_EQ(f->Coefficients.k, 0.953);
+    EXPECT_EQ(f->Coefficients.c, 0.902);
+    EXPECT_EQ(f->Coefficients.iz, 160);
+    EXPECT_EQ(f->Coefficients.u, 34.5);
+    EXPECT_EQ(*f->LineTypeText, "Havai");
+    EXPECT_EQ(*f->ArrangementText, "Hat Tertibatı Şekli: Mesnet İzolatörlü");
+    for (QLabel* l : {f->Label11, f->Label12, f->Label13, f->Label14})
+        EXPECT_EQ(l->text(), "");
+    EXPECT_EQ(f->findChild<QPushButton*>("Command5"), nullptr);  // a section only
+    for (ui::PollingTimer* t : {f->Timer1, f->Timer2})
+        EXPECT_TRUE(t->isEnabled());
+}
+
+TEST_F(Form33Test, EachArrangementShowsItsDrawingAndList) {
+    struct Row {
+        QRadioButton *type, *arrangement;
+        const char *image, *list, *text;
+    };
+    const Row rows[] = {
+        {f->Option1, f->Option6, "Image6", "Combo1", "Hat Tertibatı Şekli: Zincir İzolatörlü Düz Tertip"},
+        {f->Option1, f->Option7, "Image5", "Combo1", "Hat Tertibatı Şekli: Zincir İzolatörlü Bayrak Konsollu"},
+        {f->Option1, f->Option5, "Image2", "Combo1", "Hat Tertibatı Şekli: Mesnet İzolatörlü"},
+        {f->Option2, f->Option10, "Image4", "Combo2", "Kablo Serim Şekli: Yan Yana Yatay Dizilim"},
+        {f->Option2, f->Option9, "Image3", "Combo2", "Kablo Serim Şekli: Üçgen Şeklinde Dizilim"},
+        {f->Option2, f->Option8, "Image1", "Combo3", "Kablo Serim Şekli: 3x Kablo Serimi"},
+    };
+    for (const Row& r : rows) {
+        ui::press(r.type);
+        ui::press(r.arrangement);
+        tick();
+        SCOPED_TRACE(r.image);
+        const bool overhead = r.type == f->Option1;
+        EXPECT_EQ(f->Frame3->isHidden(), !overhead);
+        EXPECT_EQ(f->Frame4->isHidden(), overhead);
+        EXPECT_EQ(f->Frame6->isHidden(), overhead);
+        EXPECT_EQ(f->Label2->isHidden(), overhead);
+        EXPECT_EQ(visibleAmong(f, {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}),
+                  QSet<QString>{QString::fromLatin1(r.image)});
+        EXPECT_EQ(wh::shownAmong(f, {"Combo1", "Combo2", "Combo3"}), QSet<QString>{QString::fromLatin1(r.list)});
+        EXPECT_EQ(*f->ArrangementText, r.text);
+        EXPECT_EQ(*f->LineTypeText, overhead ? "Havai" : "Yeraltı");
+    }
+    // The overhead selection comes back with the line type.
+    ui::press(f->Option1);
+    tick();
+    EXPECT_TRUE(f->Option5->isChecked());
+    EXPECT_EQ(*f->ArrangementText, "Hat Tertibatı Şekli: Mesnet İzolatörlü");
+}
+
+TEST_F(Form33Test, CoefficientsFollowTheSelection) {
+    ui::press(f->Option2);
+    ui::press(f->Option3);
+    ui::press(f->Option9);
+    f->Combo2->setCurrentIndex(2);
+    tick();
+    EXPECT_EQ(f->Coefficients.k, 0.904);
+    EXPECT_EQ(f->Coefficients.c, 0.773);
+    EXPECT_EQ(f->Coefficients.iz, 321);
+    EXPECT_EQ(f->Coefficients.u, 15.8);
+
+    ui::press(f->Option12);
+    ui::press(f->Option8);
+    f->Combo3->setCurrentIndex(6);
+    tick();
+    EXPECT_EQ(f->Coefficients.k, 0.106);
+    EXPECT_EQ(f->Coefficients.c, 0.069);
+    EXPECT_EQ(f->Coefficients.iz, 576);
+    EXPECT_EQ(f->Coefficients.u, 33);
+
+    ui::press(f->Option1);
+    ui::press(f->Option13);
+    ui::press(f->Option10);
+    f->Combo2->setCurrentIndex(0);
+    tick();
+    EXPECT_EQ(f->Coefficients.k, 28.568);
+    ui::press(f->Option2);
+    tick();
+    EXPECT_EQ(f->Coefficients.k, 11.29);
+    EXPECT_EQ(f->Coefficients.iz, 249);
+}
+
+TEST_F(Form33Test, HawkExampleAndItsReport) {
+    f->Combo1->setCurrentIndex(4);
+    calculate("10000", "10");
+    EXPECT_EQ(results(), (QStringList{"2.02", "81", "0.9", "167.35"}));
+    EXPECT_EQ(f->Label11->text(), "Yüzde 7'den Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label12->text(), "Yüzde 5'den Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label13->text(), "3x HAWK (AWG 477)  Çelik Özlü Alüminyum İletkenin Akım Taşıma Kapasitesi 670 Amperdir.");
+    EXPECT_EQ(f->Label14->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
+    for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
+        EXPECT_TRUE(wh::isGreen(box)) << box->objectName().toStdString();
+    for (QLabel* l : {f->Label11, f->Label12, f->Label14})
+        EXPECT_EQ(ui::foreColor(l), ui::vbColor(32768));
+    EXPECT_EQ(f->P, 9000);
+    EXPECT_EQ(f->I, 167.35);
+    ASSERT_TRUE(f->Command4->isEnabled());
+    EXPECT_TRUE(dialogs().boxes.empty());
+
+    const QString path = saveReport();
+    EXPECT_EQ(dialogs().last().fileName, "Orta Gerilimde Gerilim Düşümü Hesabı");
+    EXPECT_EQ(wh::readBytes(path), wh::turkishBytes(vd::HawkOverheadReport()));
+}
+
+TEST_F(Form33Test, CalculationsThroughTheWindow) {
+    struct Row {
+        QRadioButton *type, *voltage, *arrangement;
+        QComboBox* list;
+        int conductor;
+        const char *s, *l;
+        QStringList results;
+        bool dropRed, lossRed, currentRed;
+        const char* conductorText;
+    };
+    const Row rows[] = {
+        {f->Option1, f->Option13, f->Option5, f->Combo1, 0, "1000", "2", {"5.7136", "43.8453", "4.87", "91.64"}, false,
+         false, false, "Çelik Özlü Alüminyum Cinsi: 3x SWALLOW (AWG 3)"},
+        {f->Option1, f->Option4, f->Option5, f->Combo1, 0, "1000", "0", {"0", "0", "0", "16.73"}, false, false, false,
+         "Çelik Özlü Alüminyum Cinsi: 3x SWALLOW (AWG 3)"},
+        // The written drop 7.0001 is judged, not the 7.00006 computed.
+        {f->Option1, f->Option4, f->Option5, f->Combo1, 0, "73452.9", "1", {"7.0001", "3941.9349", "5.96", "1229.22"},
+         true, true, true, "Çelik Özlü Alüminyum Cinsi: 3x SWALLOW (AWG 3)"},
+        {f->Option2, f->Option11, f->Option8, f->Combo3, 3, "5000", "3", {"0.2895", "9.4162", "0.21", "91.64"}, false,
+         false, false, "Bakır İletkenli XLPE Kablonun Cinsi: 3x120+16"},
+    };
+    for (const Row& r : rows) {
+        ui::press(r.type);
+        ui::press(r.voltage);
+        ui::press(r.arrangement);
+        r.list->setCurrentIndex(r.conductor);
+        calculate(r.s, r.l);
+        SCOPED_TRACE(r.s);
+        EXPECT_EQ(results(), r.results);
+        EXPECT_EQ(wh::isRed(f->Text3), r.dropRed);
+        EXPECT_EQ(wh::isRed(f->Text5), r.lossRed);
+        EXPECT_EQ(wh::isRed(f->Text6), r.currentRed);
+        EXPECT_EQ(f->ConductorText, r.conductorText);
+        EXPECT_TRUE(f->Command4->isEnabled());
+    }
+    EXPECT_EQ(f->Label13->text(), "3x120+16  Bakır İletkenli XLPE Kablonun Akım Taşıma Kapasitesi 356 Amperdir.");
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// Exactly at a limit no verdict is shown, and the earlier one does not stay.
+TEST_F(Form33Test, AtTheLimitsNoVerdictIsShown) {
+    struct Row {
+        const char* s;
+        QLineEdit* judged;
+        QLabel* verdict;
+        const char* value;
+    };
+    const Row rows[] = {
+        {"73452.26", f->Text3, f->Label11, "7"},
+        {"61592", f->Text5, f->Label12, "5"},
+        {"9560.92", f->Text6, f->Label14, "160"},
+    };
+    for (const Row& r : rows) {
+        calculate("1000", "1");
+        ASSERT_TRUE(wh::isGreen(r.judged));
+        calculate(r.s, "1");
+        SCOPED_TRACE(r.s);
+        EXPECT_EQ(r.judged->text(), r.value);
+        EXPECT_EQ(r.verdict->text(), "");
+        EXPECT_FALSE(r.verdict->isHidden());
+        EXPECT_EQ(ui::backColor(r.judged), white());
+        EXPECT_TRUE(f->Command4->isEnabled());
+    }
+}
+
+TEST_F(Form33Test, NoPowerWritesTheDropAndLossThenWarns) {
+    calculate("1000", "2");
+    const QStringList before = results();
+    QSet<QString> red;
+    dialogs().whileOpen = [&](const testing_support::Box&) {
+        for (QLineEdit* b : {f->Text1, f->Text2})
+            if (wh::isRed(b))
+                red.insert(b->objectName());
+    };
+    calculate("0", "2");
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+    EXPECT_EQ(dialogs().last().title, "UYARI");
+    EXPECT_TRUE(red.isEmpty());
+    EXPECT_EQ(results(), (QStringList{"0", "0", before[2], before[3]}));
+    EXPECT_EQ(f->Label11->text(), "Yüzde 7'den Küçük Olduğundan Uygun");
+    EXPECT_TRUE(wh::isWindowColour(f->Text1));
+    dialogs().whileOpen = nullptr;
+}
+
+TEST_F(Form33Test, MissingInputs) {
+    struct Row {
+        const char *s, *l;
+        QSet<QString> red;
+    };
+    const Row rows[] = {
+        {"1000", "", {"Text2"}},
+        {"", "", {"Text1", "Text2"}},
+        {".", "2", {}},
+    };
+    for (const Row& r : rows) {
+        QSet<QString> red;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            for (QLineEdit* b : {f->Text1, f->Text2})
+                if (wh::isRed(b))
+                    red.insert(b->objectName());
+        };
+        calculate(r.s, r.l);
+        dialogs().whileOpen = nullptr;
+        SCOPED_TRACE(r.s);
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(red, r.red);
+        EXPECT_EQ(results(), (QStringList{"", "", "", ""}));
+        EXPECT_FALSE(f->Command4->isEnabled());
+        dialogs().reset();
+    }
+}
+
+TEST_F(Form33Test, ReportFollowsOnlyTheCalculationItShows) {
+    calculate("1000", "2");
+    const auto disarms = [&](const std::function<void()>& change) {
+        ui::press(f->Command1);
+        EXPECT_TRUE(f->Command4->isEnabled());
+        change();
+        EXPECT_FALSE(f->Command4->isEnabled());
+    };
+    disarms([&] { ui::press(f->Option3); });
+    disarms([&] { ui::press(f->Option7); });
+    disarms([&] { ui::press(f->Option9); });   // a laying of the hidden frame
+    disarms([&] { f->Combo3->setCurrentIndex(2); });
+    disarms([&] { wh::type(f->Text2, "3"); });
+    disarms([&] { ui::press(f->Option2); });
+}
+
+TEST_F(Form33Test, ClearRestoresTheDefaults) {
+    ui::press(f->Option2);
+    ui::press(f->Option13);
+    ui::press(f->Option8);
+    f->Combo3->setCurrentIndex(3);
+    f->Combo1->setCurrentIndex(2);
+    calculate("1000", "2");
+    ui::press(f->Command3);
+    tick();
+    EXPECT_EQ(results(), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_EQ(f->Text2->text(), "");
+    for (QLabel* l : {f->Label11, f->Label12, f->Label13, f->Label14})
+        EXPECT_TRUE(l->isHidden());
+    for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
+        EXPECT_EQ(ui::backColor(box), white());
+    for (QRadioButton* o : {f->Option1, f->Option4, f->Option5, f->Option10})
+        EXPECT_TRUE(o->isChecked());
+    EXPECT_EQ(f->Combo1->currentIndex(), 0);
+    EXPECT_EQ(f->Combo3->currentIndex(), 0);
+    EXPECT_FALSE(f->Command4->isEnabled());
+    EXPECT_EQ(f->Coefficients.k, 0.953);
+}
+
+TEST_F(Form33Test, NumberBoxesTakeDigitsAndOnePoint) {
+    f->showWindow();
+    wh::type(f->Text1, "12a3.4");
+    EXPECT_EQ(f->Text1->text(), "12.34");
+    wh::type(f->Text2, "x5");
+    EXPECT_EQ(f->Text2->text(), ".5");
+}
+
+TEST_F(Form33Test, CompanionsOpenAndCloseOnReturn) {
+    f->showWindow();
+    f->mn_guc->trigger();
+    EXPECT_EQ(ui::form("Form10")->findChild<QTabWidget*>("SSTab1")->currentIndex(), 5);
+    f->mn_akım->trigger();
+    EXPECT_EQ(ui::form("Form10")->findChild<QTabWidget*>("SSTab1")->currentIndex(), 3);
+    f->mn_uzunluk->trigger();
+    EXPECT_EQ(ui::form("Form12")->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
+    f->mn_gucc->trigger();
+    EXPECT_TRUE(ui::form("Form30")->isVisible());
+    EXPECT_TRUE(wh::buttonOf("Form30", "Command3")->isHidden());
+    EXPECT_EQ(f->mn_akımtasımaduzeltme->isEnabled(), ui::Registry::has(QStringLiteral("Form52")));
+    ui::press(f->Command2);
+    EXPECT_TRUE(ui::form("Form1")->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    for (const char* w : {"Form10", "Form12", "Form30"})
+        EXPECT_FALSE(ui::form(QString::fromLatin1(w))->isVisible()) << w;
+}
+
+TEST_F(Form33Test, CorrectionFactorsOpenAsACompanion) {
+    SKIP_UNLESS_REGISTERED("Form52");
+    f->showWindow();
+    ASSERT_TRUE(f->mn_akımtasımaduzeltme->isEnabled());
+    f->mn_akımtasımaduzeltme->trigger();
+    EXPECT_TRUE(ui::form("Form52")->isVisible());
+    EXPECT_FALSE(wh::buttonOf("Form52", "Command6")->isHidden());
+    EXPECT_TRUE(wh::buttonOf("Form52", "Command3")->isHidden());
+    ui::press(f->Command2);
+    EXPECT_FALSE(ui::form("Form52")->isVisible());
+}
+
+TEST_F(Form33Test, OpensAsASectionFromBothMenusAndReturns) {
+    vd::opensFromMenusAndReturns(f, f->Command2, {{"Form1", "mn_OGGERD"}, {"Form40", "Command1"}}, [] {});
+}
+
+} // namespace

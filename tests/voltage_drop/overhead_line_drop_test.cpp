@@ -1,0 +1,310 @@
+#include "common/calc_error.h"
+#include "common/number_format.h"
+#include "voltage_drop/overhead_line_drop.h"
+#include "voltage_drop/report_examples.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvalis;
+
+namespace {
+
+// A second copy of the coefficient table, generated once from the published
+// table, to check every cell of the program's copy.
+struct TwoPhaseRow {
+    int index;
+    const char* item;
+    double k1, m1, k3, m3;
+    int iz;
+};
+struct AlpekRow {
+    int index;
+    const char* item;
+    double k;
+    int iz;
+};
+
+// copper / aluminium: index, item, K1, M1, K3, M3, Iz
+const TwoPhaseRow kCopperRows[] = {
+    {0, "10", 7.38E-06, 1.49E-06, 1.237E-06, 2.55E-07, 93},
+    {1, "16", 4.64E-06, 1.434E-06, 7.78E-07, 2.45E-07, 115},
+    {2, "25", 3.04E-06, 1.374E-06, 5.1E-07, 2.37E-07, 151},
+    {3, "35", 2.14E-06, 1.336E-06, 3.58E-07, 2.28E-07, 174},
+    {4, "50", 1.49E-06, 1.293E-06, 2.49E-07, 2.21E-07, 231},
+    {5, "70", 1.12E-06, 1.24E-06, 1.88E-07, 2.11E-07, 282},
+    {6, "95", 7.93E-07, 1.19E-06, 1.32E-07, 2.05E-07, 357},
+};
+const TwoPhaseRow kAluminiumRows[] = {
+    {0, "ROSE", 5.58E-06, 1.41E-06, 9.4E-07, 2.41E-07, 140},
+    {1, "LILY", 4.43E-06, 1.376E-06, 7.4E-07, 2.36E-07, 160},
+    {2, "PANSY", 2.79E-06, 1.322E-06, 4.7E-07, 2.26E-07, 200},
+    {3, "POPPY", 2.21E-06, 1.29E-06, 3.7E-07, 2.21E-07, 230},
+    {4, "ASTER", 1.75E-06, 1.26E-06, 2.93E-07, 2.16E-07, 260},
+    {5, "PHLOX", 1.39E-06, 1.232E-06, 2.33E-07, 2.11E-07, 300},
+    {6, "OXLIP", 1.1E-06, 1.2E-06, 1.85E-07, 2.06E-07, 370},
+};
+const AlpekRow kAlpekSingleRows[] = {
+    {0, "1x16+25", 1.0074E-05, 75},
+    {1, "1x25+35", 6.359E-06, 100},
+    {2, "1x35+50", 4.272E-06, 125},
+    {3, "1x16+1x16+25", 1.0074E-05, 70},
+};
+const AlpekRow kAlpekThreeRows[] = {
+    {0, "3x16+25", 1.957E-06, 70},
+    {1, "3x25+35", 1.223E-06, 90},
+    {2, "3x35+50", 7.83E-07, 115},
+    {3, "3x50+70", 5.59E-07, 140},
+    {4, "3x70+95", 3.91E-07, 180},
+    {5, "3x120+95", 1.63E-07, 250},
+    {6, "3x16+1x16+25", 1.957E-06, 60},
+    {7, "3x25+1x16+35", 1.223E-06, 80},
+    {8, "3x35+1x16+50", 7.83E-07, 95},
+    {9, "3x50+1x16+70", 5.59E-07, 120},
+    {10, "3x70+1x16+95", 3.91E-07, 155},
+    {11, "3x120+1x16+95", 1.63E-07, 220},
+};
+
+constexpr int kCuSingle = 0, kCuThree = 1, kAlSingle = 2, kAlThree = 3, kAlpekSingle = 4, kAlpekThree = 5;
+
+template <size_t N>
+void checkTwoPhase(const TwoPhaseRow (&rows)[N], int single, int three) {
+    ASSERT_EQ(OverheadLineCoefficientTable(single).size(), N);
+    ASSERT_EQ(OverheadLineCoefficientTable(three).size(), N);
+    for (const TwoPhaseRow& r : rows) {
+        const OverheadLineRow& s = OverheadLineCoefficientTable(single)[size_t(r.index)];
+        const OverheadLineRow& t = OverheadLineCoefficientTable(three)[size_t(r.index)];
+        EXPECT_STREQ(s.item, r.item);
+        EXPECT_STREQ(t.item, r.item);
+        EXPECT_EQ(s.k, r.k1) << r.item;
+        EXPECT_EQ(s.m, r.m1) << r.item;
+        EXPECT_EQ(t.k, r.k3) << r.item;
+        EXPECT_EQ(t.m, r.m3) << r.item;
+        EXPECT_EQ(s.iz, r.iz) << r.item;
+        EXPECT_EQ(t.iz, r.iz) << r.item;
+        EXPECT_TRUE(s.hasM && t.hasM);
+    }
+}
+
+template <size_t N>
+void checkAlpek(const AlpekRow (&rows)[N], int c) {
+    ASSERT_EQ(OverheadLineCoefficientTable(c).size(), N);
+    for (const AlpekRow& r : rows) {
+        const OverheadLineRow& row = OverheadLineCoefficientTable(c)[size_t(r.index)];
+        EXPECT_STREQ(row.item, r.item);
+        EXPECT_EQ(row.k, r.k) << r.item;
+        EXPECT_EQ(row.iz, r.iz) << r.item;
+        EXPECT_FALSE(row.hasM);
+    }
+}
+
+} // namespace
+
+TEST(OverheadLineTable, EveryCellMatchesTheSecondCopy) {
+    checkTwoPhase(kCopperRows, kCuSingle, kCuThree);
+    checkTwoPhase(kAluminiumRows, kAlSingle, kAlThree);
+    checkAlpek(kAlpekSingleRows, kAlpekSingle);
+    checkAlpek(kAlpekThreeRows, kAlpekThree);
+}
+
+TEST(OverheadLineTable, CasesFollowTheListOrder) {
+    EXPECT_EQ(OverheadCaseIndex(OverheadConductor::Copper, OverheadPhase::Single), kCuSingle);
+    EXPECT_EQ(OverheadCaseIndex(OverheadConductor::Copper, OverheadPhase::Three), kCuThree);
+    EXPECT_EQ(OverheadCaseIndex(OverheadConductor::Aluminium, OverheadPhase::Single), kAlSingle);
+    EXPECT_EQ(OverheadCaseIndex(OverheadConductor::Aluminium, OverheadPhase::Three), kAlThree);
+    EXPECT_EQ(OverheadCaseIndex(OverheadConductor::Alpek, OverheadPhase::Single), kAlpekSingle);
+    EXPECT_EQ(OverheadCaseIndex(OverheadConductor::Alpek, OverheadPhase::Three), kAlpekThree);
+    EXPECT_EQ(OverheadSectionItems(kAlThree),
+              (std::vector<std::string>{"ROSE", "LILY", "PANSY", "POPPY", "ASTER", "PHLOX", "OXLIP"}));
+}
+
+TEST(OverheadLineTable, LookupKeepsTheLastRowWhenNothingIsSelected) {
+    OverheadCoefficients c;
+    ASSERT_TRUE(LookupOverheadRow(kCuSingle, 0, c));
+    EXPECT_EQ(c.k, 7.38E-06);
+    EXPECT_EQ(c.m, 1.49E-06);
+    EXPECT_EQ(c.iz, 93);
+    for (int outside : {-1, 7})
+        EXPECT_FALSE(LookupOverheadRow(kCuSingle, outside, c));
+    EXPECT_EQ(c.k, 7.38E-06);
+    EXPECT_EQ(c.iz, 93);
+    // With and without the added lighting conductor: the same K, a lower capacity.
+    ASSERT_TRUE(LookupOverheadRow(kAlpekThree, 6, c));
+    EXPECT_EQ(c.k, 1.957E-06);
+    EXPECT_EQ(c.iz, 60);
+    ASSERT_TRUE(LookupOverheadRow(kAlpekThree, 0, c));
+    EXPECT_EQ(c.k, 1.957E-06);
+    EXPECT_EQ(c.iz, 70);
+}
+
+// One calculation as the window runs it: the percentage is written, the volts
+// come from that text read back.
+struct DropCase {
+    OverheadConductor conductor;
+    OverheadPhase phase;
+    int caseIndex, row;
+    double length, power, cosPhi, voltage, tangent;
+    const char *percent, *volts, *current;
+};
+
+class OverheadDrop : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(OverheadDrop, PercentVoltsAndCurrent) {
+    const DropCase& c = GetParam();
+    const OverheadLineRow& r = OverheadLineCoefficientTable(c.caseIndex)[size_t(c.row)];
+    const std::string percent = NumberToText(OverheadPercentDrop(c.conductor, c.length, c.power, c.tangent, r.k, r.m));
+    EXPECT_EQ(percent, c.percent);
+    EXPECT_EQ(NumberToText(TextToNumber(percent) * OverheadVoltsFactor(c.phase)), c.volts);
+    EXPECT_EQ(NumberToText(OverheadCurrent(c.phase, c.power, c.cosPhi, c.voltage)), c.current);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverheadDrop,
+    ::testing::Values(
+        // The worked examples: copper "16", 100 m, 5000 W, cos 0.80.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 220, 0.75, "2.85775",
+                 "6.28705", "28.41"},
+        DropCase{OverheadConductor::Copper, OverheadPhase::Three, kCuThree, 1, 100, 5000, 0.8, 380, 0.75, "0.480875",
+                 "1.827325", "9.5"},
+        // cos 1.00: no reactive term.
+        DropCase{OverheadConductor::Aluminium, OverheadPhase::Single, kAlSingle, 0, 100, 5000, 1, 220, 0, "2.79",
+                 "6.138", "22.73"},
+        // A typed 230 V enters the current only; the volts stay on the 220 V base.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 230, 0.75, "2.85775",
+                 "6.28705", "27.17"},
+        // ALPEK: the power factor changes the current, not the percentage.
+        DropCase{OverheadConductor::Alpek, OverheadPhase::Three, kAlpekThree, 0, 100, 5000, 0.8, 380, 0.75, "0.9785",
+                 "3.7183", "9.5"},
+        DropCase{OverheadConductor::Alpek, OverheadPhase::Three, kAlpekThree, 0, 100, 5000, 0.5, 380, 1.73205080756888,
+                 "0.9785", "3.7183", "15.19"},
+        // No power: all zero.
+        DropCase{OverheadConductor::Aluminium, OverheadPhase::Three, kAlThree, 3, 250, 0, 0.8, 380, 0.75, "0", "0",
+                 "0"}));
+
+TEST(OverheadDrop, NoVoltageOrResultBeyondADoubleIsAnError) {
+    EXPECT_THROW(OverheadCurrent(OverheadPhase::Single, 5000, 0.8, 0), CalcError);
+    EXPECT_THROW(OverheadCurrent(OverheadPhase::Three, 5000, 0.8, 0), CalcError);
+    EXPECT_THROW(OverheadPercentDrop(OverheadConductor::Copper, 99999, 1e308, 99.99, 7.38E-06, 1.49E-06), CalcError);
+}
+
+TEST(OverheadDrop, VerdictsAndCapacitySentences) {
+    EXPECT_EQ(Judge(4.99, 5), Verdict::Below);
+    EXPECT_EQ(Judge(5, 5), Verdict::AtLimit);
+    EXPECT_EQ(Judge(5.01, 5), Verdict::Above);
+    EXPECT_EQ(OverheadDropVerdict(Verdict::Below), "5 V'dan Küçük Olduğundan Uygun");
+    EXPECT_EQ(OverheadDropVerdict(Verdict::Above), "5 V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(OverheadDropVerdict(Verdict::AtLimit), "");
+    EXPECT_EQ(CurrentCapacityVerdict(Verdict::Below), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
+    EXPECT_EQ(CurrentCapacityVerdict(Verdict::Above), "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(CurrentCapacityVerdict(Verdict::AtLimit), "");
+    EXPECT_EQ(OverheadCapacitySentence(OverheadConductor::Copper, "16", 115),
+              "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.");
+    EXPECT_EQ(OverheadCapacitySentence(OverheadConductor::Aluminium, "ROSE", 140),
+              "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir.");
+    EXPECT_EQ(OverheadCapacitySentence(OverheadConductor::Alpek, "3x16+1x16+25", 60),
+              "3x16+1x16+25 mm² Alpek Kablonun Akım Taşıma Kapasitesi 60 Amperdir.");
+}
+
+namespace {
+
+OverheadReportInput copperExample() {
+    OverheadReportInput in;
+    in.conductor = OverheadConductor::Copper;
+    in.phase = OverheadPhase::Single;
+    in.voltage = 220;
+    in.length = "100";
+    in.power = "5000";
+    in.section = "16";
+    in.cosPhi = "0.80";
+    in.percentDrop = "2.85775";
+    in.voltsDrop = "6.28705";
+    in.current = "28.41";
+    in.dropVerdict = "5 V'dan Küçük Olduğundan Uygun";
+    in.capacity = "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.";
+    in.currentVerdict = "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun";
+    in.k = 4.64E-06;
+    in.m = 1.434E-06;
+    return in;
+}
+
+} // namespace
+
+TEST(OverheadReport, CopperSinglePhase) {
+    EXPECT_EQ(OverheadLineReport(copperExample()), vd::CopperSinglePhaseReport());
+}
+
+// The lines where the six variants differ, by their place in the report.
+TEST(OverheadReport, VariantsDifferWhereTheyShould) {
+    struct Variant {
+        OverheadConductor conductor;
+        OverheadPhase phase;
+        size_t lineCount;
+        std::vector<std::pair<size_t, std::string>> lines;  // 0-based index, text
+    };
+    const Variant variants[] = {
+        {OverheadConductor::Copper, OverheadPhase::Three, 28,
+         {{1, "Faz Durumu: Trifaze"},
+          {5, "Bakır İletken Kesiti: 16 mm²"},
+          {13, "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))"},
+          {19, "V = 2.85775 x 380 / 100"},
+          {23, "I = Güç / Kare kök(3) Gerilim x Cosinüs"},
+          {24, "I = 5000 / 1.73 x 220 x 0.80"}}},
+        {OverheadConductor::Aluminium, OverheadPhase::Single, 28,
+         {{5, "Alüminyum İletken Kesiti: 16"},
+          {13, "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))"},
+          {24, "I = 5000 / 220 x 0.80"}}},
+        {OverheadConductor::Aluminium, OverheadPhase::Three, 28,
+         {{5, "Alüminyum İletken Kesiti: 16"},
+          {13, "%V = ((4.64E-06) x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))"},
+          {24, "I = 5000 / 1.73 x 220 x 0.80"}}},
+        // ALPEK: no tangent line and no reactive line, still two empty lines.
+        {OverheadConductor::Alpek, OverheadPhase::Single, 26,
+         {{5, "Alpek Kablo Kesiti: 16"},
+          {6, "Cosinüs: 0.80"},
+          {7, ""},
+          {8, ""},
+          {9, "Yüzde(%) Olarak Gerilim Düşümü Hesabı:"},
+          {10, "%V = K Katsayısı x Hat Uzunluğu x Aktif Güç"},
+          {11, "%V = 4.64E-06 x 100 x 5000"},
+          {12, "%V = 2.85775"},
+          {17, "V = 2.85775 x 220 / 100"},
+          {21, "I = Güç / Gerilim x Cosinüs"}}},
+        {OverheadConductor::Alpek, OverheadPhase::Three, 26,
+         {{1, "Faz Durumu: Trifaze"}, {11, "%V = 4.64E-06 x 100 x 5000"}, {17, "V = 2.85775 x 380 / 100"},
+          {22, "I = 5000 / 1.73 x 220 x 0.80"}}},
+    };
+    for (const Variant& v : variants) {
+        OverheadReportInput in = copperExample();
+        in.conductor = v.conductor;
+        in.phase = v.phase;
+        const std::vector<std::string> lines = OverheadLineReport(in);
+        ASSERT_EQ(lines.size(), v.lineCount) << int(v.conductor) << int(v.phase);
+        for (const auto& [at, text] : v.lines)
+            EXPECT_EQ(lines[at], text) << int(v.conductor) << int(v.phase) << " line " << at + 1;
+    }
+}
+
+TEST(OverheadReport, TypedVoltageShowsWhereItIsUsed) {
+    // The volts are taken on the 220 V base; the typed voltage shows in the
+    // supply line and the current formula only.
+    OverheadReportInput in = copperExample();
+    in.voltage = 230;
+    in.current = "27.17";
+    const std::vector<std::string> lines = OverheadLineReport(in);
+    EXPECT_EQ(lines[2], "Gerilim: 230 Volt AC");
+    EXPECT_EQ(lines[19], "V = 2.85775 x 220 / 100");
+    EXPECT_EQ(lines[20], "V = 6.28705");
+    EXPECT_EQ(lines[24], "I = 5000 / 230 x 0.80");
+}
+
+TEST(OverheadReport, EmptyVerdictsGiveEmptyLinesAndAZeroCosineFails) {
+    OverheadReportInput in = copperExample();
+    in.dropVerdict.clear();
+    in.currentVerdict.clear();
+    const std::vector<std::string> lines = OverheadLineReport(in);
+    EXPECT_EQ(lines[15], "");
+    EXPECT_EQ(lines[27], "");
+    in.cosPhi = "-0.00";
+    EXPECT_THROW(OverheadLineReport(in), CalcError);
+    in.conductor = OverheadConductor::Alpek;
+    EXPECT_NO_THROW(OverheadLineReport(in));
+}

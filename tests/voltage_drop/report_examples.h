@@ -1,0 +1,80 @@
+#pragma once
+// The worked examples' reports, line by line, for the report builders and for
+// the files the windows write.
+#include <string>
+#include <vector>
+
+namespace vd {
+
+// Copper, single-phase 220 V, section "16", 100 m, 5000 W, cos 0.80.
+inline std::vector<std::string> CopperSinglePhaseReport() {
+    return {
+        "Havai Hatlarda Gerilim Düşümü Hesabı:",
+        "Faz Durumu: Monofaze",
+        "Gerilim: 220 Volt AC",
+        "Hat Uzunluğu: 100 Metre",
+        "Güç: 5000 Watt",
+        "Bakır İletken Kesiti: 16 mm²",
+        "Cosinüs: 0.80",
+        "Tanjant: 0.75",
+        "",
+        "",
+        "Yüzde(%) Olarak Gerilim Düşümü Hesabı:",
+        "%V = (K Katsayısı x Hat Uzunluğu x Aktif Güç) + (M Katsayısı x Hat Uzunluğu x Reaktif Güç)",
+        " * Reaktif Güç = Tanjant x Aktif Güç",
+        "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))",
+        "%V = 2.85775",
+        "5 V'dan Küçük Olduğundan Uygun",
+        "",
+        "Gerilim Düşümü Hesabı:",
+        "V = %V x Gerilim / 100",
+        "V = 2.85775 x 220 / 100",
+        "V = 6.28705",
+        "",
+        "Tesisin İhtiyaç Duyduğu Akım Hesabı:",
+        "I = Güç / Gerilim x Cosinüs",
+        "I = 5000 / 220 x 0.80",
+        "I = 28.41",
+        "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.",
+        "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun",
+    };
+}
+
+// 34.5 kV overhead line, post insulators, "3x HAWK (AWG 477)", 10000 kVA, 10 km.
+inline std::vector<std::string> HawkOverheadReport() {
+    return {
+        "Orta Gerilimde Gerilim Düşümü Hesabı:",
+        "Enerji Nakil Hattı Şekli: Havai",
+        "İşletme Gerilimi: 34.5 kV",
+        "Hat Tertibatı Şekli: Mesnet İzolatörlü",
+        "Çelik Özlü Alüminyum Cinsi: 3x HAWK (AWG 477)",
+        "Talep Gücü: 10000 kVA",
+        "Enerji Nakil Hattı Uzunluğu: 10 km",
+        "--------------------------------------------",
+        "Bağıl Gerilim Düşümü Hesabı:",
+        "e% = 0,0001 x K  x S x I",
+        "e% = 0,0001 x 0.202 x 10000 x 10",
+        "e% = 2.02",
+        "Yüzde 7'den Küçük Olduğundan Uygun",
+        "",
+        "Güç Kaybı Hesabı:",
+        "*P = 0,000001 x C x P^2 x I",
+        "*P = 0,000001 x 0.1 x 9000^2 x 10",
+        "*P = 81 kW",
+        "",
+        "Güç Kaybı Hesabı (YÜZDE):",
+        "*P% = (*P / P) x 100",
+        "*P% = ( 81 / 9000 ) x 100",
+        "*P% = 0.9",
+        "Yüzde 5'den Küçük Olduğundan Uygun",
+        "",
+        "Akım Taşıma Kapasitesi Kontrolü:",
+        "I = S / ( Kök3 x İşletme Gerilimi )",
+        "I = 10000 / ( 1,73 x 34.5 )",
+        "I = 167.35",
+        "3x HAWK (AWG 477)  Çelik Özlü Alüminyum İletkenin Akım Taşıma Kapasitesi 670 Amperdir.",
+        "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun",
+    };
+}
+
+} // namespace vd
