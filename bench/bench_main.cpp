@@ -159,6 +159,23 @@ int child(bool minimal, int argc, char** argv) {
                 timer->tick();
             std::printf("trench_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
         }
+        // The pole calculator's pull timers and the pole tables' catalogue
+        // timers, all five once, with nothing changed since the last tick.
+        {
+            std::vector<ui::PollingTimer*> timers;
+            for (const char* window : {"Form56", "Form58"})
+                if (ui::Form* f = ui::Registry::get(QString::fromLatin1(window)))
+                    for (const char* name : {"Timer1", "Timer2", "Timer3"})
+                        if (auto* timer = f->findChild<ui::PollingTimer*>(QString::fromLatin1(name)))
+                            timers.push_back(timer);
+            for (ui::PollingTimer* timer : timers)
+                timer->tick();
+            t.restart();
+            for (int i = 0; i < n; ++i)
+                for (ui::PollingTimer* timer : timers)
+                    timer->tick();
+            std::printf("poles_tick_us %.2f\n", t.nsecsElapsed() / 1e3 / n);
+        }
         // The load schedule timer keeps its rule inputs current: one tick with
         // nothing changed since the last.
         if (ui::Registry::has(QStringLiteral("Form44"))) {
@@ -254,6 +271,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s %14s %14s\n", "one tick of all polling timers (us)", "-", val(kor, "tick_us").c_str());
     std::printf("%-44s %14s %14s\n", "one unchanged tick, cable trench timer (us)", "-",
                 val(kor, "trench_tick_us").c_str());
+    std::printf("%-44s %14s %14s\n", "unchanged ticks, pole windows' timers (us)", "-",
+                val(kor, "poles_tick_us").c_str());
     std::printf("%-44s %14s %14s\n", "one unchanged tick, load schedule timer (us)", "-",
                 val(kor, "schedule_tick_us").c_str());
     const double idleAlone = std::stod("0" + val(kor, "idle")), idleAll = std::stod("0" + val(kor, "idle_all"));

@@ -73,12 +73,12 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     Frame1 = frame("Frame1", QStringLiteral("Hesaplama Seçeneği"), 120, 720, 3615, 615);
     Option1 = option("Option1", QStringLiteral("Gücü Biliyorum"), 120, 240, 1695, 255, Frame1);
     Option2 = option("Option2", QStringLiteral("Akımı Biliyorum"), 1920, 240, 1575, 255, Frame1);
-    voltages_ = cables_ui::addVoltageOptions(this, 3840, 720);
+    voltages_ = ui::addVoltageOptions(this, 3840, 720);
     Frame3 = voltages_.frame;
     Option5 = voltages_.option5, Option6 = voltages_.option6, Option4 = voltages_.option4;
     Option10 = voltages_.option10, Option3 = voltages_.option3;
     const auto conductors =
-        cables_ui::addConductorOptions(this, 6360, 720, QStringLiteral("İletkenin Özİletkenlik (Sm/mm²) Sabiti"));
+        ui::addConductorOptions(this, 6360, 720, QStringLiteral("İletkenin Özİletkenlik (Sm/mm²) Sabiti"));
     Frame4 = conductors.frame;
     Option7 = conductors.option7, Option8 = conductors.option8, Option9 = conductors.option9;
     Text2 = conductors.text2;
@@ -96,12 +96,12 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     Text3->setMaxLength(3);
     Text3->setText(QStringLiteral("3"));
     label("Label11", QStringLiteral("%"), 3300, 3150, 375, 255);
-    Image4 = cables_ui::picture(this, "Image4", 120, 3480, 975, 420, cables_ui::paintBentArrow);
+    Image4 = ui::picture(this, "Image4", 120, 3480, 975, 420, ui::paintBentArrow);
     Command4 = button("Command4", QStringLiteral("Not"), 1200, 3555, 975, 375);
     Label1 = label("Label1", QStringLiteral("Cosinüs Seçiniz"), 3840, 3120, 1830, 255);
     Combo1 = combo("Combo1", 3840, 3360, 1830, 315);
-    Image2 = cables_ui::picture(this, "Image2", 5685, 3420, 495, 225, cables_ui::paintCosPhi);
-    Image5 = cables_ui::picture(this, "Image5", 3840, 3735, 975, 420, cables_ui::paintBentArrow);
+    Image2 = ui::picture(this, "Image2", 5685, 3420, 495, 225, ui::paintCosPhi);
+    Image5 = ui::picture(this, "Image5", 3840, 3735, 975, 420, ui::paintBentArrow);
     Command6 = button("Command6", QStringLiteral("Not"), 4905, 3780, 735, 375);
     label("Label9", QStringLiteral("Gerilimi Giriniz"), 120, 4215, 3135, 255);
     Text7 = textBox("Text7", 120, 4440, 3135, 300);
@@ -109,13 +109,13 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     Label67 = label("Label67", QStringLiteral("Parelel Kablo Sayısını Seçiniz"), 3840, 4320, 3255, 255);
     Combo14 = combo("Combo14", 3840, 4560, 2175, 315);
     Label66 = label("Label66", QStringLiteral("Adet"), 6120, 4605, 495, 255);
-    Image1 = cables_ui::picture(this, "Image1", 6600, 4515, 525, 360, cables_ui::paintRightArrow);
+    Image1 = ui::picture(this, "Image1", 6600, 4515, 525, 360, ui::paintRightArrow);
     Command11 = button("Command11", QStringLiteral("Not"), 7200, 4515, 975, 375);
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 5040, 8655, 495);
     label("Label6", QStringLiteral("Hesaplanan Kesiti Değeri"), 120, 5760, 4215, 255);
     Text5 = resultBox("Text5", 120, 6000, 4215, 300);
     label("Label54", QStringLiteral("mm²"), 4395, 6030, 375, 255);
-    Image3 = cables_ui::picture(this, "Image3", 4800, 5955, 525, 360, cables_ui::paintRightArrow);
+    Image3 = ui::picture(this, "Image3", 4800, 5955, 525, 360, ui::paintRightArrow);
     Command5 = button("Command5", QStringLiteral("Not"), 5400, 5955, 1095, 375);
     Command10 = button("Command10", QStringLiteral("Rapor Ver"), 6600, 5955, 2175, 375);
     Text12 = resultBox("Text12", 6600, 6000, 1335, 285);
@@ -178,7 +178,7 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
         Label8->setText(QStringLiteral("A"));
         mn_Cos->setEnabled(true);
     }));
-    cables_ui::onVoltagePresets(rules_, voltages_, [this](const char* volts, bool editable, bool ac) {
+    ui::onVoltagePresets(rules_, voltages_, [this](const char* volts, bool editable, bool ac) {
         ui::press(Command3);
         applyVoltage(volts, editable, ac);
     });
@@ -209,7 +209,7 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
 }
 
 void Form31::buildMenus() {
-    const auto converters = cables_ui::addConverterMenus(this);
+    const auto converters = ui::addConverterMenus(this);
     a = converters.a, aa = converters.aa;
     mn_güç = converters.power, mn_gerilim = converters.voltage, mn_akım = converters.current;
     mn_uzunluk = converters.length, mn_alan = converters.area;
@@ -222,10 +222,10 @@ void Form31::buildMenus() {
         addItem(aaa, "mn_kabloakımduzelt", QStringLiteral("Kablo Akım Taşıma Düzeltme Faktörleri Bölümünü Aç"));
     mn_havai = addItem(aaa, "mn_havai", QStringLiteral("Havai Elektrik Hatlarında Gerilim Düşümü Bölümünü Aç"));
 
-    cables_ui::opensCompanion(Mn_GUCC, QStringLiteral("Form30"));
-    cables_ui::opensCompanion(mn_gerd, QStringLiteral("Form24"));
-    cables_ui::opensCompanion(mn_kabloakımduzelt, QStringLiteral("Form52"));
-    cables_ui::opensCompanion(mn_havai, QStringLiteral("Form32"));
+    ui::opensCompanion(Mn_GUCC, QStringLiteral("Form30"));
+    ui::opensCompanion(mn_gerd, QStringLiteral("Form24"));
+    ui::opensCompanion(mn_kabloakımduzelt, QStringLiteral("Form52"));
+    ui::opensCompanion(mn_havai, QStringLiteral("Form32"));
     connect(mn_Cos, &QAction::triggered, this, &Form31::mn_cos_Click);
     connect(mn_HPtoKW, &QAction::triggered, this, &Form31::mn_HPtoKW_Click);
 }
@@ -523,11 +523,11 @@ void Form31::heatingTick(Material material) {
             if (t.singlePhase != (ph == Phase::Single))
                 continue;
             const Verdict soil = Judge(current, n * values[i].soil);
-            cables_ui::showVerdict(t.soilVerdict, nullptr, soil, q(HeatingVerdictCaption(soil)));
+            ui::showVerdict(t.soilVerdict, nullptr, soil, q(HeatingVerdictCaption(soil)));
             if (material == Material::Aluminium && i == 0)
                 continue;  // the 2-core aluminium cable has no capacity in air
             const Verdict air = Judge(current, n * values[i].air);
-            cables_ui::showVerdict(t.airVerdict, nullptr, air, q(HeatingVerdictCaption(air)));
+            ui::showVerdict(t.airVerdict, nullptr, air, q(HeatingVerdictCaption(air)));
         }
     });
 }
@@ -561,7 +561,7 @@ void Form31::Timer6_Timer() {
             continue;
         ui::TrySilently([&] {
             const Verdict v = Judge(ui::Num(t.drop), DusumLimiti);
-            cables_ui::showVerdict(t.dropVerdict, t.drop, v, q(DropVerdictCaption(v, s(DusumLimitiText))));
+            ui::showVerdict(t.dropVerdict, t.drop, v, q(DropVerdictCaption(v, s(DusumLimitiText))));
         });
     }
 }
@@ -608,18 +608,18 @@ void Form31::Timer1_Timer() {
         ui::setIfChanged(Label72, demand);
         ui::setIfChanged(Label71, q(AacCapacityCaption(s(Combo15->currentText()), s(ui::Txt(AacAkim)))));
         const Verdict aac = Judge(current, AacAkim);
-        cables_ui::showVerdict(Label70, nullptr, aac, q(HeatingVerdictCaption(aac)));
+        ui::showVerdict(Label70, nullptr, aac, q(HeatingVerdictCaption(aac)));
         ui::setIfChanged(Text14, ui::Txt(OverheadDropPercent(AlpekK, 0, length, power, 0)));
         ui::setIfChanged(Label75, demand);
         ui::setIfChanged(Label76, q(AlpekCapacityCaption(s(alpekList->currentText()), s(ui::Txt(AlpekAkim)))));
         const Verdict alpek = Judge(current, AlpekAkim);
-        cables_ui::showVerdict(Label77, nullptr, alpek, q(HeatingVerdictCaption(alpek)));
+        ui::showVerdict(Label77, nullptr, alpek, q(HeatingVerdictCaption(alpek)));
     });
     // The drops are judged against 5 whatever the mode, from what the boxes hold.
     for (auto [box, verdict] : {std::pair{Text13, Label68}, std::pair{Text14, Label79}})
         ui::TrySilently([&] {
             const Verdict v = Judge(ui::Num(box), 5);
-            cables_ui::showVerdict(verdict, box, v, q(DropVerdictCaption(v, "5")));
+            ui::showVerdict(verdict, box, v, q(DropVerdictCaption(v, "5")));
         });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "cables/cable_ampacity.h"
 #include "cables/cross_section.h"
-#include "cables/widgets/cable_widgets.h"
+#include "ui/calculator_parts.h"
 #include "ui/form.h"
 
 #include <array>
@@ -92,8 +92,8 @@ private:
     int tabOnTopIndex() const;
     void fillFusePanel();
 
-    cables_ui::OptionRules rules_;
-    cables_ui::VoltageOptions voltages_;
+    ui::OptionRules rules_;
+    ui::VoltageOptions voltages_;
     ui::ReportGuard* report_ = nullptr;
     double lastSection_ = 0;  // the computed section of the last "Hesapla"
 

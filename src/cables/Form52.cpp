@@ -125,7 +125,7 @@ Form52::Form52() : ui::Form(QStringLiteral("Form52"), QStringLiteral("Kablo Akı
     connect(Command4, &QPushButton::clicked, this, &Form52::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form52::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Form52::Command6_Click);
-    cables_ui::opensCompanion(mn_akım, QStringLiteral("Form10"), 3);
+    ui::opensCompanion(mn_akım, QStringLiteral("Form10"), 3);
     setTwoModeButtons(Command3, Command6);
     setDefaultButton(Command1);
     setCancelButton(Command4);

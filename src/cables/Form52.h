@@ -1,5 +1,5 @@
 #pragma once
-#include "cables/widgets/cable_widgets.h"
+#include "ui/calculator_parts.h"
 #include "ui/form.h"
 
 #include <map>
@@ -50,6 +50,6 @@ private:
     void setSpacings(int laying);
     QRadioButton* wrapped(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent);
 
-    cables_ui::OptionRules rules_;
+    ui::OptionRules rules_;
     ui::ReportGuard* report_ = nullptr;
 };

@@ -40,8 +40,12 @@ Form49::Form49() : ui::Form(QStringLiteral("Form49"), QStringLiteral("Aydınlatm
     Combo2 = combo("Combo2", 7260, 780, 1200, 315);
     Label11 = label("Label11", QStringLiteral("Zemin Yansıtma/Geçirme Kaysayısını Seçiniz"), 4080, 1260, 3120, 435);
     Combo3 = combo("Combo3", 7260, 1320, 1200, 315);
-    for (QComboBox* c : {Combo1, Combo2, Combo3})
+    // The user may type a percentage as well as pick one; what is typed is
+    // read, never added to the lists.
+    for (QComboBox* c : {Combo1, Combo2, Combo3}) {
         c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
     Command5 = button("Command5", QStringLiteral("Yansıtma Geçirme Katsayı Tablosu"), 8640, 120, 1560, 1560);
 
     Text6 = input("Label13", QStringLiteral("Tesis İçin Gerekli Aydınlık Seviyesini Giriniz"), "Text6", "Label14",

@@ -1,5 +1,6 @@
 #include "installation/lighting.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/calc_error.h"
@@ -54,13 +55,18 @@ const std::array<RowBands, kRows>& RowBandTable() {
 }
 
 int ReflectanceTenths(const std::string& percentEntry) {
-    const double value = PercentValue(percentEntry);  // whole percent / 100
-    const long percent = std::lround(value * 100);
-    long tenths = percent / 10;
-    const long rest = percent % 10;
-    if (rest > 5 || (rest == 5 && tenths % 2 == 1))
+    // A typed entry may stand far outside the list or carry a fraction; every
+    // value above 100 % lands in the same bright bands, so it is held to a
+    // range where the whole-tenth count cannot overflow.
+    double percent = std::clamp(PercentValue(percentEntry) * 100, -1000.0, 1000.0);
+    const double whole = std::round(percent);
+    if (std::fabs(percent - whole) < 1e-9)
+        percent = whole;  // a listed entry, free of the division's noise
+    const double q = percent / 10, below = std::floor(q), rest = q - below;
+    int tenths = static_cast<int>(below);
+    if (rest > 0.5 || (rest == 0.5 && (tenths & 1) != 0))
         ++tenths;
-    return static_cast<int>(tenths);
+    return tenths;
 }
 
 int ColumnOf(double k) {

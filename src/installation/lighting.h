@@ -30,8 +30,9 @@ struct RowBands {
 const std::array<RowBands, kRows>& RowBandTable();
 
 // A reflectance entry of the percentage list ("%80") in whole tenths, the
-// tenth rounded half to even: "%5" 0, "%35" 4, "%65" 6, "%95" 10. Throws
-// CalcError for an entry without digits.
+// tenth rounded half to even: "%5" 0, "%35" 4, "%65" 6, "%95" 10. A typed
+// entry may carry a fraction ("%74.5" 7) or lie outside the list; values
+// are held to -100 .. 100 tenths. Throws CalcError for an entry without digits.
 int ReflectanceTenths(const std::string& percentEntry);
 
 // The column of a room index already rounded to one decimal (0-based).

@@ -194,11 +194,10 @@ void Form29::Command1_Click() {
                 for (size_t t = 0; t < totals_.size(); ++t)
                     ui::setIfChanged(totals_[t], int(t) == k ? text : QStringLiteral("0"));
         }
-        if (wires >= 2) {
-            const std::vector<double> sums = weights::TotalsPerType(types, masses);
+        // Type by type: an overflow in one total keeps the totals before it.
+        if (wires >= 2)
             for (size_t t = 0; t < totals_.size(); ++t)
-                ui::setIfChanged(totals_[t], ui::Txt(sums[t]));
-        }
+                ui::setIfChanged(totals_[t], ui::Txt(weights::TotalOfType(types, masses, int(t))));
     });
 }
 

@@ -37,10 +37,17 @@ double ThreeWireMass(double span, double spans, double kgPerMetre) {
 
 std::vector<double> TotalsPerType(const std::vector<int>& types, const std::vector<double>& masses) {
     std::vector<double> totals(AacWeightPerMetre().size(), 0.0);
-    for (size_t w = 0; w < types.size() && w < masses.size(); ++w)
-        if (types[w] >= 0 && size_t(types[w]) < totals.size())
-            totals[size_t(types[w])] = Finite(totals[size_t(types[w])] + masses[w]);
+    for (size_t t = 0; t < totals.size(); ++t)
+        totals[t] = TotalOfType(types, masses, int(t));
     return totals;
+}
+
+double TotalOfType(const std::vector<int>& types, const std::vector<double>& masses, int type) {
+    double total = 0;
+    for (size_t w = 0; w < types.size() && w < masses.size(); ++w)
+        if (types[w] == type)
+            total = Finite(total + masses[w]);
+    return total;
 }
 
 } // namespace korvalis::conductor_weights

@@ -36,4 +36,8 @@ double ThreeWireMass(double span, double spans, double kgPerMetre);
 // without a type (it adds nothing). Throws CalcError on overflow.
 std::vector<double> TotalsPerType(const std::vector<int>& types, const std::vector<double>& masses);
 
+// The same sum for one type position only, so that a caller can show each
+// total before the next one is summed. Throws CalcError on overflow.
+double TotalOfType(const std::vector<int>& types, const std::vector<double>& masses, int type);
+
 } // namespace korvalis::conductor_weights

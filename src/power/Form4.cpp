@@ -126,8 +126,10 @@ void paintLamination(QPainter& p, const QRect& r) {
 
 // Where the bobbin pattern's parts lie, in twips from the pattern's corner.
 struct PatternGeometry {
-    QRect flange{1620, 240, 3120, 1560};
-    QRect hole{2580, 720, 1200, 600};
+    // The flange starts far enough right that the margin boxes on its left,
+    // with their unit, stay clear of its dimension arrows.
+    QRect flange{2100, 240, 2640, 1560};
+    QRect hole{2880, 720, 1080, 600};
     QRect tube{6480, 240, 3240, 1560};  // four sides and an overlap strip
 };
 

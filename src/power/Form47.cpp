@@ -88,7 +88,11 @@ void paintTurbine(QPainter& p, const QRect& r) {
            QStringLiteral("Kanat"));
     leader(p, QPointF(cx + 13, hubY - 7), QPointF(right, hubY - 46), QStringLiteral("Dişli Kutusu"));
     leader(p, QPointF(cx + 35, hubY - 7), QPointF(right, hubY - 18), QStringLiteral("Jeneratör"));
-    leader(p, QPointF(cx + 8, r.bottom() - 80), QPointF(right, r.bottom() - 80), QStringLiteral("Kule"));
+    // The tower is named on its left: on the right the hub-height arrow
+    // runs down beside it.
+    const double towerY = r.bottom() - 80;
+    p.drawLine(QPointF(cx - 9, towerY), QPointF(r.left() + 62, towerY));
+    p.drawText(QPointF(r.left() + 34, towerY + 4), QStringLiteral("Kule"));
     // Rotor diameter and hub height.
     p.setPen(QPen(QColor(0, 0, 150), 1));
     const double x = r.left() + 18;

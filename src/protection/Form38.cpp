@@ -54,7 +54,6 @@ Form38::Form38() : ui::Form(QStringLiteral("Form38"), QStringLiteral("Sigorta De
     connect(Command4, &QPushButton::clicked, this, &Form38::Command4_Click);
     ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
     setDefaultButton(Command1);
-    setCancelButton(Command2);
 }
 
 void Form38::Form_Load() {

@@ -99,7 +99,6 @@ Form39::Form39()
     companion(mn_gucc, "Form30", -1);
     connect(mn_iletkenkesit, &QAction::triggered, this, [] { ui::DiameterToSection(ui::KesitRow(korvalis::kPiShort)); });
     setDefaultButton(Command1);
-    setCancelButton(Command5);
 }
 
 QLineEdit* Form39::inputRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,

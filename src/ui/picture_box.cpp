@@ -3,6 +3,7 @@
 #include "ui/form.h"
 #include "ui/twips.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -13,6 +14,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::clear() {
     shapes_.clear();
+    currentX_ = currentY_ = 0;
     update();
 }
 
@@ -26,8 +28,8 @@ void PictureBox::rectangle(int left, int top, int width, int height, const QColo
     update();
 }
 
-void PictureBox::circle(int cx, int cy, int radius, const QColor& colour, bool filled) {
-    shapes_.push_back({Shape::Circle, {QPoint(tw(cx), tw(cy)), QPoint(tw(radius), 0)}, colour, filled, 1, {}});
+void PictureBox::circle(int cx, int cy, int radius, const QColor& colour, bool filled, int widthPx) {
+    shapes_.push_back({Shape::Circle, {QPoint(tw(cx), tw(cy)), QPoint(tw(radius), 0)}, colour, filled, widthPx, {}});
     update();
 }
 
@@ -42,6 +44,12 @@ void PictureBox::polygon(const std::vector<QPoint>& pointsTwips, const QColor& c
 void PictureBox::text(int x, int y, const QString& t, const QColor& colour) {
     shapes_.push_back({Shape::Text, {QPoint(tw(x), tw(y))}, colour, false, 1, t});
     update();
+}
+
+void PictureBox::print(const QString& t, const QColor& colour) {
+    text(int(std::lround(currentX_)), int(std::lround(currentY_)), t, colour);
+    currentX_ = 0;
+    currentY_ += toTwips(QFontMetrics(font()).height());
 }
 
 void PictureBox::resistor(int x1, int y1, int x2, int y2, int boxWidth) {

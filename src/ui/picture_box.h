@@ -22,10 +22,20 @@ public:
     void clear();
     void line(int x1, int y1, int x2, int y2, const QColor& colour = Qt::black, int widthPx = 1);
     void rectangle(int left, int top, int width, int height, const QColor& colour = Qt::black, bool filled = false);
-    void circle(int cx, int cy, int radius, const QColor& colour = Qt::black, bool filled = false);
+    void circle(int cx, int cy, int radius, const QColor& colour = Qt::black, bool filled = false, int widthPx = 1);
     void polygon(const std::vector<QPoint>& pointsTwips, const QColor& colour = Qt::black, bool filled = false);
     // Text whose top-left corner stands at (x, y).
     void text(int x, int y, const QString& text, const QColor& colour = Qt::black);
+
+    // The text position (twips): where print() writes next. clear() takes it
+    // back to the top-left corner.
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+    // Writes text with its top-left corner at the text position, then moves
+    // the position to the start of the next line.
+    void print(const QString& text, const QColor& colour = Qt::black);
 
     // A resistor symbol on the segment from (x1, y1) to (x2, y2): wires at
     // both ends and a box of the given width (twips) in the middle third.
@@ -48,6 +58,7 @@ private:
         QString text;
     };
     std::vector<Shape> shapes_;
+    double currentX_ = 0, currentY_ = 0;
 };
 
 // The small ohm sign that stands as the unit mark of resistance boxes, with

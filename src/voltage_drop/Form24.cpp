@@ -47,18 +47,18 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     Text7 = textBox("Text7", 120, 3060, 3135, 300);
     label("Label13", QStringLiteral("V"), 3360, 3075, 375, 255);
 
-    const auto voltages = cables_ui::addVoltageOptions(this, 3840, 120);
+    const auto voltages = ui::addVoltageOptions(this, 3840, 120);
     Frame3 = voltages.frame;
     Option5 = voltages.option5, Option6 = voltages.option6, Option4 = voltages.option4;
     Option10 = voltages.option10, Option3 = voltages.option3;
     Label1 = label("Label1", QStringLiteral("Cosinüs Seçiniz"), 3840, 2520, 1830, 255);
     Combo1 = combo("Combo1", 3840, 2760, 1830, 315);
-    Image3 = cables_ui::picture(this, "Image3", 5685, 2820, 495, 225, cables_ui::paintCosPhi);
-    Image2 = cables_ui::picture(this, "Image2", 3840, 3135, 975, 420, cables_ui::paintBentArrow);
+    Image3 = ui::picture(this, "Image3", 5685, 2820, 495, 225, ui::paintCosPhi);
+    Image2 = ui::picture(this, "Image2", 3840, 3135, 975, 420, ui::paintBentArrow);
     Command6 = button("Command6", QStringLiteral("Not"), 4905, 3180, 735, 375);
 
     const auto conductors =
-        cables_ui::addConductorOptions(this, 6360, 120, QStringLiteral("İletkenin Özİletkenlik (Sm/mm2) Sabiti"));
+        ui::addConductorOptions(this, 6360, 120, QStringLiteral("İletkenin Özİletkenlik (Sm/mm2) Sabiti"));
     Frame4 = conductors.frame;
     Option7 = conductors.option7, Option8 = conductors.option8, Option9 = conductors.option9;
     Text2 = conductors.text2;
@@ -66,7 +66,7 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     label("Label67", QStringLiteral("Parelel Kablo Sayısını Seçiniz"), 6360, 3000, 2415, 255);
     Combo4 = combo("Combo4", 6360, 3240, 1500, 315);
     label("Label66", QStringLiteral("Adet"), 7920, 3285, 615, 255);
-    Image1 = cables_ui::picture(this, "Image1", 6360, 3630, 525, 360, cables_ui::paintRightArrow);
+    Image1 = ui::picture(this, "Image1", 6360, 3630, 525, 360, ui::paintRightArrow);
     Command11 = button("Command11", QStringLiteral("Not"), 6960, 3615, 975, 375);
 
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 4140, 8655, 495);
@@ -103,7 +103,7 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
         Label5->setText(QStringLiteral("Akımı Giriniz"));
         Label8->setText(QStringLiteral("A"));
     });
-    cables_ui::onVoltagePresets(rules_, voltages,
+    ui::onVoltagePresets(rules_, voltages,
                                 [this](const char* volts, bool editable, bool ac) { applyVoltage(volts, editable, ac); });
     rules_.on(Option7, [this] { applyConductor("56", false, true); });
     rules_.on(Option8, [this] { applyConductor("35", false, false); });
@@ -128,7 +128,7 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
 }
 
 void Form24::buildMenus() {
-    const auto converters = cables_ui::addConverterMenus(this);
+    const auto converters = ui::addConverterMenus(this);
     a = converters.a, aa = converters.aa;
     mn_güç = converters.power, mn_gerilim = converters.voltage, mn_akım = converters.current;
     mn_uzunluk = converters.length, mn_alan = converters.area;
@@ -143,10 +143,10 @@ void Form24::buildMenus() {
     mn_kabloakımduzelt =
         addItem(aaaaa, "mn_kabloakımduzelt", QStringLiteral("Kablo Akım Taşıma Düzeltme Faktörleri Bölümünü Aç"));
 
-    cables_ui::opensCompanion(mn_cokkesit, QStringLiteral("Form25"), 12);
-    cables_ui::opensCompanion(mn_gucc, QStringLiteral("Form30"));
-    cables_ui::opensCompanion(mn_kesH, QStringLiteral("Form31"));
-    cables_ui::opensCompanion(mn_kabloakımduzelt, QStringLiteral("Form52"));
+    ui::opensCompanion(mn_cokkesit, QStringLiteral("Form25"), 12);
+    ui::opensCompanion(mn_gucc, QStringLiteral("Form30"));
+    ui::opensCompanion(mn_kesH, QStringLiteral("Form31"));
+    ui::opensCompanion(mn_kabloakımduzelt, QStringLiteral("Form52"));
     connect(mn_İletkenKesit, &QAction::triggered, this, [] {
         ui::MenuCalcRow row = ui::KesitRow(3.14);
         row.failure = QStringLiteral("DEĞERİ GİRİNİZ");
@@ -274,7 +274,7 @@ void Form24::calculate() {
         checkedRun_.reset();
     }
     const Verdict v = PercentVerdict(ui::Num(Text6));
-    cables_ui::showVerdict(Label12, Text6, v, q(DropVerdictCaption(v, "5")));
+    ui::showVerdict(Label12, Text6, v, q(DropVerdictCaption(v, "5")));
 }
 
 void Form24::Command3_Click() {

@@ -1,7 +1,7 @@
 #pragma once
 #include "cables/cable_ampacity.h"
 #include "cables/cross_section.h"
-#include "cables/widgets/cable_widgets.h"
+#include "ui/calculator_parts.h"
 #include "ui/form.h"
 
 #include <optional>
@@ -50,7 +50,7 @@ private:
     korvalis::cables::Known known() const;
     void calculate();
 
-    cables_ui::OptionRules rules_;
+    ui::OptionRules rules_;
     ui::ReportGuard* report_ = nullptr;
     // The options of the last "Hesapla" that stored a check current; the
     // heating verdicts hold only while the window still has them.

@@ -14,7 +14,7 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 #include "ui/trig_boxes.h"
-#include "voltage_drop/widgets/line_verdict.h"
+#include "ui/calculator_parts.h"
 
 #include <QPainter>
 
@@ -269,10 +269,10 @@ void Form32::Command1_Click() {
         ui::setIfChanged(Label6, ui::q(korvalis::OverheadCapacitySentence(c, ui::s(sectionLists_[size_t(k)]->currentText()), coef.iz)));
         CaseCurrent[size_t(k)] = korvalis::OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U);
         const korvalis::Verdict current = korvalis::Judge(CaseCurrent[size_t(k)], coef.iz);
-        voltage_drop::ShowLineVerdict(Label9, Text2, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
+        ui::showVerdict(Label9, Text2, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
         const korvalis::Verdict drop = korvalis::Judge(ui::Num(Text6), 5);
         ui::setVisibleIfChanged(Label12, true);
-        voltage_drop::ShowLineVerdict(Label12, Text6, drop, ui::q(korvalis::OverheadDropVerdict(drop)));
+        ui::showVerdict(Label12, Text6, drop, ui::q(korvalis::OverheadDropVerdict(drop)));
     });
     if (done)
         reportGuard->arm();

@@ -9,7 +9,7 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 #include "voltage_drop/widgets/line_drawings.h"
-#include "voltage_drop/widgets/line_verdict.h"
+#include "ui/calculator_parts.h"
 
 KORVALIS_REGISTER_FORM(Form33);
 
@@ -41,12 +41,8 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
         {mn_guc, {"Form10", 5}}, {mn_akım, {"Form10", 3}}, {mn_uzunluk, {"Form12", 0}},
         {mn_gucc, {"Form30", -1}}, {mn_akımtasımaduzeltme, {"Form52", -1}},
     };
-    for (const auto& [item, target] : companions) {
-        const QString name = QString::fromLatin1(target.first);
-        // A companion not built into the program leaves its item disabled.
-        item->setEnabled(ui::Registry::has(name));
-        ui::ConnectCompanionOpener(item, name, target.second);
-    }
+    for (const auto& [item, target] : companions)
+        ui::ConnectCompanionOpener(item, QString::fromLatin1(target.first), target.second);
 
     Frame1 = frame("Frame1", QStringLiteral("Enerji Nakil Hattı Seçeneği"), 120, 60, 3435, 735);
     Option1 = option("Option1", QStringLiteral("Havai"), 180, 330, 1500, 255, Frame1);
@@ -203,16 +199,16 @@ void Form33::Command1_Click() {
         ui::setIfChanged(Text6, ui::Txt(korvalis::MvCurrent(ui::Num(Text1), co.u)));
         P = korvalis::MvActivePower(ui::Num(Text1));
         const korvalis::Verdict drop = korvalis::Judge(ui::Num(Text3), 7);
-        voltage_drop::ShowLineVerdict(Label11, Text3, drop, ui::q(korvalis::MvDropVerdict(drop)));
+        ui::showVerdict(Label11, Text3, drop, ui::q(korvalis::MvDropVerdict(drop)));
         const korvalis::Verdict loss = korvalis::Judge(ui::Num(Text5), 5);
-        voltage_drop::ShowLineVerdict(Label12, Text5, loss, ui::q(korvalis::MvLossVerdict(loss)));
+        ui::showVerdict(Label12, Text5, loss, ui::q(korvalis::MvLossVerdict(loss)));
         const MvLineType type = lineType();
         const std::string item = ui::s(conductorList()->currentText());
         ui::setIfChanged(Label13, ui::q(korvalis::MvCapacitySentence(type, item, co.iz)));
         ConductorText = korvalis::MvConductorText(type, item);
         I = korvalis::MvCurrent(ui::Num(Text1), co.u);
         const korvalis::Verdict current = korvalis::Judge(I, co.iz);
-        voltage_drop::ShowLineVerdict(Label14, Text6, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
+        ui::showVerdict(Label14, Text6, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
         for (QLabel* l : {Label11, Label12, Label13, Label14})
             ui::setVisibleIfChanged(l, true);
     });

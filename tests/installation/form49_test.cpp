@@ -195,6 +195,50 @@ TEST(Form49, RefusedCalculations) {
     EXPECT_TRUE(f->Command4->isEnabled());
 }
 
+// The reflectance lists take a typed entry as well as a picked one. Typing
+// never adds to the lists, and a typed entry is read like a listed one.
+TEST(Form49, TypedReflectances) {
+    const struct {
+        const char* ceiling;
+        double n;  // 0 when refused
+    } cases[] = {
+        {"%75", 0.38},       // 0.8: a bright ceiling, row 2
+        {"%65", 0.31},       // 0.6: the middle band, row 6
+        {"%120", 0.38},      // above the list still counts as bright
+        {"%1e12", 0.38},     // however far above
+        {"%1e13", 0.38},
+        {"%abc", 0},         // unreadable
+        {"%35", 0.31},       // 0.4, half to even: the middle band
+        {"%25", 0.24},       // 0.2: a dark ceiling, row 10
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ceiling);
+        Form49* f = window();
+        ui::press(f->Command3);
+        f->n = 0;
+        fill(f, "10", "5", "3.85", "300", "3350");
+        dialogs().reset();
+        QLineEdit* edit = f->Combo1->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.ceiling));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(f->Combo1->currentText(), QString::fromLatin1(c.ceiling));
+        for (QComboBox* list : {f->Combo1, f->Combo2, f->Combo3})
+            EXPECT_EQ(list->count(), 100);
+        ui::press(f->Command1);
+        if (c.n == 0) {
+            EXPECT_EQ(dialogs().boxes.size(), 1u);
+            EXPECT_EQ(f->Text8->text(), QString());
+        } else {
+            EXPECT_TRUE(dialogs().boxes.empty());
+            EXPECT_EQ(f->n, c.n);
+        }
+        ui::press(f->Command3);
+        EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("%80"));
+    }
+}
+
 TEST(Form49, EmptyInputsTurnRed) {
     Form49* f = window();
     wh::type(f->Text1, "10");

@@ -166,6 +166,26 @@ TEST(Form29, WiresWithoutATypeAreSkippedSilently) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// An overflow in one total stops the calculation there: the wires and the
+// totals before it show their new texts, the later totals keep the old ones.
+TEST(Form29, OverflowInATotalKeepsTheTotalsBeforeIt) {
+    Form29* f = window();
+    ui::press(f->Option3);
+    f->Combo1->setCurrentIndex(0);  // ROSE
+    f->Combo2->setCurrentIndex(7);  // OXLIP
+    f->Combo3->setCurrentIndex(7);  // OXLIP: each wire fits a double, their sum does not
+    f->Text1->setText(QStringLiteral("1") + QString(308, QLatin1Char('0')));
+    f->Text2->setText(QStringLiteral("5"));
+    for (QLineEdit* b : {f->Text8, f->Text9, f->Text10, f->Text14, f->Text15, f->Text16, f->Text17, f->Text18})
+        b->setText(QStringLiteral("old"));
+    ui::press(f->Command1);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ..."));
+    EXPECT_EQ(masses(f).mid(0, 3), (QStringList{"2.9575E+307", "1.4943E+308", "1.4943E+308"}));
+    const QString z = QStringLiteral("0");
+    EXPECT_EQ(totals(f), (QStringList{"2.9575E+307", z, z, z, z, z, z, "old"}));
+}
+
 TEST(Form29, MediumVoltageLineThroughTheControls) {
     const char* at40[] = {"10.4772", "13.1952", "16.6092", "20.9796", "26.4624",
                           "42.0936", "66.5616", "75.0192", "119.0712"};

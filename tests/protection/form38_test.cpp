@@ -4,6 +4,9 @@
 #include "shell/Form1.h"
 #include "ui/navigation.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace {
 
 using testing_support::dialogs;
@@ -128,6 +131,17 @@ TEST(Form38, ClearRestoresTheStart) {
     EXPECT_EQ(f->Combo1->currentIndex(), 1);
     for (QComboBox* list : {f->Combo2, f->Combo3, f->Combo4})
         EXPECT_EQ(list->currentIndex(), 0);
+}
+
+// Only the clear button clears: Escape leaves what was typed.
+TEST(Form38, EscapeKeepsTheTypedCurrents) {
+    Form38* f = window();
+    wh::type(f->Text1, "10");
+    wh::type(f->Text2, "16");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f, &esc);
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("16"));
 }
 
 TEST(Form38, OpensFromTheMainMenuAndReturns) {

@@ -6,6 +6,9 @@
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace {
 
 using testing_support::dialogs;
@@ -183,6 +186,16 @@ TEST(Form39, ClearEmptiesEveryBoxAndHidesTheChecks) {
     for (QComboBox* list : {f->Combo1, f->Combo2, f->Combo3, f->Combo4})
         EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(f->Combo5->currentIndex(), 1);
+}
+
+// Only the clear button clears: Escape leaves the nine boxes as typed.
+TEST(Form39, EscapeKeepsTheTypedValues) {
+    Form39* f = window();
+    enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f, &esc);
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("1000"));
+    EXPECT_EQ(f->Text10->text(), QStringLiteral("100"));
 }
 
 TEST(Form39, SectionMenuCalculator) {

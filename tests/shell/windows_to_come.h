@@ -5,6 +5,4 @@
 #include <QStringList>
 
 inline const QStringList kWindowsToCome = {
-    QStringLiteral("Form56"),
-    QStringLiteral("Form58"),
 };

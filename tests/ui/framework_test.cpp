@@ -2,11 +2,13 @@
 #include "ui/controls.h"
 #include "ui/default_buttons.h"
 #include "ui/navigation.h"
+#include "ui/picture_box.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/report.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QtTest/QTest>
@@ -351,4 +353,45 @@ TEST(Framework, OuterWidthAndHeightCountTheFrame) {
     f.setOuterWidthTwips(3870);
     EXPECT_EQ(ui::toTwips(f.frameGeometry().width()), 3870);
     EXPECT_EQ(ui::toTwips(f.frameGeometry().height()), 4650);
+}
+
+namespace {
+int darkPixels(QWidget& w) {
+    QImage img(w.size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    w.render(&img);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qGray(img.pixel(x, y)) < 128;
+    return n;
+}
+} // namespace
+
+TEST(PictureBox, PrintMovesTheTextPositionToTheNextLine) {
+    ui::PictureBox box;
+    box.resize(200, 200);
+    box.setCurrentX(300);
+    box.setCurrentY(1500);
+    box.print(QStringLiteral(" 0"));
+    EXPECT_EQ(box.currentX(), 0);
+    const double lineHeight = box.currentY() - 1500;
+    EXPECT_GT(lineHeight, 0);
+    // A coordinate left alone keeps the position the last print left.
+    box.setCurrentY(600);
+    box.print(QStringLiteral("90"));
+    EXPECT_EQ(box.currentY(), 600 + lineHeight);
+    EXPECT_EQ(box.shapeCount(), 2);
+    box.clear();
+    EXPECT_EQ(box.currentX(), 0);
+    EXPECT_EQ(box.currentY(), 0);
+}
+
+TEST(PictureBox, CirclesTakeTheirPenWidth) {
+    ui::PictureBox thin, thick;
+    thin.resize(100, 100);
+    thick.resize(100, 100);
+    thin.circle(750, 750, 450);
+    thick.circle(750, 750, 450, Qt::black, false, 2);
+    EXPECT_GT(darkPixels(thick), darkPixels(thin) * 3 / 2);
 }

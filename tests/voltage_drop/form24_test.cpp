@@ -116,6 +116,19 @@ TEST(Form24, WorkedExamples) {
     }
 }
 
+TEST(Form24, PercentDropExactlyAtTheLimitHasNoVerdict) {
+    auto* p = wh::openShown<Form24>();
+    // direct current, 2.5 mm² copper, 110 V: 10 m and 4235 W give exactly 5 %
+    auto* f = calculated({p->Option1, p->Option3, p->Option7, "10", "5000", 1, 0});
+    ASSERT_EQ(f->Label12->text(), "5 V'dan Büyük Olduğundan Uygun Değil");
+    wh::type(f->Text4, "4235");
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text6->text(), "5");
+    EXPECT_EQ(f->Label12->text(), "");
+    EXPECT_TRUE(wh::isWindowColour(f->Text6));
+    EXPECT_TRUE(f->Command5->isEnabled());
+}
+
 TEST(Form24, HeatingLinesAndCaptions) {
     auto* p = wh::openShown<Form24>();
     auto* f = calculated({p->Option1, p->Option5, p->Option7, "100", "2000", 1, 0});

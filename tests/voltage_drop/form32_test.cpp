@@ -402,6 +402,11 @@ TEST_F(Form32Test, CompanionsOpenOnTheirTabsAndCloseOnReturn) {
         EXPECT_FALSE(ui::form(QString::fromLatin1(w))->isVisible()) << w;
 }
 
+// Companions never opened are loaded by the return and stay hidden.
+TEST_F(Form32Test, ReturnLoadsAndHidesCompanionsNeverOpened) {
+    vd::returnLoadsAndHidesCompanions(f, f->Command2, {"Form10", "Form12", "Form25", "Form30"});
+}
+
 TEST_F(Form32Test, OpensAsASectionFromBothMenusAndReturns) {
     vd::opensFromMenusAndReturns(f, f->Command2, {{"Form1", "mn_havai"}, {"Form23", "Command11"}}, [&] {
         EXPECT_FALSE(f->Command2->isHidden());

@@ -332,16 +332,19 @@ TEST_F(Form33Test, CompanionsOpenAndCloseOnReturn) {
     f->mn_gucc->trigger();
     EXPECT_TRUE(ui::form("Form30")->isVisible());
     EXPECT_TRUE(wh::buttonOf("Form30", "Command3")->isHidden());
-    EXPECT_EQ(f->mn_akımtasımaduzeltme->isEnabled(), ui::Registry::has(QStringLiteral("Form52")));
     ui::press(f->Command2);
     EXPECT_TRUE(ui::form("Form1")->isVisible());
     EXPECT_FALSE(f->isVisible());
-    for (const char* w : {"Form10", "Form12", "Form30"})
+    for (const char* w : {"Form10", "Form12", "Form30", "Form52"})
         EXPECT_FALSE(ui::form(QString::fromLatin1(w))->isVisible()) << w;
 }
 
+// Companions never opened are loaded by the return and stay hidden.
+TEST_F(Form33Test, ReturnLoadsAndHidesCompanionsNeverOpened) {
+    vd::returnLoadsAndHidesCompanions(f, f->Command2, {"Form10", "Form12", "Form30", "Form52"});
+}
+
 TEST_F(Form33Test, CorrectionFactorsOpenAsACompanion) {
-    SKIP_UNLESS_REGISTERED("Form52");
     f->showWindow();
     ASSERT_TRUE(f->mn_akımtasımaduzeltme->isEnabled());
     f->mn_akımtasımaduzeltme->trigger();

@@ -38,6 +38,20 @@ void opensFromMenusAndReturns(ui::Form* window, QAbstractButton* back,
     }
 }
 
+// "Ana Menüye Dön" pressed before any companion was opened: each companion is
+// loaded by the return and stays hidden.
+inline void returnLoadsAndHidesCompanions(ui::Form* window, QAbstractButton* back,
+                                          std::initializer_list<const char*> companions) {
+    window->showWindow();
+    for (const char* w : companions)
+        ASSERT_FALSE(ui::Registry::isLoaded(QString::fromLatin1(w))) << w;
+    ui::press(back);
+    for (const char* w : companions) {
+        EXPECT_TRUE(ui::Registry::isLoaded(QString::fromLatin1(w))) << w;
+        EXPECT_FALSE(ui::form(QString::fromLatin1(w))->isVisible()) << w;
+    }
+}
+
 // Presses the report button with the Save As dialog answered by a file of the
 // test's folder, written in the Turkish code page; returns the file's path.
 inline QString saveReport(QAbstractButton* reportButton, const char* fileName) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "cables/cross_section.h"
+#include "common/verdict.h"
 
 #include <QHash>
 #include <QString>
@@ -16,12 +16,15 @@ class QRect;
 class QString;
 class QWidget;
 
-namespace ui { class CommandButton; class Form; class PaintedPicture; }
+// What the line and cable calculators share: their small pictures, the
+// verdict writer, the voltage and conductor option frames, the converter menus
+// and the option rules that also run when code selects an option that is
+// selected already.
+namespace ui {
 
-// Qt pieces the cable windows share: their small pictures, the verdict
-// writer and the option rules that also run when code selects an option
-// that is selected already.
-namespace cables_ui {
+class CommandButton;
+class Form;
+class PaintedPicture;
 
 // The small bitmaps of the calculators, drawn by code.
 void paintRightArrow(QPainter& p, const QRect& r);  // blue arrow to the right
@@ -83,4 +86,4 @@ ConverterMenus addConverterMenus(ui::Form* f);
 // disabled while the target is not built into the program.
 void opensCompanion(QAction* item, const QString& target, int tab = -1);
 
-} // namespace cables_ui
+} // namespace ui

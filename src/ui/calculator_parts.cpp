@@ -1,4 +1,4 @@
-#include "cables/widgets/cable_widgets.h"
+#include "ui/calculator_parts.h"
 
 #include "common/value_lists.h"
 #include "ui/colors.h"
@@ -15,7 +15,7 @@
 #include <QPainterPath>
 #include <QRadioButton>
 
-namespace cables_ui {
+namespace ui {
 
 namespace {
 const QColor kArrowBlue(0, 70, 200);
@@ -166,4 +166,4 @@ void opensCompanion(QAction* item, const QString& target, int tab) {
     ui::ConnectCompanionOpener(item, target, tab);
 }
 
-} // namespace cables_ui
+} // namespace ui

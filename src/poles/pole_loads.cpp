@@ -1,0 +1,224 @@
+#include "poles/pole_loads.h"
+
+#include "common/calc_error.h"
+#include "common/checked.h"
+#include "common/number_format.h"
+#include "common/value_lists.h"
+
+#include <cmath>
+
+namespace korvalis::poles {
+
+const std::vector<double>& StandardTopForceSeries() {
+    static const std::vector<double> series = [] {
+        std::vector<double> s;
+        for (int f = 200; f <= 5000; f += 100)
+            s.push_back(f);
+        return s;
+    }();
+    return series;
+}
+
+std::vector<std::string> StandardTopForceTexts() {
+    std::vector<std::string> texts;
+    for (double f : StandardTopForceSeries())
+        texts.push_back(NumberToText(f));
+    return texts;
+}
+
+int StandardTopForceIndex(double force) { return FirstGreaterIndex(StandardTopForceSeries(), force); }
+
+namespace {
+
+double degreeToRadian() { return 4 * std::atan(1.0) / 180; }
+
+struct Components {
+    double x, y;
+};
+
+// Line 1 pulls along its own direction; the others at their angles. The
+// rounding to 10 decimals removes the residues of cos and sin, so equal
+// opposite pulls give exactly 0.
+Components Sum(const std::vector<double>& pulls, const std::vector<double>& radians) {
+    double x = pulls[0], y = 0;
+    for (size_t k = 1; k < pulls.size(); ++k)
+        x += pulls[k] * std::cos(radians[k - 1]);
+    for (size_t k = 1; k < pulls.size(); ++k)
+        y += pulls[k] * std::sin(radians[k - 1]);
+    return {RoundToDecimals(Finite(x), 10), RoundToDecimals(Finite(y), 10)};
+}
+
+double Resultant(Components c) { return RoundToDecimals(Sqrt(Finite(Mul(c.x, c.x) + Mul(c.y, c.y))), 2); }
+double Magnitudes(Components c) { return RoundToDecimals(std::fabs(c.x) + std::fabs(c.y), 2); }
+
+// Two lines at 136 to 225 degrees pull nearly against each other: the steel
+// pole takes the resultant there.
+double SteelForce(const PoleLines& lines, Components c) {
+    if (lines.pulls.size() == 2) {
+        const double a = TextToNumber(lines.angleTexts[0]);
+        if (a >= 136 && a <= 225)
+            return Resultant(c);
+    }
+    return Magnitudes(c);
+}
+
+std::vector<double> Radians(const PoleLines& lines) {
+    std::vector<double> r;
+    for (size_t k = 1; k < lines.pulls.size(); ++k)
+        r.push_back(LeadingNumber(lines.angleTexts.at(k - 1)) * degreeToRadian());
+    return r;
+}
+
+TopForces OneLine(double pull) {
+    const double x = RoundToDecimals(pull * std::cos(180 * degreeToRadian()), 10);
+    const double f = RoundToDecimals(Sqrt(Mul(x, x)), 2);
+    return {f, f};
+}
+
+void CheckShape(const PoleLines& lines) {
+    const size_t n = lines.pulls.size();
+    if (n < 1 || n > 6 || lines.breakFactors.size() < n || lines.angleTexts.size() + 1 < n)
+        throw CalcError("pole lines");
+}
+
+}  // namespace
+
+TopForces IntactTopForce(const PoleLines& lines) {
+    CheckShape(lines);
+    if (lines.pulls.size() == 1)
+        return OneLine(lines.pulls[0]);
+    const Components c = Sum(lines.pulls, Radians(lines));
+    const double concrete = Resultant(c);
+    return {concrete, SteelForce(lines, c)};
+}
+
+TopForces BreakTopForce(const PoleLines& lines) {
+    CheckShape(lines);
+    const size_t n = lines.pulls.size();
+    if (n == 1)
+        return OneLine(lines.pulls[0]);
+    const std::vector<double> radians = Radians(lines);
+    TopForces max{0, 0};
+    for (size_t j = 0; j <= n; ++j) {
+        std::vector<double> q = lines.pulls;
+        if (j > 0)
+            q[j - 1] = q[j - 1] * lines.breakFactors[j - 1];
+        const Components c = Sum(q, radians);
+        const double concrete = Resultant(c);
+        if (max.concrete < concrete)
+            max.concrete = concrete;
+        const double steel = SteelForce(lines, c);
+        if (max.steel < steel)
+            max.steel = steel;
+    }
+    return max;
+}
+
+namespace {
+
+// Bands of whole hundreds: 100N-99 to 100N names N.
+std::optional<std::string> hundredsBand(double v, const char* prefix) {
+    for (int n = 3; n <= 30; ++n)
+        if (v >= 100 * n - 99 && v <= 100 * n)
+            return prefix + NumberToText(n);
+    return std::nullopt;
+}
+
+struct Band {
+    double from, to;
+    const char* name;
+};
+
+std::optional<std::string> inBands(const std::vector<Band>& bands, double v) {
+    for (const Band& b : bands)
+        if (v >= b.from && v <= b.to)
+            return std::string(b.name);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ConcreteDesignation(LineType type, std::optional<double> force) {
+    if (!force)
+        return std::string();
+    const double v = *force;
+    // No standard concrete pole carries more than 3000 kg.
+    if (v > 3000)
+        return std::string();
+    if (type == LineType::LowVoltage) {
+        if (v >= 0 && v <= 200)
+            return std::string("9,3/2");
+        return hundredsBand(v, "9,3/");
+    }
+    if (v >= 0 && v < 201)
+        return std::string("11/2");
+    return hundredsBand(v, "11/");
+}
+
+std::optional<std::string> SteelDesignation(LineType type, std::optional<double> force) {
+    if (!force)
+        return std::string();
+    static const std::vector<Band> lowVoltage = {
+        {0, 200, "6,5U"},     {201, 300, "8I"},   {301, 400, "8U"},   {401, 500, "10I"},
+        {501, 700, "10U"},    {701, 900, "12I"},  {901, 1000, "K1"},  {1001, 1200, "12U"},
+        {1201, 2000, "K2"},   {2001, 3000, "K3"}, {3001, 4000, "K4"}, {4001, 5000, "K5"},
+    };
+    static const std::vector<Band> common = {
+        {0, 243, "10I\""},     {244, 258, "8U\""},     {259, 400, "10U\""},    {401, 600, "12I\""},
+        {601, 800, "12U\""},   {801, 1300, "K2\""},    {1301, 2000, "K3\""},   {2001, 2700, "K4\""},
+        {2701, 4400, "K5\""},
+    };
+    if (type == LineType::Common && *force > 4400)
+        return std::string();  // above the strongest common-line steel pole (4432 kg)
+    return inBands(type == LineType::LowVoltage ? lowVoltage : common, *force);
+}
+
+Segment ReferenceRay(float cx, float cy) { return {cx, cy, cx - 2000, cy}; }
+
+std::optional<Segment> LineRay(double a, float cx, float cy) {
+    if (a >= 1 && a <= 90) {
+        const double d = a * 22.22;
+        return Segment{float(cx - (2000 - d)), float(cy - d), cx, cy};
+    }
+    if (a >= 91 && a <= 180) {
+        const double d = (a - 90) * 22.22;
+        return Segment{cx, cy, float(cx + d), float(cy - (2000 - d))};
+    }
+    if (a >= 181 && a <= 270) {
+        const double d = (a - 180) * 22.22;
+        return Segment{cx, cy, float(cx + (2000 - d)), float(cy + d)};
+    }
+    if (a >= 271 && a <= 360) {
+        const double d = (a - 270) * 22.22;
+        return Segment{cx, cy, float(cx - d), float(cy + (2000 - d))};
+    }
+    return std::nullopt;
+}
+
+const std::vector<int>& PoleMarkerRadii() {
+    static const std::vector<int> radii = {120, 100, 90, 80, 70, 60, 50, 40, 30, 10};
+    return radii;
+}
+
+std::optional<double> LabelShift(double c) {
+    if (c < 200)
+        return c + 200;
+    if (c > 200)
+        return c - 200;
+    return std::nullopt;
+}
+
+LabelPlace AngleLabelPlace(double a, double innerWidth, double innerHeight) {
+    // The written-out pi of the label circle, not 4 * atan(1).
+    const double r = a * 3.14159265358979 / 180;
+    const double x = innerHeight / 2 - innerHeight / 2 * std::cos(r);
+    const double y = innerWidth / 2 - innerWidth / 2 * std::sin(r);
+    return {LabelShift(x), LabelShift(y)};
+}
+
+std::string PrintedNumber(double x) {
+    const std::string digits = NumberToText(std::fabs(x));
+    return (x < 0 ? "-" : " ") + digits;
+}
+
+}  // namespace korvalis::poles
