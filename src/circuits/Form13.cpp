@@ -179,7 +179,7 @@ void Form13::mn_ÇapÇ_Click() {
     row.pi = korvalis::kPiShort;
     row.titled = false;
     row.resultText = QStringLiteral("Hesapladığınız İletkenin Çapı Aktarılmıştır...");
-    row.writeBack = [this](double diameter) { Text7->setText(ui::Txt(diameter)); };
+    row.writeBack = [this](double diameter) { ui::setIfChanged(Text7, ui::Txt(diameter)); };
     ui::SectionToDiameter(row);
 }
 

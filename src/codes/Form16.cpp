@@ -35,8 +35,11 @@ Form16::Form16() : ui::BandReaderForm("Form16", QStringLiteral("4 Band Bobin Ren
     Combo1 = lists_[0]; Combo2 = lists_[1]; Combo3 = lists_[2]; Combo4 = lists_[3];
     Label23 = toleranceLabel_;
     Text1 = toleranceBox_;
-    // "µH" and "mH" are wider than the ohm glyphs: keep them clear of the arrows.
+    // "µH" and "mH" are wider than the ohm glyphs: keep them clear of the
+    // arrows, which start a little later and keep their tips.
     for (int n = 14; n <= 22; ++n)
         if (auto* unit = findChild<QLabel*>(QStringLiteral("Label%1").arg(n)))
             unit->move(unit->x() - ui::tw(45), unit->y());
+    for (auto* arrow : findChildren<ui::ArrowPicture*>())
+        arrow->setGeometry(arrow->geometry().adjusted(ui::tw(90), 0, 0, 0));
 }

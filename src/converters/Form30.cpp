@@ -130,7 +130,7 @@ void Form30::mn_cos_Click() { ui::CosineInfoBox(QStringLiteral("Seçilen Cosinü
 
 void Form30::mn_HPTOW_Click() {
     ui::HorsepowerToWatt(QStringLiteral("DEĞERİ GİRİNİZ..."), [this](const QString& watts) {
-        Text1->setText(watts);
+        ui::setIfChanged(Text1, watts);
         Option2->setChecked(true);
         ui::press(Command1);
     });

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 KORVALIS_REGISTER_FORM(Form1);
+static const bool korvalis_main_menu = ui::SetMainMenu(QStringLiteral("Form1"));
 
 CreditStrip::CreditStrip(QWidget* parent) : QWidget(parent) {
     // Paints its whole area itself, so a scroll step repaints nothing beneath.

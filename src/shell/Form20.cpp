@@ -29,11 +29,13 @@ QString addressText(const QUrl& url) { return url.isEmpty() ? QString() : url.to
 
 } // namespace
 
+// Over HTTPS: nobody on the network path can change the page shown inside
+// the program.
 const std::array<Form20::Service, 3>& Form20::defaultServices() {
     static const std::array<Service, 3> kServices{{
-        {QStringLiteral("AllDataSheet.com"), QStringLiteral("http://www.alldatasheet.com")},
-        {QStringLiteral("DatasheetCatalog.net"), QStringLiteral("http://search.datasheetcatalog.net")},
-        {QStringLiteral("DatasheetArchive.com"), QStringLiteral("http://www.datasheetarchive.com")},
+        {QStringLiteral("AllDataSheet.com"), QStringLiteral("https://www.alldatasheet.com")},
+        {QStringLiteral("DatasheetCatalog.net"), QStringLiteral("https://search.datasheetcatalog.net")},
+        {QStringLiteral("DatasheetArchive.com"), QStringLiteral("https://www.datasheetarchive.com")},
     }};
     return kServices;
 }
@@ -76,7 +78,8 @@ Form20::Form20()
     static_cast<QFrame*>(Shape1)->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2 = label("Label2", QStringLiteral("IP Adres"), 12240, 9600, 3135, 255);
     Label2->setWordWrap(false);
-    ProgressBar1 = add<QProgressBar>("ProgressBar1", 12360, 9840, 3015, 255);
+    // On the status bar, inside the window's bottom edge.
+    ProgressBar1 = add<QProgressBar>("ProgressBar1", 12360, 9795, 3015, 255);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);

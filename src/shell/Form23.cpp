@@ -36,12 +36,13 @@ Form23::Form23() : ui::Form(QStringLiteral("Form23"), QStringLiteral("Alçak Ger
     Command3 = mainMenuReturn("Command3", 120, 2280, 9495, 615);
 
     Frame2 = frame("Frame2", QStringLiteral("Cosinüs Değerinin Hesaplanması"), 120, 3000, 9495, 1575);
-    Frame1 = frame("Frame1", QStringLiteral("Güç Çeşidini Seçiniz"), 120, 240, 2535, 1095, Frame2);
-    Option1 = option("Option1", QStringLiteral("Aktif Güç'ü(W) Biliyorum"), 120, 300, 2295, 255, Frame1);
-    Option2 = option("Option2", QStringLiteral("Reaktif Güç'ü(VAr) Biliyorum"), 120, 600, 2295, 375, Frame1);
+    // Wide enough for "Reaktif Güç'ü(VAr) Biliyorum" in this font.
+    Frame1 = frame("Frame1", QStringLiteral("Güç Çeşidini Seçiniz"), 120, 240, 2595, 1095, Frame2);
+    Option1 = option("Option1", QStringLiteral("Aktif Güç'ü(W) Biliyorum"), 90, 300, 2460, 255, Frame1);
+    Option2 = option("Option2", QStringLiteral("Reaktif Güç'ü(VAr) Biliyorum"), 90, 600, 2460, 375, Frame1);
     Frame3 = frame("Frame3", QStringLiteral("Faz Durumu"), 2760, 240, 1335, 1095, Frame2);
-    Option3 = option("Option3", QStringLiteral("Monofaze"), 120, 360, 1095, 255, Frame3);
-    Option4 = option("Option4", QStringLiteral("Trifaze"), 120, 720, 1095, 255, Frame3);
+    Option3 = option("Option3", QStringLiteral("Monofaze"), 120, 360, 1155, 255, Frame3);
+    Option4 = option("Option4", QStringLiteral("Trifaze"), 120, 720, 1155, 255, Frame3);
     Command4 = button("Command4", QStringLiteral("Cosinüs Değerinin Hesaplanması"), 4200, 195, 1215, 1230, Frame2);
     Line1 = add<QFrame>("Line1", 5520, 240, 30, 1215, Frame2);
     Command10 = button("Command10",

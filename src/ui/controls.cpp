@@ -142,8 +142,14 @@ void TabControl::place(QWidget* w, int left, int top, int width, int height) {
 }
 
 void setIfChanged(QLineEdit* box, const QString& text) {
-    if (box->text() != text)
-        box->setText(text);
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    // A number longer than its box is read from its first digit: show the
+    // start, not the end where setText leaves the cursor. A box the user is
+    // typing into keeps its cursor.
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
 }
 
 void setIfChanged(QLabel* label, const QString& text) {

@@ -65,6 +65,7 @@ public:
 
 // Writes only when the shown value differs, so that a polling tick that
 // changes nothing costs nothing and a selection in a result box survives.
+// A box written so shows its text from the first character.
 void setIfChanged(QLineEdit* box, const QString& text);
 void setIfChanged(QLabel* label, const QString& text);
 void setIfChanged(QAbstractButton* button, const QString& caption);

@@ -100,6 +100,20 @@ void ConnectCrossLink(Form* self, QAbstractButton* button, const QString& target
     QObject::connect(button, &QAbstractButton::clicked, self, [self, target] { OpenByCrossLink(self, target); });
 }
 
+namespace {
+QString& mainMenuName() {
+    static QString name;
+    return name;
+}
+} // namespace
+
+bool SetMainMenu(const QString& window) {
+    mainMenuName() = window;
+    return true;
+}
+
+QString MainMenu() { return mainMenuName(); }
+
 void CloseCompanion(Form* self) { self->hide(); }
 
 void CloseCompanionByName(const QString& window) {
@@ -114,7 +128,7 @@ void CloseCompanionByName(const QString& window) {
 }
 
 void ReturnToMainMenu(Form* self, const QStringList& companions, const QStringList& hideDirectly) {
-    if (Form* menu = Registry::get(QStringLiteral("Form1")))
+    if (Form* menu = Registry::get(MainMenu()))
         menu->showWindow();
     self->hide();
     for (const QString& c : companions)

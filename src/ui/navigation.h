@@ -46,6 +46,10 @@ QStringList RecordedTargets();
 // The window an opener opens; empty for anything else.
 QString OpenerTarget(const QObject* opener);
 
+// The window "Ana Menüye Dön" returns to; the main menu names itself.
+bool SetMainMenu(const QString& window);
+QString MainMenu();
+
 // "Bu Bölümü Kapat": hides the window, resets nothing.
 void CloseCompanion(Form* self);
 

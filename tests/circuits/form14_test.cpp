@@ -105,6 +105,9 @@ TEST(Form14, StarToDelta) {
     EXPECT_EQ(f->Text6->text(), "3.66666666666667");
     EXPECT_EQ(f->Text8->text(), "5.5");
     EXPECT_EQ(f->Text7->text(), "11");
+    // Longer than its box, the result is shown from its first digit.
+    EXPECT_GT(f->Text6->fontMetrics().horizontalAdvance(f->Text6->text()), f->Text6->width());
+    EXPECT_EQ(f->Text6->cursorPosition(), 0);
 
     // Rb 0: only the left side (divided by Rc) is new.
     type(f->Text3, "0");

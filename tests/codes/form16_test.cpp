@@ -129,3 +129,20 @@ TEST(Form16, EnterReadsAndEscClears) {
 }
 
 } // namespace
+
+// The unit marks stand clear of the arrows after them.
+TEST(Form16, UnitMarksDoNotTouchTheArrows) {
+    auto* f = ui::form<Form16>();
+    const auto arrows = f->findChildren<ui::ArrowPicture*>();
+    ASSERT_EQ(arrows.size(), 6);
+    for (int n = 14; n <= 22; ++n) {
+        auto* unit = f->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
+        ASSERT_NE(unit, nullptr);
+        const QRect text(unit->mapTo(f, QPoint(0, 0)),
+                         QSize(unit->fontMetrics().horizontalAdvance(unit->text()), unit->height()));
+        for (ui::ArrowPicture* a : arrows) {
+            const QRect arrow(a->mapTo(f, QPoint(0, 0)), a->size());
+            EXPECT_FALSE(text.adjusted(0, 0, 2, 0).intersects(arrow)) << unit->text().toStdString() << " " << n;
+        }
+    }
+}

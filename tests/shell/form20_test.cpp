@@ -287,3 +287,19 @@ TEST_F(Form20Test, LoadAndReturnToTheMainMenu) {
 }
 
 } // namespace
+
+// The progress bar stands whole inside the window, on the status bar.
+TEST(Form20Layout, ProgressBarIsNotCutByTheBottomEdge) {
+    auto* f = ui::form<Form20>();
+    EXPECT_TRUE(f->client()->rect().contains(f->ProgressBar1->geometry()));
+    EXPECT_TRUE(f->StatusBar1->geometry().intersects(f->ProgressBar1->geometry()));
+}
+
+// The three services are reached over HTTPS only.
+TEST(Form20Services, DefaultAddressesAreHttps) {
+    for (const Form20::Service& s : Form20::defaultServices()) {
+        const QUrl url(s.address);
+        EXPECT_EQ(url.scheme(), QStringLiteral("https")) << s.address.toStdString();
+        EXPECT_FALSE(url.host().isEmpty()) << s.address.toStdString();
+    }
+}

@@ -196,3 +196,12 @@ TEST(Form23, AngleToolNeverWarns) {
 }
 
 } // namespace
+
+// The option captions are not clipped.
+TEST(Form23, OptionCaptionsFitTheirButtons) {
+    auto* f = ui::form<Form23>();
+    for (QRadioButton* o : {f->Option1, f->Option2, f->Option3, f->Option4}) {
+        EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+        EXPECT_LE(o->geometry().right(), o->parentWidget()->contentsRect().right()) << o->text().toStdString();
+    }
+}
