@@ -693,7 +693,7 @@ void Form31::Command10_Click() {
     in.cosPhi = s(Combo1->currentText());
     in.k = s(Text2->text());
     in.parallel = s(Combo14->currentText());
-    in.n = std::to_string(ParelelSayisi);
+    in.n = korvalis::NumberToText(ParelelSayisi);
     in.section = s(Text5->text());
     in.current = s(Text12->text());
     ui::SaveTextReport(QStringLiteral("Kesit Hesabı"), [in] { return CrossSectionReportLines(in); });

@@ -57,7 +57,7 @@ int SectionListIndex(const std::vector<std::string>& items, double section) {
 std::string SelectedSectionCaption(const std::string& designation, int n) {
     if (n <= 1)
         return "Seçilen Kesit " + designation + " mm²'dir.";
-    return "Seçilen Kesit " + std::to_string(n) + "(" + designation + ") mm²'dir.";
+    return "Seçilen Kesit " + NumberToText(n) + "(" + designation + ") mm²'dir.";
 }
 
 std::string CableCapacityCaption(bool inSoil, const std::string& total) {

@@ -1,5 +1,6 @@
 #include "power/Form47.h"
 
+#include "common/number_format.h"
 #include "common/value_lists.h"
 #include "power/generation.h"
 #include "ui/calculation.h"
@@ -263,7 +264,7 @@ void Form47::Form_Load() {
     Option1->setChecked(true);
     std::vector<std::string> speeds;
     for (int v = 1; v <= 20; ++v)
-        speeds.push_back(std::to_string(v));
+        speeds.push_back(korvalis::NumberToText(v));
     ui::fillList(Combo1, speeds);
     Combo1->setCurrentIndex(kWindSpeedDefault);
     windReport_->disarm();
