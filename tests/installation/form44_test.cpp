@@ -2,6 +2,7 @@
 #include "installation/Form45.h"
 #include "installation/widgets/extent_list.h"
 #include "power/Form35.h"
+#include "support/event_loop.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
@@ -307,6 +308,33 @@ TEST(Form44, ClearKeepsTheWidestExtentSeen) {
     EXPECT_EQ(f->maxItemWidth, widest);
     EXPECT_EQ(f->List1->horizontalExtent(), widest);
     testing_support::processEvents();
+    EXPECT_GE(f->List1->horizontalScrollBar()->maximum(), widest - f->List1->viewport()->width());
+}
+
+// A flat wider than the list gives it a horizontal scroll bar; clearing the
+// list must leave a program that settles, not one whose list lays itself out
+// again for ever.
+TEST(Form44, ClearingAWideScheduleLeavesTheProgramIdle) {
+    Form44* f = window();
+    ASSERT_EQ(f->Combo1->currentIndex(), 0);
+    add(f, "10000");
+    ASSERT_EQ(f->List1->count(), 1);
+    const int widest = f->maxItemWidth;
+    ASSERT_GT(widest, f->List1->viewport()->width());
+
+    const testing_support::LoopRun wide = testing_support::runEventLoop(300);
+    EXPECT_TRUE(wide.idle()) << wide.busyEvents << " events, " << wide.busyCpuMs << " ms busy, back after " << wide.elapsedMs << " ms";
+    EXPECT_GE(f->List1->horizontalScrollBar()->maximum(), widest - f->List1->viewport()->width());
+
+    ui::press(f->Command5);
+    const testing_support::LoopRun cleared = testing_support::runEventLoop(1000);
+    EXPECT_TRUE(cleared.idle()) << cleared.busyEvents << " events, " << cleared.busyCpuMs << " ms busy, back after " << cleared.elapsedMs << " ms";
+
+    // A narrow item after the clear still scrolls to the widest width seen.
+    f->Option4->setChecked(true);
+    add(f, "100", "k");
+    const testing_support::LoopRun narrow = testing_support::runEventLoop(300);
+    EXPECT_TRUE(narrow.idle()) << narrow.busyEvents << " events, " << narrow.busyCpuMs << " ms busy, back after " << narrow.elapsedMs << " ms";
     EXPECT_GE(f->List1->horizontalScrollBar()->maximum(), widest - f->List1->viewport()->width());
 }
 

@@ -1,27 +1,37 @@
 #include "installation/widgets/extent_list.h"
 
-#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace installation {
+namespace {
+
+// Lays every item out at least as wide as the list's extent.
+class ExtentDelegate : public QStyledItemDelegate {
+public:
+    ExtentDelegate(const ExtentListBox* list) : QStyledItemDelegate(const_cast<ExtentListBox*>(list)), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::max(size.width(), list_->horizontalExtent()));
+        return size;
+    }
+
+private:
+    const ExtentListBox* list_;
+};
+
+} // namespace
 
 ExtentListBox::ExtentListBox(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setItemDelegate(new ExtentDelegate(this));
 }
 
 void ExtentListBox::setHorizontalExtent(int px) {
     if (px == extent_)
         return;
     extent_ = px;
-    updateGeometries();
-}
-
-void ExtentListBox::updateGeometries() {
-    QListWidget::updateGeometries();
-    QScrollBar* bar = horizontalScrollBar();
-    const int needed = extent_ - viewport()->width();
-    if (needed > bar->maximum())
-        bar->setRange(0, needed);
+    scheduleDelayedItemsLayout();
 }
 
 } // namespace installation

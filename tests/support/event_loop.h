@@ -1,0 +1,28 @@
+#pragma once
+// The real event loop, as the program runs it between a user's actions:
+// timers fire, posted events arrive, layouts settle. Delivering posted events
+// by hand does not show a loop of layouts that feed each other; this does.
+#include <QtGlobal>
+
+namespace testing_support {
+
+struct LoopRun {
+    bool cameBack = false;  // false: the watchdog ended a loop that never returned
+    int askedMs = 0;        // how long the loop was to run
+    qint64 elapsedMs = 0;   // until the loop came back
+    int busyEvents = 0;     // layout, resize and paint events in the last half of the run
+    qint64 busyCpuMs = 0;   // processor time the program used in the last half
+    // Idle: back on time, and in the last half a few paints (a cursor
+    // blinking) and almost no processor time; a layout loop delivers
+    // thousands of events or keeps the processor busy inside one.
+    bool idle() const {
+        return cameBack && elapsedMs < askedMs + 250 && busyEvents < 50 && busyCpuMs * 4 < askedMs / 2 + 20;
+    }
+};
+
+// Runs the event loop for `ms`. A loop that has not come back some seconds
+// later is a freeze: the watchdog reports it and ends the test program, as
+// nothing else could.
+LoopRun runEventLoop(int ms);
+
+} // namespace testing_support
