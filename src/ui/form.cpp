@@ -208,7 +208,15 @@ void Form::setSectionLook(bool section) {
 
 void Form::keyPressEvent(QKeyEvent* e) {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && default_ && e->modifiers() == Qt::NoModifier) {
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // Enter on a focused button presses that button, as on every desktop;
+    // from a box, a list or an option it presses the default button.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && focused && focused->isEnabled() && focused->isVisible() && plain) {
+        press(focused);
+        return;
+    }
+    if (enter && default_ && plain) {
         press(default_);
         return;
     }

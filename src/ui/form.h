@@ -14,8 +14,9 @@ QFont arialFont(double points, bool bold = false);
 // Base of every window: a top-level widget with a fixed single border, no
 // close, minimise or maximise box, centred on its first show. Its controls
 // live on client(), placed in twips; a menu bar, when the window has one,
-// sits above the client area. Enter presses the default button and Esc the
-// cancel button, as in a dialog.
+// sits above the client area. Enter presses the focused button, or else the
+// default button, and Esc the cancel button, as in a dialog; without one of
+// them the key does nothing.
 class Form : public QWidget {
     Q_OBJECT
 public:

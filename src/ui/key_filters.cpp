@@ -1,87 +1,138 @@
 #include "ui/key_filters.h"
 
-#include "ui/form.h"
-
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace ui {
 namespace {
 
-Form* owningForm(QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* f = qobject_cast<Form*>(p))
-            return f;
-    return nullptr;
-}
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// The character a key press would type, as the box sees it. Control keys
-// (Ctrl+letter) count as the control character they produce; keys that type
-// nothing (arrows, Delete, Home, Shift) give 0.
-int typedCharacter(const QKeyEvent* e) {
-    const int key = e->key();
-    if (key == Qt::Key_Backspace)
-        return 8;
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return 0;
-    if ((e->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return key - Qt::Key_A + 1;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return 13;
-    if (key == Qt::Key_Escape)
-        return 27;
+// The character a key press types into the box, or a null QChar for keys
+// that type none: control keys, Ctrl and Meta combinations, Enter, Esc,
+// Tab, Backspace, arrows.
+QChar typedCharacter(const QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return {};
     const QString t = e->text();
     if (t.isEmpty())
-        return 0;
-    return t.at(0).unicode();
+        return {};
+    const QChar c = t.at(0);
+    if (c.unicode() < 32 || c.unicode() == 127)
+        return {};
+    return c;
 }
 
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QLineEdit* box, bool digitsOnly) : QObject(box), box_(box), digitsOnly_(digitsOnly) {}
+    KeyFilter(QLineEdit* box, bool digitsOnly) : QObject(box), box_(box), digitsOnly_(digitsOnly) {
+        box->setAcceptDrops(false);
+        box->setProperty(kDigitsOnly, digitsOnly);
+    }
+
+    static constexpr const char* kDigitsOnly = "korvalisDigitsOnly";
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != box_)
             return false;
-        if (event->type() == QEvent::ShortcutOverride) {
-            // Keep Ctrl+letter away from window shortcuts: the box turns it into a character.
-            auto* k = static_cast<QKeyEvent*>(event);
-            if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
-                event->accept();
-                return true;
-            }
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::ContextMenu:
+            contextMenu(static_cast<QContextMenuEvent*>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            return middleButtonPaste(static_cast<QMouseEvent*>(event));
+        default:
             return false;
         }
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* k = static_cast<QKeyEvent*>(event);
-        int c = typedCharacter(k);
-        if (c == 0 || c == 8)
-            return false;
-        if (c == 13 || c == 27) {
-            // With a default (cancel) button the window takes the key.
-            Form* f = owningForm(box_);
-            if (f && ((c == 13 && f->defaultButton()) || (c == 27 && f->cancelButton())))
-                return false;
+    }
+
+private:
+    bool keyPress(QKeyEvent* k) {
+        if (k->matches(QKeySequence::Paste)) {
+            paste(QClipboard::Clipboard);
+            return true;
         }
-        const bool digit = c >= '0' && c <= '9';
-        if (digit)
-            return false;
-        if (digitsOnly_)
-            return true;
-        if (box_->text().contains(QLatin1Char('.')))
-            return true;
-        if (!box_->isReadOnly())
+        const QChar c = typedCharacter(k);
+        if (c.isNull() || isDigit(c))
+            return false;  // the box handles it as it always does
+        if (!digitsOnly_ && !box_->isReadOnly() && !box_->text().contains(QLatin1Char('.')))
             box_->insert(QStringLiteral("."));
         return true;
     }
 
-private:
+    void paste(QClipboard::Mode mode) {
+        if (box_->isReadOnly())
+            return;
+        const QString text = FilteredInsertion(box_, QApplication::clipboard()->text(mode));
+        if (!text.isEmpty())
+            box_->insert(text);
+    }
+
+    // The toolkit's own menu, with its paste filtered like the keys.
+    void contextMenu(QContextMenuEvent* e) {
+        QPointer<QMenu> menu = box_->createStandardContextMenu();
+        if (!menu)
+            return;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (QAction* a = pasteAction(menu)) {
+            a->disconnect(SIGNAL(triggered()));
+            a->disconnect(SIGNAL(triggered(bool)));
+            connect(a, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        }
+        menu->popup(e->globalPos());
+    }
+
+    bool middleButtonPaste(QMouseEvent* e) {
+        if (e->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection())
+            return false;
+        box_->deselect();
+        box_->setCursorPosition(box_->cursorPositionAt(e->position().toPoint()));
+        paste(QClipboard::Selection);
+        return true;
+    }
+
     QLineEdit* box_;
     bool digitsOnly_;
 };
 
 } // namespace
+
+QAction* pasteAction(const QMenu* menu) {
+    // The toolkit names its actions only by their (translated) captions.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0) == paste)
+            return a;
+    return nullptr;
+}
+
+QString FilteredInsertion(const QLineEdit* box, const QString& text) {
+    const bool digitsOnly = box->property(KeyFilter::kDigitsOnly).toBool();
+    QString remaining = box->text();
+    if (box->hasSelectedText())
+        remaining.remove(box->selectionStart(), box->selectedText().size());
+    bool dot = remaining.contains(QLatin1Char('.'));
+    QString out;
+    // A value copied from elsewhere often comes with blanks or a line end.
+    for (QChar c : text.trimmed()) {
+        if (isDigit(c)) {
+            out += c;
+        } else if (!digitsOnly && !dot) {
+            out += QLatin1Char('.');
+            dot = true;
+        }
+    }
+    return out;
+}
 
 void NumericKeyFilter(QLineEdit* box) { box->installEventFilter(new KeyFilter(box, false)); }
 void DigitKeyFilter(QLineEdit* box) { box->installEventFilter(new KeyFilter(box, true)); }

@@ -75,6 +75,30 @@ TEST(DefaultButtonPerTab, EnterAndEscFollowTheTab) {
                                        QStringLiteral("Command3"), QStringLiteral("Command4")}));
 }
 
+// Enter on a focused button presses that button; from a box it presses the
+// default button. Esc and Enter with no button to take them do nothing.
+TEST(DefaultButtonPerTab, EnterPressesTheFocusedButton) {
+    TabbedWindow* w = window();
+    w->showWindow();
+    w->Command2->setFocus();
+    QTest::keyClick(w->Command2, Qt::Key_Return);
+    w->Text1->setFocus();
+    QTest::keyClick(w->Text1, Qt::Key_Enter, Qt::KeypadModifier);
+    w->Command2->setEnabled(false);
+    w->Command2->setFocus();
+    QTest::keyClick(w->Command2, Qt::Key_Return);  // a disabled button takes nothing
+    EXPECT_EQ(w->pressed, (QStringList{QStringLiteral("Command2"), QStringLiteral("Command1"),
+                                       QStringLiteral("Command1")}));
+
+    w->pressed.clear();
+    w->setDefaultButton(nullptr);
+    w->setCancelButton(nullptr);
+    w->Text1->setFocus();
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClick(w->Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w->pressed.isEmpty());
+}
+
 TEST(TabControl, PlacesControlsFromItsOwnCorner) {
     TabbedWindow* w = window();
     w->showWindow();

@@ -1,6 +1,10 @@
 #include "ui/form.h"
 #include "ui/key_filters.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -53,15 +57,81 @@ TEST(NumericKeyFilter, BackspaceAlwaysWorks) {
     EXPECT_EQ(box.text(), QStringLiteral("1"));
 }
 
-TEST(NumericKeyFilter, CtrlVTypesADotInsteadOfPasting) {
+// Pasted text goes through the rule of typed keys; the clipboard keys and
+// the other keys that type nothing keep their usual meaning.
+struct Pasting {
+    const char* start;
+    bool selectAll;
+    const char* clipboard;
+    const char* expected;
+};
+
+void PrintTo(const Pasting& p, std::ostream* os) { *os << '"' << p.start << "\" + paste \"" << p.clipboard << '"'; }
+
+class NumericPasteTest : public ::testing::TestWithParam<Pasting> {};
+
+TEST_P(NumericPasteTest, PastedTextIsFiltered) {
+    const Pasting& p = GetParam();
+    QLineEdit box;
+    ui::NumericKeyFilter(&box);
+    box.setText(QString::fromUtf8(p.start));
+    box.end(false);
+    if (p.selectAll)
+        box.selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text().toStdString(), p.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteTest,
+                         ::testing::Values(Pasting{"", false, "12,5", "12.5"},
+                                           Pasting{"", false, " 12,5\n", "12.5"},
+                                           Pasting{"", false, "-3", ".3"},
+                                           Pasting{"", false, "1,234.5", "1.2345"},
+                                           Pasting{"7", false, "abc", "7."},
+                                           Pasting{"1.5", false, ",3", "1.53"},
+                                           Pasting{"1.5", true, "2,5", "2.5"},
+                                           Pasting{"1.5", false, "", "1.5"}));
+
+TEST(NumericKeyFilter, KeysThatTypeNothingKeepTheirMeaning) {
     QLineEdit box;
     ui::NumericKeyFilter(&box);
     box.setText(QStringLiteral("12"));
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12"));
+    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Delete})
+        QTest::keyClick(&box, k == Qt::Key_Delete ? Qt::Key_Right : k);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);  // nothing typed yet: nothing to undo
+    QTest::keyClick(&box, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QString());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
     box.end(false);
-    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), QStringLiteral("12."));
-    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), QStringLiteral("12."));
+    QTest::keyClick(&box, '5');
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+}
+
+TEST(NumericKeyFilter, ContextMenuPasteIsFiltered) {
+    QLineEdit box;
+    ui::NumericKeyFilter(&box);
+    box.show();
+    QApplication::clipboard()->setText(QStringLiteral("12,5"));
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &e);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = ui::pasteAction(menu);
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(box.text(), QStringLiteral("12.5"));
+    EXPECT_FALSE(box.acceptDrops());
 }
 
 TEST(NumericKeyFilter, PasteFromCodeIsNotFiltered) {
@@ -77,6 +147,9 @@ TEST(DigitKeyFilter, DropsEverythingButDigits) {
     for (char k : std::string("1a.,-2"))
         QTest::keyClick(&box, k);
     EXPECT_EQ(box.text(), QStringLiteral("12"));
+    QApplication::clipboard()->setText(QStringLiteral("3,4"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("1234"));
 }
 
 } // namespace
