@@ -163,15 +163,20 @@ void setNumberSymbols(const NumberSymbols& s)
     currentSymbols() = s;
 }
 
-double TextToNumber(const std::string& text)
+namespace {
+
+// Reads a number with the given symbols. A grouping symbol counts only
+// between groups of exactly three digits of the integer part ("1,234,567"),
+// so a decimal comma or point the user meant is never skipped as grouping.
+double readNumber(const std::string& text, const std::string& decimal, const std::string& grouping)
 {
-    const NumberSymbols& symbols = numberSymbols();
     std::string_view t(text);
     const size_t begin = t.find_first_not_of(" \t");
     const size_t end = t.find_last_not_of(" \t");
     if (begin == std::string_view::npos)
         throw CalcError(CalcErrorKind::Unreadable, "empty number");
     t = t.substr(begin, end - begin + 1);
+    const auto unreadable = [&text] { return CalcError(CalcErrorKind::Unreadable, "unreadable number: " + text); };
 
     std::string cText;
     size_t i = 0;
@@ -182,39 +187,70 @@ double TextToNumber(const std::string& text)
     }
     bool anyDigit = false;
     bool seenDecimal = false;
+    bool grouped = false;
+    size_t groupDigits = 0;  // digits since the start or the last grouping symbol
+    const auto groupEnds = [&] {
+        if (grouped && groupDigits != 3)
+            throw unreadable();
+    };
     while (i < t.size()) {
         if (isDigit(t[i])) {
             cText += t[i++];
             anyDigit = true;
-        } else if (!seenDecimal && startsWith(t, i, symbols.decimal)) {
+            ++groupDigits;
+        } else if (!seenDecimal && startsWith(t, i, decimal)) {
+            groupEnds();
             cText += '.';
             seenDecimal = true;
-            i += symbols.decimal.size();
-        } else if (!seenDecimal && startsWith(t, i, symbols.grouping) && i > 0 && isDigit(t[i - 1])
-                   && i + symbols.grouping.size() < t.size() && isDigit(t[i + symbols.grouping.size()])) {
-            i += symbols.grouping.size();
+            i += decimal.size();
+        } else if (!seenDecimal && startsWith(t, i, grouping) && i > 0 && isDigit(t[i - 1])
+                   && i + grouping.size() < t.size() && isDigit(t[i + grouping.size()])) {
+            if (grouped ? groupDigits != 3 : groupDigits > 3)
+                throw unreadable();
+            grouped = true;
+            groupDigits = 0;
+            i += grouping.size();
         } else {
             break;
         }
     }
+    if (!seenDecimal)
+        groupEnds();
     if (!anyDigit)
-        throw CalcError(CalcErrorKind::Unreadable, "unreadable number: " + text);
+        throw unreadable();
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         cText += 'e';
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
             cText += t[i++];
         if (i >= t.size() || !isDigit(t[i]))
-            throw CalcError(CalcErrorKind::Unreadable, "unreadable number: " + text);
+            throw unreadable();
         while (i < t.size() && isDigit(t[i]))
             cText += t[i++];
     }
     if (i != t.size())
-        throw CalcError(CalcErrorKind::Unreadable, "unreadable number: " + text);
+        throw unreadable();
     const double value = parseCNumber(cText);
     if (std::isinf(value))
         throw CalcError(CalcErrorKind::NotFinite, "number out of range: " + text);
     return value;
+}
+
+} // namespace
+
+double TextToNumber(const std::string& text)
+{
+    const NumberSymbols& symbols = numberSymbols();
+    return readNumber(text, symbols.decimal, symbols.grouping);
+}
+
+double TypedNumber(const std::string& text)
+{
+    std::string t = text;
+    for (char& c : t)
+        if (c == ',')
+            c = '.';
+    return readNumber(t, ".", std::string());
 }
 
 double LeadingNumber(const std::string& text)

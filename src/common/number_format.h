@@ -14,10 +14,19 @@ const NumberSymbols& numberSymbols();
 void setNumberSymbols(const NumberSymbols& s);
 
 // Reads text in the user's number format: blanks around it, a sign, digits,
-// grouping symbols between digits (ignored), the decimal symbol, an exponent.
-// Throws CalcError for the empty text, a lone decimal symbol, a number beyond
-// the range of a double and anything else unreadable.
+// grouping symbols between groups of exactly three integer digits (ignored:
+// "1,234,567"), the decimal symbol, an exponent. Throws CalcError for the
+// empty text, a lone decimal symbol, a grouping symbol anywhere else ("12,5"
+// with "." as decimal symbol: the user meant a decimal comma), a number
+// beyond the range of a double and anything else unreadable.
 double TextToNumber(const std::string& text);
+
+// Reads a number the user typed into a box that has no key filter, as the
+// filter would have taken it: a "," and a "." both are the decimal point
+// ("12,5" -> 12.5, as a Turkish user writes it), there is no grouping, and a
+// second separator makes the text unreadable ("1,234.5" throws CalcError).
+// Otherwise as TextToNumber.
+double TypedNumber(const std::string& text);
 
 // Reads the leading number of a text with "." as decimal symbol and an
 // optional exponent introduced by E or D; blanks, tabs and line feeds are

@@ -291,7 +291,7 @@ void Form36::Command1_Click() {
         const double rho = ui::Num(Text3), length = ui::Num(Text1), depth = ui::Num(Text2);
         double diameter = d_;
         if (Option4->isChecked())
-            diameter = earth::TypedEquivalentDiameter(ui::Num(Text32), Option2->isChecked());
+            diameter = earth::TypedEquivalentDiameter(ui::TypedNum(Text32), Option2->isChecked());
         ui::setIfChanged(Text4, ui::Txt(earth::BuriedConductorResistance(rho, length, depth, diameter)));
     });
 }

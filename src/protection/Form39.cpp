@@ -148,7 +148,7 @@ void Form39::Command1_Click() {
         const double kva = ui::Num(Text1);
         const double uk = ui::Num(Text3);
         lvsc::StartOfLine(kva, uk, values);
-        const double length = ui::Num(Text10);
+        const double length = ui::TypedNum(Text10);
         const double phase = ui::Num(Combo2);
         lvsc::Line(length, phase, ui::Num(Combo3), values);
         lvsc::Loop(kva, uk, ui::Num(Text4), values);

@@ -175,6 +175,7 @@ void setEnabledIfChanged(QWidget* w, bool enabled) {
 double Num(const QString& text) { return korvalis::TextToNumber(text.toStdString()); }
 double Num(const QLineEdit* box) { return Num(box->text()); }
 double Num(const QComboBox* list) { return Num(list->currentText()); }
+double TypedNum(const QLineEdit* box) { return korvalis::TypedNumber(box->text().toStdString()); }
 QString Txt(double x) { return q(korvalis::NumberToText(x)); }
 QString Txt(double x, int decimals) { return Txt(korvalis::RoundToDecimals(x, decimals)); }
 QString Fmt(double x, const char* pattern) { return q(korvalis::FormatWithPattern(x, pattern)); }

@@ -88,6 +88,9 @@ inline std::string s(const QString& t) { return t.toStdString(); }
 double Num(const QString& text);           // TextToNumber; throws CalcError
 double Num(const QLineEdit* box);
 double Num(const QComboBox* list);         // the selected entry's text
+// A box without key filter that the user types a number into: "," and "."
+// are both the decimal point, as the filter would make them (TypedNumber).
+double TypedNum(const QLineEdit* box);
 QString Txt(double x);                     // NumberToText
 QString Txt(double x, int decimals);       // RoundToDecimals, then NumberToText
 QString Fmt(double x, const char* pattern); // FormatWithPattern

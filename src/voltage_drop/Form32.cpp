@@ -257,7 +257,7 @@ void Form32::Timer2_Timer() {
 
 void Form32::Command1_Click() {
     const bool done = ui::Calculate({Text1, Text4}, kWarning, [this] {
-        U = ui::Num(Text7);
+        U = ui::TypedNum(Text7);
         const double t = korvalis::TangentFromCosine(ui::Num(Combo1));
         const OverheadConductor c = conductor();
         const OverheadPhase ph = phase();

@@ -99,19 +99,42 @@ TEST(TextToNumber, ReadsTheTextsANumberBoxCanHold)
 TEST(TextToNumber, UnreadableTextFails)
 {
     for (const char* text : {"", "  ", ".", "-", "+.", "abc", "1.2.3", "12a", "1 2", "1,,2", ",5", "5,",
-                             "1e", "1e+", "e5", "1e400", "-1e400", "--1"})
+                             "1e", "1e+", "e5", "1e400", "-1e400", "--1",
+                             // a grouping symbol not between groups of three digits is no grouping
+                             "12,5", "0,5", "1,23", "1,2345", "1234,567", "1,234,56", "1,23.5", "12,5e3"})
         EXPECT_THROW(TextToNumber(text), CalcError) << '"' << text << '"';
 }
 
 TEST_F(NumberSymbolsTest, TurkishSymbolsReadDotAsGrouping)
 {
     useTurkishSymbols();
-    EXPECT_EQ(TextToNumber("12.5"), 125);
+    EXPECT_THROW(TextToNumber("12.5"), CalcError);
+    EXPECT_EQ(TextToNumber("12.500"), 12500);
     EXPECT_EQ(TextToNumber("12,5"), 12.5);
     EXPECT_EQ(TextToNumber("1.234,5"), 1234.5);
     EXPECT_EQ(TextToNumber(",5"), 0.5);
     EXPECT_THROW(TextToNumber("."), CalcError);
     EXPECT_THROW(TextToNumber(".5"), CalcError);
+}
+
+// A number typed into a box without key filter: both separators are the
+// decimal point, whatever the user's symbols.
+TEST(TypedNumber, CommaAndPointAreDecimal)
+{
+    const TextCase cases[] = {
+        {12.5, "12,5"}, {12.5, "12.5"}, {0.5, ",5"}, {1, "1,000"}, {-3.25, " -3,25 "}, {380, "380"}, {1500, "1,5E3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedNumber(c.text), c.value) << '"' << c.text << '"';
+    for (const char* text : {"", ",", "1,234.5", "1.234,5", "1,2,3", "12 5", "abc"})
+        EXPECT_THROW(TypedNumber(text), CalcError) << '"' << text << '"';
+}
+
+TEST_F(NumberSymbolsTest, TypedNumberIgnoresTheUserSymbols)
+{
+    useTurkishSymbols();
+    EXPECT_EQ(TypedNumber("12.5"), 12.5);
+    EXPECT_EQ(TypedNumber("12,5"), 12.5);
 }
 
 TEST_F(NumberSymbolsTest, TurkishSymbolsWriteCommaAsDecimal)

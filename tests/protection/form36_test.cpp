@@ -195,6 +195,26 @@ TEST(Form36, BuriedConductorFollowsTheTimerAndTheTypedDiameter) {
     EXPECT_EQ(red, (QStringList{"Text2", "Text32"}));
 }
 
+// The typed diameter has no key filter: a decimal comma is a decimal point,
+// never a grouping symbol that is skipped.
+TEST(Form36, TypedDiameterReadsADecimalComma) {
+    Form36* f = window();
+    f->SSTab1->setCurrentIndex(4);
+    wh::type(f->Text1, "20");
+    wh::type(f->Text2, "0.8");
+    ui::press(f->Option4);
+    ui::press(f->Option1);
+    QStringList results;
+    for (const char* typed : {"1.5", "1,5", "15"}) {
+        f->Text32->setText(QString::fromLatin1(typed));
+        ui::press(f->Command1);
+        results << f->Text4->text();
+    }
+    EXPECT_EQ(results[1], results[0]);
+    EXPECT_NE(results[1], results[2]);
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
 TEST(Form36, ClearRestoresTheSoilBoxAndHidesTheVerdicts) {
     Form36* f = window();
     foundation(f, "100", "100", "40", "3", "4");

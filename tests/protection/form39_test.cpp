@@ -91,6 +91,20 @@ TEST(Form39, WorkedExamplesAndTheirChecks) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// The cable length has no key filter: "100,5" is 100.5 m, not 1005 m.
+TEST(Form39, LengthReadsADecimalComma) {
+    Form39* f = window();
+    QList<QStringList> results;
+    for (const char* length : {"100.5", "100,5", "1005"}) {
+        enter(f, "1000", "6", "10500", length, 10, 8, 0, 0, 1);
+        ui::press(f->Command1);
+        results << QStringList{f->Text5->text(), f->Text9->text()};
+    }
+    EXPECT_EQ(results[1], results[0]);
+    EXPECT_NE(results[1], results[2]);
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
 TEST(Form39, SmallTransformerGetsARealStartCurrent) {
     Form39* f = window();
     enter(f, "10", "4", "100", "10", 0, 0, 0, 0, 1);

@@ -137,6 +137,23 @@ TEST_F(Form32Test, AnotherOptionClearsTheWindow) {
     EXPECT_EQ(f->Text7->text(), "220");  // the supply option stays
 }
 
+// The typed voltage has no key filter: "380,5" is 380.5 V, not 3805 V.
+TEST_F(Form32Test, TypedVoltageReadsADecimalComma) {
+    QList<QStringList> results;
+    for (const char* voltage : {"380.5", "380,5", "3805"}) {
+        ui::press(f->Option3);
+        ui::press(f->Option10);
+        ASSERT_TRUE(f->Text7->isEnabled());
+        f->Text7->setText(QString::fromLatin1(voltage));
+        list()->setCurrentIndex(1);
+        inputs("100", "5000");
+        results << QStringList{f->Text6->text(), f->Text3->text(), f->Text2->text()};
+    }
+    EXPECT_EQ(results[1], results[0]);
+    EXPECT_NE(results[1], results[2]);
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
 TEST_F(Form32Test, CopperExamplesAndTheirReport) {
     calculate(f->Option3, f->Option5, 1, "100", "5000");
     EXPECT_EQ(f->Text6->text(), "2.85775");
