@@ -514,8 +514,8 @@ void Form31::heatingTick(Material material) {
         return;
     ui::TrySilently([&] {
         const Phase ph = phase();
-        const int current = HeatingCurrent(known(), ph, ui::Num(Text4), Gerilim,
-                                           known() == Known::Power ? ui::Num(Combo1) : 0);
+        const double current = HeatingCurrent(known(), ph, ui::Num(Text4), Gerilim,
+                                              known() == Known::Power ? ui::Num(Combo1) : 0);
         const auto& values = material == Material::Copper ? Copper : Aluminium;
         const double n = ParelelSayisi;
         for (int i = 0; i < 5; ++i) {
@@ -615,11 +615,12 @@ void Form31::Timer1_Timer() {
         const Verdict alpek = Judge(current, AlpekAkim);
         ui::showVerdict(Label77, nullptr, alpek, q(HeatingVerdictCaption(alpek)));
     });
-    // The drops are judged against 5 whatever the mode, from what the boxes hold.
+    // The drops are judged, from what the boxes hold, against the limit the
+    // section was sized with.
     for (auto [box, verdict] : {std::pair{Text13, Label68}, std::pair{Text14, Label79}})
         ui::TrySilently([&] {
-            const Verdict v = Judge(ui::Num(box), 5);
-            ui::showVerdict(verdict, box, v, q(DropVerdictCaption(v, "5")));
+            const Verdict v = Judge(ui::Num(box), DusumLimiti);
+            ui::showVerdict(verdict, box, v, q(DropVerdictCaption(v, s(DusumLimitiText))));
         });
 }
 

@@ -83,11 +83,14 @@ std::string DropVerdictCaption(Verdict v, const std::string& limitText) {
     return {};
 }
 
-int HeatingCurrent(Known known, Phase phase, double load, double voltage, double cosPhi) {
-    if (known == Known::Current)
-        return ToInteger16(load);
-    const double denominator = phase == Phase::Three ? Mul(Mul(cosPhi, kRoot3), voltage) : Mul(cosPhi, voltage);
-    return ToInteger16(Div(load, denominator));
+double HeatingCurrent(Known known, Phase phase, double load, double voltage, double cosPhi) {
+    double current = load;
+    if (known == Known::Power) {
+        const double denominator = phase == Phase::Three ? Mul(Mul(cosPhi, kRoot3), voltage) : Mul(cosPhi, voltage);
+        current = Div(load, denominator);
+    }
+    ToInteger16(current);  // the range check only
+    return current;
 }
 
 double CableDropPercent(Phase phase, double r, double x, double voltage, int n, double length, double power,

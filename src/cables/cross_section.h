@@ -51,9 +51,10 @@ std::string HeatingVerdictCaption(Verdict v);
 // " V'dan Büyük Olduğundan Uygun Değil"; empty for no verdict.
 std::string DropVerdictCaption(Verdict v, const std::string& limitText);
 
-// The check current of the heating check, a whole number of amperes (half
-// to even, 16-bit; CalcError beyond it).
-int HeatingCurrent(Known known, Phase phase, double load, double voltage, double cosPhi);
+// The check current of the heating check in amperes, as computed (not
+// rounded: 32.4 A overloads a 32 A cable); CalcError when its whole amperes
+// lie beyond the 16-bit range.
+double HeatingCurrent(Known known, Phase phase, double load, double voltage, double cosPhi);
 
 // Drop of a chosen cable in per cent, rounded to 4 decimals:
 // K × L × P × (R + X × tan φ) / (1000 × U² × n), evaluated as

@@ -12,6 +12,8 @@
 #include "ui/registry.h"
 #include "ui/trig_boxes.h"
 
+#include <QFontMetrics>
+
 KORVALIS_REGISTER_FORM(Form56);
 
 namespace poles = korvalis::poles;
@@ -109,6 +111,8 @@ Form56::Form56() : ui::Form(QStringLiteral("Form56"), QStringLiteral("Direk Hesa
 
     connect(Option7, &QRadioButton::toggled, this, [this](bool on) { if (on) Option7_Click(); });
     connect(Option8, &QRadioButton::toggled, this, [this](bool on) { if (on) Option8_Click(); });
+    for (QRadioButton* o : {Option7, Option8, Option9, Option10, Option11, Option12})
+        connect(o, &QRadioButton::toggled, this, [this](bool on) { if (on) forgetPoleNames(); });
     connect(Command1, &QPushButton::clicked, this, &Form56::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form56::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form56::Command3_Click);
@@ -239,8 +243,8 @@ void Form56::drawRays(int lines) {
     Picture1->line(int(ref.x1), int(ref.y1), int(ref.x2), int(ref.y2), kLineColours[0], 2);
     for (int k = 2; k <= lines; ++k) {
         const double angle = ui::Num(angleLists()[size_t(k - 2)]->currentText());
-        if (const auto ray = poles::LineRay(angle, kCentre, kCentre))
-            Picture1->line(qRound(ray->x1), qRound(ray->y1), qRound(ray->x2), qRound(ray->y2), kLineColours[k - 1], 2);
+        const poles::Segment ray = poles::LineRay(angle, kCentre, kCentre);
+        Picture1->line(qRound(ray.x1), qRound(ray.y1), qRound(ray.x2), qRound(ray.y2), kLineColours[k - 1], 2);
     }
 }
 
@@ -252,15 +256,17 @@ void Form56::drawRings() {
     Picture1->print(ui::q(poles::PrintedNumber(0)));
 }
 
+// Each label stands beside its ray, measured in the drawing's own font.
 void Form56::printAngleLabels(int lines) {
-    const double inner = ui::toTwips(Picture1->width());
+    const QFontMetrics metrics(Picture1->font());
+    const double width = ui::toTwips(Picture1->width()), height = ui::toTwips(Picture1->height());
     for (int k = 2; k <= lines; ++k) {
         const QString text = angleLists()[size_t(k - 2)]->currentText();
-        const poles::LabelPlace place = poles::AngleLabelPlace(ui::Num(text), inner, ui::toTwips(Picture1->height()));
-        if (place.x)
-            Picture1->setCurrentX(*place.x);
-        if (place.y)
-            Picture1->setCurrentY(*place.y);
+        const poles::Point corner =
+            poles::AngleLabelCorner(ui::Num(text), ui::toTwips(metrics.horizontalAdvance(text)),
+                                    ui::toTwips(metrics.height()), width, height, kCentre, kCentre);
+        Picture1->setCurrentX(corner.x);
+        Picture1->setCurrentY(corner.y);
         Picture1->print(text);
     }
 }
@@ -310,6 +316,8 @@ void Form56::Command1_Click() {
         SteelTopForce = forces.steel;
         ui::setIfChanged(Text1, ui::Txt(TopForce));
         ui::setIfChanged(Text4, ui::Txt(SteelTopForce));
+        computed_ = Computed{Option8->isChecked() ? conductors::LineType::Common : conductors::LineType::LowVoltage,
+                             iceZone()};
         chooseStandardForces();
         if (broken) {
             startDesignations();
@@ -323,6 +331,8 @@ void Form56::Command1_Click() {
 }
 
 void Form56::Command2_Click() {
+    // The names go out of sight as they stand; the next calculation writes them anew.
+    computed_.reset();
     Option1->setChecked(true);
     Option7->setChecked(true);
     Option10->setChecked(true);
@@ -346,10 +356,16 @@ void Form56::Command3_Click() {
 }
 
 void Form56::Command4_Click() {
-    ui::form<Form58>()->PresetConcrete(Option7->isChecked(), Option8->isChecked(), Text2->text());
+    if (!computed_)
+        return;
+    const bool common = computed_->type == conductors::LineType::Common;
+    ui::form<Form58>()->PresetConcrete(!common, common, Text2->text());
 }
 
-void Form56::Command5_Click() { ui::form<Form58>()->PresetSteel(iceZone(), Text3->text()); }
+void Form56::Command5_Click() {
+    if (computed_)
+        ui::form<Form58>()->PresetSteel(computed_->iceZone, Text3->text());
+}
 
 void Form56::Command6_Click() {
     ui::ShowNote(QStringLiteral("Bu programda hesaplanan Değerler Bilgi Amaçlıdır.\n"
@@ -358,19 +374,31 @@ void Form56::Command6_Click() {
 }
 
 void Form56::designation(QComboBox* list, QLineEdit* box, QPushButton* info, bool concrete) {
+    if (!computed_)
+        return;
     std::optional<double> force;
     const int index = list->currentIndex();
     if (index >= 0 && index < int(poles::StandardTopForceSeries().size()))
         force = poles::StandardTopForceSeries()[size_t(index)];
-    for (QRadioButton* option : {Option7, Option8}) {
-        if (!option->isChecked())
-            continue;
-        const auto type = option == Option8 ? conductors::LineType::Common : conductors::LineType::LowVoltage;
-        const auto name = concrete ? poles::ConcreteDesignation(type, force) : poles::SteelDesignation(type, force);
-        if (name)
-            ui::setIfChanged(box, ui::q(*name));
-    }
+    const auto type = computed_->type;
+    const auto name = concrete ? poles::ConcreteDesignation(type, force) : poles::SteelDesignation(type, force);
+    if (name)
+        ui::setIfChanged(box, ui::q(*name));
     ui::setEnabledIfChanged(info, !box->text().isEmpty());
+}
+
+// Another line type or ice zone than the calculation's: no pole is named and
+// no table opens on a pole until the next "HESAPLA".
+void Form56::forgetPoleNames() {
+    if (!computed_)
+        return;
+    computed_.reset();
+    Timer4->setInterval(0);
+    Timer5->setInterval(0);
+    for (QLineEdit* box : {Text2, Text3})
+        ui::setIfChanged(box, QString());
+    Command4->setEnabled(false);
+    Command5->setEnabled(false);
 }
 
 void Form56::Timer4_Timer() { designation(Combo12, Text2, Command4, true); }

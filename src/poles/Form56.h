@@ -1,7 +1,9 @@
 #pragma once
+#include "conductors/pull_tables.h"
 #include "ui/form.h"
 
 #include <array>
+#include <optional>
 
 namespace ui {
 class PictureBox;
@@ -69,4 +71,13 @@ private:
     void chooseStandardForces();
     void startDesignations();
     void designation(QComboBox* list, QLineEdit* box, QPushButton* info, bool concrete);
+    void forgetPoleNames();
+
+    // The line type and ice zone the shown forces were computed with; the
+    // pole names and the presets of the information tables belong to them.
+    struct Computed {
+        korvalis::conductors::LineType type;
+        int iceZone;
+    };
+    std::optional<Computed> computed_;
 };

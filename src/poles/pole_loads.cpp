@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "common/value_lists.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvalis::poles {
@@ -175,24 +176,22 @@ std::optional<std::string> SteelDesignation(LineType type, std::optional<double>
 
 Segment ReferenceRay(float cx, float cy) { return {cx, cy, cx - 2000, cy}; }
 
-std::optional<Segment> LineRay(double a, float cx, float cy) {
-    if (a >= 1 && a <= 90) {
-        const double d = a * 22.22;
-        return Segment{float(cx - (2000 - d)), float(cy - d), cx, cy};
-    }
-    if (a >= 91 && a <= 180) {
-        const double d = (a - 90) * 22.22;
-        return Segment{cx, cy, float(cx + d), float(cy - (2000 - d))};
-    }
-    if (a >= 181 && a <= 270) {
-        const double d = (a - 180) * 22.22;
-        return Segment{cx, cy, float(cx + (2000 - d)), float(cy + d)};
-    }
-    if (a >= 271 && a <= 360) {
-        const double d = (a - 270) * 22.22;
-        return Segment{cx, cy, float(cx - d), float(cy + (2000 - d))};
-    }
-    return std::nullopt;
+namespace {
+
+// The direction of an angle on the screen (y grows downwards): 0 points left, 90 up.
+struct Direction {
+    double x, y;
+};
+Direction Towards(double degrees) {
+    const double r = degrees * degreeToRadian();
+    return {-std::cos(r), -std::sin(r)};
+}
+
+} // namespace
+
+Segment LineRay(double a, float cx, float cy) {
+    const Direction u = Towards(a);
+    return Segment{cx, cy, float(cx + 2000 * u.x), float(cy + 2000 * u.y)};
 }
 
 const std::vector<int>& PoleMarkerRadii() {
@@ -200,20 +199,27 @@ const std::vector<int>& PoleMarkerRadii() {
     return radii;
 }
 
-std::optional<double> LabelShift(double c) {
-    if (c < 200)
-        return c + 200;
-    if (c > 200)
-        return c - 200;
-    return std::nullopt;
-}
-
-LabelPlace AngleLabelPlace(double a, double innerWidth, double innerHeight) {
-    // The written-out pi of the label circle, not 4 * atan(1).
-    const double r = a * 3.14159265358979 / 180;
-    const double x = innerHeight / 2 - innerHeight / 2 * std::cos(r);
-    const double y = innerWidth / 2 - innerWidth / 2 * std::sin(r);
-    return {LabelShift(x), LabelShift(y)};
+Point AngleLabelCorner(double a, double w, double h, double width, double height, float cx, float cy) {
+    constexpr double kReach = 1150;  // the label's centre from the pole, along the ray
+    constexpr double kGap = 60;      // between the ray (2 pixels wide) and the label
+    constexpr double kEdge = 15;     // kept free at the drawing's edge
+    const Direction u = Towards(a);
+    const Direction n = Towards(a < 180 ? a + 90 : a - 90);
+    // Far enough across the ray that no corner of the box reaches it.
+    const double across = w / 2 * std::fabs(n.x) + h / 2 * std::fabs(n.y) + kGap;
+    const double baseX = cx + across * n.x, baseY = cy + across * n.y;
+    // The largest distance along the ray at which the box stays inside.
+    double r = kReach;
+    auto limit = [&r](double base, double along, double half, double size) {
+        if (along > 1e-9)
+            r = std::min(r, (size - kEdge - half - base) / along);
+        else if (along < -1e-9)
+            r = std::min(r, (base - kEdge - half) / -along);
+    };
+    limit(baseX, u.x, w / 2, width);
+    limit(baseY, u.y, h / 2, height);
+    r = std::max(r, 0.0);
+    return {baseX + r * u.x - w / 2, baseY + r * u.y - h / 2};
 }
 
 std::string PrintedNumber(double x) {

@@ -52,26 +52,28 @@ TopForces BreakTopForce(const PoleLines& lines);
 std::optional<std::string> ConcreteDesignation(LineType type, std::optional<double> force);
 std::optional<std::string> SteelDesignation(LineType type, std::optional<double> force);
 
-// Diagram geometry, in twips from the drawing's top-left corner.
+// Diagram geometry, in twips from the drawing's top-left corner. Line k
+// points at its angle counted clockwise on the screen from line 1, which
+// points to the left.
 struct Segment {
     float x1, y1, x2, y2;
 };
-// Rays end on a diamond 2000 twips around the centre, 22.22 twips per degree
-// along each side: exact in direction only at multiples of 45 degrees.
 Segment ReferenceRay(float cx, float cy);
-std::optional<Segment> LineRay(double angle, float cx, float cy);
+// From the centre, at the line's true angle, 2000 twips long: past the
+// edge of the drawing, which clips it.
+Segment LineRay(double angle, float cx, float cy);
 // The radii of the rings that mark the pole, in drawing order.
 const std::vector<int>& PoleMarkerRadii();
-// Where line k's angle label is printed: 200 twips left of and above its
-// point on the circle of half the inner size, or right of and below it near
-// the left and top edges. An empty coordinate (exactly 200 before the
-// shift) keeps the text position where it was.
-struct LabelPlace {
-    std::optional<double> x, y;
+// The top-left corner of line k's angle label, a box of labelWidth x
+// labelHeight: beside its ray on the side away from line 1 (the clockwise
+// side below 180 degrees, the other one from 180 on), a gap clear of it,
+// 1150 twips out from the centre or less where the drawing (width x height)
+// would cut the box.
+struct Point {
+    double x, y;
 };
-LabelPlace AngleLabelPlace(double angle, double innerWidth, double innerHeight);
-// The shift of one label coordinate: +200 below 200, -200 above, empty at exactly 200.
-std::optional<double> LabelShift(double coordinate);
+Point AngleLabelCorner(double angle, double labelWidth, double labelHeight, double width, double height, float cx,
+                       float cy);
 // A number printed on the diagram: a blank for its sign, then its digits.
 std::string PrintedNumber(double x);
 

@@ -71,6 +71,9 @@ void Form38::Command1_Click() {
         const double iz = ui::Num(Text2);
         const double ib = ui::Num(Text1);
         if (iz <= ib) {
+            // No rating fits these currents: none of an earlier calculation stays selected.
+            for (QComboBox* list : {Combo2, Combo3, Combo4})
+                list->setCurrentIndex(-1);
             ui::ShowNote(QStringLiteral(
                 "Hattın Akım Taşıma Kapasitesi ; Tesise İhtiyaç Duyulan Akım Değerinden Küçük Olamaz..."));
             return;

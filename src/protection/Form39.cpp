@@ -144,14 +144,18 @@ void Form39::Form_Load() {
 
 void Form39::Command1_Click() {
     ui::Calculate({Text1, Text2, Text3, Text4, Text10}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
-        lvsc::Factors(Combo1->currentIndex(), Combo4->currentIndex(), Combo5->currentIndex(), values);
+        // The checks judge the currents shown: a run that fails halfway
+        // keeps the values of the last complete one.
+        lvsc::Values next = values;
+        lvsc::Factors(Combo1->currentIndex(), Combo4->currentIndex(), Combo5->currentIndex(), next);
         const double kva = ui::Num(Text1);
         const double uk = ui::Num(Text3);
-        lvsc::StartOfLine(kva, uk, values);
+        lvsc::StartOfLine(kva, uk, next);
         const double length = ui::TypedNum(Text10);
         const double phase = ui::Num(Combo2);
-        lvsc::Line(length, phase, ui::Num(Combo3), values);
-        lvsc::Loop(kva, uk, ui::Num(Text4), values);
+        lvsc::Line(length, phase, ui::Num(Combo3), next);
+        lvsc::Loop(kva, uk, ui::Num(Text4), next);
+        values = next;
         Frame1->setVisible(true);
         Frame2->setVisible(true);
         for (ui::PaintedPicture* verdict : {Image2, Image3, Image5, Image6})

@@ -26,7 +26,8 @@ public:
     void Command5_Click();  // Temizle
     void Command2_Click();  // Ana Menüye Dön
 
-    // The values of the last calculation and checks (kept through "Temizle").
+    // The values of the last complete calculation and of the checks (kept
+    // through "Temizle"; a failed "Hesapla" leaves them as they were).
     korvalis::lvsc::Values values;
     double smin = 0;
 

@@ -106,7 +106,8 @@ void Form41::Form_Load() {
                                         "Ekleyemezsiniz..."));
 }
 
-// A list starts only with both values readable; otherwise nothing changes.
+// A list starts only with both values readable and a voltage above 0;
+// otherwise nothing changes.
 void Form41::Command1_Click() {
     if (Text2->text().isEmpty() || Text3->text().isEmpty()) {
         ui::MissingInputWarning({Text2, Text3}, QStringLiteral("Orta Gerilim Değerini ve Şebeke Gücünü Giriniz...\nBu "
@@ -118,15 +119,27 @@ void Form41::Command1_Click() {
                                       "Hat Ekleyemezsiniz..."),
                        [&] { ui::Num(Text3); }))
         return;
+    // Every line of the list would be refused for this voltage: say so now.
+    if (!ui::Calculate({Text2},
+                       QStringLiteral("Orta Gerilim Değeri Geçersiz...\nSıfırdan Büyük Bir Orta Gerilim Değeri "
+                                      "Girmeden Hat Ekleyemezsiniz..."),
+                       [&] {
+                           if (ui::Num(Text2) <= 0)
+                               throw korvalis::CalcError("no usable medium voltage");
+                       }))
+        return;
     Label13->setText(QString());
     Label14->setText(QString());
     voltage_ = Text2->text();
     auto* lines = ui::form<Form42>();
+    // Lines typed into an open line window and not sent yet stay in it.
+    const bool listOpen = lines->isVisible();
     lines->Label10->setText(Text2->text());
     lines->Label11->setText(Text3->text());
     List1->clear();
     ui::OpenAsCompanion(QStringLiteral("Form42"));
-    ui::press(lines->Command4);
+    if (!listOpen)
+        ui::press(lines->Command4);
 }
 
 void Form41::Command2_Click() {
@@ -183,6 +196,7 @@ void Form41::Command5_Click() {
     ui::setBackColor(Text17, ui::vbColor(0xFFFFFF));
     Label26->setVisible(false);
     voltage_ = QStringLiteral("0");
+    ik1_.reset();  // no impulse current beside empty boxes
 }
 
 void Form41::Command4_Click() { ui::ReturnToMainMenu(this); }

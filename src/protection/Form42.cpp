@@ -121,13 +121,11 @@ void Form42::Option2_Click() { fillLineType(false); }
 // added leaves the list, the sums and the typed values as they are.
 void Form42::Command1_Click() {
     const QList<QLineEdit*> boxes = {Text1, Text2, Text3};
-    const int empty = int(std::count_if(boxes.begin(), boxes.end(), [](QLineEdit* b) { return b->text().isEmpty(); }));
-    if (empty == 3) {
+    // A half-filled line is as missing as an empty one: the empty boxes are painted.
+    if (std::any_of(boxes.begin(), boxes.end(), [](QLineEdit* b) { return b->text().isEmpty(); })) {
         ui::MissingInputWarning(boxes, kMissing);
         return;
     }
-    if (empty > 0)
-        return;
     ui::Calculate(boxes, kMissing, [this] {
         const bool overhead = Option1->isChecked();
         const double km = ui::Num(Text2), count = ui::Num(Combo2);

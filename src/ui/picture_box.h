@@ -43,12 +43,7 @@ public:
     // A line with a filled head at (x2, y2).
     void arrow(int x1, int y1, int x2, int y2);
 
-    int shapeCount() const { return int(shapes_.size()); }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
+    // What is drawn, in drawing order, as the picture repaints it.
     struct Shape {
         enum Kind { Line, Rect, Circle, Polygon, Text } kind;
         std::vector<QPoint> points;  // pixels
@@ -57,6 +52,13 @@ private:
         int width = 1;
         QString text;
     };
+    const std::vector<Shape>& shapes() const { return shapes_; }
+    int shapeCount() const { return int(shapes_.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
     std::vector<Shape> shapes_;
     double currentX_ = 0, currentY_ = 0;
 };

@@ -118,8 +118,8 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     connect(Command7, &QPushButton::clicked, this, [] { ui::ShowNote(q(ConductivityNote())); });
     connect(Command11, &QPushButton::clicked, this, [] { ui::ShowNote(q(ParallelCableNote())); });
     setTwoModeButtons(Command2, Command4);
+    // Enter calculates; Esc clears nothing, "Temizle" is pressed on purpose only.
     setDefaultButton(Command1);
-    setCancelButton(Command3);
 
     // The report follows the last "Hesapla": a changed input or option it prints disables it.
     report_ = new ui::ReportGuard(Command5, {Text1, Text2, Text4, Text7, Combo1, Combo2, Combo3, Combo4, Option1,
@@ -220,8 +220,9 @@ void Form24::Command1_Click() {
     try {
         calculate();
     } catch (const korvalis::CalcError&) {
-        ui::MissingInputWarning({Text1, Text2, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
-                                QStringLiteral("UYARI"), [this] { ui::press(Command3); });
+        // What the user typed stays to be completed; no result stands beside it.
+        clearResults();
+        ui::MissingInputWarning({Text1, Text2, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
         return;
     }
     report_->arm();
@@ -278,13 +279,21 @@ void Form24::calculate() {
 }
 
 void Form24::Command3_Click() {
-    report_->disarm();
-    Timer2->setEnabled(false);
-    for (QLineEdit* box : {Text1, Text4, Text5, Text6, Text7})
+    clearResults();
+    for (QLineEdit* box : {Text1, Text4, Text7})
         box->setText(QString());
     // The presets are written again also where the option was selected already.
     for (QRadioButton* o : {Option1, Option6, Option7})
         rules_.select(o);
+}
+
+// The results, the heating lines and what the checks hold of the last run;
+// the inputs and options stay.
+void Form24::clearResults() {
+    report_->disarm();
+    Timer2->setEnabled(false);
+    for (QLineEdit* box : {Text5, Text6})
+        box->setText(QString());
     Label12->hide();
     Label12->setText(QString());
     ui::setBackColor(Text6, ui::vbColor(16777215));

@@ -49,6 +49,7 @@ private:
     korvalis::cables::Phase phase() const;
     korvalis::cables::Known known() const;
     void calculate();
+    void clearResults();
 
     ui::OptionRules rules_;
     ui::ReportGuard* report_ = nullptr;

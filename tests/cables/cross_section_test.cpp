@@ -89,12 +89,15 @@ TEST(CrossSection, VerdictsAreStrictAndSilentAtTheLimit) {
     EXPECT_EQ(DropVerdictCaption(Verdict::AtLimit, "3"), "");
 }
 
-TEST(CrossSection, HeatingCurrentHalfToEven) {
-    EXPECT_EQ(HeatingCurrent(Known::Power, Phase::Single, 7150, 220, 1), 32);  // 32.5
+// The check current keeps its fraction: a rounded one would pass 32.4 A on a 32 A cable.
+TEST(CrossSection, HeatingCurrentIsNotRounded) {
+    EXPECT_EQ(HeatingCurrent(Known::Power, Phase::Single, 7150, 220, 1), 32.5);
     EXPECT_EQ(HeatingCurrent(Known::Power, Phase::Single, 6600, 220, 1), 30);
-    EXPECT_EQ(HeatingCurrent(Known::Power, Phase::Three, 20000, 380, 0.8), 38);
-    EXPECT_EQ(HeatingCurrent(Known::Current, Phase::Three, 18.5, 0, 0), 18);
-    EXPECT_EQ(HeatingCurrent(Known::Current, Phase::Three, 33.5, 0, 0), 34);
+    EXPECT_NEAR(HeatingCurrent(Known::Power, Phase::Three, 20000, 380, 0.8), 37.983, 0.001);
+    EXPECT_EQ(HeatingCurrent(Known::Current, Phase::Three, 18.5, 0, 0), 18.5);
+    EXPECT_EQ(HeatingCurrent(Known::Current, Phase::Single, 32.4, 0, 0), 32.4);
+    EXPECT_EQ(HeatingCurrent(Known::Current, Phase::Three, 32767.4, 0, 0), 32767.4);
+    EXPECT_THROW(HeatingCurrent(Known::Current, Phase::Three, 32767.6, 0, 0), CalcError);
     EXPECT_THROW(HeatingCurrent(Known::Current, Phase::Single, 40000, 220, 1), CalcError);
     EXPECT_THROW(HeatingCurrent(Known::Power, Phase::Single, 1000, 220, 0), CalcError);
 }

@@ -296,12 +296,12 @@ TEST(Form31, HeatingVerdicts) {
     list(f, "Combo2")->setCurrentIndex(0);
     list(f, "Combo3")->setCurrentIndex(0);
     tick(f, "Timer2");
-    tick(f, "Timer3");  // 32.5 is held as 32: 26 and 18.5 are exceeded
+    tick(f, "Timer3");  // 32.5 A: 26 and 18.5 are exceeded
     EXPECT_EQ(text(f, "Label21"), kAbove);
     EXPECT_EQ(text(f, "Label20"), kAbove);
     EXPECT_EQ(fore(f, "Label21"), kRed);
-    // 32 equals the 2-core soil capacity: no verdict
-    EXPECT_EQ(text(f, "Label18"), "");
+    // 32.5 exceeds the 2-core soil capacity of 32 too
+    EXPECT_EQ(text(f, "Label18"), kAbove);
     wh::type(f->Text4, "6600");  // 30
     tick(f, "Timer3");
     EXPECT_EQ(text(f, "Label18"), kBelow);
@@ -314,6 +314,22 @@ TEST(Form31, HeatingVerdicts) {
     f->Text4->setText(QStringLiteral("9999999"));
     tick(f, "Timer3");
     EXPECT_EQ(text(f, "Label18"), kBelow);
+}
+
+// The typed current is compared as it stands, not rounded to whole amperes:
+// 2-core 1.5 mm² copper carries 32 A in soil.
+TEST(Form31, HeatingCheckComparesTheUnroundedCurrent) {
+    auto* probe = wh::openShown<Form31>();
+    struct Case { const char* current; QString soil; };
+    const Case cases[] = {{"32.4", kAbove}, {"31.6", kBelow}, {"32.5", kAbove}, {"32", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        auto* f = calculated({probe->Option2, probe->Option5, "1", c.current});
+        list(f, "Combo2")->setCurrentIndex(0);
+        tick(f, "Timer2");
+        tick(f, "Timer3");
+        EXPECT_EQ(text(f, "Label18"), c.soil);
+    }
 }
 
 TEST(Form31, DropOfTheChosenCables) {
@@ -389,6 +405,33 @@ TEST(Form31, OverheadLine) {
     tick(f, "Timer1");
     EXPECT_EQ(f->Label75->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 75 Amperdir.");
     EXPECT_EQ(f->Combo16->currentIndex(), 2);
+}
+
+// The overhead drops are judged against the limit typed for the sizing, and
+// the verdict names it: ROSE, single-phase, 100 m, 5000 W drops 3.31875 %.
+TEST(Form31, OverheadDropsAreJudgedAgainstTheTypedLimit) {
+    auto* f = wh::openShown<Form31>();
+    ui::press(f->Option12);
+    ui::press(f->Option5);
+    struct Case { const char* limit; const char* verdict; QColor colour; };
+    const Case cases[] = {
+        {"3", "3 V'dan Büyük Olduğundan Uygun Değil", kRed},
+        {"3.5", "3.5 V'dan Küçük Olduğundan Uygun", kGreen},
+        {"5", "5 V'dan Küçük Olduğundan Uygun", kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        wh::type(f->Text1, "100");
+        wh::type(f->Text4, "5000");
+        wh::type(f->Text3, c.limit);
+        ui::press(f->Command1);
+        f->Combo15->setCurrentIndex(0);
+        tick(f, "Timer1");
+        EXPECT_EQ(f->Text13->text(), "3.31875");
+        EXPECT_EQ(f->Label68->text(), c.verdict);
+        EXPECT_EQ(ui::backColor(f->Text13), c.colour);
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form31, OverheadSectionsChooseByRange) {

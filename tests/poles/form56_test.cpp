@@ -6,7 +6,11 @@
 #include "ui/picture_box.h"
 #include "ui/polling_timer.h"
 
+#include <QFontMetrics>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -158,17 +162,58 @@ TEST(Form56, IntactCaseShowsForcesStandardPolesAndDiagram) {
     ui::press(f->Option4);
     EXPECT_EQ(f->Text1->text(), QStringLiteral("360.56"));
     EXPECT_EQ(f->Picture1->shapeCount(), 2 + 10 + 1 + 1);
-    // A line-type switch renames the chosen standard poles without a new calculation.
+    // Another standard force renames its pole without a new calculation.
     f->Combo12->setCurrentIndex(3);  // "500"
     f->Combo13->setCurrentIndex(3);
     tick(f);
     EXPECT_EQ(f->Text2->text(), QStringLiteral("9,3/5"));
     EXPECT_EQ(f->Text3->text(), QStringLiteral("10I"));
+    // Another line type names no pole: no force was computed for it.
     ui::press(f->Option8);
     tick(f);
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("11/5"));
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("12I\""));
+    EXPECT_EQ(f->Text2->text(), QString());
+    EXPECT_EQ(f->Text3->text(), QString());
     EXPECT_EQ(f->Text1->text(), QStringLiteral("360.56"));
+}
+
+// The pole names and the presets of the information tables belong to the
+// line type and ice zone of the last "HESAPLA": another choice of either
+// empties both names and disables both buttons until the next one.
+TEST(Form56, PoleNamesBelongToTheLastCalculation) {
+    Form56* f = window();
+    auto* tables = ui::form<Form58>();
+    struct Case { QRadioButton* change; const char *concrete, *steel; QRadioButton* zone; };
+    const Case cases[] = {
+        {f->Option8, "11/9", "K2\"", tables->Option19},   // common line, zone 2: 851 kg
+        {f->Option11, "9,3/9", "12I", tables->Option20},  // zone 3: 899 kg
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change->objectName().toStdString());
+        ui::press(f->Option7);
+        ui::press(f->Option10);
+        ui::press(f->Command1);  // one low-voltage line of 654 kg in zone 2
+        ASSERT_EQ(f->Text2->text(), QStringLiteral("9,3/7"));
+        ASSERT_EQ(f->Text3->text(), QStringLiteral("10U"));
+        ui::press(c.change);
+        tick(f);
+        EXPECT_EQ(f->Text2->text(), QString());
+        EXPECT_EQ(f->Text3->text(), QString());
+        EXPECT_FALSE(f->Command4->isEnabled());
+        EXPECT_FALSE(f->Command5->isEnabled());
+        EXPECT_FALSE(f->Timer4->isTicking());
+        EXPECT_FALSE(f->Timer5->isTicking());
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("654"));
+        ui::press(f->Command5);
+        EXPECT_FALSE(tables->isVisible());
+        // The next calculation names the poles for the choices now made.
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text2->text(), QString::fromUtf8(c.concrete));
+        EXPECT_EQ(f->Text3->text(), QString::fromUtf8(c.steel));
+        ui::press(f->Command5);
+        EXPECT_TRUE(tables->isVisible());
+        EXPECT_TRUE(c.zone->isChecked());
+        tables->hide();
+    }
 }
 
 TEST(Form56, BreakCaseTakesTheWorstBrokenLine) {
@@ -231,6 +276,46 @@ TEST(Form56, SixLinesDrawEveryRayRingAndLabel) {
     // Line 2 points up in brown, line 3 right in red.
     EXPECT_EQ(img.pixelColor(100, 20), QColor(127, 63, 0));
     EXPECT_EQ(img.pixelColor(180, 100), QColor(255, 0, 0));
+}
+
+// In the drawing list: every ray points at its line's angle (clockwise on
+// the screen from line 1, to the left), and every label stands whole inside
+// the drawing, clear of its own ray and of line 1's.
+TEST(Form56, DiagramRaysAtTheirAnglesAndLabelsBesideThem) {
+    Form56* f = window();
+    ui::press(f->Option6);
+    const int angleSets[][5] = {{90, 180, 270, 300, 330}, {30, 45, 60, 120, 359}, {1, 135, 181, 225, 360}};
+    const QFontMetrics metrics(f->Picture1->font());
+    const QRectF inside(f->Picture1->rect());
+    for (const auto& angles : angleSets) {
+        for (int k = 0; k < 5; ++k)
+            f->angleLists()[size_t(k)]->setCurrentIndex(angles[k] - 1);
+        ui::press(f->Command1);
+        const auto& shapes = f->Picture1->shapes();
+        ASSERT_EQ(shapes.size(), 6u + 10 + 1 + 5);
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(angles[k]);
+            const auto& ray = shapes[size_t(1 + k)];
+            ASSERT_EQ(ray.kind, ui::PictureBox::Shape::Line);
+            const QPointF from = ray.points[0], to = ray.points[1];
+            const double dx = to.x() - from.x(), dy = to.y() - from.y(), len = std::hypot(dx, dy);
+            const double drawn = std::atan2(-dy, -dx) * 180 / M_PI;
+            EXPECT_NEAR(std::remainder(drawn - angles[k], 360.0), 0, 0.5);
+            const auto& label = shapes[size_t(17 + k)];
+            ASSERT_EQ(label.kind, ui::PictureBox::Shape::Text);
+            EXPECT_EQ(label.text, f->angleLists()[size_t(k)]->currentText());
+            const QRectF box(label.points[0], QSizeF(metrics.horizontalAdvance(label.text), metrics.height()));
+            EXPECT_TRUE(inside.contains(box));
+            double nearest = 1e9, farthest = -1e9;
+            for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const double across = (dx * (c.y() - from.y()) - dy * (c.x() - from.x())) / len;
+                nearest = std::min(nearest, across);
+                farthest = std::max(farthest, across);
+            }
+            EXPECT_TRUE(nearest > 1 || farthest < -1) << nearest << " .. " << farthest;
+            EXPECT_FALSE(box.top() <= 101 && box.bottom() >= 99 && box.left() <= 100);
+        }
+    }
 }
 
 TEST(Form56, ClearHidesResultsStopsTheNamesAndKeepsAngles) {

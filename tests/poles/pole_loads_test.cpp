@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace {
 
 using namespace korvalis::poles;
@@ -144,47 +148,52 @@ struct RayCase {
     float x, y;  // the end away from the centre
 };
 
-TEST(Diagram, RaysEndOnTheDiamond) {
-    const RayCase cases[] = {{45, 499.9f, 500.1f},   {135, 2499.9f, 499.9f},  {90, 1499.8f, -499.8f},
-                             {180, 3499.8f, 1499.8f}, {270, 1500.2f, 3499.8f}, {360, -499.8f, 1500.2f},
-                             {1, -477.78f, 1477.78f}, {300, 833.4f, 2833.4f},  {330, 166.8f, 2166.8f}};
+// Clockwise on the screen from line 1, which points left: 90 is up, 180 right.
+TEST(Diagram, RaysPointAtTheirTrueAngle) {
+    const RayCase cases[] = {{30, -232.05f, 500.0f},  {45, 85.79f, 85.79f},    {90, 1500, -500},
+                             {135, 2914.21f, 85.79f}, {180, 3500, 1500},      {270, 1500, 3500},
+                             {300, 500, 3232.05f},    {330, -232.05f, 2500.0f}, {1, -499.695f, 1465.095f},
+                             {360, -500, 1500}};
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.angle);
-        const auto ray = LineRay(c.angle, 1500, 1500);
-        ASSERT_TRUE(ray);
-        const bool endFirst = c.angle <= 90;
-        EXPECT_NEAR(endFirst ? ray->x1 : ray->x2, c.x, 0.01);
-        EXPECT_NEAR(endFirst ? ray->y1 : ray->y2, c.y, 0.01);
-        EXPECT_EQ(endFirst ? ray->x2 : ray->x1, 1500);
+        const Segment ray = LineRay(c.angle, 1500, 1500);
+        EXPECT_EQ(ray.x1, 1500);
+        EXPECT_EQ(ray.y1, 1500);
+        EXPECT_NEAR(ray.x2, c.x, 0.01);
+        EXPECT_NEAR(ray.y2, c.y, 0.01);
     }
-    EXPECT_FALSE(LineRay(0, 1500, 1500));
     const Segment ref = ReferenceRay(1500, 1500);
     EXPECT_EQ(ref.x2, -500);
     EXPECT_EQ(ref.y2, 1500);
 }
 
-TEST(Diagram, LabelPlaces) {
-    struct Case {
-        double angle;
-        std::optional<double> x, y;
-    };
-    const Case cases[] = {{90, 1300, 200},   {180, 2800, 1300},     {270, 1300, 2800}, {300, 550, 2599.04},
-                          {360, 200, 1300},  {330, 0.96, 2050},     {331, 388.07, std::nullopt},
-                          {30, 0.96, 550}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.angle);
-        const LabelPlace p = AngleLabelPlace(c.angle, 3000, 3000);
-        ASSERT_TRUE(p.x);
-        EXPECT_NEAR(*p.x, *c.x, 0.01);
-        if (c.y) {
-            ASSERT_TRUE(p.y);
-            EXPECT_NEAR(*p.y, *c.y, 0.01);
+// Every label, of any of these sizes and at every angle of the lists, stands
+// whole inside the drawing and clear of its own ray and of line 1's.
+TEST(Diagram, LabelsStandBesideTheirRays) {
+    struct Size { double w, h; };
+    const Size sizes[] = {{150, 195}, {300, 195}, {450, 300}};
+    for (const Size& size : sizes) {
+        for (int a = 1; a <= 360; ++a) {
+            SCOPED_TRACE(std::to_string(a) + " / " + std::to_string(size.w));
+            const Point p = AngleLabelCorner(a, size.w, size.h, 3000, 3000, 1500, 1500);
+            EXPECT_GE(p.x, 0);
+            EXPECT_GE(p.y, 0);
+            EXPECT_LE(p.x + size.w, 3000);
+            EXPECT_LE(p.y + size.h, 3000);
+            const Segment ray = LineRay(a, 1500, 1500);
+            const double dx = ray.x2 - ray.x1, dy = ray.y2 - ray.y1, len = std::hypot(dx, dy);
+            double nearest = 1e9, farthest = -1e9;
+            for (double x : {p.x, p.x + size.w})
+                for (double y : {p.y, p.y + size.h}) {
+                    const double across = (dx * (y - ray.y1) - dy * (x - ray.x1)) / len;
+                    nearest = std::min(nearest, across);
+                    farthest = std::max(farthest, across);
+                }
+            EXPECT_TRUE(nearest >= 30 || farthest <= -30) << nearest << " .. " << farthest;
+            const bool onLineOne = p.y <= 1500 + 15 && p.y + size.h >= 1500 - 15 && p.x <= 1500;
+            EXPECT_FALSE(onLineOne);
         }
     }
-    // A coordinate of exactly 200 keeps the text position where it was.
-    EXPECT_FALSE(LabelShift(200));
-    EXPECT_EQ(LabelShift(199.5), 399.5);
-    EXPECT_EQ(LabelShift(200.5), 0.5);
 }
 
 TEST(Diagram, RingsAndPrintedNumbers) {

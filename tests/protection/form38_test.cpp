@@ -72,7 +72,8 @@ TEST(Form38, ALoadAboveEveryRatingShowsNoSelection) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form38, CapacityNotAboveTheLoadOnlyWarnsWithANote) {
+// The note stands alone: no rating proposed for earlier currents stays selected.
+TEST(Form38, CapacityNotAboveTheLoadShowsTheNoteAndNoRating) {
     Form38* f = window();
     wh::type(f->Text1, "10");
     wh::type(f->Text2, "16");
@@ -87,9 +88,8 @@ TEST(Form38, CapacityNotAboveTheLoadOnlyWarnsWithANote) {
                   QStringLiteral("Hattın Akım Taşıma Kapasitesi ; Tesise İhtiyaç Duyulan Akım Değerinden Küçük Olamaz..."));
         EXPECT_EQ(dialogs().last().title, QStringLiteral("BİLGİ"));
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Information);
-        EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("16"));
-        EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("10"));
-        EXPECT_EQ(f->Combo4->currentText(), QStringLiteral("10"));
+        for (QComboBox* list : {f->Combo2, f->Combo3, f->Combo4})
+            EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
     }
 }
 

@@ -168,6 +168,24 @@ TEST(Form39, FailedCalculationWarnsAndKeepsTheResults) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// The check judges the start-of-line current on screen, also after a run
+// that stored its own current and then failed.
+TEST(Form39, FailedCalculationLeavesTheCheckOnTheShownCurrent) {
+    Form39* f = window();
+    enter(f, "1000", "6", "10500", "100", 8, 8, 0, 0, 1);  // 50 mm²
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Text5->text(), QStringLiteral("25.26"));
+    // 100 kVA at 1 % would give 15.16 kA, then RT exceeds ZT.
+    enter(f, "100", "1", "5000", "100", 8, 8, 0, 0, 1);
+    ui::press(f->Command1);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("25.26"));
+    // 115² × 50² = 33062500 stands below 0.1 × 25260² (and above 0.1 × 15160²).
+    wh::type(f->Text8, "0.1");
+    ui::press(f->Command3);
+    EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("cross"));
+}
+
 TEST(Form39, CheckWithoutTimeWarns) {
     Form39* f = window();
     enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);

@@ -180,9 +180,14 @@ TEST(Form41, AListThatCannotStartChangesNothing) {
                                 "Ekleyemezsiniz..."},
         {"34.5", ".", {}, "Orta Gerilim Değerini ve Şebeke Gücünü Giriniz...\nVe Bu İki Değeri Girmeden Hat "
                           "Ekleyemezsiniz..."},
+        // A voltage no line can be added with is refused before the line window opens.
+        {"0", "100", {}, "Orta Gerilim Değeri Geçersiz...\nSıfırdan Büyük Bir Orta Gerilim Değeri Girmeden Hat "
+                         "Ekleyemezsiniz..."},
+        {".", "100", {}, "Orta Gerilim Değeri Geçersiz...\nSıfırdan Büyük Bir Orta Gerilim Değeri Girmeden Hat "
+                         "Ekleyemezsiniz..."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sn);
+        SCOPED_TRACE(std::string(c.u) + " / " + c.sn);
         dialogs().reset();
         wh::type(f->Text2, c.u);
         wh::type(f->Text3, c.sn);
@@ -229,10 +234,13 @@ TEST(Form41, ClearKeepsTheSumsButNeedsANewList) {
     // The old sums give the centre's impedance; no current without a voltage.
     EXPECT_EQ(f->Text11->text(), QStringLiteral("4.2274"));
     EXPECT_EQ(f->Text12->text(), QString());
-    // The impulse current still uses the kept Ik1.
+    // The cleared run's current is forgotten: no impulse current beside empty boxes.
+    dialogs().reset();
     wh::type(f->Text21, "1");
     ui::press(f->Command3);
-    EXPECT_EQ(f->Text19->text(), QStringLiteral("6.41"));
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Önce Hesaplama Yapınız ve Darbe Katsayısını Giriniz..."));
+    EXPECT_EQ(f->Text19->text(), QString());
 }
 
 TEST(Form41, OpensFromBothMenusAndReturnsLeavingTheLineWindow) {

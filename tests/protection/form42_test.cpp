@@ -65,21 +65,34 @@ TEST(Form42, LinesThatCannotBeAddedChangeNothing) {
     typeLine(g, "10", "1.0742", "0.4");
     ui::press(g->Command1);
     ASSERT_EQ(g->List1->count(), 1);
-    // Only the length typed: nothing happens.
-    typeLine(g, "3", "", "");
-    ui::press(g->Command1);
-    EXPECT_TRUE(dialogs().boxes.empty());
-    EXPECT_EQ(g->List1->count(), 1);
-    // All three empty: painted and warned.
-    typeLine(g, "", "", "");
-    bool allRed = false;
-    dialogs().whileOpen = [&](const testing_support::Box&) {
-        allRed = wh::isRed(g->Text1) && wh::isRed(g->Text2) && wh::isRed(g->Text3);
+    // A half-filled line warns like an empty one: its empty boxes are painted, nothing changes.
+    struct Missing { const char *km, *r, *x; QStringList red; };
+    const Missing missing[] = {
+        {"3", "", "", {"Text1", "Text3"}},
+        {"3", "1", "", {"Text3"}},
+        {"", "1", "0.4", {"Text2"}},
+        {"", "", "", {"Text1", "Text2", "Text3"}},
     };
-    ui::press(g->Command1);
-    dialogs().whileOpen = nullptr;
-    EXPECT_TRUE(allRed);
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz"));
+    for (const auto& m : missing) {
+        SCOPED_TRACE(m.red.join(' ').toStdString());
+        dialogs().reset();
+        typeLine(g, m.km, m.r, m.x);
+        QStringList red;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            for (QLineEdit* b : {g->Text1, g->Text2, g->Text3})
+                if (wh::isRed(b))
+                    red << b->objectName();
+        };
+        ui::press(g->Command1);
+        dialogs().whileOpen = nullptr;
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz"));
+        EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+        EXPECT_EQ(red, m.red);
+        EXPECT_EQ(g->List1->count(), 1);
+        EXPECT_EQ(ui::Txt(g->sumR()), QStringLiteral("3.58066666666667"));
+        EXPECT_EQ(wh::texts({g->Text2, g->Text1, g->Text3}), (QStringList{m.km, m.r, m.x}));
+    }
     // An unreadable value or a carried voltage of 0 refuses the line and keeps everything.
     struct Case { const char* km; const char* voltage; };
     const Case cases[] = {{".", "34.5"}, {"4", "0"}, {"4", ""}};
@@ -95,6 +108,32 @@ TEST(Form42, LinesThatCannotBeAddedChangeNothing) {
         EXPECT_EQ(g->Text2->text(), QString::fromLatin1(c.km));
         EXPECT_EQ(g->Text1->text(), QStringLiteral("1"));
     }
+}
+
+// Starting the list again while the line window is open keeps the lines
+// not yet handed over; once handed over (the window hidden), a start begins
+// an empty list.
+TEST(Form42, StartingAgainKeepsTheUnsentLines) {
+    Form42* g = started();
+    auto* f = ui::form<Form41>();
+    typeLine(g, "10", "1.0742", "0.4");
+    ui::press(g->Command1);
+    wh::type(f->Text2, "31.5");
+    ui::press(f->Command1);
+    EXPECT_TRUE(g->isVisible());
+    ASSERT_EQ(g->List1->count(), 1);
+    EXPECT_EQ(ui::Txt(g->sumR()), QStringLiteral("3.58066666666667"));
+    EXPECT_EQ(g->Label10->text(), QStringLiteral("31.5"));
+    ui::press(g->Command3);
+    EXPECT_EQ(f->List1->count(), 1);
+    EXPECT_EQ(f->Label13->text(), QStringLiteral("3.58066666666667"));
+    ui::press(f->Command1);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->List1->count(), 0);
+    EXPECT_EQ(g->sumR(), 0);
+    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_EQ(f->Label13->text(), QString());
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form42, EmptyListIsNotHandedOver) {

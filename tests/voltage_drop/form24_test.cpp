@@ -6,6 +6,8 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using testing_support::dialogs;
@@ -219,33 +221,74 @@ TEST(Form24, VerdictsOnlyForTheOptionsOfTheLastCalculation) {
     EXPECT_EQ(g->Label18->text(), "");
 }
 
-TEST(Form24, FailureClearsTheWindow) {
-    auto* f = wh::openShown<Form24>();
+// One missing value loses nothing typed: the empty required boxes are
+// painted under the warning, and only the results of the run are cleared.
+TEST(Form24, FailureKeepsWhatWasTyped) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option1, p->Option10, p->Option8, "100", "2000", 2, 1, "400"});
+    ASSERT_FALSE(f->Text6->text().isEmpty());
+    f->Timer3->tick();
+    ASSERT_EQ(f->Label18->text(), kBelow);
+    struct Case { QLineEdit* emptied; QRadioButton* conductor; };
+    const Case cases[] = {{f->Text7, f->Option8}, {f->Text1, f->Option8}, {f->Text2, f->Option9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.emptied->objectName().toStdString());
+        ui::press(c.conductor);
+        wh::type(f->Text1, "100");
+        wh::type(f->Text4, "2000");
+        wh::type(f->Text7, "400");
+        c.emptied->clear();
+        const QStringList typed = wh::texts({f->Text1, f->Text2, f->Text4, f->Text7});
+        QStringList red;
+        bool resultShown = true;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            for (QLineEdit* b : {f->Text1, f->Text2, f->Text4, f->Text7})
+                if (wh::isRed(b))
+                    red << b->objectName();
+            resultShown = !f->Text5->text().isEmpty() || !f->Text6->text().isEmpty() || !f->Label12->isHidden();
+        };
+        ui::press(f->Command1);
+        dialogs().whileOpen = nullptr;
+        EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+        EXPECT_EQ(red, QStringList{c.emptied->objectName()});
+        EXPECT_FALSE(resultShown);
+        EXPECT_EQ(wh::texts({f->Text1, f->Text2, f->Text4, f->Text7}), typed);
+        EXPECT_TRUE(f->Option1->isChecked() && f->Option10->isChecked() && c.conductor->isChecked());
+        EXPECT_EQ(f->Combo4->currentIndex(), 1);
+        EXPECT_TRUE(wh::isWindowColour(c.emptied));
+        EXPECT_FALSE(f->Timer2->isEnabled());
+        EXPECT_FALSE(f->Command5->isEnabled());
+        for (QWidget* w : {f->Label14, f->Label15, f->Label16, f->Label17, f->Label18, f->Label19})
+            EXPECT_TRUE(w->isHidden());
+        f->Timer3->tick();
+        EXPECT_EQ(f->Label18->text(), "");
+    }
+    // Completed, the same inputs calculate again.
     ui::press(f->Option8);
-    ui::press(f->Option10);
-    wh::type(f->Text1, "100");
-    wh::type(f->Text4, "2000");
-    f->Text7->clear();
-    bool red = false;
-    dialogs().whileOpen = [&](const testing_support::Box&) { red = wh::isRed(f->Text7) && !wh::isRed(f->Text1); };
+    wh::type(f->Text7, "400");
     ui::press(f->Command1);
-    EXPECT_TRUE(red);
-    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
-    EXPECT_EQ(f->Text1->text(), "");
-    EXPECT_EQ(f->Text7->text(), "380");
-    EXPECT_EQ(f->Text2->text(), "56");
-    EXPECT_TRUE(f->Option7->isChecked() && f->Option6->isChecked());
-    EXPECT_FALSE(f->Combo2->isHidden());
-    EXPECT_TRUE(wh::isWindowColour(f->Text7));
-    EXPECT_FALSE(f->Timer2->isEnabled());
-    EXPECT_FALSE(f->Command5->isEnabled());
-    // typed conductivity left empty
-    ui::press(f->Option9);
-    wh::type(f->Text1, "100");
-    wh::type(f->Text4, "2000");
-    dialogs().whileOpen = [&](const testing_support::Box&) { red = wh::isRed(f->Text2); };
-    ui::press(f->Command1);
-    EXPECT_TRUE(red);
+    EXPECT_FALSE(f->Text6->text().isEmpty());
+    EXPECT_TRUE(f->Command5->isEnabled());
+}
+
+// Enter calculates; Esc leaves the typed values and the results alone.
+TEST(Form24, EnterCalculatesAndEscapeClearsNothing) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option1, p->Option5, p->Option7, "100", "2000", 1, 0});
+    EXPECT_EQ(f->cancelButton(), nullptr);
+    wh::type(f->Text4, "3000");
+    // Esc keeps the result of 2000 W beside the new load; Enter computes 3000 W.
+    struct Case { Qt::Key key; const char* volts; };
+    const Case cases[] = {{Qt::Key_Escape, "12.987012987013"}, {Qt::Key_Return, "19.480519480519"}};
+    for (const Case& c : cases) {
+        QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(f, &key);
+        EXPECT_EQ(f->Text1->text(), "100") << c.key;
+        EXPECT_EQ(f->Text4->text(), "3000") << c.key;
+        EXPECT_TRUE(f->Option5->isChecked()) << c.key;
+        EXPECT_EQ(f->Text5->text(), c.volts) << c.key;
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form24, ClearKeepsListsAndWritesPresets) {
