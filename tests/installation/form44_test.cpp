@@ -152,7 +152,7 @@ TEST(Form44, FlatLimitOfTheClassStopsTheFlats) {
     const struct {
         int cls;
         int limit;
-    } cases[] = {{0, 2}, {13, 62}};
+    } cases[] = {{0, 2}, {12, 61}};
     for (const auto& c : cases) {
         ui::Registry::reset();
         Form44* f = window();
@@ -165,6 +165,25 @@ TEST(Form44, FlatLimitOfTheClassStopsTheFlats) {
         EXPECT_TRUE(f->Option4->isChecked());
         EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("%100"));
     }
+}
+
+// "62 ve Üstü" has no upper bound: the flats after the 62nd still go in as
+// flats at the class's own 23 %, not as "Diğer" at 100 %.
+TEST(Form44, TheLastClassTakesAnyNumberOfFlats) {
+    Form44* f = window();
+    f->Combo1->setCurrentIndex(13);
+    f->Timer1->tick();
+    for (int i = 0; i < 70; ++i)
+        add(f, "10000");
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_EQ(f->flatsAdded, 70);
+    EXPECT_EQ(f->List1->count(), 70);
+    EXPECT_TRUE(f->Option3->isEnabled());
+    EXPECT_TRUE(f->Option3->isChecked());
+    for (int i : {61, 62, 69})  // 5600 W by the single-flat rule, times 23 %
+        EXPECT_TRUE(items(f).value(i).endsWith(QStringLiteral("%60+40+%23 ve Dairenin Talep Gücü 1288 Watt'tır. ")))
+            << i;
+    EXPECT_EQ(totals(f).mid(0, 2), QStringList({"700000", "90160"}));
 }
 
 TEST(Form44, FirstFlatsOfTheSmallestClassUseTheDoubleDiversitySentence) {
