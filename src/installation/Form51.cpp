@@ -319,17 +319,29 @@ void Form51::Command14_Click() { ui::ShowNote(ui::q(consumption::SingleRateNote(
 void Form51::mn_guc_Click() { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); }
 
 // Picks the current transformers of both metering tabs from the
-// installation's power; when none is large enough the lists stay as they were.
+// installation's power: the low-voltage one from the current at 380 V, the
+// medium-voltage one from the current at the primary voltage of the voltage
+// transformer chosen on tab 2 (none chosen: that list stays). When none is
+// large enough a list stays as it was.
 void Form51::mn_akimtrhesapla_Click() {
     ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
-        const double current =
-            consumption::InstallationCurrent(ui::PromptForNumber(QStringLiteral("Tesisin Kurulu Gücünü Giriniz...")));
+        const double power = ui::PromptForNumber(QStringLiteral("Tesisin Kurulu Gücünü Giriniz..."));
+        const double current = consumption::InstallationCurrent(power);
         const int lv = consumption::CurrentTransformerFor(consumption::LvCurrentTransformerList(), current);
-        const int mv = consumption::CurrentTransformerFor(consumption::MvCurrentTransformerList(), current);
+        const auto& voltages = consumption::MvVoltageTransformerList();
+        const int vt = Combo3->currentIndex();
+        std::string mvVoltage;
+        double mvCurrent = 0;
+        int mv = -1;
+        if (vt >= 0 && vt < int(voltages.size())) {
+            mvVoltage = consumption::PrimaryVoltageText(voltages[size_t(vt)]);
+            mvCurrent = consumption::InstallationCurrent(power, consumption::PrimaryVolts(voltages[size_t(vt)]));
+            mv = consumption::CurrentTransformerFor(consumption::MvCurrentTransformerList(), mvCurrent);
+        }
         if (lv >= 0)
             Combo1->setCurrentIndex(lv);
         if (mv >= 0)
             Combo2->setCurrentIndex(mv);
-        ui::ShowResult(ui::q(consumption::CurrentTransformerMessage(current, lv >= 0 || mv >= 0)));
+        ui::ShowResult(ui::q(consumption::CurrentTransformerMessage(current, lv >= 0 || mv >= 0, mvVoltage, mvCurrent)));
     });
 }
