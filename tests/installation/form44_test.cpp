@@ -354,6 +354,18 @@ TEST(Form44, ReturnHidesTheDwellingWindowWithoutHandingAFlatOver) {
     EXPECT_EQ(f->Text2->text(), QString());
 }
 
+// The totals are shown from their first digit, as every result box is.
+TEST(Form44, TotalsShowTheirFirstDigit) {
+    Form44* f = window();
+    f->Combo1->setCurrentIndex(1);
+    f->Option10->setChecked(true);
+    add(f, "123456789012.345");
+    for (QLineEdit* box : {f->Text4, f->Text5, f->Text6, f->Text7}) {
+        EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    }
+}
+
 TEST(Form44, GeneratorHandOff) {
     SKIP_UNLESS_REGISTERED("Form34");
     Form44* f = window();
@@ -367,6 +379,7 @@ TEST(Form44, GeneratorHandOff) {
     EXPECT_TRUE(gen->isVisible());
     EXPECT_EQ(gen->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
     EXPECT_EQ(gen->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("16.875"));
+    EXPECT_EQ(gen->findChild<QLineEdit*>("Text1")->cursorPosition(), 0);  // shown from its first digit
     EXPECT_FALSE(gen->findChild<QAbstractButton*>("Command11")->isHidden());
     EXPECT_TRUE(gen->findChild<QAbstractButton*>("Command2")->isHidden());
     ui::press(f->Command4);

@@ -117,6 +117,18 @@ TEST(Form49, WorkedExampleAndItsReport) {
               }));
 }
 
+// The results are shown from their first digit, as every result box is.
+TEST(Form49, ResultsShowTheirFirstDigit) {
+    Form49* f = window();
+    fill(f, "10", "5", "3.85", "300", "3350");
+    ui::press(f->Command1);
+    ASSERT_TRUE(dialogs().boxes.empty());
+    for (QLineEdit* box : {f->Text8, f->Text9}) {
+        EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    }
+}
+
 TEST(Form49, ReportWritesTheHeightInItsShortestForm) {
     Form49* f = window();
     fill(f, "10", "5", "2.8", "300", "3350");

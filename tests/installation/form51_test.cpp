@@ -110,6 +110,34 @@ TEST(Form51, LowVoltageMetering) {
               QStringList({"200", "400", "100", "400", "60", "60", "360", "860"}));
 }
 
+// Every result of the three tabs is shown from its first digit, as every
+// result box is.
+TEST(Form51, ResultsShowTheirFirstDigit) {
+    Form51* f = window();
+    wh::type(f->Text1, "123456789012");
+    wh::type(f->Text2, "3");
+    wh::type(f->Text3, "0.37");
+    ui::press(f->Command1);
+    f->Option2->setChecked(true);
+    f->Combo1->setCurrentIndex(21);  // 4000/5
+    for (QLineEdit* b : {f->Text24, f->Text25, f->Text26, f->Text27, f->Text28, f->Text29})
+        wh::type(b, "123456.789");
+    ui::press(f->Command2);
+    wh::type(f->Text38, "123456.789");
+    wh::type(f->Text39, "1.234");
+    ui::press(f->Command3);
+    ASSERT_TRUE(dialogs().boxes.empty());
+    const char* const results[] = {"Text6",  "Text7",  "Text8",  "Text9",  "Text10", "Text11", "Text12",
+                                   "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19",
+                                   "Text20", "Text21", "Text22", "Text23", "Text30", "Text31", "Text32",
+                                   "Text33", "Text34", "Text35", "Text36", "Text37", "Text40", "Text41"};
+    for (const char* name : results) {
+        QLineEdit* box = f->findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_FALSE(box->text().isEmpty()) << name;
+        EXPECT_EQ(box->cursorPosition(), 0) << name;
+    }
+}
+
 TEST(Form51, TariffLayoutNotesAndClearAll) {
     Form51* f = window();
     ui::press(f->Command11);
