@@ -1,6 +1,5 @@
 #include "installation/Form49.h"
 
-#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/value_lists.h"
 #include "installation/lighting.h"
