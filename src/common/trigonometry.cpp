@@ -33,32 +33,32 @@ struct AngleLabels {
     const char* cosecant;
 };
 
-// 1 / value rounded to 10 decimals, or 0 where value is 0.
-double roundedReciprocal(double value)
+// 1 / value rounded to 10 decimals, as text.
+std::string roundedReciprocal(double value)
 {
-    return value == 0 ? 0 : RoundToDecimals(Div(1, value), 10);
+    return NumberToText(RoundToDecimals(Div(1, value), 10));
 }
 
 std::string angleReport(const std::string& radians, const AngleLabels& labels, bool withHeading)
 {
     const double r = TextToNumber(radians);
+    // At the axes the rounded cosine or sine is exactly zero (the angle
+    // dialogs write 90 and 270 degrees with 15 digits, whose cosine is a
+    // mere rounding error): the functions that divide by it have no value.
     const double cosine = RoundToDecimals(std::cos(r), 10);
     const double sine = RoundToDecimals(std::sin(r), 10);
-    // The angle dialogs write 90 and 270 degrees with 15 digits, which gives
-    // exactly these two values; their tangent is shown as 0.
-    const double tangent = (r == kRightAngleRad || r == kThreeRightAnglesRad)
-                               ? 0
-                               : RoundToDecimals(std::tan(r), 10);
+    const bool noSine = sine == 0, noCosine = cosine == 0;
+    const double tangent = noSine ? 0 : RoundToDecimals(std::tan(r), 10);
 
     std::string text = "\n";
     text += labels.cosine + NumberToText(cosine) + "\n";
     if (withHeading)
         text += "Ek Hesaplamalar\n";
     text += labels.sine + NumberToText(sine) + "\n";
-    text += labels.tangent + NumberToText(tangent) + "\n";
-    text += labels.cotangent + NumberToText(roundedReciprocal(tangent)) + "\n";
-    text += labels.secant + NumberToText(roundedReciprocal(cosine)) + "\n";
-    text += labels.cosecant + NumberToText(roundedReciprocal(sine));
+    text += labels.tangent + (noCosine ? kUndefined : NumberToText(tangent)) + "\n";
+    text += labels.cotangent + (noSine ? kUndefined : noCosine ? "0" : roundedReciprocal(tangent)) + "\n";
+    text += labels.secant + (noCosine ? kUndefined : roundedReciprocal(cosine)) + "\n";
+    text += labels.cosecant + (noSine ? kUndefined : roundedReciprocal(sine));
     return text;
 }
 

@@ -7,8 +7,6 @@ namespace korvalis {
 
 constexpr double kDegreesPerRadian = 57.2957795130823;
 constexpr double kRadiansPerDegree = 0.0174532925199433;
-constexpr double kRightAngleRad = 1.5707963267949;
-constexpr double kThreeRightAnglesRad = 4.71238898038469;
 
 double SineFromCosine(double x);     // sqrt(1 - x²), throws when |x| > 1
 double TangentFromCosine(double x);  // sqrt(1 - x²) / x, throws on x == 0
@@ -21,6 +19,9 @@ std::string CosineAngleReport(const std::string& cosine);
 
 // The six functions of an angle in radians (text, read with TextToNumber),
 // starting with a line feed; the first with the "Ek Hesaplamalar" line.
+// Values are rounded to 10 decimals; where the rounded sine is 0 the
+// cotangent and cosecant read "Tanımsız", where the rounded cosine is 0 the
+// tangent and secant do.
 std::string AngleTrigReport(const std::string& radians);
 std::string AngleTrigReportPlain(const std::string& radians);
 

@@ -344,10 +344,10 @@ void Form44::addEntry(const Entry& e) {
     e.useUp();
     totalInstalled = e.installed;
     totalDemand = e.demand;
-    Text4->setText(e.installedText);
-    Text5->setText(e.demandText);
-    Text6->setText(e.factorText);
-    Text7->setText(e.apparentText);
+    ui::setIfChanged(Text4, e.installedText);
+    ui::setIfChanged(Text5, e.demandText);
+    ui::setIfChanged(Text6, e.factorText);
+    ui::setIfChanged(Text7, e.apparentText);
     Text1->setText(QString());
     Text2->setText(QString());
     Command6->setEnabled(true);
@@ -401,7 +401,7 @@ void Form44::Command6_Click() {
         const QString kva = ui::Txt(korvalis::Div(ui::Num(Text7), 1000));
         if (!ui::OpenAsCompanion(QStringLiteral("Form34"), 0))
             return;
-        ui::control<QLineEdit>(QStringLiteral("Form34"), QStringLiteral("Text1"))->setText(kva);
+        ui::setIfChanged(ui::control<QLineEdit>(QStringLiteral("Form34"), QStringLiteral("Text1")), kva);
     });
 }
 

@@ -46,7 +46,7 @@ void Form45::Form_Load() {
     for (const std::string& item : schedule::FlatPresetItems())
         List1->addItem(ui::q(item));
     flatTotal = schedule::kFlatPresetTotal;
-    Text4->setText(ui::Txt(flatTotal));
+    ui::setIfChanged(Text4, ui::Txt(flatTotal));
     Command5->setEnabled(false);
 }
 
@@ -62,7 +62,7 @@ void Form45::Command1_Click() {
         linePower = line;
         List1->addItem(item);
         flatTotal = total;
-        Text4->setText(totalText);
+        ui::setIfChanged(Text4, totalText);
         Command5->setEnabled(true);
         Text1->setText(QString());
         Text2->setText(QString());
@@ -74,8 +74,11 @@ void Form45::Command2_Click() {
     hide();
     if (Text4->text().isEmpty() || !ui::Registry::has(QStringLiteral("Form44")))
         return;
-    ui::control<QLineEdit>(QStringLiteral("Form44"), QStringLiteral("Text2"))->setText(QStringLiteral("Daire"));
-    ui::control<QLineEdit>(QStringLiteral("Form44"), QStringLiteral("Text1"))->setText(Text4->text());
+    auto schedule = [](const char* box) {
+        return ui::control<QLineEdit>(QStringLiteral("Form44"), QString::fromLatin1(box));
+    };
+    ui::setIfChanged(schedule("Text2"), QStringLiteral("Daire"));
+    ui::setIfChanged(schedule("Text1"), Text4->text());
 }
 
 void Form45::Command3_Click() { ui::ShowNote(ui::q(schedule::FlatNote())); }

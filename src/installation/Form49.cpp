@@ -1,11 +1,11 @@
 #include "installation/Form49.h"
 
-#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/value_lists.h"
 #include "installation/lighting.h"
 #include "power/Form35.h"
 #include "ui/calculation.h"
+#include "ui/dialogs.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
 #include "ui/registry.h"
@@ -41,10 +41,12 @@ Form49::Form49() : ui::Form(QStringLiteral("Form49"), QStringLiteral("Aydınlatm
     Label11 = label("Label11", QStringLiteral("Zemin Yansıtma/Geçirme Kaysayısını Seçiniz"), 4080, 1260, 3120, 435);
     Combo3 = combo("Combo3", 7260, 1320, 1200, 315);
     // The user may type a percentage as well as pick one; what is typed is
-    // read, never added to the lists.
+    // read as typed, never completed to a longer entry ("%10" is not "%100")
+    // and never added to the lists.
     for (QComboBox* c : {Combo1, Combo2, Combo3}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
     }
     Command5 = button("Command5", QStringLiteral("Yansıtma Geçirme Katsayı Tablosu"), 8640, 120, 1560, 1560);
 
@@ -125,12 +127,20 @@ void Form49::selectDefaults() {
 }
 
 // Each step writes what it has at once; a step that fails leaves what the
-// earlier ones wrote. Reflectances without a row of the table are refused.
+// earlier ones wrote. Reflectances without a row of the table have no factor:
+// they are refused with their own warning, and the results of the earlier
+// run go, as they belong to other reflectances.
 void Form49::Command1_Click() {
-    ui::Calculate({Text1, Text2, Text3, Text4, Text5, Text6, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
+    bool noFactor = false;
+    ui::Calculate({Text1, Text2, Text3, Text4, Text5, Text6, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
         const int c = lighting::ReflectanceTenths(ui::s(Combo1->currentText()));
         const int w = lighting::ReflectanceTenths(ui::s(Combo2->currentText()));
         const int f = lighting::ReflectanceTenths(ui::s(Combo3->currentText()));
+        const int row = lighting::RowOf(c, w, f);
+        if (row < 0) {
+            noFactor = true;
+            return;
+        }
         ceiling = c / 10.0;
         wall = w / 10.0;
         floor = f / 10.0;
@@ -139,16 +149,19 @@ void Form49::Command1_Click() {
         const double sides = korvalis::Finite(a + b);
         h = korvalis::Finite(ui::Num(Text3) - ui::Num(Text4));
         k = lighting::RoomIndex(area, sides, h);
-        const int row = lighting::RowOf(c, w, f);
-        if (row < 0)
-            throw korvalis::CalcError(korvalis::CalcErrorKind::OutOfDomain, "no utilisation factor for these reflectances");
         n = lighting::UtilisationFactorTable()[row][lighting::ColumnOf(k)];
         t = lighting::TotalFlux(ui::Num(Text6), area, ui::Num(Text5), n);
-        Text8->setText(ui::Txt(lighting::LampCount(t, ui::Num(Text7))));
-        Text9->setText(
-            ui::Txt(lighting::IlluminanceGiven(ui::Num(Text7), ui::Num(Text8), n, ui::Num(Text5), area)));
+        ui::setIfChanged(Text8, ui::Txt(lighting::LampCount(t, ui::Num(Text7))));
+        ui::setIfChanged(
+            Text9, ui::Txt(lighting::IlluminanceGiven(ui::Num(Text7), ui::Num(Text8), n, ui::Num(Text5), area)));
         reportGuard_->arm();
     });
+    if (noFactor) {
+        ui::setIfChanged(Text8, QString());
+        ui::setIfChanged(Text9, QString());
+        reportGuard_->disarm();
+        ui::ShowWarning(QStringLiteral("Seçilen Yansıtma Oranları İçin Tabloda Faktör Yok..."));
+    }
 }
 
 void Form49::Command2_Click() {

@@ -253,8 +253,8 @@ void Form51::Command1_Click() {
         for (const consumption::ApplianceStep& step : consumption::ApplianceSteps()) {
             const double hours = step.statedHours ? ui::Num(Text2) : 0;
             QLineEdit* energy = box(step.energyBox);
-            energy->setText(ui::Txt(consumption::StepEnergy(step, appliancePower, hours)));
-            box(step.costBox)->setText(ui::Txt(korvalis::Mul(ui::Num(energy), ui::Num(Text3))));
+            ui::setIfChanged(energy, ui::Txt(consumption::StepEnergy(step, appliancePower, hours)));
+            ui::setIfChanged(box(step.costBox), ui::Txt(korvalis::Mul(ui::Num(energy), ui::Num(Text3))));
         }
     });
 }
@@ -266,24 +266,24 @@ void Form51::Command2_Click() {
         if (at >= 0 && at < int(list.size()))
             lvFactor = list[at].factor;
         if (Option1->isChecked()) {
-            Text30->setText(ui::Txt(korvalis::Mul(lvFactor, ui::Num(Text24))));
-            Text31->setText(ui::Txt(korvalis::Mul(ui::Num(Text30), ui::Num(Text25))));
+            ui::setIfChanged(Text30, ui::Txt(korvalis::Mul(lvFactor, ui::Num(Text24))));
+            ui::setIfChanged(Text31, ui::Txt(korvalis::Mul(ui::Num(Text30), ui::Num(Text25))));
         }
         if (Option2->isChecked()) {
             dayEnergy = korvalis::Mul(lvFactor, ui::Num(Text24));
-            Text32->setText(ui::Txt(dayEnergy));
+            ui::setIfChanged(Text32, ui::Txt(dayEnergy));
             dayCost = korvalis::Mul(dayEnergy, ui::Num(Text25));
-            Text33->setText(ui::Txt(dayCost));
+            ui::setIfChanged(Text33, ui::Txt(dayCost));
             peakEnergy = korvalis::Mul(lvFactor, ui::Num(Text26));
-            Text34->setText(ui::Txt(peakEnergy));
+            ui::setIfChanged(Text34, ui::Txt(peakEnergy));
             peakCost = korvalis::Mul(peakEnergy, ui::Num(Text27));
-            Text35->setText(ui::Txt(peakCost));
+            ui::setIfChanged(Text35, ui::Txt(peakCost));
             nightEnergy = korvalis::Mul(lvFactor, ui::Num(Text28));
-            Text36->setText(ui::Txt(nightEnergy));
+            ui::setIfChanged(Text36, ui::Txt(nightEnergy));
             nightCost = korvalis::Mul(nightEnergy, ui::Num(Text29));
-            Text37->setText(ui::Txt(nightCost));
-            Text30->setText(ui::Txt(korvalis::Finite(dayEnergy + peakEnergy + nightEnergy)));
-            Text31->setText(ui::Txt(korvalis::Finite(dayCost + peakCost + nightCost)));
+            ui::setIfChanged(Text37, ui::Txt(nightCost));
+            ui::setIfChanged(Text30, ui::Txt(korvalis::Finite(dayEnergy + peakEnergy + nightEnergy)));
+            ui::setIfChanged(Text31, ui::Txt(korvalis::Finite(dayCost + peakCost + nightCost)));
         }
     });
 }
@@ -296,8 +296,9 @@ void Form51::Command3_Click() {
             mvCurrentFactor = currents[at].factor;
         if (const int at = Combo3->currentIndex(); at >= 0 && at < int(voltages.size()))
             mvVoltageFactor = voltages[at].factor;
-        Text40->setText(ui::Txt(korvalis::Mul(korvalis::Mul(mvVoltageFactor, mvCurrentFactor), ui::Num(Text38))));
-        Text41->setText(ui::Txt(korvalis::Mul(ui::Num(Text40), ui::Num(Text39))));
+        ui::setIfChanged(Text40,
+                         ui::Txt(korvalis::Mul(korvalis::Mul(mvVoltageFactor, mvCurrentFactor), ui::Num(Text38))));
+        ui::setIfChanged(Text41, ui::Txt(korvalis::Mul(ui::Num(Text40), ui::Num(Text39))));
     });
 }
 
@@ -319,17 +320,29 @@ void Form51::Command14_Click() { ui::ShowNote(ui::q(consumption::SingleRateNote(
 void Form51::mn_guc_Click() { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); }
 
 // Picks the current transformers of both metering tabs from the
-// installation's power; when none is large enough the lists stay as they were.
+// installation's power: the low-voltage one from the current at 380 V, the
+// medium-voltage one from the current at the primary voltage of the voltage
+// transformer chosen on tab 2 (none chosen: that list stays). When none is
+// large enough a list stays as it was.
 void Form51::mn_akimtrhesapla_Click() {
     ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
-        const double current =
-            consumption::InstallationCurrent(ui::PromptForNumber(QStringLiteral("Tesisin Kurulu Gücünü Giriniz...")));
+        const double power = ui::PromptForNumber(QStringLiteral("Tesisin Kurulu Gücünü Giriniz..."));
+        const double current = consumption::InstallationCurrent(power);
         const int lv = consumption::CurrentTransformerFor(consumption::LvCurrentTransformerList(), current);
-        const int mv = consumption::CurrentTransformerFor(consumption::MvCurrentTransformerList(), current);
+        const auto& voltages = consumption::MvVoltageTransformerList();
+        const int vt = Combo3->currentIndex();
+        std::string mvVoltage;
+        double mvCurrent = 0;
+        int mv = -1;
+        if (vt >= 0 && vt < int(voltages.size())) {
+            mvVoltage = consumption::PrimaryVoltageText(voltages[size_t(vt)]);
+            mvCurrent = consumption::InstallationCurrent(power, consumption::PrimaryVolts(voltages[size_t(vt)]));
+            mv = consumption::CurrentTransformerFor(consumption::MvCurrentTransformerList(), mvCurrent);
+        }
         if (lv >= 0)
             Combo1->setCurrentIndex(lv);
         if (mv >= 0)
             Combo2->setCurrentIndex(mv);
-        ui::ShowResult(ui::q(consumption::CurrentTransformerMessage(current, lv >= 0 || mv >= 0)));
+        ui::ShowResult(ui::q(consumption::CurrentTransformerMessage(current, lv >= 0 || mv >= 0, mvVoltage, mvCurrent)));
     });
 }

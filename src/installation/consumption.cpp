@@ -61,8 +61,15 @@ std::vector<std::string> EntryTexts(const std::vector<RatioEntry>& list) {
     return texts;
 }
 
-double InstallationCurrent(double s) {
-    return RoundToDecimals(Div(s, Mul(Sqrt(3), 380)), 2);
+double InstallationCurrent(double s, double u) {
+    return RoundToDecimals(Div(s, Mul(Sqrt(3), u)), 2);
+}
+
+double PrimaryVolts(const RatioEntry& voltageTransformer) { return voltageTransformer.factor * 100; }
+
+std::string PrimaryVoltageText(const RatioEntry& voltageTransformer) {
+    const std::string text = voltageTransformer.text;
+    return text.substr(0, text.find(" /")) + " kV";
 }
 
 int CurrentTransformerFor(const std::vector<RatioEntry>& list, double current) {
@@ -71,8 +78,11 @@ int CurrentTransformerFor(const std::vector<RatioEntry>& list, double current) {
     return FirstGreaterIndex(primaries, current);
 }
 
-std::string CurrentTransformerMessage(double current, bool selected) {
+std::string CurrentTransformerMessage(double current, bool selected, const std::string& mvVoltage,
+                                      double mvCurrent) {
     std::string text = "Tesisin Çektiği Akım Değeri: " + NumberToText(current) + " Amper'dir...";
+    if (!mvVoltage.empty())
+        text += "\nOG Tarafında (" + mvVoltage + ") Çektiği Akım Değeri: " + NumberToText(mvCurrent) + " Amper'dir...";
     if (selected) text += "\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...";
     return text;
 }

@@ -30,18 +30,28 @@ const std::vector<RatioEntry>& MvCurrentTransformerList();   // 26
 const std::vector<RatioEntry>& MvVoltageTransformerList();   // 8, decimal commas as stored
 std::vector<std::string> EntryTexts(const std::vector<RatioEntry>& list);
 
-// The current of an installation of power s on 380 V three-phase,
-// s / (sqrt(3) x 380), rounded to 2 decimals.
-double InstallationCurrent(double s);
+// The current of an installation of power s on three-phase voltage u,
+// s / (sqrt(3) x u), rounded to 2 decimals; 380 V unless told. CalcError
+// for u = 0.
+double InstallationCurrent(double s, double u = 380);
+
+// The primary voltage of a voltage-transformer entry in V, its factor times
+// the 100 V secondary (34500 for "34,5 / 0,1 kV"), and as the entry shows
+// it ("34,5 kV").
+double PrimaryVolts(const RatioEntry& voltageTransformer);
+std::string PrimaryVoltageText(const RatioEntry& voltageTransformer);
 
 // The first entry of a current-transformer list whose primary current (the
 // number before "/", 0 for "Akım Trafosu Yok") is strictly greater than
 // current; -1 when none is.
 int CurrentTransformerFor(const std::vector<RatioEntry>& list, double current);
 
-// The result box of the transformer choice: the current line, and the line
-// saying the lists were set only when one was.
-std::string CurrentTransformerMessage(double current, bool selected);
+// The result box of the transformer choice: the current line, the line of
+// the current on the medium-voltage side when mvVoltage (its primary voltage
+// as shown, "34,5 kV") is given, and the line saying the lists were set
+// only when one was.
+std::string CurrentTransformerMessage(double current, bool selected, const std::string& mvVoltage = {},
+                                      double mvCurrent = 0);
 
 // The notes of the meter-reading tabs, lines joined with a line feed.
 std::string SingleRateNote();   // the first "Not" with one rate, and the medium-voltage tab's

@@ -27,7 +27,7 @@ const std::array<FlatCountClass, kFlatClassCount>& FlatCountClassTable() {
         {"46 - 50",        50,    0.26,  "%26"},
         {"51 - 55",        55,    0.25,  "%25"},
         {"56 - 61",        61,    0.24,  "%24"},
-        {"62 ve Üstü",     62,    0.23,  "%23"},
+        {"62 ve Üstü",     kNoFlatLimit, 0.23, "%23"},
     }};
     return table;
 }

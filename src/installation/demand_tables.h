@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,14 @@
 // Powers are in W, apparent powers in VA; cos phi is the building's.
 namespace korvalis::demand {
 
+// The flat limit of the last class, "62 ve Üstü": it has no upper bound.
+constexpr int kNoFlatLimit = std::numeric_limits<int>::max();
+
 // One entry of the flat-count class list, in list order. groupFactor is 0 for
 // the first class, which applies the single-flat rule alone.
 struct FlatCountClass {
     const char* item;       // list entry, "1 - 2" .. "62 ve Üstü"
-    int flatLimit;          // most flats the schedule accepts in this class
+    int flatLimit;          // most flats the schedule accepts in this class, or kNoFlatLimit
     double groupFactor;     // factor on a flat's demand; 0: none
     const char* text;       // describing text shown beside the inputs
 };

@@ -43,7 +43,7 @@ int ColumnOf(double k);
 int RowOf(int ceiling, int wall, int floor);
 
 // Room index k = A / ((a + b) h), rounded to one decimal; CalcError for a
-// zero divisor.
+// zero divisor and for h <= 0 (a light source not above the working plane).
 double RoomIndex(double area, double perimeterTerm, double h);
 
 // Required total flux T = E A d / n, rounded to a whole number.

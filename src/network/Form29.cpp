@@ -16,6 +16,8 @@ namespace weights = korvalis::conductor_weights;
 namespace {
 
 const QString kMessage = QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ...");
+// The medium-voltage result's caption until a calculation names the conductor.
+const QString kResultCaption = QStringLiteral("SONUÇ :");
 
 std::vector<std::string> namesOf(const std::vector<weights::ConductorWeight>& rows) {
     std::vector<std::string> names;
@@ -110,7 +112,7 @@ Form29::Form29()
     Command3 = button("Command3", QStringLiteral("HESAPLA"), 120, 3000, 5655, 615, mv);
     Line2 = add<QFrame>("Line2", 120, 3960, 5640, 30, mv);
     Line2->setFrameShape(QFrame::HLine);
-    Label16 = label("Label16", QStringLiteral("SONUÇ :"), 120, 4200, 4095, 255, mv);
+    Label16 = label("Label16", kResultCaption, 120, 4200, 4095, 255, mv);
     Text13 = resultBox("Text13", 120, 4440, 5535, 315, mv);
     Command4 = button("Command4", QStringLiteral("TEMİZLE"), 120, 8400, 3135, 495, mv);
     Command6 = button("Command6", QStringLiteral("Ana Menüye Dön"), 3360, 8400, 2655, 495, mv);
@@ -232,6 +234,7 @@ void Form29::Command4_Click() {
     Text12->setText(QStringLiteral("1"));
     Text13->setText(QString());
     Combo6->setCurrentIndex(1);
+    ui::setIfChanged(Label16, kResultCaption);  // it named the conductor of the cleared result
 }
 
 void Form29::Command5_Click() { ui::ReturnToMainMenu(this); }

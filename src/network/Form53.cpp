@@ -13,6 +13,22 @@ namespace busbar = korvalis::busbar;
 using busbar::Finish;
 using busbar::Metal;
 
+namespace {
+
+// The captions that name the metal: the price caption names the metal chosen,
+// the resistance caption the metal of the resistance shown.
+struct MetalCaptions {
+    QString price, resistance;
+};
+const MetalCaptions& captionsOf(Metal metal) {
+    static const MetalCaptions copper{QStringLiteral("Bakır kg Fiyatı"), QStringLiteral("1 Adet Bakır Baranın Direnci")};
+    static const MetalCaptions aluminium{QStringLiteral("Alüminyum kg Fiyatı"),
+                                         QStringLiteral("1 Adet Alüminyum Baranın Direnci")};
+    return metal == Metal::Copper ? copper : aluminium;
+}
+
+} // namespace
+
 Form53::Form53() : ui::Form(QStringLiteral("Form53"), QStringLiteral("Bara Hesaplama"), 8280, 7215) {
     setFont(ui::arialFont(8.25));
     ab = addMenu("ab", QStringLiteral("Elektrik ve Elektronik Kavramlar Arası Dönüşümü Aç"));
@@ -53,7 +69,7 @@ Form53::Form53() : ui::Form(QStringLiteral("Form53"), QStringLiteral("Bara Hesap
     Label9 = label("Label9", QStringLiteral("Bara Uzunluğunu Giriniz"), 3000, 1440, 1935, 255);
     Text4 = textBox("Text4", 3000, 1680, 1935, 315);
     label("Label10", QStringLiteral("m"), 4980, 1725, 255, 255);
-    Label13 = label("Label13", QStringLiteral("Bakır kg Fiyatı"), 5400, 1440, 1935, 255);
+    Label13 = label("Label13", captionsOf(Metal::Copper).price, 5400, 1440, 1935, 255);
     Text6 = textBox("Text6", 5400, 1680, 1935, 315);
     label("Label14", QStringLiteral("TL"), 7380, 1725, 375, 255);
 
@@ -135,11 +151,13 @@ void Form53::Form_Load() {
 void Form53::Option1_Click() {
     ui::fillList(Combo1, busbar::BusbarSizeList(Metal::Copper));
     Combo1->setCurrentIndex(0);
+    ui::setIfChanged(Label13, captionsOf(Metal::Copper).price);
 }
 
 void Form53::Option2_Click() {
     ui::fillList(Combo1, busbar::BusbarSizeList(Metal::Aluminium));
     Combo1->setCurrentIndex(0);
+    ui::setIfChanged(Label13, captionsOf(Metal::Aluminium).price);
 }
 
 int Form53::selectedBars() const {
@@ -180,6 +198,7 @@ void Form53::metalStep(Metal metal) {
     const busbar::MetalConstants c = busbar::ConstantsOf(metal);
     MetalDensity = c.density;
     MetalResistivity = c.resistivity;
+    ui::setIfChanged(Label21, captionsOf(metal).resistance);
     if (Option3->isChecked())
         rowStep(busbar::BusbarTable(metal, Finish::Painted));
     if (Option4->isChecked())

@@ -165,9 +165,15 @@ double BarResistance(double length, double section, double resistivity) {
     return RoundToDecimals(Mul(Div(length, section), resistivity), 12);
 }
 
-double Equivalent(double value, double factor) { return RoundToDecimals(Mul(value, factor), 2); }
+double Equivalent(double value, double factor) {
+    if (value < 0)
+        throw CalcError(CalcErrorKind::OutOfDomain, "negative weight or diameter");
+    return RoundToDecimals(Mul(value, factor), 2);
+}
 
 WeightAndResistance ConductorWeight(double section, double length, MetalConstants metal) {
+    if (section < 0 || length < 0)
+        throw CalcError(CalcErrorKind::OutOfDomain, "negative section or length");
     const double weight = RoundToDecimals(Mul(Mul(Mul(section, 0.001), metal.density), length), 2);
     return {weight, BarResistance(length, section, metal.resistivity)};
 }

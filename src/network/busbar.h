@@ -58,14 +58,16 @@ double Total(double a, double b);
 // resistance of one bar in ohms. Throws CalcError for a zero section.
 double BarResistance(double length, double section, double resistivity);
 
-// The menu's equivalents: value × factor rounded half to even to 2 decimals.
-// Factors: aluminium to copper weight 2.04, copper to aluminium weight 0.49,
+// The menu's equivalents: value × factor rounded half to even to 2 decimals;
+// CalcError for a negative value (no weight or diameter is). Factors:
+// aluminium to copper weight 2.04, copper to aluminium weight 0.49,
 // aluminium to copper diameter 0.77, copper to aluminium diameter 1.3.
 double Equivalent(double value, double factor);
 
 // The menu's weight of a conductor, S × 0.001 × density × L in this order
 // rounded to 2 decimals (kg), and its resistance L / S × resistivity rounded
-// to 12 decimals (Ω). Throws CalcError for a zero section or an overflow.
+// to 12 decimals (Ω). Throws CalcError for a zero section, a negative
+// section or length, or an overflow.
 struct WeightAndResistance {
     double weight;
     double resistance;

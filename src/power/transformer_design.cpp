@@ -1,5 +1,6 @@
 #include "power/transformer_design.h"
 
+#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/number_format.h"
 
@@ -68,6 +69,9 @@ std::array<std::string, kHandoffRows> Design(const Inputs& in) {
     const double c = TextToNumber(in.quality);
     const double j = TextToNumber(in.currentDensity);
     const double a = TextToNumber(in.legWidth);
+    // Above 100 % the primary would take less than the secondary gives.
+    if (eta > 100)
+        throw CalcError(CalcErrorKind::OutOfDomain, "efficiency above 100 %");
 
     const double area = c * Sqrt(p2);                       // cm²
     const double depth = Div(area, a) * 10;                  // mm
@@ -80,6 +84,10 @@ std::array<std::string, kHandoffRows> Design(const Inputs& in) {
     const double d2 = wireDiameter(Div(i2, j));
     const double window = (a * 3) * 10;
     const double inner = window - 5;
+    // A leg of 1/6 cm or less leaves no inner height for the winding, and
+    // every dimension after it would turn negative.
+    if (!(inner > 0))
+        throw CalcError(CalcErrorKind::OutOfDomain, "leg too narrow for a winding");
     const double t1 = Div(inner, d1);
     const double t2 = Div(inner, d2);
     const double k1 = Div(n1, t1);

@@ -34,9 +34,10 @@ const std::array<HandoffRow, kHandoffRows>& HandoffRows();
 // The 33 texts, in the order of HandoffRows(): computed values as the
 // double's text (15 significant digits, nothing rounded on the way), the
 // four echo boxes as typed. Everything is computed before anything is
-// returned; throws CalcError for an unreadable input or a zero divisor
+// returned; throws CalcError for an unreadable input, a zero divisor
 // (zero power, voltage, flux density, frequency, quality, efficiency,
-// current density or leg width, or a leg width of 1/6 cm).
+// current density or leg width), a leg width of 1/6 cm or less (no inner
+// height for the winding) and an efficiency above 100 %.
 std::array<std::string, kHandoffRows> Design(const Inputs& in);
 
 } // namespace korvalis::trafo

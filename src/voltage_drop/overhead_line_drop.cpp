@@ -92,6 +92,10 @@ double OverheadPercentDrop(OverheadConductor conductor, double length, double po
 }
 
 double OverheadCurrent(OverheadPhase phase, double power, double cosPhi, double voltage) {
+    // A negative supply voltage would give a negative current that every
+    // capacity passes.
+    if (voltage < 0)
+        throw CalcError(CalcErrorKind::OutOfDomain, "supply voltage below zero");
     const double base = phase == OverheadPhase::Single ? voltage : std::sqrt(3.0) * voltage;
     return RoundToDecimals(Div(power, Mul(cosPhi, base)), 2);
 }

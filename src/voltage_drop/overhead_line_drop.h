@@ -48,7 +48,8 @@ bool LookupOverheadRow(int caseIndex, int listIndex, OverheadCoefficients& into)
 double OverheadPercentDrop(OverheadConductor conductor, double length, double power, double tangent, double k, double m);
 
 // The current P / (cosφ·U) single-phase, P / (cosφ·(√3·U)) three-phase,
-// rounded half to even to 2 decimals. Throws CalcError for cosφ·U of 0.
+// rounded half to even to 2 decimals. Throws CalcError for cosφ·U of 0
+// and for a voltage below zero.
 double OverheadCurrent(OverheadPhase phase, double power, double cosPhi, double voltage);
 
 // The drop in volts is the percentage times the base voltage over 100: 2.2 for

@@ -68,17 +68,49 @@ TEST(AngleTrigReport, PlainLabelsAtRightAngleAndZero)
     EXPECT_EQ(AngleTrigReportPlain("1.5707963267949"),
               "\nCosinüsü      0"
               "\nSinüsü           1"
-              "\nTanjantı        0"
+              "\nTanjantı        Tanımsız"
               "\nCoTanjantı   0"
-              "\nSekantı          0"
+              "\nSekantı          Tanımsız"
               "\nCoSekantı     1");
     EXPECT_EQ(AngleTrigReportPlain("0"),
               "\nCosinüsü      1"
               "\nSinüsü           0"
               "\nTanjantı        0"
-              "\nCoTanjantı   0"
+              "\nCoTanjantı   Tanımsız"
               "\nSekantı          1"
-              "\nCoSekantı     0");
+              "\nCoSekantı     Tanımsız");
+}
+
+// Where the sine is zero the cotangent and cosecant have no value, where the
+// cosine is zero the tangent and secant; the angle arrives in radians as the
+// angle dialogs write it.
+TEST(AngleTrigReport, UndefinedFunctionsAtTheAxes)
+{
+    const struct {
+        double degrees;
+        const char *tangent, *cotangent, *secant, *cosecant;
+    } cases[] = {
+        {0, "0", "Tanımsız", "1", "Tanımsız"},
+        {90, "Tanımsız", "0", "Tanımsız", "1"},
+        {180, "0", "Tanımsız", "-1", "Tanımsız"},
+        {270, "Tanımsız", "0", "Tanımsız", "-1"},
+        {360, "0", "Tanımsız", "1", "Tanımsız"},
+        {-90, "Tanımsız", "0", "Tanımsız", "-1"},
+        {450, "Tanımsız", "0", "Tanımsız", "1"},
+        {45, "1", "1", "1.4142135623", "1.4142135623"},
+        {135, "-1", "-1", "-1.4142135623", "1.4142135623"},
+        // Near an axis every function still has its value.
+        {0.001, "1.74533E-05", "57295.7549575152", "1.0000000002", "57295.7549575152"},
+    };
+    const double k = 4 * std::atan(1.0) / 180;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const std::string report = AngleTrigReport(NumberToText(c.degrees * k));
+        EXPECT_NE(report.find(std::string("\nTanjantı       ") + c.tangent + "\n"), std::string::npos) << report;
+        EXPECT_NE(report.find(std::string("\nCoTanjantı  ") + c.cotangent + "\n"), std::string::npos) << report;
+        EXPECT_NE(report.find(std::string("\nSekantı         ") + c.secant + "\n"), std::string::npos) << report;
+        EXPECT_TRUE(report.ends_with(std::string("\nCoSekantı    ") + c.cosecant)) << report;
+    }
 }
 
 TEST(AngleTrigReport, WithHeadingRoundsToTenDecimals)
@@ -91,14 +123,14 @@ TEST(AngleTrigReport, WithHeadingRoundsToTenDecimals)
               "\nCoTanjantı  1"
               "\nSekantı         1.4142135623"
               "\nCoSekantı    1.4142135623");
-    // 270 degrees: the tangent is fixed at 0 and the cosine rounds to 0.
+    // 270 degrees: the cosine rounds to 0, so the tangent and secant have no value.
     EXPECT_EQ(AngleTrigReport("4.71238898038469"),
               "\nCosinüsü    0"
               "\nEk Hesaplamalar"
               "\nSinüsü          -1"
-              "\nTanjantı       0"
+              "\nTanjantı       Tanımsız"
               "\nCoTanjantı  0"
-              "\nSekantı         0"
+              "\nSekantı         Tanımsız"
               "\nCoSekantı    -1");
     EXPECT_THROW(AngleTrigReport(""), CalcError);
 }

@@ -56,6 +56,30 @@ TEST(CurrentTransformer, FirstPrimaryAboveTheCurrent) {
     EXPECT_EQ(CurrentTransformerMessage(4558.06, false), "Tesisin Çektiği Akım Değeri: 4558.06 Amper'dir...");
 }
 
+// On the medium-voltage side the same power draws the current at the
+// primary voltage of the voltage transformer: its factor times 100 V.
+TEST(CurrentTransformer, MediumVoltageSide) {
+    const struct {
+        int entry;
+        double volts;
+        const char* shown;
+        double current;  // of 100 kVA
+    } cases[] = {{0, 3300, "3,3 kV", 17.5}, {2, 10500, "10,5 kV", 5.5}, {5, 33000, "33 kV", 1.75},
+                 {6, 34500, "34,5 kV", 1.67}, {7, 36000, "36 kV", 1.6}};
+    for (const auto& c : cases) {
+        const RatioEntry& vt = MvVoltageTransformerList()[c.entry];
+        SCOPED_TRACE(vt.text);
+        EXPECT_EQ(PrimaryVolts(vt), c.volts);
+        EXPECT_EQ(PrimaryVoltageText(vt), c.shown);
+        EXPECT_EQ(InstallationCurrent(100000, PrimaryVolts(vt)), c.current);
+    }
+    EXPECT_EQ(InstallationCurrent(100000, 380), InstallationCurrent(100000));
+    EXPECT_THROW(InstallationCurrent(100000, 0), korvalis::CalcError);
+    EXPECT_EQ(CurrentTransformerMessage(151.93, true, "34,5 kV", 1.67),
+              "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: 1.67 "
+              "Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...");
+}
+
 TEST(MeterNotes, DashesAndDotsAsWritten) {
     EXPECT_EQ(SingleRateNote(), "Not: Sayaç Üzerinde 1.80 Kodlu Yerdeki Tüketimi Belirlediğiniz Zaman Aralığında\n"
                                 "Son Endeks - İlk Endeks Şeklinde Hesaplayıp Giriniz...");

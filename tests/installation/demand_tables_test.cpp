@@ -33,7 +33,7 @@ const ClassRow kClasses[] = {
     {10, "46 - 50", 50, 0.26, "%26"},
     {11, "51 - 55", 55, 0.25, "%25"},
     {12, "56 - 61", 61, 0.24, "%24"},
-    {13, "62 ve Üstü", 62, 0.23, "%23"},
+    {13, "62 ve Üstü", kNoFlatLimit, 0.23, "%23"},  // 62 and any number above
 };
 
 TEST(FlatCountClassTable, EveryCellMatchesTheSecondCopy) {

@@ -153,7 +153,7 @@ TEST(Form44, FlatLimitOfTheClassStopsTheFlats) {
     const struct {
         int cls;
         int limit;
-    } cases[] = {{0, 2}, {13, 62}};
+    } cases[] = {{0, 2}, {12, 61}};
     for (const auto& c : cases) {
         ui::Registry::reset();
         Form44* f = window();
@@ -166,6 +166,25 @@ TEST(Form44, FlatLimitOfTheClassStopsTheFlats) {
         EXPECT_TRUE(f->Option4->isChecked());
         EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("%100"));
     }
+}
+
+// "62 ve Üstü" has no upper bound: the flats after the 62nd still go in as
+// flats at the class's own 23 %, not as "Diğer" at 100 %.
+TEST(Form44, TheLastClassTakesAnyNumberOfFlats) {
+    Form44* f = window();
+    f->Combo1->setCurrentIndex(13);
+    f->Timer1->tick();
+    for (int i = 0; i < 70; ++i)
+        add(f, "10000");
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_EQ(f->flatsAdded, 70);
+    EXPECT_EQ(f->List1->count(), 70);
+    EXPECT_TRUE(f->Option3->isEnabled());
+    EXPECT_TRUE(f->Option3->isChecked());
+    for (int i : {61, 62, 69})  // 5600 W by the single-flat rule, times 23 %
+        EXPECT_TRUE(items(f).value(i).endsWith(QStringLiteral("%60+40+%23 ve Dairenin Talep Gücü 1288 Watt'tır. ")))
+            << i;
+    EXPECT_EQ(totals(f).mid(0, 2), QStringList({"700000", "90160"}));
 }
 
 TEST(Form44, FirstFlatsOfTheSmallestClassUseTheDoubleDiversitySentence) {
@@ -363,6 +382,18 @@ TEST(Form44, ReturnHidesTheDwellingWindowWithoutHandingAFlatOver) {
     EXPECT_EQ(f->Text2->text(), QString());
 }
 
+// The totals are shown from their first digit, as every result box is.
+TEST(Form44, TotalsShowTheirFirstDigit) {
+    Form44* f = window();
+    f->Combo1->setCurrentIndex(1);
+    f->Option10->setChecked(true);
+    add(f, "123456789012.345");
+    for (QLineEdit* box : {f->Text4, f->Text5, f->Text6, f->Text7}) {
+        EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    }
+}
+
 TEST(Form44, GeneratorHandOff) {
     SKIP_UNLESS_REGISTERED("Form34");
     Form44* f = window();
@@ -376,6 +407,7 @@ TEST(Form44, GeneratorHandOff) {
     EXPECT_TRUE(gen->isVisible());
     EXPECT_EQ(gen->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
     EXPECT_EQ(gen->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("16.875"));
+    EXPECT_EQ(gen->findChild<QLineEdit*>("Text1")->cursorPosition(), 0);  // shown from its first digit
     EXPECT_FALSE(gen->findChild<QAbstractButton*>("Command11")->isHidden());
     EXPECT_TRUE(gen->findChild<QAbstractButton*>("Command2")->isHidden());
     ui::press(f->Command4);

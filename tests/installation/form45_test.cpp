@@ -43,6 +43,24 @@ TEST(Form45, LoadStateAndHandOffOfTheFreshFlat) {
     EXPECT_EQ(schedule->Text5->text(), QStringLiteral("4200"));
 }
 
+// The total, and the flat's power handed to the schedule, are shown from
+// their first digit, as every result box is.
+TEST(Form45, TotalShowsItsFirstDigit) {
+    Form44* schedule = wh::openShown<Form44>();
+    schedule->mn_Daire->trigger();
+    Form45* f = ui::form<Form45>();
+    EXPECT_EQ(f->Text4->cursorPosition(), 0);  // the preset total
+    f->Text1->setText(QStringLiteral("Fırın"));
+    wh::type(f->Text2, "123456789012.5");
+    wh::type(f->Text3, "3");
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Text4->text(), QStringLiteral("370370374037.5"));
+    EXPECT_EQ(f->Text4->cursorPosition(), 0);
+    ui::press(f->Command2);
+    EXPECT_EQ(schedule->Text1->text(), QStringLiteral("370370374037.5"));
+    EXPECT_EQ(schedule->Text1->cursorPosition(), 0);
+}
+
 TEST(Form45, AddingAnApplianceAndTheReport) {
     Form45* f = window();
     f->Text1->setText(QStringLiteral("Lamba"));

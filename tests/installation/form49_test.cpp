@@ -3,6 +3,8 @@
 #include "support/window_helpers.h"
 #include "ui/report.h"
 
+#include <QApplication>
+
 namespace {
 
 using testing_support::dialogs;
@@ -115,6 +117,18 @@ TEST(Form49, WorkedExampleAndItsReport) {
               }));
 }
 
+// The results are shown from their first digit, as every result box is.
+TEST(Form49, ResultsShowTheirFirstDigit) {
+    Form49* f = window();
+    fill(f, "10", "5", "3.85", "300", "3350");
+    ui::press(f->Command1);
+    ASSERT_TRUE(dialogs().boxes.empty());
+    for (QLineEdit* box : {f->Text8, f->Text9}) {
+        EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    }
+}
+
 TEST(Form49, ReportWritesTheHeightInItsShortestForm) {
     Form49* f = window();
     fill(f, "10", "5", "2.8", "300", "3350");
@@ -147,22 +161,34 @@ TEST(Form49, LampCountIsRoundedUpAndTheIlluminanceFollowsIt) {
     }
 }
 
-// Failures paint only empty boxes; what earlier steps wrote stays.
+// Failures paint only empty boxes. A height that is not above the working
+// plane fails like an empty box: what earlier steps wrote stays. Reflectances
+// without a row of the table are refused with their own warning, and the
+// results of the earlier run go.
 TEST(Form49, RefusedCalculations) {
-    Form49* f = window();
-    fill(f, "10", "5", "3.85", "300", "3350");
-    ui::press(f->Command1);
-    ASSERT_EQ(f->Text8->text(), QStringLiteral("15"));
+    const QString kMissing = QStringLiteral("DEĞERLERİ GİRİNİZ...");
+    const QString kNoFactor = QStringLiteral("Seçilen Yansıtma Oranları İçin Tabloda Faktör Yok...");
     struct Case {
         const char* what;
         int ceiling, wall, floor;
         const char* H;
+        QString message, z, e;
     } cases[] = {
-        {"no row for 20 %, 50 %, 30 %", 80, 50, 70, "3.85"},
-        {"equal heights", 20, 50, 90, "0.85"},
+        {"equal heights", 20, 50, 90, "0.85", kMissing, "15", "306"},
+        {"light source just below the working plane", 20, 50, 90, "0.84", kMissing, "15", "306"},
+        {"light source on the floor", 20, 50, 90, "0", kMissing, "15", "306"},
+        {"no row for 20 %, 50 %, 30 %", 80, 50, 70, "3.85", kNoFactor, "", ""},
+        {"no row for 30 %, 100 %, 100 %", 70, 0, 0, "3.85", kNoFactor, "", ""},
+        {"no row, light source below the plane too", 80, 50, 70, "0.5", kNoFactor, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Form49* f = window();
+        ui::press(f->Command3);
+        fill(f, "10", "5", "3.85", "300", "3350");
+        ui::press(f->Command1);
+        ASSERT_EQ(f->Text8->text(), QStringLiteral("15"));
+        ASSERT_TRUE(f->Command4->isEnabled());
         dialogs().reset();
         f->Combo1->setCurrentIndex(c.ceiling);
         f->Combo2->setCurrentIndex(c.wall);
@@ -174,18 +200,26 @@ TEST(Form49, RefusedCalculations) {
                 anyRed = anyRed || wh::isRed(b);
         };
         ui::press(f->Command1);
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+        EXPECT_EQ(dialogs().boxes.size(), 1u);
+        if (dialogs().boxes.empty())
+            continue;
+        EXPECT_EQ(dialogs().last().text, c.message);
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+        EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
         EXPECT_FALSE(anyRed);
-        EXPECT_EQ(f->Text8->text(), QStringLiteral("15"));
+        EXPECT_EQ(f->Text8->text(), c.z);
+        EXPECT_EQ(f->Text9->text(), c.e);
         EXPECT_FALSE(f->Command4->isEnabled());
     }
-    // Rows 9 and 10 of the table for a dark ceiling.
+}
+
+// Rows 9 and 10 of the table for a dark ceiling.
+TEST(Form49, DarkCeilingRows) {
+    Form49* f = window();
+    fill(f, "10", "5", "3.85", "300", "3350");
     f->Combo1->setCurrentIndex(80);  // 20 %
     f->Combo2->setCurrentIndex(90);  // 10 %
     f->Combo3->setCurrentIndex(50);  // 50 %
-    wh::type(f->Text3, "3.85");
     ui::press(f->Command1);
     EXPECT_EQ(f->n, 0.24);
     f->Combo2->setCurrentIndex(40);  // 60 %
@@ -236,6 +270,44 @@ TEST(Form49, TypedReflectances) {
         }
         ui::press(f->Command3);
         EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("%80"));
+    }
+}
+
+// A typed reflectance that is the start of a longer entry ("%10" of "%100")
+// is read as typed, whether the user confirms it with Enter or not.
+TEST(Form49, TypedReflectanceIsNotCompletedToAnotherEntry) {
+    const struct {
+        int list;  // 0 ceiling, 1 wall, 2 floor
+        const char* typed;
+        bool enter;
+        double n;
+    } cases[] = {
+        {2, "%10", false, 0.38},  // floor 10 %: row 2 (as %100: row 1, 0.41)
+        {2, "%10", true, 0.38},
+        {2, "%1", false, 0.38},   // floor 0.0
+        {1, "%5", true, 0.32},    // wall 0.0: row 4 (as %50: row 2)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : ""));
+        Form49* f = window();
+        ui::press(f->Command3);
+        fill(f, "10", "5", "3.85", "300", "3350");
+        dialogs().reset();
+        QComboBox* list = QList<QComboBox*>{f->Combo1, f->Combo2, f->Combo3}[c.list];
+        QLineEdit* edit = list->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        // Completion works on the box that has the keyboard, as under a user's hands.
+        QApplication::setActiveWindow(f);
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        if (c.enter)
+            QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.typed));
+        ui::press(f->Command1);
+        EXPECT_TRUE(dialogs().boxes.empty());
+        EXPECT_EQ(f->n, c.n);
     }
 }
 

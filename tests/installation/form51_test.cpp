@@ -110,6 +110,34 @@ TEST(Form51, LowVoltageMetering) {
               QStringList({"200", "400", "100", "400", "60", "60", "360", "860"}));
 }
 
+// Every result of the three tabs is shown from its first digit, as every
+// result box is.
+TEST(Form51, ResultsShowTheirFirstDigit) {
+    Form51* f = window();
+    wh::type(f->Text1, "123456789012");
+    wh::type(f->Text2, "3");
+    wh::type(f->Text3, "0.37");
+    ui::press(f->Command1);
+    f->Option2->setChecked(true);
+    f->Combo1->setCurrentIndex(21);  // 4000/5
+    for (QLineEdit* b : {f->Text24, f->Text25, f->Text26, f->Text27, f->Text28, f->Text29})
+        wh::type(b, "123456.789");
+    ui::press(f->Command2);
+    wh::type(f->Text38, "123456.789");
+    wh::type(f->Text39, "1.234");
+    ui::press(f->Command3);
+    ASSERT_TRUE(dialogs().boxes.empty());
+    const char* const results[] = {"Text6",  "Text7",  "Text8",  "Text9",  "Text10", "Text11", "Text12",
+                                   "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19",
+                                   "Text20", "Text21", "Text22", "Text23", "Text30", "Text31", "Text32",
+                                   "Text33", "Text34", "Text35", "Text36", "Text37", "Text40", "Text41"};
+    for (const char* name : results) {
+        QLineEdit* box = f->findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_FALSE(box->text().isEmpty()) << name;
+        EXPECT_EQ(box->cursorPosition(), 0) << name;
+    }
+}
+
 TEST(Form51, TariffLayoutNotesAndClearAll) {
     Form51* f = window();
     ui::press(f->Command11);
@@ -163,31 +191,48 @@ TEST(Form51, MediumVoltageMeteringAndEnterOnItsTab) {
     EXPECT_EQ(f->Text40->text(), QStringLiteral("6900"));
 }
 
+// The low-voltage list is chosen from the current at 380 V, the
+// medium-voltage list from the current at the primary voltage of the
+// voltage transformer chosen on tab 2; without one that list stays.
 TEST(Form51, CurrentTransformerFromThePower) {
+    const char* const kSelected = "\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...";
     const struct {
         const char* answer;
+        int voltage;  // Combo3
         int lv, mv;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"100000", 7, 11,
-         "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir..."},
-        {"65817,6", 5, 9,  // exactly 100 A after rounding
-         "Tesisin Çektiği Akım Değeri: 100 Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir..."},
-        {"3000000", 3, 2, "Tesisin Çektiği Akım Değeri: 4558.03 Amper'dir..."},
+        {"100000", 6, 7, 0,
+         std::string("Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: "
+                     "1.67 Amper'dir...") + kSelected},
+        {"65817,6", 6, 5, 0,  // exactly 100 A after rounding
+         std::string("Tesisin Çektiği Akım Değeri: 100 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: "
+                     "1.1 Amper'dir...") + kSelected},
+        {"3000000", 6, 3, 6,  // no low-voltage transformer is large enough
+         std::string("Tesisin Çektiği Akım Değeri: 4558.03 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım "
+                     "Değeri: 50.2 Amper'dir...") + kSelected},
+        {"1000000", 2, 18, 6,
+         std::string("Tesisin Çektiği Akım Değeri: 1519.34 Amper'dir...\nOG Tarafında (10,5 kV) Çektiği Akım "
+                     "Değeri: 54.99 Amper'dir...") + kSelected},
+        {"100000", -1, 7, 2, std::string("Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...") + kSelected},
+        {"50000000", -1, 3, 2, "Tesisin Çektiği Akım Değeri: 75967.14 Amper'dir..."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " at " + std::to_string(c.voltage));
         ui::Registry::reset();
         dialogs().reset();
         Form51* f = window();
         f->Combo1->setCurrentIndex(3);
         f->Combo2->setCurrentIndex(2);
+        f->Combo3->setCurrentIndex(c.voltage);
         dialogs().answerInput(QString::fromLatin1(c.answer));
         f->mn_akimtrhesapla->trigger();
         EXPECT_EQ(dialogs().boxes.front().text, QStringLiteral("Tesisin Kurulu Gücünü Giriniz..."));
         EXPECT_EQ(dialogs().last().title, QStringLiteral("SONUÇ"));
-        EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.message));
-        EXPECT_EQ(f->Combo1->currentIndex(), c.lv) << c.answer;
-        EXPECT_EQ(f->Combo2->currentIndex(), c.mv) << c.answer;
+        EXPECT_EQ(dialogs().last().text, QString::fromStdString(c.message));
+        EXPECT_EQ(f->Combo1->currentIndex(), c.lv);
+        EXPECT_EQ(f->Combo2->currentIndex(), c.mv);
+        EXPECT_EQ(f->Combo3->currentIndex(), c.voltage);
     }
     dialogs().reset();
     dialogs().answerInput(std::nullopt);

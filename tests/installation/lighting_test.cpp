@@ -110,7 +110,13 @@ TEST(Lighting, WorkedExample) {
     const double t = TotalFlux(300, area, 1.25, n);
     EXPECT_EQ(t, 49342);
     EXPECT_EQ(IlluminanceGiven(3350, LampCount(t, 3350), n, 1.25, area), 306);
-    EXPECT_THROW(RoomIndex(area, 15, 0), korvalis::CalcError);
+}
+
+// A light source on or below the working plane has no room index.
+TEST(Lighting, RoomIndexNeedsTheLightAboveThePlane) {
+    for (double h : {0.0, -0.0, -0.01, -3.0})
+        EXPECT_THROW(RoomIndex(50, 15, h), korvalis::CalcError) << h;
+    EXPECT_EQ(RoomIndex(50, 15, 0.01), 333.3);
 }
 
 } // namespace

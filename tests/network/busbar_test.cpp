@@ -241,10 +241,13 @@ TEST(BusbarMenu, EquivalentsRoundHalfToEven) {
     struct Case { double value, factor; const char* shown; };
     const Case cases[] = {
         {2.5, 2.04, "5.1"}, {0.5, 0.49, "0.24"}, {0.25, 1.3, "0.32"},
-        {10, 1.3, "13"},    {10, 0.77, "7.7"},   {-10, 0.77, "-7.7"},
+        {10, 1.3, "13"},    {10, 0.77, "7.7"},   {0, 0.77, "0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(korvalis::NumberToText(Equivalent(c.value, c.factor)), c.shown) << c.value << " x " << c.factor;
+    // No weight or diameter is negative.
+    for (double value : {-10.0, -0.001})
+        EXPECT_THROW(Equivalent(value, 0.77), korvalis::CalcError) << value;
 }
 
 TEST(BusbarMenu, WeightAndResistanceOfAConductor) {
@@ -258,6 +261,10 @@ TEST(BusbarMenu, WeightAndResistanceOfAConductor) {
     EXPECT_EQ(korvalis::NumberToText(zero.weight), "0");
     EXPECT_EQ(korvalis::NumberToText(zero.resistance), "0");
     EXPECT_THROW(ConductorWeight(0, 100, ConstantsOf(Metal::Copper)), korvalis::CalcError);
+    // Neither a section nor a length is negative.
+    for (auto [section, length] : {std::pair{-10.0, 100.0}, {10.0, -100.0}, {-10.0, -100.0}})
+        EXPECT_THROW(ConductorWeight(section, length, ConstantsOf(Metal::Aluminium)), korvalis::CalcError)
+            << section << " / " << length;
 }
 
 } // namespace

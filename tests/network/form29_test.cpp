@@ -274,7 +274,8 @@ TEST(Form29, ClearButtonsResetOnlyTheirTab) {
     EXPECT_EQ(f->Text12->text(), QStringLiteral("1"));
     EXPECT_EQ(f->Text13->text(), QString());
     EXPECT_EQ(f->Combo6->currentText(), QStringLiteral("SWALLOW (AWG 3)"));
-    EXPECT_EQ(f->Label16->text(), QStringLiteral("TOPLAM KG HAWK"));
+    // The caption named the cleared result's conductor: it goes with it.
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("SONUÇ :"));
 }
 
 TEST(Form29, EnterAndEscFollowTheTab) {

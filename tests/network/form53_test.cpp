@@ -167,9 +167,29 @@ TEST(Form53, MetalChangeRefillsTheListAndKeepsEverythingElse) {
     EXPECT_TRUE(f->Option6->isChecked());
     EXPECT_EQ(f->BarCount, 2);
     EXPECT_EQ(results(f), before);
-    // The captions name copper whatever the metal.
-    EXPECT_EQ(f->Label13->text(), QStringLiteral("Bakır kg Fiyatı"));
-    EXPECT_EQ(f->Label21->text(), QStringLiteral("1 Adet Bakır Baranın Direnci"));
+}
+
+// The price caption names the metal chosen; the resistance caption names the
+// metal of the resistance shown, so it changes with the next calculation.
+TEST(Form53, CaptionsNameTheMetalOfWhatTheyDescribe) {
+    const QString copperPrice = QStringLiteral("Bakır kg Fiyatı"), aluminiumPrice = QStringLiteral("Alüminyum kg Fiyatı");
+    const QString copperBar = QStringLiteral("1 Adet Bakır Baranın Direnci"),
+                  aluminiumBar = QStringLiteral("1 Adet Alüminyum Baranın Direnci");
+    Form53* f = window();
+    calculate(f, true, true, "40x5", 1);
+    EXPECT_EQ(f->Label13->text(), copperPrice);
+    EXPECT_EQ(f->Label21->text(), copperBar);
+    ui::press(f->Option2);
+    EXPECT_EQ(f->Label13->text(), aluminiumPrice);
+    EXPECT_EQ(f->Label21->text(), copperBar);  // still the copper bar's resistance
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Label21->text(), aluminiumBar);
+    EXPECT_EQ(f->Text10->text(), QStringLiteral("0.0011875"));  // 12x2 of aluminium
+    ui::press(f->Option1);
+    EXPECT_EQ(f->Label13->text(), copperPrice);
+    EXPECT_EQ(f->Label21->text(), aluminiumBar);
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Label21->text(), copperBar);
 }
 
 TEST(Form53, ClearEmptiesResultsAndPutsBackLengthAndPrice) {
@@ -347,8 +367,8 @@ TEST(Form53, EquivalentsFromTheMenu) {
         {&Form53::mn_CAPBA, "10", "Bakırın Çapını Milimetre (mm) Cinsinden Giriniz...", "Alüminyumun Çapı 13 mm'dir..."},
         {&Form53::mn_CAPAB, "10", "Alüminyumun Çapını Milimetre (mm) Cinsinden Giriniz...",
          "Bakırın Çapı 7.7 mm'dir..."},
-        {&Form53::mn_CAPAB, "-10", "Alüminyumun Çapını Milimetre (mm) Cinsinden Giriniz...",
-         "Bakırın Çapı -7.7 mm'dir..."},
+        {&Form53::mn_CAPAB, "0", "Alüminyumun Çapını Milimetre (mm) Cinsinden Giriniz...",
+         "Bakırın Çapı 0 mm'dir..."},
     };
     Form53* f = window();
     for (const Case& c : cases) {
@@ -361,11 +381,19 @@ TEST(Form53, EquivalentsFromTheMenu) {
         EXPECT_EQ(dialogs().last().title, QStringLiteral("SONUÇ"));
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Information);
     }
-    for (std::optional<QString> answer : {std::optional<QString>(), std::optional<QString>("abc"),
-                                          std::optional<QString>("")}) {
+    // No diameter or weight is negative: a negative answer is refused like
+    // an unreadable one, on every equivalent.
+    struct Refused { QAction* Form53::*item; std::optional<QString> answer; };
+    const Refused refused[] = {
+        {&Form53::mn_CAPAB, std::nullopt}, {&Form53::mn_CAPAB, "abc"},      {&Form53::mn_CAPAB, ""},
+        {&Form53::mn_CAPAB, "-10"},        {&Form53::mn_CAPBA, "-0,5"},     {&Form53::mn_agırlıkAB, "-2"},
+        {&Form53::mn_agırlıkBA, "-0.01"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.answer.value_or("<cancel>").toStdString());
         dialogs().reset();
-        dialogs().answerInput(answer);
-        f->mn_CAPAB->trigger();
+        dialogs().answerInput(r.answer);
+        (f->*r.item)->trigger();
         ASSERT_EQ(dialogs().boxes.size(), 2u);
         EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ"));
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
@@ -401,12 +429,18 @@ TEST(Form53, WeightAndResistanceFromTheMenu) {
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ"));
     EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
 
-    dialogs().reset();
-    dialogs().answerInput(QStringLiteral("0"));
-    dialogs().answerInput(QStringLiteral("100"));
-    f->mn_bakıragırlık->trigger();
-    ASSERT_EQ(dialogs().boxes.size(), 3u);
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ"));
+    // A section of 0, and a negative section or length, give no weight.
+    const std::pair<const char*, const char*> refused[] = {{"0", "100"}, {"-10", "100"}, {"10", "-100"},
+                                                           {"-10", "-100"}};
+    for (const auto& [section, length] : refused) {
+        SCOPED_TRACE(std::string(section) + " / " + length);
+        dialogs().reset();
+        dialogs().answerInput(QString::fromLatin1(section));
+        dialogs().answerInput(QString::fromLatin1(length));
+        f->mn_bakıragırlık->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), 3u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ"));
+    }
 }
 
 } // namespace

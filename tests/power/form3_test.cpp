@@ -113,22 +113,19 @@ TEST(Form3, FailureLeavesTheResultsWindowAsItWas) {
     EXPECT_FALSE(results->isVisible());
     EXPECT_EQ(allResults(), kWorked);
 
-    // Zero divisors and a lone "." warn without a red box.
+    // Zero divisors, a lone ".", a leg too narrow for a winding and an
+    // efficiency above 100 % warn without a red box.
     for (auto [efficiency, density, leg] : {std::tuple{"0", "3", "3"}, {"90", "0", "3"}, {"90", ".", "3"},
-                                           {"90", "3", "0"}}) {
+                                           {"90", "3", "0"}, {"90", "3", "0.1"}, {"90", "3", "0.16"},
+                                           {"101", "3", "3"}, {"150", "3", "3"}}) {
         d.reset();
         red.clear();
         design("100", efficiency, density, leg);
         EXPECT_EQ(ac_tests::onlyBox(), "UYARI|DEĞERLERİ GİRİNİZ...");
         EXPECT_TRUE(red.isEmpty());
         EXPECT_FALSE(results->isVisible());
+        EXPECT_EQ(allResults(), kWorked);
     }
-    // A narrow leg gives negative windings, shown like any other result.
-    d.reset();
-    design("100", "90", "3", "0.1");
-    EXPECT_TRUE(d.boxes.empty());
-    EXPECT_TRUE(results->isVisible());
-    EXPECT_EQ(ui::control<QLineEdit>("Form4", "Text17")->text(), "-2");
 }
 
 TEST(Form3, ClearRestoresTheDefaultsAndLeavesTheResults) {

@@ -101,15 +101,37 @@ TEST(TransformerHandoff, EchoBoxesKeepTheTypedText) {
     EXPECT_EQ(m.at("Text9"), "15");
 }
 
-TEST(TransformerHandoff, NarrowLegGivesNegativeWindingsButCompletes) {
+// A design exists only for a leg wide enough to leave an inner height for
+// the winding (more than 1/6 cm) and for an efficiency up to 100 %: beyond
+// them the dimensions turn negative or the primary takes less than the
+// secondary gives.
+TEST(TransformerHandoff, DesignsWithoutMeaningAreRefused) {
+    const struct {
+        const char* leg;
+        const char* efficiency;
+        bool refused;
+    } cases[] = {
+        {"0.1", "90", true},   {"0.16", "90", true},   {"0.1666666", "90", true},
+        {"0.17", "90", false}, {"3", "101", true},     {"3", "150", true},
+        {"3", "999", true},    {"3", "100", false},    {"3", "1", false},
+    };
+    for (const auto& c : cases) {
+        Inputs in = kExample;
+        in.legWidth = c.leg;
+        in.efficiency = c.efficiency;
+        if (c.refused)
+            EXPECT_THROW(Design(in), korvalis::CalcError) << c.leg << " cm, " << c.efficiency << " %";
+        else
+            EXPECT_NO_THROW(Design(in)) << c.leg << " cm, " << c.efficiency << " %";
+    }
+    // At 100 % the primary takes exactly the secondary power; a leg just
+    // wide enough leaves a positive inner height.
     Inputs in = kExample;
-    in.legWidth = "0.1";
-    const auto m = byBox(Design(in));
-    EXPECT_EQ(m.at("Text17"), "-2");
-    EXPECT_EQ(m.at("Text16"), "3");
-    EXPECT_EQ(m.at("Text18").front(), '-');
-    EXPECT_EQ(m.at("Text19").front(), '-');
-    EXPECT_EQ(m.at("Text22").front(), '-');
+    in.efficiency = "100";
+    EXPECT_EQ(byBox(Design(in)).at("Text2"), "100");
+    in = kExample;
+    in.legWidth = "0.17";
+    EXPECT_EQ(byBox(Design(in)).at("Text17"), "0.0999999999999996");
 }
 
 TEST(TransformerHandoff, ZeroOrUnreadableInputsFail) {

@@ -157,8 +157,8 @@ TEST(MainMenu, AngleDialogFromTheMenu) {
     f->findChild<QAction*>(QStringLiteral("mn_trigonometri"))->trigger();
     EXPECT_EQ(dialogs().last().text,
               QStringLiteral("Bu 90 Derecenin Açı Değeri ile ilgili Trigonometrik Hesaplamalar\n"
-                             "Cosinüsü      0\nSinüsü           1\nTanjantı        0\nCoTanjantı   0\n"
-                             "Sekantı          0\nCoSekantı     1"));
+                             "Cosinüsü      0\nSinüsü           1\nTanjantı        Tanımsız\nCoTanjantı   0\n"
+                             "Sekantı          Tanımsız\nCoSekantı     1"));
 }
 
 } // namespace

@@ -70,6 +70,26 @@ TEST(AngleToTrig, PlainDialogReadsCommaAnswers) {
     EXPECT_EQ(dialogs().last().title, QStringLiteral("Korvalis"));
 }
 
+// Both copies of the dialog name the functions an angle on an axis lacks.
+TEST(AngleToTrig, UndefinedFunctionsReadTanimsiz) {
+    const struct {
+        ui::AngleDialog kind;
+        const char* degrees;
+        const char* expected;
+    } cases[] = {
+        {ui::AngleDialog::Plain, "180", "\nCoTanjantı   Tanımsız\nSekantı          -1\nCoSekantı     Tanımsız"},
+        {ui::AngleDialog::Plain, "270", "\nTanjantı        Tanımsız\nCoTanjantı   0\nSekantı          Tanımsız\n"},
+        {ui::AngleDialog::WithExtraLine, "0", "\nCoTanjantı  Tanımsız\nSekantı         1\nCoSekantı    Tanımsız"},
+        {ui::AngleDialog::WithExtraLine, "90", "\nTanjantı       Tanımsız\nCoTanjantı  0\nSekantı         Tanımsız\n"},
+    };
+    for (const auto& c : cases) {
+        dialogs().reset();
+        dialogs().answerInput(QString::fromLatin1(c.degrees));
+        ui::AngleToTrig(c.kind);
+        EXPECT_TRUE(dialogs().last().text.contains(QString::fromUtf8(c.expected))) << dialogs().last().text.toStdString();
+    }
+}
+
 TEST(AngleToTrig, EmptyAnswer) {
     dialogs().answerInput(std::nullopt);
     ui::AngleToTrig(ui::AngleDialog::Plain);

@@ -290,17 +290,30 @@ TEST_F(Form32Test, Failures) {
     }
 }
 
+// A typed voltage of zero or below gives no current: the warning, the
+// earlier current and its verdict stay.
 TEST_F(Form32Test, ZeroVoltageKeepsTheEarlierCurrentAndDrop) {
-    calculate(f->Option3, f->Option1, 1, "100", "5000");
-    wh::type(f->Text4, "4000");
-    wh::type(f->Text7, "0");
-    ui::press(f->Command1);
-    ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(f->Text6->text(), "2.2862");
-    EXPECT_EQ(f->Text2->text(), "28.41");
-    EXPECT_EQ(f->Text3->text(), "6.28705");
-    // The percentage no longer belongs to the shown results: no report.
-    EXPECT_FALSE(f->Command4->isEnabled());
+    for (const char* voltage : {"0", "-220", "-0.5"}) {
+        SCOPED_TRACE(voltage);
+        dialogs().reset();
+        ui::press(f->Option3);
+        ui::press(f->Option1);
+        wh::type(f->Text7, "220");
+        list()->setCurrentIndex(1);
+        inputs("100", "5000");
+        ASSERT_EQ(f->Text2->text(), "28.41");
+        wh::type(f->Text4, "4000");
+        wh::type(f->Text7, voltage);
+        ui::press(f->Command1);
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, kWarning);
+        EXPECT_EQ(f->Text6->text(), "2.2862");
+        EXPECT_EQ(f->Text2->text(), "28.41");
+        EXPECT_EQ(f->Text3->text(), "6.28705");
+        EXPECT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
+        // The percentage no longer belongs to the shown results: no report.
+        EXPECT_FALSE(f->Command4->isEnabled());
+    }
 }
 
 TEST_F(Form32Test, NoPowerGivesZeroAndGreen) {

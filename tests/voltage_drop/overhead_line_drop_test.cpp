@@ -181,8 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "0"}));
 
 TEST(OverheadDrop, NoVoltageOrResultBeyondADoubleIsAnError) {
-    EXPECT_THROW(OverheadCurrent(OverheadPhase::Single, 5000, 0.8, 0), CalcError);
-    EXPECT_THROW(OverheadCurrent(OverheadPhase::Three, 5000, 0.8, 0), CalcError);
+    // A supply of no voltage or a negative one gives no current.
+    for (OverheadPhase phase : {OverheadPhase::Single, OverheadPhase::Three})
+        for (double voltage : {0.0, -0.01, -220.0})
+            EXPECT_THROW(OverheadCurrent(phase, 5000, 0.8, voltage), CalcError) << voltage;
     EXPECT_THROW(OverheadPercentDrop(OverheadConductor::Copper, 99999, 1e308, 99.99, 7.38E-06, 1.49E-06), CalcError);
 }
 
