@@ -23,10 +23,21 @@ std::vector<std::string> PercentList()
     return entries;
 }
 
+namespace {
+std::string withoutPercentSign(const std::string& entry)
+{
+    return entry.rfind('%', 0) == 0 ? entry.substr(1) : entry;
+}
+} // namespace
+
 double PercentValue(const std::string& entry)
 {
-    const std::string digits = entry.rfind('%', 0) == 0 ? entry.substr(1) : entry;
-    return Div(TextToNumber(digits), 100);
+    return Div(TextToNumber(withoutPercentSign(entry)), 100);
+}
+
+double TypedPercentValue(const std::string& entry)
+{
+    return Div(TypedNumber(withoutPercentSign(entry)), 100);
 }
 
 const std::vector<double>& StandardSectionSeries()

@@ -12,6 +12,9 @@ constexpr int kCosPhiDefaultIndex = 20;  // "0.80"
 // "%100", "%99", ... "%1"; an entry's value is its digits divided by 100.
 std::vector<std::string> PercentList();
 double PercentValue(const std::string& entry);  // throws CalcError when unreadable
+// The same for an entry the user typed into an editable list, read with
+// TypedNumber: "%12,5" is 12.5 %, never 125 %.
+double TypedPercentValue(const std::string& entry);
 
 // Conductor cross-sections in mm².
 const std::vector<double>& StandardSectionSeries();

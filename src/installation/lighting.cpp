@@ -58,7 +58,7 @@ int ReflectanceTenths(const std::string& percentEntry) {
     // A typed entry may stand far outside the list or carry a fraction; every
     // value above 100 % lands in the same bright bands, so it is held to a
     // range where the whole-tenth count cannot overflow.
-    double percent = std::clamp(PercentValue(percentEntry) * 100, -1000.0, 1000.0);
+    double percent = std::clamp(TypedPercentValue(percentEntry) * 100, -1000.0, 1000.0);
     const double whole = std::round(percent);
     if (std::fabs(percent - whole) < 1e-9)
         percent = whole;  // a listed entry, free of the division's noise

@@ -19,6 +19,7 @@ namespace {
 
 KorvalisWebViewFactory factory = nullptr;
 bool triedToLoad = false;
+WebViewCreator creator = nullptr;
 
 // Beside the executable, in the installed module folder, then in the build
 // folder (tests and tools run from folders of their own there).
@@ -59,7 +60,11 @@ KorvalisWebViewFactory loadFactory() {
 
 } // namespace
 
+void SetWebViewCreator(WebViewCreator create) { creator = create; }
+
 std::unique_ptr<WebView> CreateWebView(QWidget* parent) {
+    if (creator)
+        return std::unique_ptr<WebView>(creator(parent));
     KorvalisWebViewFactory create = loadFactory();
     return std::unique_ptr<WebView>(create ? create(parent) : nullptr);
 }

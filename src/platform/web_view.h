@@ -37,6 +37,11 @@ public:
 // the first one; nullptr when the module or its engine cannot be loaded.
 std::unique_ptr<WebView> CreateWebView(QWidget* parent);
 
+// Makes CreateWebView use `create` instead of the module (tests give a
+// browser of their own); nullptr goes back to the module.
+using WebViewCreator = WebView* (*)(QWidget* parent);
+void SetWebViewCreator(WebViewCreator create);
+
 // Whether the browser module has been loaded into this process.
 bool WebViewModuleLoaded();
 

@@ -233,6 +233,13 @@ int Form58::selectedZone() const {
     return -1;
 }
 
+int Form58::selectedKind() const {
+    for (size_t i = 0; i < KindOptions.size(); ++i)
+        if (KindOptions[i]->isChecked())
+            return int(i);
+    return -1;
+}
+
 void Form58::Timer1_Timer() {
     const int length = selectedLength();
     if (length >= 0) {
@@ -254,6 +261,9 @@ void Form58::Timer1_Timer() {
 
 void Form58::Timer2_Timer() {
     const int zone = selectedZone();
+    // In the transformer-pole mode the kind's row below fills the shared
+    // boxes; writing the steel row first would change them twice a tick.
+    const bool transformer = Option23->isChecked();
     for (size_t i = 0; i < OptionD.size(); ++i) {
         if (!OptionD[i]->isChecked())
             continue;
@@ -263,6 +273,8 @@ void Form58::Timer2_Timer() {
             SteelPoleLength = row.length[zone];
         }
         ui::setIfChanged(Text8, ui::Txt(row.topForce));
+        if (transformer && selectedKind() >= 0)
+            continue;
         ui::setIfChanged(Text9, ui::Txt(SteelPoleWeight));
         ui::setIfChanged(Text10, ui::Txt(SteelPoleLength));
         ui::setIfChanged(Text11, QString::fromUtf8(row.foundationWidth));

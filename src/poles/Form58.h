@@ -57,4 +57,5 @@ private:
     void openBeside(bool concrete);
     int selectedLength() const;
     int selectedZone() const;  // 0-3, -1 when none
+    int selectedKind() const;  // the transformer pole kind, -1 when none
 };

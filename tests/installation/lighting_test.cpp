@@ -81,7 +81,7 @@ TEST(Reflectance, WholeTenthsHalfToEven) {
     } cases[] = {{"%100", 10}, {"%95", 10}, {"%80", 8}, {"%75", 8}, {"%65", 6}, {"%50", 5},
                  {"%35", 4},   {"%30", 3},  {"%25", 2}, {"%10", 1}, {"%5", 0},  {"%1", 0},
                  // typed entries: a fraction is rounded once, far values stay in the top band
-                 {"%74.5", 7}, {"%75.5", 8}, {"%120", 12}, {"%1e12", 100}, {"%1e300", 100}, {"%-20", -2}};
+                 {"%74.5", 7}, {"%75.5", 8}, {"%75,5", 8}, {"%12,5", 1}, {"%120", 12}, {"%1e12", 100}, {"%1e300", 100}, {"%-20", -2}};
     for (const auto& c : cases) EXPECT_EQ(ReflectanceTenths(c.entry), c.tenths) << c.entry;
     // The band edges the rows are cut at.
     EXPECT_EQ(RowOf(ReflectanceTenths("%100"), 5, 3), 0);

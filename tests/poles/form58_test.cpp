@@ -134,6 +134,24 @@ TEST(Form58, TransformerPolesWithTheirFoundationDrawings) {
     EXPECT_EQ(f->Label20->text(), QStringLiteral("cm"));
 }
 
+// A tick that changes nothing writes nothing, in the transformer-pole mode
+// too, where the steel row and the kind's row share the boxes.
+TEST(Form58, AnUnchangedTickWritesNothing) {
+    Form58* f = window();
+    for (QRadioButton* mode : {f->Option22, f->Option23}) {
+        ui::press(mode);
+        tick(f);
+        int writes = 0;
+        QList<QMetaObject::Connection> watching;
+        for (QLineEdit* box : {f->Text8, f->Text9, f->Text10, f->Text11, f->Text12})
+            watching << QObject::connect(box, &QLineEdit::textChanged, [&writes] { ++writes; });
+        tick(f);
+        for (const auto& c : watching)
+            QObject::disconnect(c);
+        EXPECT_EQ(writes, 0) << mode->objectName().toStdString();
+    }
+}
+
 TEST(Form58, ConcretePresetTakesLengthAndForceFromTheName) {
     Form58* f = ui::form<Form58>();
     struct Case {

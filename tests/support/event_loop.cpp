@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -18,11 +19,12 @@ namespace {
 
 class BusyCounter : public QObject {
 public:
+    QSet<QString> moving;
     bool counting = false;
     int count = 0;
     std::clock_t cpuAtStart = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (counting) {
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (counting && !isMoving(o)) {
             switch (e->type()) {
             case QEvent::LayoutRequest:
             case QEvent::Resize:
@@ -40,11 +42,18 @@ public:
         }
         return false;
     }
+    bool isMoving(QObject* o) const {
+        if (moving.isEmpty())
+            return false;
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return moving.contains(w->window()->objectName());
+        return false;
+    }
 };
 
 } // namespace
 
-LoopRun runEventLoop(int ms) {
+LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
     std::mutex m;
     std::condition_variable cv;
     bool done = false;
@@ -58,6 +67,7 @@ LoopRun runEventLoop(int ms) {
     });
 
     BusyCounter counter;
+    counter.moving = moving;
     QCoreApplication::instance()->installEventFilter(&counter);
     QEventLoop loop;
     QTimer::singleShot(ms / 2, &loop, [&counter] {

@@ -2,6 +2,8 @@
 // The real event loop, as the program runs it between a user's actions:
 // timers fire, posted events arrive, layouts settle. Delivering posted events
 // by hand does not show a loop of layouts that feed each other; this does.
+#include <QSet>
+#include <QString>
 #include <QtGlobal>
 
 namespace testing_support {
@@ -23,6 +25,8 @@ struct LoopRun {
 // Runs the event loop for `ms`. A loop that has not come back some seconds
 // later is a freeze: the watchdog reports it and ends the test program, as
 // nothing else could.
-LoopRun runEventLoop(int ms);
+// Events of the windows named in `moving` (a window that animates on
+// purpose, as the main menu's credit line) are not counted as busy.
+LoopRun runEventLoop(int ms, const QSet<QString>& moving = {});
 
 } // namespace testing_support

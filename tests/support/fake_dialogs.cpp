@@ -19,12 +19,15 @@ void FakeDialogs::reset() {
     inputs_.clear();
     saves_.clear();
     whileOpen = nullptr;
+    improvise.reset();
 }
 
 ui::MsgAnswer FakeDialogs::message(const ui::MessageRequest& r) {
     boxes.push_back({Box::Message, r.text, r.title, r.icon, r.buttons, {}});
     if (whileOpen)
         whileOpen(boxes.back());
+    if (messages_.empty() && improvise)
+        return improvise->message(boxes.back());
     if (messages_.empty()) {
         if (r.buttons != ui::MsgButtons::Ok)
             ADD_FAILURE() << "Unexpected question box: " << r.text.toStdString();
@@ -39,6 +42,8 @@ std::optional<QString> FakeDialogs::input(const ui::InputRequest& r) {
     boxes.push_back({Box::Input, r.prompt, r.title, ui::MsgIcon::None, ui::MsgButtons::OkCancel, r.defaultText});
     if (whileOpen)
         whileOpen(boxes.back());
+    if (inputs_.empty() && improvise)
+        return improvise->input(boxes.back());
     if (inputs_.empty()) {
         ADD_FAILURE() << "Unexpected input box: " << r.prompt.toStdString();
         return std::nullopt;
@@ -52,6 +57,8 @@ std::optional<QString> FakeDialogs::saveAs(const ui::SaveRequest& r) {
     boxes.push_back({Box::Save, r.title, r.filter, ui::MsgIcon::None, ui::MsgButtons::OkCancel, r.fileName});
     if (whileOpen)
         whileOpen(boxes.back());
+    if (saves_.empty() && improvise)
+        return improvise->save(boxes.back());
     if (saves_.empty()) {
         ADD_FAILURE() << "Unexpected Save As dialog: " << r.fileName.toStdString();
         return std::nullopt;

@@ -30,6 +30,15 @@ public:
     // Runs while a box is open (to look at colours during a warning).
     std::function<void(const Box&)> whileOpen;
 
+    // Answers for the boxes no script answers, for tests that use the
+    // program at random: such a box is then no failure.
+    struct Improviser {
+        std::function<ui::MsgAnswer(const Box&)> message;
+        std::function<std::optional<QString>(const Box&)> input;
+        std::function<std::optional<QString>(const Box&)> save;
+    };
+    std::optional<Improviser> improvise;
+
     std::vector<Box> boxes;
     const Box& last() const { return boxes.back(); }
     std::vector<Box> messages() const;
