@@ -14,7 +14,7 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 #include "ui/trig_boxes.h"
-#include "ui/calculator_parts.h"
+#include "cables/widgets/calculator_parts.h"
 
 #include <QPainter>
 

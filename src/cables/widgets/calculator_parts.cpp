@@ -1,4 +1,4 @@
-#include "ui/calculator_parts.h"
+#include "cables/widgets/calculator_parts.h"
 
 #include "common/value_lists.h"
 #include "ui/colors.h"
