@@ -61,6 +61,59 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+QString keepUnitsWhole(const QString& caption) {
+    QString shown = caption;
+    for (qsizetype i = shown.size() - 2; i > 0; --i)
+        if (shown[i] == QLatin1Char('/') && !shown[i - 1].isSpace() && !shown[i + 1].isSpace())
+            shown.insert(i + 1, QChar(0x2060));  // word joiner: no break here
+    return shown;
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    const QString shown = wordWrap() && textFormat() != Qt::RichText ? keepUnitsWhole(text()) : text();
+    if (shown == text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // What QLabel draws for a plain wrapped text, from the joined text.
+    QPainter p(this);
+    drawFrame(&p);
+    const int m = margin();
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap;
+    style()->drawItemText(&p, contentsRect().adjusted(m, m, -m, -m), flags, palette(), isEnabled(), shown,
+                          foregroundRole());
+}
+
+int Frame::topEdge() const { return fontMetrics().height() / 2; }
+
+QRect Frame::captionRect() const {
+    if (title().isEmpty())
+        return {};
+    const QFontMetrics fm = fontMetrics();
+    constexpr int kLeft = 6, kPad = 2;
+    const int width = fm.horizontalAdvance(title()) + 2 * kPad;
+    // A caption nearly as wide as its frame moves left to stay whole.
+    return QRect(std::clamp(this->width() - width, 0, kLeft), 0, width, fm.height());
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    // Drawn here rather than by the style, which puts the edge under the
+    // caption: a light rounded box in the window's colours.
+    QPainter p(this);
+    const QColor window = palette().color(QPalette::Window);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(window.darker(111));
+    p.setBrush(window.darker(102));
+    p.drawRoundedRect(QRectF(rect().adjusted(0, topEdge(), 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRect caption = captionRect();
+    if (caption.isEmpty())
+        return;
+    p.fillRect(caption, palette().brush(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter | Qt::TextHideMnemonic, title());
+}
+
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     setUsesScrollButtons(false);
 }

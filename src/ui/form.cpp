@@ -124,7 +124,7 @@ QComboBox* Form::combo(const char* name, int l, int t, int w, int h, QWidget* pa
 }
 
 QGroupBox* Form::frame(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
-    auto* f = add<QGroupBox>(name, l, t, w, h, parent);
+    auto* f = add<Frame>(name, l, t, w, h, parent);
     f->setTitle(caption);
     return f;
 }
