@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -231,6 +232,32 @@ double Num(const QComboBox* list) { return Num(list->currentText()); }
 QString Txt(double x) { return q(korvalis::NumberToText(x)); }
 QString Txt(double x, int decimals) { return Txt(korvalis::RoundToDecimals(x, decimals)); }
 QString Fmt(double x, const char* pattern) { return q(korvalis::FormatWithPattern(x, pattern)); }
+
+int textRoom(const QLineEdit* box) {
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+    const QMargins text = box->textMargins();
+    constexpr int kInnerMargin = 2;  // the toolkit's own, either side
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).width() - text.left() -
+           text.right() - 2 * kInnerMargin;
+}
+
+void fitCellTexts(const QList<QLineEdit*>& cells, int margin) {
+    if (cells.isEmpty())
+        return;
+    QFont font = cells.front()->font();
+    auto fits = [&] {
+        const QFontMetrics fm(font);
+        return std::all_of(cells.begin(), cells.end(), [&](const QLineEdit* cell) {
+            return fm.horizontalAdvance(cell->text()) <= textRoom(cell) - 2 * margin;
+        });
+    };
+    while (!fits() && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    for (QLineEdit* cell : cells)
+        cell->setFont(font);
+}
 
 void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     list->clear();

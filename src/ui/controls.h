@@ -114,6 +114,13 @@ QString Txt(double x);                     // NumberToText
 QString Txt(double x, int decimals);       // RoundToDecimals, then NumberToText
 QString Fmt(double x, const char* pattern); // FormatWithPattern
 
+// Text boxes used as the cells of one table: the largest font, no larger
+// than theirs, at which every cell's text stands whole with `margin` pixels
+// to spare on either side inside the box, the same for every cell.
+void fitCellTexts(const QList<QLineEdit*>& cells, int margin = 2);
+// The width a box gives its text, inside its frame and inner margins.
+int textRoom(const QLineEdit* box);
+
 // Fills a drop-down list (replacing what it holds).
 void fillList(QComboBox* list, const std::vector<std::string>& entries);
 
