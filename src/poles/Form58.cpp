@@ -94,11 +94,12 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     // in length, and even columns ran the long ones into the next circle.
     const int mark = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                      style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    const QFontMetrics typeMetrics(typeFont);
     int columnWidth[12] = {};
-    for (int i = 0; i < 22; ++i)
-        columnWidth[columnOf(i)] =
-            std::max(columnWidth[columnOf(i)],
-                     mark + QFontMetrics(typeFont).horizontalAdvance(ui::q(poles::SteelPoleCatalogue()[size_t(i)].name)));
+    for (int i = 0; i < 22; ++i) {
+        const int width = mark + typeMetrics.horizontalAdvance(ui::q(poles::SteelPoleCatalogue()[size_t(i)].name));
+        columnWidth[columnOf(i)] = std::max(columnWidth[columnOf(i)], width);
+    }
     const int margin = ui::tw(60), room = ui::tw(7695) - 2 * margin;
     const int gap = std::max(0, (room - std::accumulate(std::begin(columnWidth), std::end(columnWidth), 0)) / 11);
     int columnLeft[12];

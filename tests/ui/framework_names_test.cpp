@@ -16,6 +16,7 @@ TEST(FrameworkNames, NoFileOfTheFrameworkNamesAWindow) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size(); ++i)
-            EXPECT_FALSE(lines[i].contains(window)) << name.toStdString() << ":" << i + 1 << ": " << lines[i].toStdString();
+            EXPECT_FALSE(lines[i].contains(window))
+                << name.toStdString() << ":" << i + 1 << ": " << lines[i].toStdString();
     }
 }

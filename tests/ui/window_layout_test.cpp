@@ -194,8 +194,8 @@ QList<std::pair<QWidget*, QWidget*>> framesTakingTurns(ui::Form* form) {
     QList<std::pair<QWidget*, QWidget*>> pairs;
     for (QGroupBox* shown : form->findChildren<QGroupBox*>())
         for (QObject* o : shown->parentWidget()->children())
-            if (auto* hidden = qobject_cast<QGroupBox*>(o); hidden && hidden != shown && hidden->isHidden() &&
-                                                             !shown->isHidden() && hidden->geometry() == shown->geometry())
+            if (auto* hidden = qobject_cast<QGroupBox*>(o);
+                hidden && hidden->isHidden() && !shown->isHidden() && hidden->geometry() == shown->geometry())
                 pairs.append(std::pair<QWidget*, QWidget*>(shown, hidden));
     return pairs;
 }
@@ -211,9 +211,12 @@ TEST(WindowLayout, NoCaptionIsCutOrCoveredInAnyWindow) {
         QStringList faults, seen;
         auto look = [&](const QString& step) {
             tickTimers(form);
-            for (const QString& fault : faultsOf(form))
-                if (!seen.contains(fault))
-                    seen << fault, faults << (step.isEmpty() ? fault : fault + QStringLiteral(" (") + step + QLatin1Char(')'));
+            for (const QString& fault : faultsOf(form)) {
+                if (seen.contains(fault))
+                    continue;
+                seen << fault;
+                faults << (step.isEmpty() ? fault : fault + QStringLiteral(" (") + step + QLatin1Char(')'));
+            }
         };
         auto selectEachOption = [&](const QString& mode) {
             for (QRadioButton* option : form->findChildren<QRadioButton*>()) {
@@ -233,7 +236,8 @@ TEST(WindowLayout, NoCaptionIsCutOrCoveredInAnyWindow) {
             hidden->hide();
             shown->show();
         }
-        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 }
 
