@@ -11,6 +11,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -247,11 +248,15 @@ void fitCellTexts(const QList<QLineEdit*>& cells, int margin) {
     if (cells.isEmpty())
         return;
     QFont font = cells.front()->font();
+    std::vector<int> room;
+    for (const QLineEdit* cell : cells)
+        room.push_back(textRoom(cell) - 2 * margin);
     auto fits = [&] {
         const QFontMetrics fm(font);
-        return std::all_of(cells.begin(), cells.end(), [&](const QLineEdit* cell) {
-            return fm.horizontalAdvance(cell->text()) <= textRoom(cell) - 2 * margin;
-        });
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            if (fm.horizontalAdvance(cells[i]->text()) > room[size_t(i)])
+                return false;
+        return true;
     };
     while (!fits() && font.pointSizeF() > 6)
         font.setPointSizeF(font.pointSizeF() - 0.25);
