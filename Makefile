@@ -25,10 +25,10 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target korvalis_bench
 	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/korvalis_bench
 
-# make screenshot [WINDOW=Form25] [TAB=3] [OUT=picture.png]
+# make screenshot [WINDOW=Form25] [TAB=3] [PRESS="Option2 Command1"] [OUT=picture.png]
 screenshot: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target korvalis_shot
-	@bash scripts/screenshot.sh $(BUILD)/bench/korvalis_shot $(or $(OUT),screenshot.png) $(or $(WINDOW),Form1) $(TAB)
+	@bash scripts/screenshot.sh $(BUILD)/bench/korvalis_shot $(or $(OUT),screenshot.png) $(or $(WINDOW),Form1) $(TAB) $(PRESS)
 
 clean:
 	@rm -rf $(BUILD)

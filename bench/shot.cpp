@@ -1,9 +1,17 @@
 // Saves a picture of one window as the user would see it, for reviewing
-// layouts: korvalis_shot FORM OUT.png [TAB]
+// layouts: korvalis_shot FORM OUT.png [TAB] [CONTROL...]
+// Each CONTROL (a button or an option, by name) is pressed before the picture
+// is taken, to show a mode the window does not open in; "+Name" shows and
+// "-Name" hides a control or a frame instead. With
+// KORVALIS_SHOT_SCREEN set the whole screen is saved instead of the window, to
+// see what a real display without a window manager shows around it.
 #include "platform/settings_store.h"
+#include "ui/controls.h"
 #include "ui/registry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -14,7 +22,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: korvalis_shot FORM OUT.png [TAB]\n");
+        std::fprintf(stderr, "usage: korvalis_shot FORM OUT.png [TAB] [CONTROL...]\n");
         return 2;
     }
     platform::ApplyNumberSymbols();
@@ -24,12 +32,37 @@ int main(int argc, char** argv) {
         return 1;
     }
     f->showWindow();
-    if (argc > 3)
+    int next = 3;
+    bool isTab = false;
+    const int tab = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt(&isTab) : 0;
+    if (isTab) {
+        ++next;
         if (auto* tabs = f->findChild<QTabWidget*>(QStringLiteral("SSTab1")))
-            tabs->setCurrentIndex(QString::fromLocal8Bit(argv[3]).toInt());
+            tabs->setCurrentIndex(tab);
+    }
+    for (; next < argc; ++next) {
+        QString name = QString::fromLocal8Bit(argv[next]);
+        const QChar sign = name.isEmpty() ? QChar() : name.front();
+        const bool showOrHide = sign == QLatin1Char('+') || sign == QLatin1Char('-');
+        if (showOrHide)
+            name.remove(0, 1);
+        auto* control = f->findChild<QWidget*>(name);
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (!control || (!showOrHide && !button)) {
+            std::fprintf(stderr, "no control %s on %s\n", argv[next], argv[1]);
+            return 1;
+        }
+        if (showOrHide)
+            control->setVisible(sign == QLatin1Char('+'));
+        else
+            ui::press(button);
+    }
     const QString out = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(300, [&] {
-        f->grab().save(out);
+        if (qEnvironmentVariableIsSet("KORVALIS_SHOT_SCREEN"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(out);
+        else
+            f->grab().save(out);
         app.quit();
     });
     return app.exec();

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Saves a picture of a window as the program draws it (offscreen, through the
 # program's own window-picture tool; no X server or ImageMagick needed).
-# Usage: screenshot.sh SHOT_BINARY [OUT.png] [WINDOW] [TAB]
+# Usage: screenshot.sh SHOT_BINARY [OUT.png] [WINDOW] [TAB] [CONTROL...]
 set -euo pipefail
-bin=$1; out=${2:-screenshot.png}; window=${3:-Form1}; tab=${4:-}
+bin=$1; out=${2:-screenshot.png}; window=${3:-Form1}; shift $(( $# < 3 ? $# : 3 ))
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # Settings go to a throw-away folder; a first-run question would cover the
@@ -11,5 +11,5 @@ trap 'rm -rf "$tmp"' EXIT
 export XDG_CONFIG_HOME=$tmp XDG_RUNTIME_DIR=$tmp QT_QPA_PLATFORM=offscreen
 mkdir -p "$tmp/Korvalis"
 printf '[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\n' > "$tmp/Korvalis/KORVAL%C4%B0S_V2.3.ini"
-"$bin" "$window" "$out" $tab
+"$bin" "$window" "$out" "$@"
 echo "$out"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/calculator_parts.h"
+#include "cables/widgets/calculator_parts.h"
 #include "ui/form.h"
 
 #include <map>

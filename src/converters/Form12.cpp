@@ -39,18 +39,15 @@ Form12::Form12() : ui::Form(QStringLiteral("Form12"), QStringLiteral("Birim'ler 
         SSTab1->addPage(QString::fromUtf8(caption));
 
     const char* const kUnitFrame = "Girdiğiniz Değerin Birimini Seçiniz";
-    // Where the option rows start at 2220 the frame stands at 1890, not 1980: a
-    // group box draws its caption above its border, and 240 twips would put the
-    // first row on that border.
-    buildTableTab(0, {1890, 2220, 3000, 2745, "Frame1", kUnitFrame, "Text1", "0", "Label2", "Label1", "Label3",
+    buildTableTab(0, {1980, 2220, 3000, 2745, "Frame1", kUnitFrame, "Text1", "0", "Label2", "Label1", "Label3",
                       "Label4", 1, 2, {}});
     buildTableTab(1, {2340, 2700, 3240, 2880, "Frame2", "Girdiğiniz Birimin Değerini Seçiniz", "Text14", "1", "Label8",
                       "Label5", "Label7", "Label6", 13, 15, {}});
-    buildTableTab(2, {1890, 2220, 3960, 3600, "Frame3", kUnitFrame, "Text25", "1", "Label10", "Label9", "Label11",
+    buildTableTab(2, {1980, 2220, 3960, 3600, "Frame3", kUnitFrame, "Text25", "1", "Label10", "Label9", "Label11",
                       "Label12", 23, 26, {}});
-    buildTableTab(3, {1890, 2220, 3000, 2745, "Frame4", kUnitFrame, "Text36", "1", "Label15", "Label16", "Label14",
+    buildTableTab(3, {1980, 2220, 3000, 2745, "Frame4", kUnitFrame, "Text36", "1", "Label15", "Label16", "Label14",
                       "Label13", 33, 37, {}});
-    buildTableTab(4, {1890, 2220, 3000, 2745, "Frame5", kUnitFrame, "Text44", "1", "Label22", "Label19", "Label21",
+    buildTableTab(4, {1980, 2220, 3000, 2745, "Frame5", kUnitFrame, "Text44", "1", "Label22", "Label19", "Label21",
                       "Label20", 38, 45, {38, 39, 40, 41, 42, 75, 76, 77}});
     buildMagneticTab(5, "Frame15", "Text56", "Text55", "Label26", "Label25", "Option80", "Option81");
     buildMagneticTab(6, "Frame6", "Text54", "Text53", "Label24", "Label23", "Option78", "Option79");

@@ -54,7 +54,7 @@ Form29::Form29()
 
     label("Label1", QStringLiteral("Direkler Arası Mesafeyi Giriniz"), 240, 1500, 2280, 255, lv);
     Text1 = textBox("Text1", 2520, 1485, 1575, 315, lv);
-    label("Label3", QStringLiteral("m"), 4200, 1560, 135, 255, lv);
+    label("Label3", QStringLiteral("m"), 4200, 1560, 195, 255, lv);
     label("Label2", QStringLiteral("Kaç Adet Ara Olduğunu Giriniz"), 240, 1950, 2325, 255, lv);
     Text2 = textBox("Text2", 2520, 1920, 1575, 315, lv);
 
@@ -104,7 +104,7 @@ Form29::Form29()
     Option8->setChecked(true);
     label("Label13", QStringLiteral("Direkler Arası Mesafeyi Giriniz"), 120, 1680, 2280, 255, mv);
     Text11 = textBox("Text11", 2400, 1600, 1935, 315, mv);
-    label("Label14", QStringLiteral("m"), 4440, 1620, 135, 255, mv);
+    label("Label14", QStringLiteral("m"), 4440, 1620, 195, 255, mv);
     label("Label15", QStringLiteral("Kaç Adet Ara Olduğunu Giriniz"), 120, 2115, 2295, 255, mv);
     Text12 = textBox("Text12", 2400, 2040, 1935, 315, mv);
     Combo6 = combo("Combo6", 120, 2520, 4215, 330, mv);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace platform {
@@ -10,6 +11,7 @@ bool InstallToolkitTurkish() {
     static QTranslator* translator = nullptr;
     if (translator)
         return true;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     auto* t = new QTranslator(QCoreApplication::instance());
     if (!t->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;

@@ -39,16 +39,16 @@ Form56::Form56() : ui::Form(QStringLiteral("Form56"), QStringLiteral("Direk Hesa
     Option7 = option("Option7", QStringLiteral("Alçak Gerilim Hattı"), 120, 240, 1695, 285, Frame2);
     Option8 = option("Option8", QStringLiteral("Müşterek Hat"), 2040, 240, 1300, 285, Frame2);
     Frame3 = frame("Frame3", QStringLiteral("Buz Yükü Bölgesini Seçiniz"), 3840, 120, 3735, 615);
-    Option9 = option("Option9", QStringLiteral("1"), 120, 240, 375, 285, Frame3);
-    Option10 = option("Option10", QStringLiteral("2"), 1200, 240, 375, 285, Frame3);
-    Option11 = option("Option11", QStringLiteral("3"), 2160, 240, 375, 285, Frame3);
-    Option12 = option("Option12", QStringLiteral("4"), 3120, 240, 375, 285, Frame3);
+    Option9 = option("Option9", QStringLiteral("1"), 120, 240, 450, 285, Frame3);
+    Option10 = option("Option10", QStringLiteral("2"), 1200, 240, 450, 285, Frame3);
+    Option11 = option("Option11", QStringLiteral("3"), 2160, 240, 450, 285, Frame3);
+    Option12 = option("Option12", QStringLiteral("4"), 3120, 240, 450, 285, Frame3);
     Frame1 = frame("Frame1", QStringLiteral("Direğe Bağlı Hat Sayısı"), 120, 840, 7455, 735);
     QRadioButton** counts[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
     const int countLefts[] = {120, 1560, 2880, 4200, 5520, 6720};
     for (int n = 0; n < 6; ++n) {
         const QByteArray name = "Option" + QByteArray::number(n + 1);
-        *counts[n] = option(name.constData(), QString::number(n + 1), countLefts[n], 360, 375, 210, Frame1);
+        *counts[n] = option(name.constData(), QString::number(n + 1), countLefts[n], 360, 450, 210, Frame1);
         connect(*counts[n], &QRadioButton::toggled, this, [this, n](bool on) { if (on) LineCount_Click(n + 1); });
     }
     Frame4 = frame("Frame4", QStringLiteral("Kopma Uygulalansın mı"), 120, 1680, 7455, 615);
@@ -87,8 +87,9 @@ Form56::Form56() : ui::Form(QStringLiteral("Form56"), QStringLiteral("Direk Hesa
     Label16 = label("Label16", QStringLiteral("Demir Direk Hesaplanan Tepe Kuvveti"), 2280, 6120, 2055, 495);
     Text1 = resultBox("Text1", 120, 6600, 2055, 405);
     Text4 = resultBox("Text4", 2280, 6600, 2055, 405);
-    Label13 = label("Label13", QStringLiteral("Beton Direk Seçilen Tepe Kuvveti"), 120, 7200, 1935, 375);
-    Label17 = label("Label17", QStringLiteral("Demir Direk Seçilen Tepe Kuvveti"), 2280, 7200, 1935, 375);
+    // Tall enough for their two lines.
+    Label13 = label("Label13", QStringLiteral("Beton Direk Seçilen Tepe Kuvveti"), 120, 7200, 1935, 435);
+    Label17 = label("Label17", QStringLiteral("Demir Direk Seçilen Tepe Kuvveti"), 2280, 7200, 1935, 435);
     Combo12 = combo("Combo12", 120, 7680, 2055, 405);
     Combo13 = combo("Combo13", 2280, 7680, 2055, 405);
     for (QComboBox* list : {Combo12, Combo13}) {

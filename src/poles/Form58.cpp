@@ -10,6 +10,11 @@
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
+#include <QStyle>
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
 KORVALIS_REGISTER_FORM(Form58);
 
 namespace poles = korvalis::poles;
@@ -77,19 +82,38 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         const QByteArray name = "Option" + QByteArray::number(18 + z);
         *zones[z] = option(name.constData(), QString::number(z + 1), 120 + z * 660, 240, 495, 255, Frame4);
     }
-    Frame5 = frame("Frame5", QStringLiteral("Direk Cinsini Seçiniz"), 0, 720, 7695, 975, Frame2);
+    // Two twips below the frames above, so their edges keep clear of its caption.
+    Frame5 = frame("Frame5", QStringLiteral("Direk Cinsini Seçiniz"), 0, 750, 7695, 975, Frame2);
     // Twelve types to a row: a slightly smaller font keeps each caption whole.
     const QFont typeFont = ui::arialFont(7.5);
     // Each second-row type stands under the first-row type it is the inch-marked form of.
     const int secondRowUnder[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    auto columnOf = [&](int i) { return i < 12 ? i : secondRowUnder[i - 12]; };
+    // Each column as wide as its longest caption with the option's circle,
+    // the room left over shared out between the columns: the captions differ
+    // in length, and even columns ran the long ones into the next circle.
+    const int mark = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                     style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    const QFontMetrics typeMetrics(typeFont);
+    int columnWidth[12] = {};
     for (int i = 0; i < 22; ++i) {
-        const int column = i < 12 ? i : secondRowUnder[i - 12];
-        const QByteArray name = "OptionD(" + QByteArray::number(i) + ")";
-        OptionD[size_t(i)] = option(name.constData(), ui::q(poles::SteelPoleCatalogue()[size_t(i)].name),
-                                    60 + column * 634, i < 12 ? 270 : 600, 630, 255, Frame5);
-        OptionD[size_t(i)]->setFont(typeFont);
+        const int width = mark + typeMetrics.horizontalAdvance(ui::q(poles::SteelPoleCatalogue()[size_t(i)].name));
+        columnWidth[columnOf(i)] = std::max(columnWidth[columnOf(i)], width);
     }
-    Frame7 = frame("Frame7", QStringLiteral("Direk Cinsini Seçiniz"), 0, 720, 4695, 1335, Frame2);
+    const int margin = ui::tw(60), room = ui::tw(7695) - 2 * margin;
+    const int gap = std::max(0, (room - std::accumulate(std::begin(columnWidth), std::end(columnWidth), 0)) / 11);
+    int columnLeft[12];
+    for (int c = 0, x = margin; c < 12; x += columnWidth[c] + gap, ++c)
+        columnLeft[c] = x;
+    for (int i = 0; i < 22; ++i) {
+        const QByteArray name = "OptionD(" + QByteArray::number(i) + ")";
+        OptionD[size_t(i)] = option(name.constData(), ui::q(poles::SteelPoleCatalogue()[size_t(i)].name), 0,
+                                    i < 12 ? 270 : 600, 0, 255, Frame5);
+        OptionD[size_t(i)]->setFont(typeFont);
+        const QRect place = OptionD[size_t(i)]->geometry();
+        OptionD[size_t(i)]->setGeometry(columnLeft[columnOf(i)], place.y(), columnWidth[columnOf(i)], place.height());
+    }
+    Frame7 = frame("Frame7", QStringLiteral("Direk Cinsini Seçiniz"), 0, 750, 4695, 1335, Frame2);
     for (int i = 0; i < 8; ++i) {
         const QByteArray name = "Option" + QByteArray::number(24 + i);
         KindOptions[size_t(i)] = option(name.constData(), ui::q(poles::TransformerPoleCatalogue()[size_t(i)].caption),
@@ -126,13 +150,15 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         const char *box, *text, *label;
         int boxLeft, boxTop, labelLeft, labelTop;
     };
+    // The bottom width box stands inside the frame, right under its brace;
+    // two units stand under their boxes, clear of the drawing's lines.
     const Dimension dimensions[] = {
-        {"Text13", "", "Label26", kWidthBlock.boxLeft, 3700, kWidthBlock.labelLeft, 3720},
+        {"Text13", "", "Label26", kWidthBlock.boxLeft, 3585, kWidthBlock.labelLeft, 3630},
         {"Text14", "210", "Label27", kDepthBlock.boxLeft, 1800, kDepthBlock.labelLeft, 2160},
         {"Text15", "", "Label28", 5320, 100, 5800, 150},
-        {"Text16", "160", "Label29", 6600, 1520, 7080, 1560},
+        {"Text16", "160", "Label29", 6600, 1520, 6640, 1905},
         {"Text17", "50", "Label30", 6960, 2740, 7440, 2790},
-        {"Text18", "35", "Label31", 4600, 2920, 5040, 2980},
+        {"Text18", "35", "Label31", 4600, 2920, 4640, 3300},
     };
     QLineEdit* dimensionBoxes[6];
     ui::Label* dimensionLabels[6];

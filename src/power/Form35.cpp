@@ -150,6 +150,14 @@ void Form35::buildFactorTables() {
                       t.cellWidth, c % 2 == 0, t.table.target, f);
         }
     }
+    // Each table's cells in one size that leaves every text a margin.
+    for (QGroupBox* table : {Frame1, Frame2, Frame3, Frame4}) {
+        QList<QLineEdit*> cells;
+        for (QLineEdit* cell : std::as_const(cells_))
+            if (cell->parentWidget() == table)
+                cells << cell;
+        ui::fitCellTexts(cells);
+    }
     // The power-factor heading carries the cos φ symbol after its words.
     Label3->setGeometry(ui::twipsRect(1670, 240, 1140, 345));
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

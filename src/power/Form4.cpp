@@ -116,9 +116,16 @@ void paintLamination(QPainter& p, const QRect& r) {
     const double wx = o.x() + unit * 1.3;
     dimension(p, QPointF(wx, o.y() + unit), QPointF(wx, o.y() + H - unit), QStringLiteral("H"),
               QPointF(wx + 4, o.y() + H / 2));
+    // The window's width near its foot; its name, longer than the window is
+    // wide, stands upright inside it.
     const double wy = o.y() + H - unit * 1.4;
-    dimension(p, QPointF(o.x() + W - 2.5 * unit, wy), QPointF(o.x() + W - unit, wy), QStringLiteral("Pencere"),
-              QPointF(o.x() + W - 2.45 * unit, wy - 4));
+    dimension(p, QPointF(o.x() + W - 2.5 * unit, wy), QPointF(o.x() + W - unit, wy));
+    const QString window = QStringLiteral("Pencere");
+    p.save();
+    p.translate(o.x() + W - 1.75 * unit + p.fontMetrics().ascent() / 2.0 - 1, (o.y() + unit + wy) / 2);
+    p.rotate(-90);
+    p.drawText(QPointF(-p.fontMetrics().horizontalAdvance(window) / 2.0, 0), window);
+    p.restore();
     const double by = o.y() + H + unit * 0.35;
     dimension(p, QPointF(o.x(), by), QPointF(o.x() + W, by), QStringLiteral("Sac'ın Genişliği"),
               QPointF(o.x() + W / 2 - 40, by + 13));

@@ -155,7 +155,7 @@ void paintDam(QPainter& p, const QRect& r) {
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(QPointF(r.left() + 10, water + 30), QStringLiteral("Rezervuar"));
+    p.drawText(QPointF(r.left() + 6, water + 30), QStringLiteral("Rezervuar"));
     leader(p, QPointF(damX + 14, top + 10), QPointF(damX + 60, r.top() + 14), QStringLiteral("Baraj"));
     leader(p, QPointF(damX + 45, ground - 30), QPointF(damX + 10, ground + 12), QStringLiteral("Cebri Boru"));
     leader(p, QPointF(house.left() + 6, house.top()), QPointF(house.left() - 20, house.top() - 62),
@@ -163,11 +163,13 @@ void paintDam(QPainter& p, const QRect& r) {
     leader(p, QPointF(turbine.x() + 18, ground - 44), QPointF(house.left() + 14, house.top() - 42),
            QStringLiteral("Jeneratör"));
     leader(p, turbine + QPointF(18, 0), QPointF(house.left() + 40, house.top() - 20), QStringLiteral("Türbin"));
-    // The head, from the water surface down to the turbine.
+    // The head, from the water surface down to the turbine: close to the
+    // dam's face, named on its left, clear of the reservoir's name above.
     p.setPen(QPen(QColor(150, 0, 0), 1));
-    const double hx = r.left() + r.width() * 0.14;
+    const double hx = damX - 12;
     arrow(p, QPointF(hx, water), QPointF(hx, turbine.y()));
-    p.drawText(QPointF(hx + 5, (water + turbine.y()) / 2), QStringLiteral("H (Düşü)"));
+    const QString head = QStringLiteral("H (Düşü)");
+    p.drawText(QPointF(hx - 4 - p.fontMetrics().horizontalAdvance(head), (water + turbine.y()) / 2 + 14), head);
 }
 
 } // namespace

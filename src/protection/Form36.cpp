@@ -75,7 +75,8 @@ Form36::Form36() : ui::Form(QStringLiteral("Form36"), QStringLiteral("Topraklama
     Image1 = protection::addMark(this, Mark::Arrow, "Image1", 2760, 3480, 540, 375, t0);
     Command10 = button("Command10", QStringLiteral("Not"), 3420, 3480, 1320, 375, t0);
     Command9 = button("Command9", kHesapla, 120, 4080, 4620, 495, t0);
-    auto* line = add<QFrame>("Line1", 5040, 840, 30, 3840, t0);
+    // Right of the widest unit ("Adet"), clear of the results beside it.
+    auto* line = add<QFrame>("Line1", 5205, 840, 30, 3840, t0);
     line->setFrameShape(QFrame::VLine);
     Text25 = resultRow("Label59", QStringLiteral("Toplam Topraklama Eşdeğer Direnç Değeri"), "Text25", "Image4", 840, t0,
                        5280);

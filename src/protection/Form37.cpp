@@ -66,7 +66,8 @@ Form37::Form37()
     Text2 = textBox("Text2", 4200, 2880, 3135, 315, maxTab);
     Label4 = label("Label4", QStringLiteral("mm²"), 7380, 2910, 700, 255, maxTab);
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 3360, 8040, 495, maxTab);
-    Label5 = label("Label5", QString(), 120, 3960, 3975, 255, maxTab);
+    // As wide as the row: the longest caption stands on one line above its box.
+    Label5 = label("Label5", QString(), 120, 3960, 8040, 255, maxTab);
     Text3 = textBox("Text3", 120, 4260, 3375, 315, maxTab);
     Label6 = label("Label6", QString(), 3540, 4290, 600, 255, maxTab);
     Image1 = protection::addMark(this, protection::Mark::Arrow, "Image1", 4200, 4200, 600, 435, maxTab);

@@ -167,9 +167,15 @@ void Form50::drawArrangements() {
     tri.line(p1.x(), p1.y(), p2.x(), p2.y());
     tri.line(p1.x(), p1.y(), p3.x(), p3.y());
     tri.line(p2.x(), p2.y(), p3.x(), p3.y());
-    for (auto [p, n] : {std::pair{p1, "1"}, std::pair{p2, "2"}, std::pair{p3, "3"}}) {
-        tri.circle(p.x(), p.y(), 90, Qt::black, true);
-        tri.text(p.x() + 150, p.y() - 300, QString::fromLatin1(n));
+    // Each number outside the triangle, clear of the sides that meet at its corner.
+    struct Corner {
+        QPoint at;
+        const char* number;
+        int dx;
+    };
+    for (const Corner& c : {Corner{p1, "1", 150}, Corner{p2, "2", -300}, Corner{p3, "3", 150}}) {
+        tri.circle(c.at.x(), c.at.y(), 90, Qt::black, true);
+        tri.text(c.at.x() + c.dx, c.at.y() - 300, QString::fromLatin1(c.number));
     }
     tri.text(780, 840, QStringLiteral("d12"));
     tri.text(2280, 840, QStringLiteral("d13"));

@@ -14,7 +14,7 @@ KORVALIS_REGISTER_FORM(Form19);
 Form19::Form19() : ui::Form(QStringLiteral("Form19"), QStringLiteral("Hakkında"), 4005, 4905) {
     setFont(ui::arialFont(8.25));
     setWindowIcon(QIcon(QStringLiteral(":/korvalis.png")));
-    Label2 = label("Label2", QStringLiteral("KORVALİS "), 480, 120, 3090, 315);
+    Label2 = label("Label2", QStringLiteral("KORVALİS "), 480, 120, 3090, 345);
     Label2->setFont(ui::arialFont(14.25, true));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3 = label("Label3", QStringLiteral("Versiyon 2.3"), 1320, 600, 1575, 375);

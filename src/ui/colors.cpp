@@ -10,6 +10,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ui {
 
 QColor vbColor(unsigned value) {
@@ -29,6 +32,27 @@ static bool usesBaseRole(const QWidget* w) {
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QListWidget*>(w);
 }
 
+static bool showsText(const QWidget* w) {
+    return usesBaseRole(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
+}
+
+// The text colour the desktop gives such a control.
+static QColor normalTextColor(const QWidget* w) {
+    const QPalette p = QApplication::palette(w);
+    if (usesBaseRole(w))
+        return p.color(QPalette::Active, QPalette::Text);
+    if (qobject_cast<const QAbstractButton*>(w))
+        return p.color(QPalette::Active, QPalette::ButtonText);
+    return p.color(QPalette::Active, QPalette::WindowText);
+}
+
+static void keepTextReadable(QWidget* w, const QColor& back) {
+    if (!showsText(w) || contrastRatio(foreColor(w), back) >= kReadableContrast)
+        return;
+    const QColor normal = normalTextColor(w);
+    setForeColor(w, contrastRatio(normal, back) >= kReadableContrast ? normal : readableTextOn(back));
+}
+
 void setBackColor(QWidget* w, const QColor& c) {
     if (backColor(w) == c && (usesBaseRole(w) || w->autoFillBackground()))
         return;
@@ -41,6 +65,21 @@ void setBackColor(QWidget* w, const QColor& c) {
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);
+    keepTextReadable(w, c);
+}
+
+static double luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextOn(const QColor& back) {
+    return contrastRatio(Qt::black, back) >= contrastRatio(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QColor backColor(const QWidget* w) {

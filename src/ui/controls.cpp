@@ -6,10 +6,12 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -59,6 +61,59 @@ void OptionButton::paintEvent(QPaintEvent*) {
 Label::Label(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QString keepUnitsWhole(const QString& caption) {
+    QString shown = caption;
+    for (qsizetype i = shown.size() - 2; i > 0; --i)
+        if (shown[i] == QLatin1Char('/') && !shown[i - 1].isSpace() && !shown[i + 1].isSpace())
+            shown.insert(i + 1, QChar(0x2060));  // word joiner: no break here
+    return shown;
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    const QString shown = wordWrap() && textFormat() != Qt::RichText ? keepUnitsWhole(text()) : text();
+    if (shown == text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // What QLabel draws for a plain wrapped text, from the joined text.
+    QPainter p(this);
+    drawFrame(&p);
+    const int m = margin();
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap;
+    style()->drawItemText(&p, contentsRect().adjusted(m, m, -m, -m), flags, palette(), isEnabled(), shown,
+                          foregroundRole());
+}
+
+int Frame::topEdge() const { return fontMetrics().height() / 2; }
+
+QRect Frame::captionRect() const {
+    if (title().isEmpty())
+        return {};
+    const QFontMetrics fm = fontMetrics();
+    constexpr int kLeft = 6, kPad = 2;
+    const int width = fm.horizontalAdvance(title()) + 2 * kPad;
+    // A caption nearly as wide as its frame moves left to stay whole.
+    return QRect(std::clamp(this->width() - width, 0, kLeft), 0, width, fm.height());
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    // Drawn here rather than by the style, which puts the edge under the
+    // caption: a light rounded box in the window's colours.
+    QPainter p(this);
+    const QColor window = palette().color(QPalette::Window);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(window.darker(111));
+    p.setBrush(window.darker(102));
+    p.drawRoundedRect(QRectF(rect().adjusted(0, topEdge(), 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRect caption = captionRect();
+    if (caption.isEmpty())
+        return;
+    p.fillRect(caption, palette().brush(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter | Qt::TextHideMnemonic, title());
 }
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
@@ -179,6 +234,36 @@ double TypedNum(const QLineEdit* box) { return korvalis::TypedNumber(box->text()
 QString Txt(double x) { return q(korvalis::NumberToText(x)); }
 QString Txt(double x, int decimals) { return Txt(korvalis::RoundToDecimals(x, decimals)); }
 QString Fmt(double x, const char* pattern) { return q(korvalis::FormatWithPattern(x, pattern)); }
+
+int textRoom(const QLineEdit* box) {
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+    const QMargins text = box->textMargins();
+    constexpr int kInnerMargin = 2;  // the toolkit's own, either side
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).width() - text.left() -
+           text.right() - 2 * kInnerMargin;
+}
+
+void fitCellTexts(const QList<QLineEdit*>& cells, int margin) {
+    if (cells.isEmpty())
+        return;
+    QFont font = cells.front()->font();
+    std::vector<int> room;
+    for (const QLineEdit* cell : cells)
+        room.push_back(textRoom(cell) - 2 * margin);
+    auto fits = [&] {
+        const QFontMetrics fm(font);
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            if (fm.horizontalAdvance(cells[i]->text()) > room[size_t(i)])
+                return false;
+        return true;
+    };
+    while (!fits() && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    for (QLineEdit* cell : cells)
+        cell->setFont(font);
+}
 
 void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     list->clear();

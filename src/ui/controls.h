@@ -35,11 +35,33 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A label with word wrap; captions are sized for wrapped text too.
+// A label with word wrap; captions are sized for wrapped text too. Lines
+// break at blanks only, so a unit such as "Sm/mm²" stays whole.
 class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// The text a wrapped label draws for `caption`: the same characters, with no
+// line break allowed after a "/" inside a word.
+QString keepUnitsWhole(const QString& caption);
+
+// A frame as the layouts draw it: its top edge runs through the middle of
+// the caption, which interrupts it, so the controls placed under the caption
+// keep a gap to both.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+    // Where the caption stands, in the frame's coordinates (empty without one).
+    QRect captionRect() const;
+    // The height of the top edge.
+    int topEdge() const;
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // The tabbed control. Controls on a tab are placed in twips measured from the
@@ -94,6 +116,13 @@ double TypedNum(const QLineEdit* box);
 QString Txt(double x);                     // NumberToText
 QString Txt(double x, int decimals);       // RoundToDecimals, then NumberToText
 QString Fmt(double x, const char* pattern); // FormatWithPattern
+
+// Text boxes used as the cells of one table: the largest font, no larger
+// than theirs, at which every cell's text stands whole with `margin` pixels
+// to spare on either side inside the box, the same for every cell.
+void fitCellTexts(const QList<QLineEdit*>& cells, int margin = 2);
+// The width a box gives its text, inside its frame and inner margins.
+int textRoom(const QLineEdit* box);
 
 // Fills a drop-down list (replacing what it holds).
 void fillList(QComboBox* list, const std::vector<std::string>& entries);

@@ -5,8 +5,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -61,30 +69,54 @@ public:
     }
 
     std::optional<QString> saveAs(const SaveRequest& r) override {
-        // "Description | pattern" becomes Qt's "Description (pattern)".
-        QString filter = r.filter;
-        const int bar = filter.indexOf(QLatin1Char('|'));
-        if (bar >= 0) {
-            const QString desc = filter.left(bar).trimmed();
-            const QString pattern = filter.mid(bar + 1).trimmed();
-            filter = desc.contains(pattern) ? desc : desc + QStringLiteral(" (") + pattern + QLatin1Char(')');
-        }
-        QFileDialog box(QApplication::activeWindow(), r.title, QString(), filter);
-        box.setAcceptMode(QFileDialog::AcceptSave);
-        box.setFileMode(QFileDialog::AnyFile);
-        box.selectFile(r.fileName);
-        if (!r.overwritePrompt)
-            box.setOption(QFileDialog::DontConfirmOverwrite);
-        box.setLabelText(QFileDialog::LookIn, QStringLiteral("Kayıt yeri:"));
-        box.setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
-        box.setLabelText(QFileDialog::FileType, QStringLiteral("Kayıt türü:"));
-        box.setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
-        box.setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
-        if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        const std::unique_ptr<QFileDialog> box = makeSaveDialog(r);
+        if (box->exec() != QDialog::Accepted || box->selectedFiles().isEmpty())
             return std::nullopt;
-        return box.selectedFiles().constFirst();
+        return box->selectedFiles().constFirst();
     }
 };
+
+// The file list's size, type and date columns as a Turkish desktop writes
+// them; the toolkit's list writes them in the desktop's language ("Folder",
+// "13 Dec 2026 ..."), whatever language the program speaks.
+class TurkishFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QFileInfo info = files->fileInfo(source);
+        const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+        switch (index.column()) {
+        case 1: return info.isDir() ? QString() : turkish.formattedDataSize(info.size());
+        case 2: return info.isDir() ? QStringLiteral("Klasör") : QIdentityProxyModel::data(index, role);
+        default: return turkish.toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+    }
+};
+
+// Each of the size, type and date columns as wide as its heading and the
+// widest entry it shows, once a folder's entries are known; the names take
+// what is left, a fair width at least, the dialog growing for it if need be.
+void fitFileColumns(QFileDialog* box) {
+    auto* list = box->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    int others = 0;
+    for (int column = 1; column <= 3; ++column) {
+        list->resizeColumnToContents(column);
+        others += list->header()->sectionSize(column);
+    }
+    constexpr int kNames = 200;
+    const int room = list->viewport()->width();
+    const int grow = std::max(0, kNames + others - room);
+    if (grow > 0)
+        box->resize(box->width() + grow, box->height());
+    list->header()->resizeSection(0, std::max(kNames, room + grow - others));
+}
 
 QtDialogs& realDialogs() {
     static QtDialogs d;
@@ -94,6 +126,35 @@ QtDialogs& realDialogs() {
 DialogService* current = nullptr;
 
 } // namespace
+
+std::unique_ptr<QFileDialog> makeSaveDialog(const SaveRequest& r) {
+    // "Description | pattern" becomes Qt's "Description (pattern)".
+    QString filter = r.filter;
+    const int bar = filter.indexOf(QLatin1Char('|'));
+    if (bar >= 0) {
+        const QString desc = filter.left(bar).trimmed();
+        const QString pattern = filter.mid(bar + 1).trimmed();
+        filter = desc.contains(pattern) ? desc : desc + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    auto box = std::make_unique<QFileDialog>(QApplication::activeWindow(), r.title, QString(), filter);
+    // The desktop's own dialog would speak the desktop's language.
+    box->setOption(QFileDialog::DontUseNativeDialog);
+    box->setAcceptMode(QFileDialog::AcceptSave);
+    box->setFileMode(QFileDialog::AnyFile);
+    box->selectFile(r.fileName);
+    if (!r.overwritePrompt)
+        box->setOption(QFileDialog::DontConfirmOverwrite);
+    box->setLabelText(QFileDialog::LookIn, QStringLiteral("Kayıt yeri:"));
+    box->setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+    box->setLabelText(QFileDialog::FileType, QStringLiteral("Kayıt türü:"));
+    box->setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
+    box->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+    box->setProxyModel(new TurkishFileColumns(box.get()));
+    if (auto* files = box->findChild<QFileSystemModel*>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, box.get(),
+                         [dialog = box.get()] { fitFileColumns(dialog); });
+    return box;
+}
 
 DialogService& dialogs() { return current ? *current : realDialogs(); }
 void installDialogs(DialogService* service) { current = service; }

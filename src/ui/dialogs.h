@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QFileDialog;
 
 namespace ui {
 
@@ -38,6 +41,11 @@ public:
     virtual std::optional<QString> input(const InputRequest& r) = 0;
     virtual std::optional<QString> saveAs(const SaveRequest& r) = 0;
 };
+
+// The real Save As dialog for a request, not yet shown: the toolkit's own
+// dialog (never the desktop's), in Turkish whatever the desktop's language,
+// its file list's columns wide enough for their headings and contents.
+std::unique_ptr<QFileDialog> makeSaveDialog(const SaveRequest& r);
 
 DialogService& dialogs();
 // Installs a service (not owned); nullptr restores the real dialogs.

@@ -124,7 +124,7 @@ QComboBox* Form::combo(const char* name, int l, int t, int w, int h, QWidget* pa
 }
 
 QGroupBox* Form::frame(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
-    auto* f = add<QGroupBox>(name, l, t, w, h, parent);
+    auto* f = add<Frame>(name, l, t, w, h, parent);
     f->setTitle(caption);
     return f;
 }
@@ -136,6 +136,7 @@ TabControl* Form::tabs(const char* name, int l, int t, int w, int h, QWidget* pa
 void Form::setClientSizeTwips(int widthTwips, int heightTwips) {
     outerHeightTwips_ = -1;
     outerWidthTwips_ = -1;
+    emptyBelow_ = 0;
     clientSize_ = QSize(tw(widthTwips), tw(heightTwips));
     updateFixedSize();
 }
@@ -150,7 +151,9 @@ void Form::applyOuterHeight() {
     // process can know of it is the difference between frame and geometry.
     frameExtra_ = frameGeometry().height() - geometry().height();
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    clientSize_.setHeight(std::max(0, tw(outerHeightTwips_) - frameExtra_ - menu));
+    const int inside = std::max(0, tw(outerHeightTwips_) - frameExtra_ - menu);
+    emptyBelow_ = std::min(inside, std::max(0, tw(kDesignFrameTwips) - frameExtra_));
+    clientSize_.setHeight(inside - emptyBelow_);
     updateFixedSize();
 }
 
@@ -177,7 +180,7 @@ void Form::updateFixedSize() {
     if (menuBar_)
         menuBar_->setGeometry(0, 0, clientSize_.width(), menu);
     client_->setGeometry(0, menu, clientSize_.width(), clientSize_.height());
-    setFixedSize(clientSize_.width(), clientSize_.height() + menu);
+    setFixedSize(clientSize_.width(), clientSize_.height() + menu + emptyBelow_);
 }
 
 void Form::setDefaultButton(QPushButton* b) { default_ = b; }

@@ -61,8 +61,14 @@ public:
     void setClientSizeTwips(int widthTwips, int heightTwips);
     // Height of the whole window (frame and menu bar included) in twips. A
     // frame that becomes known later (the window manager adds it when it first
-    // maps the window) is taken out of the inner area then.
+    // maps the window) is taken out of the inner area then. The layouts count
+    // on a frame with a caption bar: where the frame is thinner (no window
+    // manager draws one) the inner area keeps the height such a frame would
+    // leave, and the rest of the window stays empty, so what the height is
+    // meant to hide under the bottom edge does not show.
     void setOuterHeightTwips(int heightTwips);
+    // The frame height the layouts count on: caption bar and borders.
+    static constexpr int kDesignFrameTwips = 450;
     // Width of the whole window (frame included) in twips, followed like the
     // outer height when the frame becomes known.
     void setOuterWidthTwips(int widthTwips);
@@ -115,6 +121,7 @@ private:
     bool placed_ = false;
     int outerHeightTwips_ = -1;  // -1: the inner size was given
     int frameExtra_ = 0;         // the frame's height when the outer height was applied
+    int emptyBelow_ = 0;         // pixels under the inner area: the caption bar no frame drew
     int outerWidthTwips_ = -1;   // -1: the inner width was given
     int frameExtraWidth_ = 0;    // the frame's width when the outer width was applied
 };

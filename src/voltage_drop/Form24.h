@@ -1,7 +1,7 @@
 #pragma once
 #include "cables/cable_ampacity.h"
 #include "cables/cross_section.h"
-#include "ui/calculator_parts.h"
+#include "cables/widgets/calculator_parts.h"
 #include "ui/form.h"
 
 #include <optional>

@@ -14,7 +14,7 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 #include "ui/trig_boxes.h"
-#include "ui/calculator_parts.h"
+#include "cables/widgets/calculator_parts.h"
 
 #include <QPainter>
 
@@ -41,8 +41,7 @@ void powerTriangle(QPainter& g, const QRect& r) {
     g.setPen(QPen(Qt::black, 2));
     g.drawLine(o, s);
     g.setPen(QPen(Qt::black, 1));
-    g.drawArc(QRectF(o.x() - 18, o.y() - 18, 36, 36), 0, int(std::atan2(b - top, w) * 180 / 3.14159265 * 16));
-    g.drawText(QRectF(o.x() + 20, o.y() - 14, 14, 12), Qt::AlignCenter, QStringLiteral("φ"));
+    ui::drawAngleMark(g, o, 0, std::atan2(b - top, w) * 180 / M_PI, QStringLiteral("φ"));
     g.drawText(QRectF(l, b + 1, w, 12), Qt::AlignCenter, QStringLiteral("P"));
     g.drawText(QRectF(p.x() + 2, top, 14, b - top), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Q"));
     g.drawText(QRectF(l, top, w / 2, (b - top) / 2), Qt::AlignCenter, QStringLiteral("S"));
@@ -73,9 +72,11 @@ void lagPhasors(QPainter& g, const QRect& r) {
     g.setPen(QPen(Qt::gray, 1, Qt::DashLine));
     g.drawLine(i, QPointF(i.x(), o.y()));
     g.setPen(Qt::black);
+    g.setBrush(Qt::NoBrush);
     g.drawText(QRectF(u.x() - 6, o.y() - 12, 14, 12), Qt::AlignCenter, QStringLiteral("U"));
     g.drawText(QRectF(i.x() + 2, i.y() - 8, 12, 12), Qt::AlignCenter, QStringLiteral("I"));
-    g.drawText(QRectF(o.x() + 16, o.y() + 2, 14, 12), Qt::AlignCenter, QStringLiteral("φ"));
+    // φ between the current and the voltage, which it lags.
+    ui::drawAngleMark(g, o, -std::atan2(i.y() - o.y(), i.x() - o.x()) * 180 / M_PI, 0, QStringLiteral("φ"));
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 #include "voltage_drop/widgets/line_drawings.h"
-#include "ui/calculator_parts.h"
+#include "cables/widgets/calculator_parts.h"
 
 KORVALIS_REGISTER_FORM(Form33);
 

@@ -74,6 +74,24 @@ TEST(Form35, CellsShowTheTablesInTheirColours) {
     EXPECT_EQ(v->cell("Text115")->text(), QStringLiteral("0.84"));
 }
 
+// A cell's text never touches its box: each table's cells share one font
+// that leaves a margin on either side.
+TEST(Form35, EveryCellLeavesItsTextAMargin) {
+    auto* v = ui::form<Form35>();
+    for (const viewer::FactorTable* t : viewer::FactorTables()) {
+        QList<QLineEdit*> cells;
+        for (const auto& h : t->columnHeadings)
+            cells << v->cell(ui::q(h.name));
+        for (const auto& row : t->values)
+            for (const auto& value : row)
+                cells << v->cell(ui::q(value.name));
+        for (QLineEdit* box : cells) {
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 4, ui::textRoom(box)) << box->objectName().toStdString();
+            EXPECT_EQ(box->font(), cells.front()->font()) << box->objectName().toStdString();
+        }
+    }
+}
+
 TEST(Form35, FusePanelListsHoldTheRatingsWithNothingSelected) {
     auto* v = ui::form<Form35>();
     const QStringList ratings = QStringList{"1", "2", "3", "4", "6", "10", "16", "20", "25", "32", "40", "50", "63",

@@ -41,6 +41,19 @@ TEST(Form23, HeightsAndTopEdge) {
     EXPECT_EQ(f->frameGeometry().top(), openTop);
 }
 
+// Without a caption bar (no window manager draws one, as offscreen) the
+// window keeps its outer height, but its inner area ends where a caption bar
+// would have ended it: the closed power-factor panel does not show as a strip.
+TEST(Form23, TheClosedPanelStaysHiddenWithoutACaptionBar) {
+    auto* f = static_cast<Form23*>(openFromMainMenu("Command11", "Form23"));
+    ASSERT_LT(f->frameGeometry().height() - f->geometry().height(), ui::tw(ui::Form::kDesignFrameTwips));
+    EXPECT_EQ(outerHeightTwips(f), 3450);
+    EXPECT_LE(f->client()->height(), f->Frame2->y());
+    EXPECT_GE(f->client()->height(), f->Command3->geometry().bottom());
+    ui::press(f->Command6);
+    EXPECT_GE(f->client()->height(), f->Frame2->geometry().bottom());
+}
+
 TEST(Form23, LoadState) {
     auto* f = ui::form<Form23>();
     EXPECT_EQ(outerHeightTwips(f), 3015);

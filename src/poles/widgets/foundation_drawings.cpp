@@ -80,8 +80,9 @@ void PaintBlockFoundation(QPainter& g, const QRect& r) {
     scaleTo(g, r);
     ground(g);
     block(g, 52, 154, kGround, 214, true);
-    // Width: under the block, to the box below it.
-    leader(g, brace(g, QPointF(52, 220), QPointF(154, 220), +1), {QPointF(103, 236)});
+    // Width: close under the block, clear of the button beside its end, to
+    // the box below it.
+    leader(g, brace(g, QPointF(52, 216), QPointF(154, 216), +1), {QPointF(103, 229)});
     // Depth from the ground line: at the block's right, to the box beside it.
     leader(g, brace(g, QPointF(162, kGround), QPointF(162, 214), +1), {QPointF(183, 122)});
     g.restore();
@@ -105,7 +106,7 @@ void PaintSteppedFoundation(QPainter& g, const QRect& r) {
     // Overhang of the slab beyond the upper block, at its left corner.
     leader(g, brace(g, QPointF(36, 154), QPointF(50, 154), -1), {QPointF(20, 148), QPointF(20, 185)});
     // Bottom width, under the slab.
-    leader(g, brace(g, QPointF(36, 218), QPointF(124, 218), +1), {QPointF(68, 236)});
+    leader(g, brace(g, QPointF(36, 218), QPointF(124, 218), +1), {QPointF(68, 229)});
     g.restore();
 }
 

@@ -1,5 +1,8 @@
 #include "power/widgets/power_triangle.h"
 
+#include "ui/painted_picture.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -12,13 +15,21 @@ void PaintPowerTriangle(QPainter& p, const QRect& r, const QString& angle) {
     p.fillRect(r, Qt::white);
     p.setPen(QPen(Qt::gray, 1));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const int m = 6;
-    const QPointF a(r.left() + m, r.bottom() - m - 8);   // angle vertex
-    const QPointF b(r.right() - m - 8, r.bottom() - m - 8);  // right angle
-    const QPointF c(r.right() - m - 8, r.top() + m);     // top
     QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(8, r.height() / 5));
+    f.setPixelSize(std::max(8, r.height() / 4));
     p.setFont(f);
+    const QFontMetricsF fm(f);
+    // The triangle of a power factor of 0.8 (Q three quarters of P), as
+    // large as the names around it leave room for: P under the base, Q
+    // beside the upright, S over the slope and the angle's name before the
+    // vertex, as the angle is too small at this size to hold it.
+    const double margin = 2;
+    const double base = r.bottom() - margin - fm.tightBoundingRect(QStringLiteral("P")).height() - 3;
+    const double upright = r.right() - margin - fm.horizontalAdvance(QStringLiteral("Q")) - 3;
+    const double top = r.top() + margin + 1;
+    const double before = fm.tightBoundingRect(angle).width() + 4;
+    const double width = std::min((base - top) / 0.75, upright - r.left() - margin - before);
+    const QPointF b(upright, base), c(upright, base - width * 0.75), a(upright - width, base);
     p.setPen(QPen(QColor(0, 0, 160), 2));
     p.drawLine(a, b);
     p.setPen(QPen(QColor(160, 0, 0), 2));
@@ -26,13 +37,27 @@ void PaintPowerTriangle(QPainter& p, const QRect& r, const QString& angle) {
     p.setPen(QPen(QColor(0, 110, 0), 2));
     p.drawLine(a, c);
     p.setPen(QPen(Qt::black, 1));
-    const double arc = (b.x() - a.x()) * 0.35;
-    const double deg = std::atan2(b.y() - c.y(), c.x() - a.x()) * 180 / M_PI;
-    p.drawArc(QRectF(a.x() - arc, a.y() - arc, 2 * arc, 2 * arc), 0, int(deg * 16));
-    p.drawText(QPointF(a.x() + arc + 2, a.y() - 2), angle);
-    p.drawText(QPointF((a.x() + b.x()) / 2 - 3, r.bottom() - 2), QStringLiteral("P"));
-    p.drawText(QPointF(b.x() + 2, (b.y() + c.y()) / 2 + 4), QStringLiteral("Q"));
-    p.drawText(QPointF((a.x() + c.x()) / 2 - 10, (a.y() + c.y()) / 2 - 2), QStringLiteral("S"));
+    ui::drawAngleMark(p, a, 0, std::atan2(b.y() - c.y(), b.x() - a.x()) * 180 / M_PI, angle, ui::AngleName::Outside,
+                      2);
+    // Each other name by its ink, a pixel or two off its line.
+    auto name = [&](const QString& text, QPointF anchor, Qt::Alignment side) {
+        const QRectF ink = fm.tightBoundingRect(text);
+        QRectF at(QPointF(0, 0), ink.size());
+        at.moveCenter(anchor);
+        if (side & Qt::AlignBottom)
+            at.moveTop(anchor.y());
+        if (side & Qt::AlignLeft)
+            at.moveLeft(anchor.x());
+        if (side & Qt::AlignRight)
+            at.moveRight(anchor.x());
+        if (side & Qt::AlignTop)
+            at.moveBottom(anchor.y());
+        p.drawText(at.topLeft() - ink.topLeft(), text);
+    };
+    name(QStringLiteral("P"), QPointF((a.x() + b.x()) / 2, base + 3), Qt::AlignBottom);
+    name(QStringLiteral("Q"), QPointF(upright + 3, (b.y() + c.y()) / 2), Qt::AlignLeft);
+    const QPointF slope = (a + c) / 2;
+    name(QStringLiteral("S"), slope + QPointF(-3, -3), Qt::AlignRight | Qt::AlignTop);
 }
 
 } // namespace power_widgets

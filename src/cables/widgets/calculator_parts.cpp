@@ -1,4 +1,4 @@
-#include "ui/calculator_parts.h"
+#include "cables/widgets/calculator_parts.h"
 
 #include "common/value_lists.h"
 #include "ui/colors.h"
@@ -108,11 +108,13 @@ QRadioButton* wrappedOption(ui::Form* f, const char* name, const QString& captio
 VoltageOptions addVoltageOptions(ui::Form* f, int left, int top) {
     VoltageOptions o;
     o.frame = f->frame("Frame3", QStringLiteral("Gerilim Seçeneği"), left, top, 2415, 2295);
-    o.option5 = f->option("Option5", QStringLiteral("1 Faz AC Gerilim (220 V)"), 120, 240, 2175, 255, o.frame);
-    o.option6 = f->option("Option6", QStringLiteral("3 Faz AC Gerilim (380 V)"), 120, 600, 2175, 255, o.frame);
-    o.option4 = wrappedOption(f, "Option4", QStringLiteral("Gerilimi Ben Gireceğim (Monofaze)"), 120, 960, 2175, 375,
+    // A little wider and taller than the layout gives them, so that each
+    // caption stands whole in this font.
+    o.option5 = f->option("Option5", QStringLiteral("1 Faz AC Gerilim (220 V)"), 120, 240, 2235, 255, o.frame);
+    o.option6 = f->option("Option6", QStringLiteral("3 Faz AC Gerilim (380 V)"), 120, 600, 2235, 255, o.frame);
+    o.option4 = wrappedOption(f, "Option4", QStringLiteral("Gerilimi Ben Gireceğim (Monofaze)"), 120, 945, 2175, 420,
                               o.frame);
-    o.option10 = wrappedOption(f, "Option10", QStringLiteral("Gerilimi Ben Gireceğim (Trifaze)"), 120, 1440, 2175, 375,
+    o.option10 = wrappedOption(f, "Option10", QStringLiteral("Gerilimi Ben Gireceğim (Trifaze)"), 120, 1425, 2175, 420,
                                o.frame);
     o.option3 = f->option("Option3", QStringLiteral("DC Gerilim"), 120, 1920, 2175, 255, o.frame);
     return o;

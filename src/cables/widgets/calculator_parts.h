@@ -19,7 +19,9 @@ class QWidget;
 // What the line and cable calculators share: their small pictures, the
 // verdict writer, the voltage and conductor option frames, the converter menus
 // and the option rules that also run when code selects an option that is
-// selected already.
+// selected already. They live with the cable windows; the voltage-drop
+// windows, which build on the cable calculations, use them too. They keep the
+// framework's namespace, as the windows call them.
 namespace ui {
 
 class CommandButton;
