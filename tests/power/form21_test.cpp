@@ -108,6 +108,27 @@ TEST(Form21, EnterCalculatesAndEscClearsBackToThePreset) {
     EXPECT_TRUE(f->Text1->isEnabled());
 }
 
+// Tabbing to a button and pressing Enter presses that button, not the
+// window's "Hesapla"; Enter in a box still calculates.
+TEST(Form21, EnterOnAFocusedButtonPressesIt) {
+    ui::Form* menu = ui::form(QStringLiteral("Form1"));
+    menu->showWindow();
+    menu->findChild<QAction*>(QStringLiteral("mn_AltGüc"))->trigger();
+    auto* f = ui::form<Form21>();
+    ASSERT_TRUE(f->isVisible());
+    ui::press(f->Option2);
+    wh::type(f->Text2, "10");
+    f->Command3->setFocus();
+    QTest::keyClick(f->Command3, Qt::Key_Return);  // "Temizle"
+    EXPECT_EQ(f->Text2->text(), "");
+    EXPECT_EQ(f->Text3->text(), "");
+    f->Command2->setFocus();
+    QTest::keyClick(f->Command2, Qt::Key_Return);  // "Ana Menüye Dön"
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(dialogs().boxes.empty());  // no calculation ran, so no warning
+}
+
 TEST(Form21, MissingInputPaintsTheEmptyBoxes) {
     auto& d = dialogs();
     auto* f = calculate(single220, "", "10", "0.80");
