@@ -3,6 +3,7 @@
 // files when it is made.
 #include "support/fake_dialogs.h"
 #include "ui/controls.h"
+#include "ui/font_list.h"
 #include "ui/form.h"
 #include "ui/style.h"
 #include "ui/tab_rows.h"
@@ -11,6 +12,8 @@
 #include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPixmap>
@@ -170,6 +173,18 @@ TEST(ProgramStyle, MenuBarMakesItsArrowOnlyWhenDrawn) {
     const QPixmap drawn = arrow.pixmap(QSize(16, 16));
     EXPECT_FALSE(drawn.isNull());
     QApplication::setStyle(QStyleFactory::create(before));
+}
+
+// The font list read on a worker thread while the main thread goes on:
+// text measured at once waits for the list and gets the same answer.
+TEST(FontList, ReadInTheBackgroundWhileTextIsMeasured) {
+    const QFont arial = ui::arialFont(8.25, true);
+    ui::ReadFontListInBackground();
+    ui::ReadFontListInBackground();  // once only
+    const int width = QFontMetrics(arial).horizontalAdvance(QStringLiteral("Değer"));
+    EXPECT_GT(width, 0);
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    EXPECT_EQ(QFontMetrics(arial).horizontalAdvance(QStringLiteral("Değer")), width);
 }
 
 } // namespace
