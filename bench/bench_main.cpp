@@ -2,11 +2,19 @@
 // 20 controls in child processes of this same binary and prints, side by
 // side, the time to the window shown, the resident memory, the idle CPU, and
 // for the program the time to load every window, the idle CPU with all of
-// them loaded and the cost of one tick of all polling timers.
+// them loaded and the cost of one tick of all polling timers, each with its
+// target.
+//
+// korvalis_bench --windows [FormNN...] prints every window's time from the
+// first touch to shown instead, one line each, for finding the slow ones.
 #include "platform/first_run.h"
+#include "platform/program_icon.h"
 #include "platform/settings_store.h"
+#include "platform/translation.h"
+#include "ui/font_list.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +36,23 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+// Called before each window of --windows and when a child has shown its
+// window: a profiler told to dump its figures here (valgrind --tool=callgrind
+// --dump-before=korvalis_bench_mark) gives one profile per step.
+extern "C" __attribute__((noinline)) void korvalis_bench_mark(const char* step) {
+    asm volatile("" : : "r"(step) : "memory");
+}
+
 namespace {
+
+// The targets the figures are held to.
+constexpr double kStartRatio = 1.1;        // start to window shown, x the minimal window
+constexpr double kSlowestMs = 50;          // a window from the first touch to shown
+constexpr double kFrameMs = 16;            // what a window's first show aims at: one frame
+constexpr double kKeptPerWindowMiB = 0.25; // what a shown-then-hidden window keeps beyond a loaded one
+constexpr double kIdle = 0.005;            // CPU s per s, main menu alone
+constexpr double kIdleAllRatio = 1.5;      // idle with every window loaded, x the main menu alone
+constexpr double kWakeUps = 30;            // per s, every window loaded
 
 double cpuSeconds() {
     rusage u{};
@@ -85,7 +109,9 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-int child(bool minimal, int argc, char** argv) {
+// A child process: the minimal window or the program's main menu. With
+// startOnly it ends once the window is shown.
+int child(bool minimal, bool startOnly, int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget* shown = nullptr;
     if (minimal) {
@@ -101,12 +127,21 @@ int child(bool minimal, int argc, char** argv) {
         w->show();
         shown = w;
     } else {
+        // As the program's main does.
+        ui::ReadFontListInBackground();
+        QApplication::setApplicationName(QStringLiteral("Korvalis"));
+        QApplication::setWindowIcon(platform::ProgramIcon());
+        platform::InstallToolkitTurkish();
+        QApplication::setQuitOnLastWindowClosed(false);
         mdl_start::Main();
         shown = ui::Registry::get(QStringLiteral("Form1"));
     }
     settle();
+    korvalis_bench_mark("shown");
     std::printf("shown %s\n", shown && shown->isVisible() ? "yes" : "no");
     std::fflush(stdout);
+    if (startOnly)
+        return 0;
     std::printf("rss %.1f\n", residentMiB());
     const Idle alone = idle(3000);
     std::printf("idle %.4f\nwakeups %.1f\n", alone.cpu, alone.wakeUps);
@@ -193,7 +228,7 @@ int child(bool minimal, int argc, char** argv) {
     return 0;
 }
 
-std::map<QString, QString> runChild(const QString& mode, double& shownMs) {
+std::map<QString, QString> runChild(const QStringList& args, double& shownMs) {
     QProcess p;
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -209,7 +244,7 @@ std::map<QString, QString> runChild(const QString& mode, double& shownMs) {
     }
     QElapsedTimer t;
     t.start();
-    p.start(QCoreApplication::applicationFilePath(), {mode});
+    p.start(QCoreApplication::applicationFilePath(), args);
     std::map<QString, QString> out;
     shownMs = -1;
     while (p.state() != QProcess::NotRunning || p.canReadLine()) {
@@ -230,31 +265,103 @@ std::map<QString, QString> runChild(const QString& mode, double& shownMs) {
     return out;
 }
 
+// Every window from the first touch to shown, one line each: the time to
+// create and load it, to shown, the CPU time, the page faults and its size.
+int everyWindow(int argc, char** argv) {
+    // Settings and the single-copy lock in a folder of its own, as for the
+    // children: the user's own settings are neither read nor counted.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    ui::InstallStyle();
+    platform::ApplyNumberSymbols();
+    ui::Registry::get(QStringLiteral("Form1"))->showWindow();
+    settle();
+    QStringList names;
+    for (int i = 2; i < argc; ++i)
+        names << QString::fromLocal8Bit(argv[i]);
+    if (names.isEmpty())
+        names = ui::Registry::names();
+    std::printf("%-8s %10s %10s %10s %8s %10s\n", "window", "loaded ms", "shown ms", "CPU ms", "faults", "size");
+    for (const QString& name : names) {
+        // The browser window starts a browser engine, the main menu is shown.
+        if (name == QLatin1String("Form20") || name == QLatin1String("Form1") || !ui::Registry::has(name))
+            continue;
+        korvalis_bench_mark(qPrintable(name));
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const double c0 = cpuSeconds();
+        QElapsedTimer w;
+        w.start();
+        ui::Form* f = ui::Registry::get(name);
+        const double loaded = w.nsecsElapsed() / 1e6;
+        f->showWindow();
+        settle();
+        const double shownMs = w.nsecsElapsed() / 1e6;
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        std::printf("%-8s %10.1f %10.1f %10.1f %8ld %5dx%d\n", qPrintable(name), loaded, shownMs,
+                    (cpuSeconds() - c0) * 1e3, after.ru_minflt - before.ru_minflt, f->width(), f->height());
+        f->hide();
+        settle();
+    }
+    korvalis_bench_mark("end");
+    return 0;
+}
+
 } // namespace
-
-
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && QByteArray(argv[1]) == "--minimal")
-        return child(true, argc, argv);
-    if (argc > 1 && QByteArray(argv[1]) == "--korvalis")
-        return child(false, argc, argv);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool startOnly = argc > 2 && QByteArray(argv[2]) == "--start";
+    if (mode == "--minimal")
+        return child(true, startOnly, argc, argv);
+    if (mode == "--korvalis")
+        return child(false, startOnly, argc, argv);
+    if (mode == "--windows")
+        return everyWindow(argc, argv);
 
     QCoreApplication app(argc, argv);
-    const int runs = 3;
+    // The start is timed side by side many times, the two children in turn,
+    // so that a busy machine slows both alike; the best start of each counts.
+    // Three full runs give the other figures.
+    const int starts = 10, runs = 3;
     double minStart = 1e9, korStart = 1e9;
+    for (int i = 0; i < starts; ++i) {
+        double ms = 0;
+        runChild({QStringLiteral("--minimal"), QStringLiteral("--start")}, ms);
+        if (ms > 0)
+            minStart = std::min(minStart, ms);
+        runChild({QStringLiteral("--korvalis"), QStringLiteral("--start")}, ms);
+        if (ms > 0)
+            korStart = std::min(korStart, ms);
+    }
     std::map<QString, QString> mini, kor;
+    double slowest = 1e9;
+    QString slowestName;
     for (int i = 0; i < runs; ++i) {
         double ms = 0;
-        mini = runChild(QStringLiteral("--minimal"), ms);
-        minStart = std::min(minStart, ms);
-        kor = runChild(QStringLiteral("--korvalis"), ms);
-        korStart = std::min(korStart, ms);
+        mini = runChild({QStringLiteral("--minimal")}, ms);
+        if (ms > 0)
+            minStart = std::min(minStart, ms);
+        kor = runChild({QStringLiteral("--korvalis")}, ms);
+        if (ms > 0)
+            korStart = std::min(korStart, ms);
+        // The slowest window of each run; the best of the runs counts, as
+        // the best start does.
+        const QString s = kor[QStringLiteral("slowest_ms")];
+        if (!s.isEmpty() && s.toDouble() < slowest)
+            slowest = s.toDouble(), slowestName = kor[QStringLiteral("slowest")];
     }
     auto val = [](std::map<QString, QString>& m, const char* k) { return m[QString::fromLatin1(k)].toStdString(); };
-    std::printf("%-44s %14s %14s\n", "measure (best of 3 starts)", "minimal Qt", "Korvalis");
+    auto num = [](std::map<QString, QString>& m, const char* k) { return m[QString::fromLatin1(k)].toDouble(); };
+    const int windows = int(num(kor, "windows"));
+    const double kept = windows > 0 ? (num(kor, "rss_shown_all") - num(kor, "rss_all")) / windows : 0;
+    char text[64];
+    std::printf("%-44s %14s %14s\n", "measure (best of the starts)", "minimal Qt", "Korvalis");
     std::printf("%-44s %14.1f %14.1f\n", "start to window shown (ms)", minStart, korStart);
     std::printf("%-44s %14s %14s\n", "resident memory (MiB)", val(mini, "rss").c_str(), val(kor, "rss").c_str());
     std::printf("%-44s %14s %14s\n", "idle CPU, window shown (s per s)", val(mini, "idle").c_str(), val(kor, "idle").c_str());
@@ -263,8 +370,11 @@ int main(int argc, char** argv) {
     std::printf("%-44s %14s %14s\n", "time to load every window (ms)", "-", val(kor, "loadall_ms").c_str());
     std::printf("%-44s %14s %14s\n", "resident memory, every window (MiB)", "-", val(kor, "rss_all").c_str());
     std::printf("%-44s %14s %14s\n", "resident memory, every window shown once", "-", val(kor, "rss_shown_all").c_str());
-    std::printf("%-44s %14s %14s\n", "slowest window, first touch to shown (ms)", "-", val(kor, "slowest_ms").c_str());
-    std::printf("%-44s %14s %14s\n", "  that window", "-", val(kor, "slowest").c_str());
+    std::snprintf(text, sizeof text, "%.2f", kept);
+    std::printf("%-44s %14s %14s\n", "  kept per window shown once (MiB)", "-", text);
+    std::snprintf(text, sizeof text, "%.1f", slowest < 1e9 ? slowest : 0.0);
+    std::printf("%-44s %14s %14s\n", "slowest window, first touch to shown (ms)", "-", text);
+    std::printf("%-44s %14s %14s\n", "  that window", "-", qPrintable(slowestName));
     std::printf("%-44s %14s %14s\n", "idle CPU, every window loaded (s per s)", "-", val(kor, "idle_all").c_str());
     std::printf("%-44s %14s %14s\n", "wake-ups per s, every window loaded", "-", val(kor, "wakeups_all").c_str());
     std::printf("%-44s %14s %14s\n", "enabled 10 ms timers", "-", val(kor, "timers").c_str());
@@ -275,11 +385,23 @@ int main(int argc, char** argv) {
                 val(kor, "poles_tick_us").c_str());
     std::printf("%-44s %14s %14s\n", "one unchanged tick, load schedule timer (us)", "-",
                 val(kor, "schedule_tick_us").c_str());
-    const double idleAlone = std::stod("0" + val(kor, "idle")), idleAll = std::stod("0" + val(kor, "idle_all"));
-    std::printf("\ntargets: start <= 1.3 x minimal (%.2f x now), idle <= 0.005 CPU s per s,\n"
-                "         idle with every window loaded <= 1.5 x the main menu alone (%.2f x now),\n"
-                "         at most 30 wake-ups per s (%s now)\n",
-                minStart > 0 ? korStart / minStart : 0.0, idleAlone > 0 ? idleAll / idleAlone : 0.0,
-                val(kor, "wakeups_all").c_str());
+    const double idleAlone = num(kor, "idle"), idleAll = num(kor, "idle_all"), wakeUpsAll = num(kor, "wakeups_all");
+    const double startRatio = minStart > 0 && minStart < 1e9 ? korStart / minStart : 0.0;
+    const double slowestMs = slowest < 1e9 ? slowest : 0.0;
+    const double idleRatio = idleAlone > 0 ? idleAll / idleAlone : 0.0;
+    auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
+    std::printf("\ntargets:\n");
+    std::printf("  start to main menu <= %.1f x minimal window          %5.2f x now   %s\n", kStartRatio, startRatio,
+                verdict(startRatio <= kStartRatio));
+    std::printf("  slowest window, first touch to shown <= %.0f ms     %5.1f ms now  %s (aim: one frame, %.0f ms)\n",
+                kSlowestMs, slowestMs, verdict(slowestMs <= kSlowestMs), kFrameMs);
+    std::printf("  memory kept per window shown once <= %.2f MiB     %5.2f now     %s\n", kKeptPerWindowMiB, kept,
+                verdict(kept <= kKeptPerWindowMiB));
+    std::printf("  idle CPU, main menu <= %.3f s per s              %6.4f now   %s\n", kIdle, idleAlone,
+                verdict(idleAlone <= kIdle));
+    std::printf("  idle, every window loaded <= %.1f x main menu      %5.2f x now   %s\n", kIdleAllRatio, idleRatio,
+                verdict(idleRatio <= kIdleAllRatio));
+    std::printf("  wake-ups per s, every window loaded <= %.0f          %5.1f now     %s\n", kWakeUps, wakeUpsAll,
+                verdict(wakeUpsAll <= kWakeUps));
     return 0;
 }

@@ -1,15 +1,17 @@
 #include "platform/app_exit.h"
 #include "platform/first_run.h"
+#include "platform/program_icon.h"
 #include "platform/translation.h"
+#include "ui/font_list.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
+    ui::ReadFontListInBackground();
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvalis.png")));
+    QApplication::setWindowIcon(platform::ProgramIcon());
     platform::InstallToolkitTurkish();
     // Hidden windows stay loaded; the program ends only through its exit question.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "ui/dialogs.h"
 #include "ui/registry.h"
+#include "ui/style.h"
 
 namespace mdl_start {
 
@@ -29,6 +30,7 @@ static void showMainMenu() {
 
 void Main() {
     using namespace platform;
+    ui::InstallStyle();
     platform::ApplyNumberSymbols();
     const double counter = GetSetting(kAppName, kSection, kSetupCounterKey, QStringLiteral("0")).toDouble();
     if (counter >= 1) {

@@ -1,23 +1,24 @@
 #pragma once
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace platform {
 
 // Recognises another running copy of the program for this user through a
-// lock file in the runtime folder; a stale lock of a dead process is taken over.
+// lock on a file in the runtime folder. The lock belongs to the process: it
+// ends with it, so a copy that died leaves nothing stale behind. Taking it
+// writes nothing, so the start never waits for the disk.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& key = QStringLiteral("korvalis"));
     ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
     // True when this process holds the lock (no other copy runs).
     bool acquire();
     static QString lockPath(const QString& key);
 private:
     QString key_;
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
 };
 
 } // namespace platform

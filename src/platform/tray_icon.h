@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QMenu;
@@ -14,6 +15,9 @@ class TrayIcon : public QObject {
 public:
     TrayIcon(QObject* owner, const QString& tip, QMenu* menu);
     ~TrayIcon() override;
+    // The icon comes up as soon as the event loop runs: finding out whether
+    // the desktop has a notification area takes a round trip to its message
+    // bus, which is not made before the window that asked is on screen.
     void show();
     void remove();  // removing an icon that is already gone does nothing
     bool isShown() const;
@@ -22,7 +26,12 @@ signals:
     // 515: left double click, 516: right button pressed.
     void notification(int code);
 private:
-    QSystemTrayIcon* icon_;
+    void showNow();
+
+    QString tip_;
+    QPointer<QMenu> menu_;
+    QSystemTrayIcon* icon_ = nullptr;  // made when it is first shown
+    bool wanted_ = false;
 };
 
 } // namespace platform

@@ -133,14 +133,26 @@ public:
 protected:
     static constexpr int kPadding = 6;
 
+    // Every tab has the size of the tallest caption wrapped to the tab's
+    // width. The bar asks for each tab's size while it lays out, so the
+    // size is measured again only when the width, font or captions changed.
     QSize tabSizeHint(int) const override {
         const int n = std::max(1, count());
         const int width = (owner_->width() - 4) / n;
-        const QFontMetrics fm(font());
-        int height = fm.height();
+        QStringList captions;
         for (int i = 0; i < count(); ++i)
-            height = std::max(height, textRect(fm, width, tabText(i)).height());
-        return QSize(width, height + 2 * kPadding);
+            captions << tabText(i);
+        if (width != measuredWidth_ || captions != measuredCaptions_ || font() != measuredFont_) {
+            const QFontMetrics fm(font());
+            int height = fm.height();
+            for (const QString& c : captions)
+                height = std::max(height, textRect(fm, width, c).height());
+            measuredWidth_ = width;
+            measuredCaptions_ = captions;
+            measuredFont_ = font();
+            measuredHeight_ = height;
+        }
+        return QSize(width, measuredHeight_ + 2 * kPadding);
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
@@ -168,6 +180,10 @@ private:
         return fm.boundingRect(QRect(0, 0, width - 8, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
     }
     QTabWidget* owner_;
+    mutable int measuredWidth_ = -1;
+    mutable QStringList measuredCaptions_;
+    mutable QFont measuredFont_;
+    mutable int measuredHeight_ = 0;
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "ui/form.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -239,6 +241,20 @@ void Form::showEvent(QShowEvent* e) {
     }
     QWidget::showEvent(e);
     followFrame();
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // A hidden window needs no picture of itself: the backing store, as big
+    // as the window in pixels, is given back and the window is drawn afresh
+    // when it is shown again. A window the desktop only minimised keeps it,
+    // and so does one that composes graphics-card surfaces into it.
+    if (e->spontaneous())
+        return;
+    QBackingStore* store = backingStore();
+    const QWindow* native = windowHandle();
+    if (store && native && native->surfaceType() == QSurface::RasterSurface && !store->size().isEmpty())
+        store->resize(QSize(0, 0));
 }
 
 void Form::moveEvent(QMoveEvent* e) {

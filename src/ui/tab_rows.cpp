@@ -23,16 +23,34 @@ int RowTabBar::availableWidth() const {
 
 int RowTabBar::rowHeight() const { return fontMetrics().height() + 9; }
 
-int RowTabBar::naturalWidth(int index) const {
-    return fontMetrics().horizontalAdvance(tabText(index)) + 18;
+const RowTabBar::Layout& RowTabBar::layout() const {
+    QStringList captions;
+    captions.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        captions << tabText(i);
+    const int avail = availableWidth();
+    if (avail == layout_.width && captions == layout_.captions && font() == layout_.font)
+        return layout_;
+    if (captions != layout_.captions || font() != layout_.font) {
+        const QFontMetrics fm = fontMetrics();
+        layout_.natural.clear();
+        for (const QString& c : captions)
+            layout_.natural << fm.horizontalAdvance(c) + 18;
+    }
+    layout_.width = avail;
+    layout_.font = font();
+    layout_.captions = captions;
+    layout_.rows = rows();
+    return layout_;
 }
 
 QVector<QVector<int>> RowTabBar::rows() const {
-    auto pack = [this](int capacity) {
+    const QVector<int>& natural = layout_.natural;
+    auto pack = [&natural](int capacity) {
         QVector<QVector<int>> out;
         int used = 0;
-        for (int i = 0; i < count(); ++i) {
-            const int w = naturalWidth(i);
+        for (int i = 0; i < natural.size(); ++i) {
+            const int w = natural[i];
             if (out.isEmpty() || (used + w > capacity && !out.last().isEmpty())) {
                 out.append(QVector<int>());
                 used = 0;
@@ -44,7 +62,7 @@ QVector<QVector<int>> RowTabBar::rows() const {
     };
     // As few rows as the width allows, filled as evenly as possible: the
     // narrowest row capacity that still needs no more rows.
-    const int avail = availableWidth();
+    const int avail = layout_.width;
     const auto needed = pack(avail).size();
     int lo = 1, hi = avail;
     while (lo < hi) {
@@ -58,7 +76,8 @@ QVector<QVector<int>> RowTabBar::rows() const {
 }
 
 QRect RowTabBar::rowTabRect(int index) const {
-    const auto all = rows();
+    const Layout& l = layout();
+    const auto& all = l.rows;
     const int n = int(all.size());
     int rowOfCurrent = 0;
     for (int r = 0; r < n; ++r)
@@ -75,12 +94,12 @@ QRect RowTabBar::rowTabRect(int index) const {
         const int shownRow = (r - rowOfCurrent - 1 + 2 * n) % n;
         int natural = 0;
         for (int i : row)
-            natural += naturalWidth(i);
+            natural += l.natural[i];
         const int extra = std::max(0, avail - natural);
         int x = 0;
         for (int k = 0; k < at; ++k)
-            x += naturalWidth(row[k]) + extra * (k + 1) / int(row.size()) - extra * k / int(row.size());
-        int w = naturalWidth(index) + extra * (at + 1) / int(row.size()) - extra * at / int(row.size());
+            x += l.natural[row[k]] + extra * (k + 1) / int(row.size()) - extra * k / int(row.size());
+        int w = l.natural[index] + extra * (at + 1) / int(row.size()) - extra * at / int(row.size());
         if (at == int(row.size()) - 1)
             w = avail - x;
         return QRect(x, shownRow * h, w, h);

@@ -1,4 +1,6 @@
 #pragma once
+#include <QFont>
+#include <QStringList>
 #include <QTabBar>
 #include <QVector>
 
@@ -17,7 +19,7 @@ public:
     QSize minimumSizeHint() const override;
     // Where tab `index` is drawn now, in the bar's coordinates.
     QRect rowTabRect(int index) const;
-    int rowCount() const { return int(rows().size()); }
+    int rowCount() const { return int(layout().rows.size()); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -26,12 +28,24 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    // The rows for the present width, font and captions, worked out again
+    // only when one of them changed: placing a control on a page asks for
+    // them, and measuring every caption each time made big windows slow.
+    struct Layout {
+        int width = -1;
+        QFont font;
+        QStringList captions;
+        QVector<int> natural;
+        QVector<QVector<int>> rows;
+    };
+    const Layout& layout() const;
     int availableWidth() const;
     int rowHeight() const;
-    int naturalWidth(int index) const;
     // Tab indexes per row, first row first, before the rows are turned so
-    // that the shown tab's row is at the bottom.
+    // that the shown tab's row is at the bottom; from the widths in layout_.
     QVector<QVector<int>> rows() const;
+
+    mutable Layout layout_;
 };
 
 } // namespace ui
