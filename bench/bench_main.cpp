@@ -112,6 +112,8 @@ void settle() {
 // A child process: the minimal window or the program's main menu. With
 // startOnly it ends once the window is shown.
 int child(bool minimal, bool startOnly, int argc, char** argv) {
+    if (!minimal)
+        ui::ReadFontConfigurationEarly();  // as the program's main does, before the application object
     QApplication app(argc, argv);
     QWidget* shown = nullptr;
     if (minimal) {

@@ -3,7 +3,7 @@
 # Does nothing when all of them are already there.
 set -euo pipefail
 pkgs=(g++ cmake make ninja-build ccache qt6-base-dev qt6-webengine-dev libgtest-dev
-      fonts-liberation2 xvfb xauth libgl-dev qt6-translations-l10n)
+      libfontconfig-dev fonts-liberation2 xvfb xauth libgl-dev qt6-translations-l10n)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

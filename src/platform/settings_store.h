@@ -7,6 +7,12 @@ namespace platform {
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue);
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+// Saves on a worker thread, so that the caller (the start of the program)
+// does not wait for the disk. Every later read or save of a setting, and the
+// end of the program, wait for it first.
+void SaveSettingInBackground(const QString& app, const QString& section, const QString& key, const QString& value);
+// Waits until a save on the worker thread is on disk.
+void WaitForSettingsSaved();
 
 // The program's own keys.
 inline const QString kAppName = QStringLiteral("KORVALİS_V2.3");

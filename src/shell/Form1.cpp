@@ -308,7 +308,7 @@ void Form1::Form_Load() {
     trayIcon = new TrayIcon(this, QStringLiteral("KORVALİS"), smenü);
     connect(trayIcon, &TrayIcon::notification, this, &Form1::Form_MouseMove);
     trayIcon->show();
-    SaveSetting(kAppName, kSection, kRunCounterKey, QString::number(qint64(runs)));
+    SaveSettingInBackground(kAppName, kSection, kRunCounterKey, QString::number(qint64(runs)));
     Timer1->setEnabled(true);
 }
 

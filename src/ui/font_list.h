@@ -9,4 +9,10 @@ namespace ui {
 // application object exists; later calls do nothing.
 void ReadFontListInBackground();
 
+// Starts reading the font configuration files (the bulk of that list's cost)
+// on a worker thread before the application object exists, so that it
+// overlaps with the toolkit's own start. Call first thing in main;
+// ReadFontListInBackground then goes on from where it left off.
+void ReadFontConfigurationEarly();
+
 } // namespace ui

@@ -14,6 +14,7 @@ QFont arialFont(double points, bool bold) {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(points);
     f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
 #include <fcntl.h>
@@ -130,6 +131,9 @@ TEST(ProgramIcon, ReadsTheProgramsPicture) {
     const QIcon icon = platform::ProgramIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+    // The pixels kept for a fast start are the picture's own.
+    const QImage picture = QImage(QStringLiteral(":/korvalis.png")).convertToFormat(QImage::Format_RGBA8888);
+    EXPECT_EQ(icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_RGBA8888), picture);
 }
 
 } // namespace

@@ -26,6 +26,7 @@ class ResetListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ui::Registry::reset();
         processEvents();
+        platform::WaitForSettingsSaved();  // nothing of the last test lands in this one's settings
         fake->reset();
         exitRequests_ = 0;
         QDir(temp->path() + QStringLiteral("/settings")).removeRecursively();
