@@ -57,9 +57,8 @@ QMenu* Form::addSubmenu(QMenu* menu, const char* name, const QString& caption) {
 }
 
 QAction* Form::addItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
+    auto* a = new QAction(caption, this);  // a child of the window, so findChild<QAction*>(name) reaches it
     a->setObjectName(QString::fromUtf8(name));
-    a->setParent(this);  // so findChild<QAction*>(name) reaches it from the window
     menu->addAction(a);
     return a;
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
@@ -173,6 +174,25 @@ TEST(ProgramStyle, MenuBarMakesItsArrowOnlyWhenDrawn) {
     const QPixmap drawn = arrow.pixmap(QSize(16, 16));
     EXPECT_FALSE(drawn.isNull());
     QApplication::setStyle(QStyleFactory::create(before));
+}
+
+int threadsOfProcess() {
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A large antialiased fill (a button's rounded frame) is split over the
+// global thread pool; the program lets the pool keep one helper, so the
+// first pictures of its buttons start no more than that one thread.
+TEST(ProgramStyle, ButtonFramesStartOneHelperThreadAtMost) {
+    ui::InstallStyle();
+    const int before = threadsOfProcess();
+    // Sizes no other test draws, so that no frame comes from the style's cache.
+    for (const QSize size : {QSize(173, 43), QSize(247, 59), QSize(401, 77)}) {
+        ui::CommandButton b(QStringLiteral("Kablo ve İletken Kesit Hesaplama"));
+        b.resize(size);
+        EXPECT_FALSE(b.grab().isNull());
+    }
+    EXPECT_LE(threadsOfProcess() - before, 1);
 }
 
 // The font list read on a worker thread while the main thread goes on:

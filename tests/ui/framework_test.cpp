@@ -51,6 +51,40 @@ const bool registered = ui::Registry::add(QStringLiteral("TestTabbed"), [] { ret
 
 TabbedWindow* window() { return static_cast<TabbedWindow*>(ui::form(QStringLiteral("TestTabbed"))); }
 
+// Menu items are children of the window, reached by name, and stand once
+// each in their menu, in the order they were added, separators included.
+TEST(Framework, MenuItemsStandOnceInOrderAndBelongToTheWindow) {
+    ui::Form w(QStringLiteral("TestMenus"), QStringLiteral("Test"), 4000, 3000);
+    QMenu* menu = w.addMenu("mn_Test", QStringLiteral("&Deneme"));
+    QMenu* sub = menu->addMenu(QStringLiteral("Alt"));
+    QAction* a = w.addItem(menu, "mn_Bir", QStringLiteral("Bir"));
+    menu->addSeparator();
+    QAction* b = w.addItem(sub, "mn_İki", QStringLiteral("İki"));
+    QAction* c = w.addItem(menu, "mn_Üç", QStringLiteral("&Üç"));
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0], sub->menuAction());
+    EXPECT_EQ(items[1], a);
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[3], c);
+    EXPECT_EQ(sub->actions(), QList<QAction*>{b});
+    const struct {
+        const char* name;
+        QAction* item;
+        const char* caption;
+    } cases[] = {{"mn_Bir", a, "Bir"}, {"mn_İki", b, "İki"}, {"mn_Üç", c, "&Üç"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(w.findChild<QAction*>(QString::fromUtf8(k.name)), k.item);
+        EXPECT_EQ(k.item->parent(), &w);
+        EXPECT_EQ(k.item->text(), QString::fromUtf8(k.caption));
+    }
+    int triggered = 0;
+    QObject::connect(c, &QAction::triggered, [&] { ++triggered; });
+    c->trigger();
+    EXPECT_EQ(triggered, 1);
+}
+
 TEST(Registry, CreatesAndLoadsOnceOnFirstTouch) {
     ASSERT_TRUE(registered);
     EXPECT_FALSE(ui::Registry::isLoaded(QStringLiteral("TestTabbed")));
