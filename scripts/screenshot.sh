@@ -10,6 +10,6 @@ trap 'rm -rf "$tmp"' EXIT
 # menu, so the setup is marked done.
 export XDG_CONFIG_HOME=$tmp XDG_RUNTIME_DIR=$tmp QT_QPA_PLATFORM=offscreen
 mkdir -p "$tmp/Korvalis"
-printf '[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\n' > "$tmp/Korvalis/KORVAL%C4%B0S_V2.3.ini"
+printf '[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\n' > "$tmp/Korvalis/KORVALİS_V2.3.ini"
 "$bin" "$window" "$out" "$@"
 echo "$out"
