@@ -44,7 +44,9 @@ void CreditStrip::setTextLeft(int px) {
         return;
     const QRect before(left_, 0, rendered_.width(), height());
     left_ = px;
-    update(before.united(QRect(left_, 0, rendered_.width(), height())));
+    // Drawn at once, like any animation step: a posted update would wake the
+    // event loop a second time for every step of an idle main menu.
+    repaint(before.united(QRect(left_, 0, rendered_.width(), height())));
 }
 
 void CreditStrip::paintEvent(QPaintEvent* e) {
