@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// The program's icon (window title bars, notification area), read from the
-// program's resources.
+// The program's icon (window title bars, notification area), made from
+// pixels built into the program: no picture is decoded for it.
 QIcon ProgramIcon();
 
 } // namespace platform

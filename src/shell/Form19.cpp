@@ -1,19 +1,19 @@
 #include "shell/Form19.h"
 
 #include "platform/mail_link.h"
+#include "platform/program_icon.h"
 #include "platform/settings_store.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
-#include <QIcon>
 #include <QMouseEvent>
 
 KORVALIS_REGISTER_FORM(Form19);
 
 Form19::Form19() : ui::Form(QStringLiteral("Form19"), QStringLiteral("Hakkında"), 4005, 4905) {
     setFont(ui::arialFont(8.25));
-    setWindowIcon(QIcon(QStringLiteral(":/korvalis.png")));
+    setWindowIcon(platform::ProgramIcon());
     Label2 = label("Label2", QStringLiteral("KORVALİS "), 480, 120, 3090, 345);
     Label2->setFont(ui::arialFont(14.25, true));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
