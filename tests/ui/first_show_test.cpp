@@ -166,8 +166,9 @@ TEST(ProgramStyle, MenuBarMakesItsArrowOnlyWhenDrawn) {
     {
         auto bar = std::make_unique<QMenuBar>();
         bar->addMenu(QStringLiteral("Dosya"));
-        if (!loadedBefore)
+        if (!loadedBefore) {
             EXPECT_FALSE(imagePluginLoaded());
+        }
     }
     const QIcon arrow = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     EXPECT_FALSE(arrow.isNull());
