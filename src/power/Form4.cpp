@@ -104,8 +104,9 @@ void paintLamination(QPainter& p, const QRect& r) {
     p.setPen(QPen(QColor(0, 0, 160), 1));
     p.setFont(pictureFont(11, true));
     const double yTop = o.y() - 6;
+    // The middle leg's width: its name beside the arrows, clear of the picture's top edge.
     dimension(p, QPointF(o.x() + unit * 2.5, yTop), QPointF(o.x() + unit * 3.5, yTop), QStringLiteral("a"),
-              QPointF(o.x() + unit * 2.9, yTop - 3));
+              QPointF(o.x() + unit * 3.5 + 4, yTop + p.fontMetrics().ascent() / 2.0 - 1));
     dimension(p, QPointF(o.x(), o.y() + unit * 0.5), QPointF(o.x() + unit, o.y() + unit * 0.5), QStringLiteral("a/2"),
               QPointF(o.x() + 2, o.y() + unit * 0.5 + 12));
     dimension(p, QPointF(o.x() + W - unit, o.y() + unit * 0.5), QPointF(o.x() + W, o.y() + unit * 0.5),
@@ -184,8 +185,10 @@ void paintBobbinPattern(QPainter& p, const QRect& r) {
     }
     p.setFont(pictureFont(10));
     p.setPen(QPen(QColor(0, 0, 160), 1));
-    p.drawText(QPointF(t.left() + t.width() * 0.08, t.top() + tab - 1), QStringLiteral("5"));
-    p.drawText(QPointF(t.left() + t.width() * 0.08, t.bottom() - 1), QStringLiteral("5"));
+    // The tabs are lower than the digit: it stands before each of them.
+    for (const double tabTop : {t.top(), t.bottom() - tab})
+        p.drawText(QRectF(t.left() - 23, tabTop - 6, 20, tab + 12), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("5"));
     p.setPen(QPen(QColor(0, 0, 160), 1));
     dimension(p, QPointF(t.right() + 10, t.top() + tab), QPointF(t.right() + 10, t.bottom() - tab));
     dimension(p, QPointF(t.left(), t.bottom() + 8), QPointF(t.left() + t.width() * 0.2, t.bottom() + 8));
