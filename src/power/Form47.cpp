@@ -12,6 +12,7 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -36,8 +37,15 @@ void arrow(QPainter& p, QPointF a, QPointF b) {
 }
 
 void leader(QPainter& p, QPointF at, QPointF text, const QString& caption) {
-    p.drawLine(at, text);
-    p.drawText(text + QPointF(2, 4), caption);
+    const QPointF baseline = text + QPointF(2, 4);
+    p.drawText(baseline, caption);
+    // The line stops a little short of the caption's letters.
+    const QFontMetricsF fm(p.font());
+    const QRectF letters = fm.tightBoundingRect(caption).translated(baseline).adjusted(-2, -2, 2, 2);
+    QPointF end = text;
+    for (double t = 1; t > 0 && letters.contains(end); t -= 0.02)
+        end = at + t * (text - at);
+    p.drawLine(at, end);
 }
 
 // A horizontal-axis wind turbine with its parts named.
@@ -162,7 +170,8 @@ void paintDam(QPainter& p, const QRect& r) {
            QStringLiteral("Santral"));
     leader(p, QPointF(turbine.x() + 18, ground - 44), QPointF(house.left() + 14, house.top() - 42),
            QStringLiteral("Jeneratör"));
-    leader(p, turbine + QPointF(18, 0), QPointF(house.left() + 40, house.top() - 20), QStringLiteral("Türbin"));
+    // From the turbine's lower right, clear of the generator above it.
+    leader(p, turbine + QPointF(16, 6), QPointF(house.left() + 52, house.top() - 20), QStringLiteral("Türbin"));
     // The head, from the water surface down to the turbine: close to the
     // dam's face, named on its left, clear of the reservoir's name above.
     p.setPen(QPen(QColor(150, 0, 0), 1));
