@@ -691,8 +691,9 @@ TEST(Form25, ConverterMenusOpenCompanions) {
     // Back to the main menu: the converters are closed with this window.
     ui::press(f->Command4);
     for (const char* c : {"Form10", "Form12"})
-        if (ui::Registry::isLoaded(QString::fromLatin1(c)))
+        if (ui::Registry::isLoaded(QString::fromLatin1(c))) {
             EXPECT_FALSE(ui::form(QString::fromLatin1(c))->isVisible()) << c;
+        }
 }
 
 // The window is built from its tables in one pass: every member holds the

@@ -101,8 +101,9 @@ TEST(ToolkitTurkish, TheSaveDialogListsFilesInTurkish) {
         const QStringList cells = d.row(r.entry.fileName());
         ASSERT_EQ(cells.size(), 4) << r.entry.fileName().toStdString();
         EXPECT_EQ(cells[1], r.size);
-        if (!r.type.isEmpty())
+        if (!r.type.isEmpty()) {
             EXPECT_EQ(cells[2], r.type);
+        }
         EXPECT_EQ(cells[3], turkish.toString(r.entry.lastModified(), QLocale::ShortFormat));
     }
     EXPECT_EQ(d.row(d.file.fileName())[1], QStringLiteral("27 bayt"));

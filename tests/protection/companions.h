@@ -21,8 +21,9 @@ inline void checkCompanionsAndReturn(ui::Form* window, std::initializer_list<Com
         i.action->trigger();
         ui::Form* target = ui::form(QString::fromLatin1(i.target));
         EXPECT_TRUE(target->isVisible()) << i.target;
-        if (i.tab >= 0)
+        if (i.tab >= 0) {
             EXPECT_EQ(target->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), i.tab) << i.target;
+        }
     }
     ui::press(back);
     EXPECT_FALSE(window->isVisible());

@@ -224,8 +224,9 @@ TEST(Form36, ClearRestoresTheSoilBoxAndHidesTheVerdicts) {
     f->SSTab1->setCurrentIndex(2);
     ui::press(f->Command7);
     for (QLineEdit* box : f->findChildren<QLineEdit*>())
-        if (!qobject_cast<QComboBox*>(box->parentWidget()) && box != f->Text3)
+        if (!qobject_cast<QComboBox*>(box->parentWidget()) && box != f->Text3) {
             EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+        }
     EXPECT_EQ(f->Text3->text(), QStringLiteral("100"));
     EXPECT_TRUE(f->Option1->isChecked());
     EXPECT_EQ(f->Combo1->currentIndex(), 0);

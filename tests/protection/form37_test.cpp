@@ -100,8 +100,9 @@ TEST(Form37, ModesMoveTheSectionListAndSetTheirCaptions) {
         EXPECT_EQ(!f->Text1->isHidden(), c.text1);
         EXPECT_EQ(!f->Text2->isHidden(), c.text2);
         EXPECT_EQ(!f->Combo1->isHidden(), c.combo);
-        if (c.combo)
+        if (c.combo) {
             EXPECT_EQ(f->Combo1->x() - f->Text1->x(), c.comboLeftPx - 8);
+        }
         EXPECT_EQ(f->Label2->text(), QString::fromUtf8(c.label2));
         EXPECT_EQ(f->Label6->text(), QString::fromUtf8(c.label6));
     }

@@ -211,8 +211,9 @@ TEST(Form39, ClearEmptiesEveryBoxAndHidesTheChecks) {
     wh::type(f->Text8, "1");
     ui::press(f->Command5);
     for (QLineEdit* box : f->findChildren<QLineEdit*>())
-        if (!qobject_cast<QComboBox*>(box->parentWidget()))
+        if (!qobject_cast<QComboBox*>(box->parentWidget())) {
             EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+        }
     EXPECT_TRUE(f->Frame1->isHidden());
     EXPECT_TRUE(f->Frame2->isHidden());
     for (QComboBox* list : {f->Combo1, f->Combo2, f->Combo3, f->Combo4})

@@ -111,8 +111,9 @@ TEST(Form2, FinderButtonsPresetTheBandCountAndTolerance) {
         EXPECT_EQ(finder->Option6->isChecked(), r.bands == 5);
         EXPECT_EQ(finder->Option8->isChecked(), r.bands == 6);
         EXPECT_TRUE(finder->Option3->isChecked());
-        if (r.bands == 6)
+        if (r.bands == 6) {
             EXPECT_TRUE(finder->Option9->isChecked());
+        }
         // Another temperature coefficient chosen by the user; the next
         // six-band opening selects the first one again.
         ui::press(finder->Option14);

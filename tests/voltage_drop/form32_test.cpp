@@ -421,8 +421,9 @@ TEST_F(Form32Test, CompanionsOpenOnTheirTabsAndCloseOnReturn) {
         i.item->trigger();
         ui::Form* c = ui::form(QString::fromLatin1(i.window));
         EXPECT_TRUE(c->isVisible()) << i.window;
-        if (i.tab >= 0)
+        if (i.tab >= 0) {
             EXPECT_EQ(c->findChild<QTabWidget*>("SSTab1")->currentIndex(), i.tab) << i.window;
+        }
     }
     EXPECT_TRUE(f->isVisible());
     ui::press(f->Command2);
