@@ -1,58 +1,81 @@
 #include "ui/font_list.h"
 
+#include "ui/helper_thread.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <fontconfig/fontconfig.h>
+#include <atomic>
 #include <cstdlib>
-#include <thread>
 
-namespace ui {
 namespace {
 
-std::thread* configReader = nullptr;
-std::thread* reader = nullptr;
+// Where a piece of background reading stands.
+enum State { kNotStarted, kReading, kRead };
+std::atomic<int> configState{kNotStarted};
+std::atomic<int> listState{kNotStarted};
+thread_local bool readingConfig = false;
 
-void waitForConfigReader() {
-    if (configReader && configReader->joinable())
-        configReader->join();
-    delete configReader;
-    configReader = nullptr;
+void waitUntilRead(std::atomic<int>& state) {
+    while (state.load(std::memory_order_acquire) == kReading)
+        state.wait(kReading, std::memory_order_acquire);
 }
 
-void waitForReader() {
-    if (reader && reader->joinable())
-        reader->join();
-    delete reader;
-    reader = nullptr;
-    waitForConfigReader();
+void markRead(std::atomic<int>& state) {
+    state.store(kRead, std::memory_order_release);
+    state.notify_all();
 }
+
+void waitForConfig() { waitUntilRead(configState); }
+void waitForList() { waitUntilRead(listState); }
 
 } // namespace
 
+// The library publishes its configuration only once it has read all of it,
+// and a caller that comes meanwhile reads the whole configuration a second
+// time on its own thread, of which only one copy is kept. The toolkit asks
+// for it on the main thread before its first text measurement, which often
+// comes while the helper is still reading: this definition, which takes the
+// place of the library's for every caller in the process, lets that caller
+// wait for the helper's copy instead of reading its own. It is otherwise the
+// library's own: make sure a current configuration exists.
+extern "C" FcBool FcInit(void) {
+    if (!readingConfig)
+        waitUntilRead(configState);
+    return FcConfigGetCurrent() ? FcTrue : FcFalse;
+}
+
+namespace ui {
+
 void ReadFontConfigurationEarly() {
-    if (configReader)
+    int expected = kNotStarted;
+    if (!configState.compare_exchange_strong(expected, kReading))
         return;
-    // The toolkit reads the same configuration through the same library,
-    // which keeps it once per process.
-    configReader = new std::thread([] { FcInit(); });
-    std::atexit(&waitForConfigReader);
+    std::atexit(&waitForConfig);
+    HelperThread()->start([] {
+        readingConfig = true;
+        FcConfigGetCurrent();
+        readingConfig = false;  // the helper goes on with other work
+        markRead(configState);
+    });
 }
 
 void ReadFontListInBackground() {
-    if (reader || !QGuiApplication::instance())
+    if (!QGuiApplication::instance())
         return;
-    // The font database guards itself: the main thread's first text
-    // measurement waits for the list if the worker is still reading it.
-    std::thread* config = configReader;
-    configReader = nullptr;
-    reader = new std::thread([config] {
-        if (config) {
-            config->join();
-            delete config;
-        }
+    int expected = kNotStarted;
+    if (!listState.compare_exchange_strong(expected, kReading))
+        return;
+    // Runs after the configuration, on the same helper. The font database
+    // guards itself: the main thread's first text measurement waits for the
+    // list if the helper is still reading it. The toolkit tears the database
+    // down after its clean-up routines, which wait for the helper.
+    qAddPostRoutine(&waitForList);
+    HelperThread()->start([] {
         QFontDatabase::families();
+        markRead(listState);
     });
-    qAddPostRoutine(&waitForReader);
 }
 
 } // namespace ui

@@ -1,9 +1,10 @@
 #include "ui/style.h"
 
+#include "ui/helper_thread.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace ui {
 namespace {
@@ -63,12 +64,9 @@ QIcon Style::standardIcon(StandardPixmap which, const QStyleOption* option, cons
 void InstallStyle() {
     if (qobject_cast<Style*>(QApplication::style()))
         return;
-    // The toolkit splits every large antialiased fill (the rounded frame of
-    // a button, say) over the global thread pool, starting a thread for each
-    // part the first time. For controls this small the threads cost more
-    // than they share: the first picture of the main menu started several
-    // of them, about two milliseconds of its start. One helper is enough.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // The first picture of the main menu's buttons started a thread for each
+    // part of a large fill, about two milliseconds of its start.
+    HelperThread();
     QApplication::setStyle(new Style(QApplication::style()->name()));
 }
 
