@@ -4,7 +4,6 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QThreadPool>
 #include <fontconfig/fontconfig.h>
 #include <atomic>
 #include <cstdlib>
@@ -53,7 +52,7 @@ void ReadFontConfigurationEarly() {
     if (!configState.compare_exchange_strong(expected, kReading))
         return;
     std::atexit(&waitForConfig);
-    HelperThread()->start([] {
+    RunOnHelperThread([] {
         readingConfig = true;
         FcConfigGetCurrent();
         readingConfig = false;  // the helper goes on with other work
@@ -72,7 +71,7 @@ void ReadFontListInBackground() {
     // list if the helper is still reading it. The toolkit tears the database
     // down after its clean-up routines, which wait for the helper.
     qAddPostRoutine(&waitForList);
-    HelperThread()->start([] {
+    RunOnHelperThread([] {
         QFontDatabase::families();
         markRead(listState);
     });

@@ -1,16 +1,22 @@
 #pragma once
 
-class QThreadPool;
+#include <functional>
 
 namespace ui {
 
 // The program's one helper thread: the toolkit's global thread pool, held to
 // a single thread. The toolkit splits every large antialiased fill (the
 // rounded frame of a button, say) over that pool; for controls this small a
-// thread per part costs more than it shares. The reading that the start does
-// in the background runs there as well, one job after the other, so that
-// the start creates one thread in all: on a virtual machine each new thread
-// of the process slowed the main thread by a millisecond or more.
-QThreadPool* HelperThread();
+// thread per part costs more than it shares. The work that the start does in
+// the background runs there as well, one job after the other, so that the
+// start creates one thread in all: on a virtual machine each new thread of
+// the process slowed the main thread by a millisecond or more.
+void LimitToOneHelperThread();
+
+// Runs job on the helper thread after the jobs given before it; on the
+// calling thread while the toolkit is closing down and has no pool. The
+// toolkit's fills on the main thread wait for the helper, so a job must not
+// wait for the disk or for anything the main thread holds.
+void RunOnHelperThread(std::function<void()> job);
 
 } // namespace ui

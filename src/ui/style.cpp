@@ -66,7 +66,7 @@ void InstallStyle() {
         return;
     // The first picture of the main menu's buttons started a thread for each
     // part of a large fill, about two milliseconds of its start.
-    HelperThread();
+    LimitToOneHelperThread();
     QApplication::setStyle(new Style(QApplication::style()->name()));
 }
 
