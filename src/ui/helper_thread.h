@@ -15,8 +15,9 @@ void LimitToOneHelperThread();
 
 // Runs job on the helper thread after the jobs given before it; on the
 // calling thread while the toolkit is closing down and has no pool. The
-// toolkit's fills on the main thread wait for the helper, so a job must not
-// wait for the disk or for anything the main thread holds.
+// toolkit's fills on the main thread wait for the jobs before them, so only
+// short work, or work the main thread needs before its first picture anyway,
+// belongs here (a save to disk does not); no job may wait for the main thread.
 void RunOnHelperThread(std::function<void()> job);
 
 } // namespace ui
