@@ -10,15 +10,22 @@
 
 namespace {
 
-// Where a piece of background reading stands.
-enum State { kNotStarted, kReading, kRead };
+// Where a piece of background reading stands. A job still queued is never
+// waited for: the helper may be busy, or its thread may never start.
+enum State { kNotStarted, kQueued, kReading, kRead, kDropped };
 std::atomic<int> configState{kNotStarted};
 std::atomic<int> listState{kNotStarted};
 thread_local bool readingConfig = false;
 
-void waitUntilRead(std::atomic<int>& state) {
+void waitWhileReading(std::atomic<int>& state) {
     while (state.load(std::memory_order_acquire) == kReading)
         state.wait(kReading, std::memory_order_acquire);
+}
+
+// Called by the job when it starts; false if it was dropped meanwhile.
+bool beginReading(std::atomic<int>& state) {
+    int queued = kQueued;
+    return state.compare_exchange_strong(queued, kReading, std::memory_order_acq_rel);
 }
 
 void markRead(std::atomic<int>& state) {
@@ -26,8 +33,15 @@ void markRead(std::atomic<int>& state) {
     state.notify_all();
 }
 
-void waitForConfig() { waitUntilRead(configState); }
-void waitForList() { waitUntilRead(listState); }
+void waitForConfig() { waitWhileReading(configState); }
+
+// Before the toolkit tears its font database down: a reading not begun by
+// then is dropped, one under way is waited for.
+void dropOrWaitForList() {
+    int queued = kQueued;
+    if (!listState.compare_exchange_strong(queued, kDropped, std::memory_order_acq_rel))
+        waitWhileReading(listState);
+}
 
 } // namespace
 
@@ -41,7 +55,7 @@ void waitForList() { waitUntilRead(listState); }
 // library's own: make sure a current configuration exists.
 extern "C" FcBool FcInit(void) {
     if (!readingConfig)
-        waitUntilRead(configState);
+        waitWhileReading(configState);
     return FcConfigGetCurrent() ? FcTrue : FcFalse;
 }
 
@@ -49,10 +63,12 @@ namespace ui {
 
 void ReadFontConfigurationEarly() {
     int expected = kNotStarted;
-    if (!configState.compare_exchange_strong(expected, kReading))
+    if (!configState.compare_exchange_strong(expected, kQueued))
         return;
     std::atexit(&waitForConfig);
     RunOnHelperThread([] {
+        if (!beginReading(configState))
+            return;
         readingConfig = true;
         FcConfigGetCurrent();
         readingConfig = false;  // the helper goes on with other work
@@ -64,14 +80,16 @@ void ReadFontListInBackground() {
     if (!QGuiApplication::instance())
         return;
     int expected = kNotStarted;
-    if (!listState.compare_exchange_strong(expected, kReading))
+    if (!listState.compare_exchange_strong(expected, kQueued))
         return;
     // Runs after the configuration, on the same helper. The font database
     // guards itself: the main thread's first text measurement waits for the
     // list if the helper is still reading it. The toolkit tears the database
-    // down after its clean-up routines, which wait for the helper.
-    qAddPostRoutine(&waitForList);
+    // down after its clean-up routines.
+    qAddPostRoutine(&dropOrWaitForList);
     RunOnHelperThread([] {
+        if (!beginReading(listState))
+            return;
         QFontDatabase::families();
         markRead(listState);
     });

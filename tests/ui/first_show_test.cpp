@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/font_list.h"
 #include "ui/form.h"
+#include "ui/helper_thread.h"
 #include "ui/style.h"
 #include "ui/tab_rows.h"
 
@@ -21,9 +22,13 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <atomic>
+#include <chrono>
+#include <fontconfig/fontconfig.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -206,6 +211,28 @@ TEST(FontList, ReadInTheBackgroundWhileTextIsMeasured) {
     EXPECT_GT(width, 0);
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     EXPECT_EQ(QFontMetrics(arial).horizontalAdvance(QStringLiteral("Değer")), width);
+}
+
+// The font configuration is read on the helper, and a caller that needs it
+// meanwhile waits for that reading; but a reading still queued behind other
+// work (or on a helper whose thread never started) is not waited for.
+TEST(FontList, ACallerDoesNotWaitForAReadingThatHasNotBegun) {
+    std::atomic<bool> released{false};
+    ui::RunOnHelperThread([&released] {
+        while (!released)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ui::ReadFontConfigurationEarly();  // queued behind the busy helper
+    std::thread release([&released] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!released && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        released = true;
+    });
+    EXPECT_TRUE(FcInit());
+    EXPECT_FALSE(released) << "the caller waited for the queued reading";
+    released = true;
+    release.join();
 }
 
 } // namespace
