@@ -314,13 +314,8 @@ TEST(Form49, TypedReflectanceIsNotCompletedToAnotherEntry) {
 TEST(Form49, EmptyInputsTurnRed) {
     Form49* f = window();
     wh::type(f->Text1, "10");
-    QStringList red;
-    dialogs().whileOpen = [&](const testing_support::Box&) {
-        for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7})
-            if (wh::isRed(b))
-                red << b->objectName();
-    };
-    ui::press(f->Command1);
+    const QStringList red =
+        wh::redWhileWarned(f->Command1, {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7});
     EXPECT_EQ(red, QStringList({"Text2", "Text3", "Text6", "Text7"}));
     EXPECT_TRUE(wh::isWindowColour(f->Text2));
 }

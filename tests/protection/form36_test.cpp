@@ -100,14 +100,8 @@ TEST(Form36, FoundationFailures) {
         f->Text25->clear();
         foundation(f, "100", "100", c.strip, "3", "4");
         wh::type(f->Text26, c.multiple);
-        QStringList red;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            for (QLineEdit* b : {f->Text3, f->Text21, f->Text22, f->Text23, f->Text24, f->Text26})
-                if (wh::isRed(b))
-                    red << b->objectName();
-        };
-        ui::press(f->Command9);
-        dialogs().whileOpen = nullptr;
+        const QStringList red =
+            wh::redWhileWarned(f->Command9, {f->Text3, f->Text21, f->Text22, f->Text23, f->Text24, f->Text26});
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
         EXPECT_EQ(red, QStringList{QString::fromLatin1(c.red)});
@@ -184,14 +178,7 @@ TEST(Form36, BuriedConductorFollowsTheTimerAndTheTypedDiameter) {
     ui::press(f->Option3);
     f->Text32->clear();
     f->Text2->clear();
-    QStringList red;
-    dialogs().whileOpen = [&](const testing_support::Box&) {
-        for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text32})
-            if (wh::isRed(b))
-                red << b->objectName();
-    };
-    ui::press(f->Command1);
-    dialogs().whileOpen = nullptr;
+    const QStringList red = wh::redWhileWarned(f->Command1, {f->Text1, f->Text2, f->Text3, f->Text32});
     EXPECT_EQ(red, (QStringList{"Text2", "Text32"}));
 }
 

@@ -191,14 +191,7 @@ TEST(Form41, AListThatCannotStartChangesNothing) {
         dialogs().reset();
         wh::type(f->Text2, c.u);
         wh::type(f->Text3, c.sn);
-        QStringList red;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            for (QLineEdit* b : {f->Text2, f->Text3})
-                if (wh::isRed(b))
-                    red << b->objectName();
-        };
-        ui::press(f->Command1);
-        dialogs().whileOpen = nullptr;
+        const QStringList red = wh::redWhileWarned(f->Command1, {f->Text2, f->Text3});
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.text));
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));

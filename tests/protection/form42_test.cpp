@@ -77,14 +77,7 @@ TEST(Form42, LinesThatCannotBeAddedChangeNothing) {
         SCOPED_TRACE(m.red.join(' ').toStdString());
         dialogs().reset();
         typeLine(g, m.km, m.r, m.x);
-        QStringList red;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            for (QLineEdit* b : {g->Text1, g->Text2, g->Text3})
-                if (wh::isRed(b))
-                    red << b->objectName();
-        };
-        ui::press(g->Command1);
-        dialogs().whileOpen = nullptr;
+        const QStringList red = wh::redWhileWarned(g->Command1, {g->Text1, g->Text2, g->Text3});
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz"));
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));

@@ -52,6 +52,20 @@ inline bool isRed(const QWidget* w) { return ui::backColor(w) == ui::vbColor(255
 inline bool isGreen(const QWidget* w) { return ui::backColor(w) == ui::vbColor(32768); }
 inline bool isWindowColour(const QWidget* w) { return ui::backColor(w) == ui::systemWindowColor(); }
 
+// Presses a button that warns, and returns the names of those boxes that
+// were painted red while the warning stood.
+inline QStringList redWhileWarned(QAbstractButton* button, std::initializer_list<QLineEdit*> boxes) {
+    QStringList red;
+    testing_support::dialogs().whileOpen = [&](const testing_support::Box&) {
+        for (QLineEdit* b : boxes)
+            if (isRed(b))
+                red << b->objectName();
+    };
+    ui::press(button);
+    testing_support::dialogs().whileOpen = nullptr;
+    return red;
+}
+
 inline QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
