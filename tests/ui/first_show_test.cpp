@@ -217,22 +217,31 @@ TEST(FontList, ReadInTheBackgroundWhileTextIsMeasured) {
 // meanwhile waits for that reading; but a reading still queued behind other
 // work (or on a helper whose thread never started) is not waited for.
 TEST(FontList, ACallerDoesNotWaitForAReadingThatHasNotBegun) {
-    std::atomic<bool> released{false};
-    ui::RunOnHelperThread([&released] {
-        while (!released)
+    // Shared with the busy job, which may still be asleep when the test ends:
+    // a flag on the test's stack would be gone by the time it looks again.
+    struct Busy {
+        std::atomic<bool> released{false};
+        std::atomic<bool> done{false};
+    };
+    const auto busy = std::make_shared<Busy>();
+    ui::RunOnHelperThread([busy] {
+        while (!busy->released)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        busy->done = true;
     });
     ui::ReadFontConfigurationEarly();  // queued behind the busy helper
-    std::thread release([&released] {
+    std::thread release([busy] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!released && std::chrono::steady_clock::now() < end)
+        while (!busy->released && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        released = true;
+        busy->released = true;
     });
     EXPECT_TRUE(FcInit());
-    EXPECT_FALSE(released) << "the caller waited for the queued reading";
-    released = true;
+    EXPECT_FALSE(busy->released) << "the caller waited for the queued reading";
+    busy->released = true;
     release.join();
+    while (!busy->done)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 } // namespace
