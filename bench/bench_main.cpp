@@ -10,6 +10,7 @@
 #include "platform/first_run.h"
 #include "platform/program_icon.h"
 #include "platform/settings_store.h"
+#include "platform/start_memory.h"
 #include "platform/translation.h"
 #include "ui/font_list.h"
 #include "ui/polling_timer.h"
@@ -112,8 +113,11 @@ void settle() {
 // A child process: the minimal window or the program's main menu. With
 // startOnly it ends once the window is shown.
 int child(bool minimal, bool startOnly, int argc, char** argv) {
-    if (!minimal)
-        ui::ReadFontConfigurationEarly();  // as the program's main does, before the application object
+    if (!minimal) {
+        // As the program's main does, before the application object.
+        platform::PrepareStartMemory();
+        ui::ReadFontConfigurationEarly();
+    }
     QApplication app(argc, argv);
     QWidget* shown = nullptr;
     if (minimal) {
@@ -341,7 +345,16 @@ int main(int argc, char** argv) {
         if (ms > 0)
             korStart = std::min(korStart, ms);
     }
-    std::map<QString, QString> mini, kor;
+    std::map<QString, QString> mini, kor, miniIdle, korIdle;
+    // Another load on the machine only ever adds CPU time: of the idle
+    // figures too, the least of the runs counts.
+    const auto keepLeastIdle = [](std::map<QString, QString>& least, std::map<QString, QString>& run) {
+        for (const char* key : {"idle", "idle_all"}) {
+            const QString k = QString::fromLatin1(key);
+            if (run.count(k) && (!least.count(k) || run[k].toDouble() < least[k].toDouble()))
+                least[k] = run[k];
+        }
+    };
     double slowest = 1e9;
     QString slowestName;
     for (int i = 0; i < runs; ++i) {
@@ -357,7 +370,13 @@ int main(int argc, char** argv) {
         const QString s = kor[QStringLiteral("slowest_ms")];
         if (!s.isEmpty() && s.toDouble() < slowest)
             slowest = s.toDouble(), slowestName = kor[QStringLiteral("slowest")];
+        keepLeastIdle(miniIdle, mini);
+        keepLeastIdle(korIdle, kor);
     }
+    for (const auto& [key, value] : miniIdle)
+        mini[key] = value;
+    for (const auto& [key, value] : korIdle)
+        kor[key] = value;
     auto val = [](std::map<QString, QString>& m, const char* k) { return m[QString::fromLatin1(k)].toStdString(); };
     auto num = [](std::map<QString, QString>& m, const char* k) { return m[QString::fromLatin1(k)].toDouble(); };
     const int windows = int(num(kor, "windows"));
