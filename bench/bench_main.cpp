@@ -91,18 +91,28 @@ struct Idle {
     double wakeUps;  // per wall second
 };
 
-// What the event loop costs while it runs idle.
+// What the event loop costs while it runs idle, measured in spans of half a
+// second: another load on the machine only ever adds CPU time, so the least
+// span counts for the CPU; the wake-ups are counted over the whole wait.
 Idle idle(int ms) {
-    QEventLoop loop;
-    const double c0 = cpuSeconds();
-    const long w0 = wakeUps();
-    QElapsedTimer wall;
-    wall.start();
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double seconds = wall.nsecsElapsed() / 1e9;
-    // The single shot that ends the wait is one of them.
-    return {(cpuSeconds() - c0) / seconds, (wakeUps() - w0 - 1) / seconds};
+    constexpr int kSpanMs = 500;
+    double least = 1e9, seconds = 0;
+    long wakes = 0;
+    for (int waited = 0; waited < ms; waited += kSpanMs) {
+        QEventLoop loop;
+        const double c0 = cpuSeconds();
+        const long w0 = wakeUps();
+        QElapsedTimer wall;
+        wall.start();
+        QTimer::singleShot(kSpanMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double span = wall.nsecsElapsed() / 1e9;
+        least = std::min(least, (cpuSeconds() - c0) / span);
+        // The single shot that ends the span is one of them.
+        wakes += wakeUps() - w0 - 1;
+        seconds += span;
+    }
+    return {least, wakes / seconds};
 }
 
 void settle() {
