@@ -44,6 +44,17 @@ Mapping mappingOf(const void* address) {
     return m;
 }
 
+// How often the kernel had no large page free for a fault that asked for one.
+long largePageFallbacks() {
+    QFile f(QStringLiteral("/proc/vmstat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("thp_fault_fallback "))
+            return line.mid(19).toLong();
+    return 0;
+}
+
 QByteArray largePageMode() {
     QFile f(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -56,12 +67,15 @@ TEST(StartMemory, TheMenuPictureLandsInALargePage) {
     const QByteArray mode = largePageMode();
     if (mode.isEmpty() || mode.contains("[never]"))
         GTEST_SKIP() << "this kernel hands out no large pages";
+    const long fallbacksBefore = largePageFallbacks();
     platform::PrepareStartMemory();
     const std::size_t pictureBytes = 641 * 560 * 4;
     void* volatile picture = std::malloc(pictureBytes);
     ASSERT_NE(picture, nullptr);
     std::memset(picture, 0, pictureBytes);
     const Mapping m = mappingOf(picture);
+    if (m.hugeKiB == 0 && largePageFallbacks() > fallbacksBefore)
+        GTEST_SKIP() << "the kernel had no large page free just now";
     EXPECT_TRUE(m.flags.split(' ').contains("hg")) << "flags: " << m.flags.constData();
     EXPECT_EQ(m.hugeKiB, 2048);
     std::free(picture);
