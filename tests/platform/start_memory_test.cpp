@@ -1,7 +1,7 @@
 #include "platform/start_memory.h"
+#include "support/window_helpers.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <cstdint>
 #include <cstdlib>
@@ -19,12 +19,9 @@ struct Mapping {
 
 Mapping mappingOf(const void* address) {
     const auto at = reinterpret_cast<std::uintptr_t>(address);
-    QFile f(QStringLiteral("/proc/self/smaps"));
     Mapping m;
-    if (!f.open(QIODevice::ReadOnly))
-        return m;
     bool inside = false;
-    for (const QByteArray& line : f.readAll().split('\n')) {
+    for (const QByteArray& line : wh::readFile(QStringLiteral("/proc/self/smaps")).split('\n')) {
         const int dash = line.indexOf('-');
         const int space = line.indexOf(' ');
         // A mapping's own line starts with its range in lower-case hex; its
@@ -46,18 +43,14 @@ Mapping mappingOf(const void* address) {
 
 // How often the kernel had no large page free for a fault that asked for one.
 long largePageFallbacks() {
-    QFile f(QStringLiteral("/proc/vmstat"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
+    for (const QByteArray& line : wh::readFile(QStringLiteral("/proc/vmstat")).split('\n'))
         if (line.startsWith("thp_fault_fallback "))
             return line.mid(19).toLong();
     return 0;
 }
 
 QByteArray largePageMode() {
-    QFile f(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return wh::readFile(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
 }
 
 // After the preparation, a block of the size of the main menu's picture comes
