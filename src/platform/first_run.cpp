@@ -19,6 +19,13 @@ QString SetupQuestionText() {
            QStringLiteral("Not: Bu Kurulum Program İçin Gerekli ActiveX (OCX) Dosyası içindir.");
 }
 
+QString SetupNotSavedText() {
+    return QStringLiteral("Kurulum Ayarları Kaydedilemedi !") + QLatin1Char('\n') +
+           QStringLiteral("* Ayar Dosyası Yazılamadı: Disk Dolu ya da Ayar Klasörü Yazmaya Kapalı Olabilir.") +
+           QLatin1Char('\n') + QStringLiteral("* Program Bu Çalışmada Nokta (.) Ondalık Ayırıcısı ile Çalışacaktır.") +
+           QLatin1Char('\n') + QStringLiteral("* Kurulum Sorusu Programın Bir Sonraki Açılışında Yeniden Gelecektir.");
+}
+
 void ExtractOcxResource(const QString&, const QString&, bool) {}
 
 static void showMainMenu() {
@@ -32,7 +39,7 @@ void Main() {
     using namespace platform;
     ui::InstallStyle();
     platform::ApplyNumberSymbols();
-    const double counter = GetSetting(kAppName, kSection, kSetupCounterKey, QStringLiteral("0")).toDouble();
+    const long long counter = ReadCounter(kSetupCounterKey);
     if (counter >= 1) {
         showMainMenu();
         return;
@@ -47,13 +54,21 @@ void Main() {
         {"TABCTL32", "Tabctl32.ocx"}, {"MSWINSCK", "Mswinsck.ocx"}, {"COMDLG32", "comdlg32.ocx"}};
     for (const auto& lib : libraries)
         ExtractOcxResource(QString::fromLatin1(lib[0]), QString::fromLatin1(lib[1]), true);
-    SaveSetting(kAppName, kSection, kSetupCounterKey, QString::number(int(counter) + 1));
-    SetDecimalSymbol(QStringLiteral("."));
+    // The counter and the decimal symbol land in one write, so that a setup
+    // is either kept whole or asked again at the next start.
+    const QString decimal = QStringLiteral(".");
+    const bool saved = SaveSettings(kAppName, kSection,
+                                    {{kSetupCounterKey, QString::number(NextCount(counter))}, {kDecimalKey, decimal}});
+    ApplyNumberSymbols(decimal);
     showMainMenu();
     if (platform::ExitRequested())
         return;
-    ui::MsgBox(QStringLiteral("Kurulum Başarıyla Tamamlandı !"), ui::MsgIcon::Information, ui::MsgButtons::Ok,
-               QStringLiteral("Kurulum Sihirbazı"));
+    if (saved)
+        ui::MsgBox(QStringLiteral("Kurulum Başarıyla Tamamlandı !"), ui::MsgIcon::Information, ui::MsgButtons::Ok,
+                   QStringLiteral("Kurulum Sihirbazı"));
+    else
+        ui::MsgBox(SetupNotSavedText(), ui::MsgIcon::Exclamation, ui::MsgButtons::Ok,
+                   QStringLiteral("Kurulum Sihirbazı"));
 }
 
 } // namespace mdl_start

@@ -10,6 +10,9 @@ void Main();
 // The first-run question, with its CR LF and LF line breaks.
 QString SetupQuestionText();
 
+// What the setup says when its settings could not be saved.
+QString SetupNotSavedText();
+
 // The control libraries the setup would install are part of the toolkit here:
 // the layer that stands for writing and registering them writes nothing
 // outside the program's own settings and runs no command.

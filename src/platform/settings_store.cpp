@@ -1,27 +1,51 @@
 #include "platform/settings_store.h"
 
 #include "common/number_format.h"
+#include "platform/settings_file.h"
+#include "ui/save_file.h"
 
 #include <QCoreApplication>
-#include <cstdlib>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 
+#include <cmath>
+#include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform {
 namespace {
 
-QSettings store(const QString& app) {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvalis"), app);
+// Where the toolkit keeps this application's per-user INI file (tests and
+// tools move it with QSettings::setPath).
+QString filePath(const QString& app) {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvalis"), app).fileName();
 }
 
-void save(const QString& app, const QString& section, const QString& key, const QString& value) {
-    QSettings s = store(app);
-    s.beginGroup(section);
-    s.setValue(key, value);
-    s.sync();
+// The file's bytes; empty when it does not exist yet, nullopt when it exists
+// but cannot be read (a save must not replace what it could not read).
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile f(path);
+    if (!f.exists())
+        return QByteArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+bool save(const QString& app, const QString& section, const settings_file::Values& values) {
+    const QString path = filePath(app);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    const std::optional<QByteArray> before = readFile(path);
+    if (!before)
+        return false;
+    const QByteArray after = settings_file::With(*before, section, values);
+    return after == *before || ui::SaveFileWhole(path, after);
 }
 
 std::mutex pendingLock;
@@ -35,16 +59,24 @@ void WaitForSettingsSaved() {
         pending.join();
 }
 
-QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
+// The stored text; nullopt when the key is absent or the file unreadable.
+static std::optional<QString> stored(const QString& app, const QString& section, const QString& key) {
     WaitForSettingsSaved();
-    QSettings s = store(app);
-    s.beginGroup(section);
-    return s.value(key, defaultValue).toString();
+    const std::optional<QByteArray> file = readFile(filePath(app));
+    return file ? settings_file::Read(*file, section, key) : std::nullopt;
 }
 
-void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
+QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
+    return stored(app, section, key).value_or(defaultValue);
+}
+
+bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
+    return SaveSettings(app, section, {{key, value}});
+}
+
+bool SaveSettings(const QString& app, const QString& section, const std::vector<std::pair<QString, QString>>& values) {
     WaitForSettingsSaved();
-    save(app, section, key, value);
+    return save(app, section, values);
 }
 
 void SaveSettingInBackground(const QString& app, const QString& section, const QString& key, const QString& value) {
@@ -56,24 +88,35 @@ void SaveSettingInBackground(const QString& app, const QString& section, const Q
     }();
     Q_UNUSED(waitsAtExit);
     std::lock_guard lock(pendingLock);
-    pending = std::thread([=] { save(app, section, key, value); });
+    // A save that fails keeps the old file; the caller goes on with its value.
+    pending = std::thread([=] { save(app, section, {{key, value}}); });
 }
+
+long long ReadCounter(const QString& key) {
+    bool ok = false;
+    const double stored = GetSetting(kAppName, kSection, key, QStringLiteral("0")).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(stored) || stored <= 0)
+        return 0;
+    if (stored >= double(kCounterMax))
+        return kCounterMax;
+    return static_cast<long long>(stored);
+}
+
+long long NextCount(long long count) { return count < kCounterMax ? count + 1 : kCounterMax; }
 
 QString DecimalSymbol() {
-    const QString stored = GetSetting(kAppName, kSection, kDecimalKey, QString());
-    if (!stored.isEmpty())
-        return stored;
-    return QLocale::system().decimalPoint();
+    const std::optional<QString> symbol = stored(kAppName, kSection, kDecimalKey);
+    if (!symbol)
+        return QLocale::system().decimalPoint();
+    if (symbol->size() != 1 || symbol->at(0).isDigit() || symbol->at(0).isSpace())
+        return QStringLiteral(".");
+    return *symbol;
 }
 
-void SetDecimalSymbol(const QString& symbol) {
-    SaveSetting(kAppName, kSection, kDecimalKey, symbol);
-    ApplyNumberSymbols();
-}
+void ApplyNumberSymbols() { ApplyNumberSymbols(DecimalSymbol()); }
 
-void ApplyNumberSymbols() {
+void ApplyNumberSymbols(const QString& decimal) {
     korvalis::NumberSymbols sym;
-    const QString decimal = DecimalSymbol();  // one read of the settings
     sym.decimal = decimal.toStdString();
     QString group = QLocale::system().groupSeparator();
     if (group == decimal || group.isEmpty())

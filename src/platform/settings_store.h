@@ -1,12 +1,19 @@
 #pragma once
 #include <QString>
+#include <utility>
+#include <vector>
 
 // The per-user settings store: application, section and key, values kept as
-// text. Where it lives on disk is the toolkit's per-user settings area.
+// text in a file in the toolkit's per-user settings area (INI format).
+// A save rewrites the file whole or not at all: a save that cannot complete
+// (a full disk, a folder that cannot be written) keeps the old file as it
+// was, returns false, and the program goes on with what it holds in memory.
 namespace platform {
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue);
-void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+// Several keys of one section in one write: all of them land, or none.
+bool SaveSettings(const QString& app, const QString& section, const std::vector<std::pair<QString, QString>>& values);
 // Saves on a worker thread, so that the caller (the start of the program)
 // does not wait for the disk. Every later read or save of a setting, and the
 // end of the program, wait for it first.
@@ -21,11 +28,23 @@ inline const QString kSetupCounterKey = QStringLiteral("KURULUMYAPILDIMI");
 inline const QString kRunCounterKey = QStringLiteral("PROGRAMKACDEFACALISTI");
 inline const QString kDecimalKey = QStringLiteral("sDecimal");
 
+// The setup and run counters: a whole number from 0 to kCounterMax. A stored
+// text that is no finite number reads as 0; a negative one as 0, a larger
+// one as kCounterMax, a fraction without it.
+inline constexpr long long kCounterMax = 2147483647;
+long long ReadCounter(const QString& key);
+// The next count after `count`, never past kCounterMax.
+long long NextCount(long long count);
+
 // The program keeps its own decimal symbol; when it has none stored the
-// user's locale gives it. Applying it sets what TextToNumber and
-// NumberToText use. The program never changes a system-wide setting.
+// user's locale gives it. A stored symbol that is not one character other
+// than a digit or a blank (a damaged or hand-edited file) is ignored and "."
+// used. Applying it sets what TextToNumber and NumberToText use. The program
+// never changes a system-wide setting.
 QString DecimalSymbol();
-void SetDecimalSymbol(const QString& symbol);
 void ApplyNumberSymbols();
+// The same for a symbol the caller holds: the first-run setup uses "." from
+// then on, also when it could not be saved.
+void ApplyNumberSymbols(const QString& decimal);
 
 } // namespace platform

@@ -2,12 +2,12 @@
 
 #include "common/text_encoding.h"
 #include "ui/dialogs.h"
+#include "ui/save_file.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSaveFile>
 #include <exception>
 
 namespace ui {
@@ -30,11 +30,7 @@ bool SaveTextReport(const QString& defaultName, const std::function<std::vector<
     try {
         const std::string charset = reportCharset.empty() ? korvalis::SystemCharset() : reportCharset;
         const std::string bytes = korvalis::ReportBytes(buildLines(), charset);
-        QSaveFile file(*path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes.data(), qint64(bytes.size()));
-            ok = file.commit();
-        }
+        ok = SaveFileWhole(*path, QByteArray::fromStdString(bytes));
     } catch (const std::exception&) {
         ok = false;
     }

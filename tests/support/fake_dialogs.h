@@ -58,8 +58,10 @@ private:
 // The fake installed by the test main.
 FakeDialogs& dialogs();
 
-// The folder that holds this test's settings and files.
+// The folder that holds this test's files (reports).
 QString tempDir();
+// The folder of the test program's settings ("settings") and files ("files").
+QString testFolder();
 
 // How often the program asked to end since the test started.
 int exitRequests();

@@ -3,6 +3,7 @@
 // for every test.
 #include "platform/app_exit.h"
 #include "platform/settings_store.h"
+#include "support/child_process.h"
 #include "support/fake_dialogs.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
@@ -13,12 +14,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace testing_support {
 namespace {
 
 FakeDialogs* fake = nullptr;
-QTemporaryDir* temp = nullptr;
+QString folder;  // settings and files of the tests
 int exitRequests_ = 0;
 bool unusedAnswers = false;
 
@@ -29,9 +31,9 @@ class ResetListener : public ::testing::EmptyTestEventListener {
         platform::WaitForSettingsSaved();  // nothing of the last test lands in this one's settings
         fake->reset();
         exitRequests_ = 0;
-        QDir(temp->path() + QStringLiteral("/settings")).removeRecursively();
-        QDir(temp->path() + QStringLiteral("/files")).removeRecursively();
-        QDir().mkpath(temp->path() + QStringLiteral("/files"));
+        QDir(folder + QStringLiteral("/settings")).removeRecursively();
+        QDir(folder + QStringLiteral("/files")).removeRecursively();
+        QDir().mkpath(folder + QStringLiteral("/files"));
         platform::SaveSetting(platform::kAppName, platform::kSection, platform::kDecimalKey, QStringLiteral("."));
         platform::ApplyNumberSymbols();
     }
@@ -53,18 +55,24 @@ class ResetListener : public ::testing::EmptyTestEventListener {
 
 FakeDialogs& dialogs() { return *fake; }
 int exitRequests() { return exitRequests_; }
-QString tempDir() { return temp->path() + QStringLiteral("/files"); }
+QString tempDir() { return folder + QStringLiteral("/files"); }
+QString testFolder() { return folder; }
 
 } // namespace testing_support
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir temp;
-    testing_support::temp = &temp;
-    // Per process, so that parallel test programs never see each other's lock.
-    qputenv("XDG_RUNTIME_DIR", temp.path().toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, temp.path() + QStringLiteral("/settings"));
+    // A child process of a test works in its parent's folder.
+    std::optional<QTemporaryDir> temp;
+    testing_support::folder = testing_support::childFolder();
+    if (testing_support::folder.isEmpty())
+        testing_support::folder = temp.emplace().path();
+    // Per process, so that parallel test programs never see each other's lock
+    // (in the runtime folder, or in the temporary folder where that fails).
+    qputenv("XDG_RUNTIME_DIR", testing_support::folder.toLocal8Bit());
+    qputenv("TMPDIR", testing_support::folder.toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, testing_support::folder + QStringLiteral("/settings"));
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
@@ -80,6 +88,10 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "exception other than CalcError in a calculation or tick: " << what.toStdString();
     });
     platform::SetExitHandler([] { ++testing_support::exitRequests_; });
+    if (const int result = testing_support::runChildStep(); result >= 0) {
+        ui::Registry::reset();
+        return result;
+    }
 
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::ResetListener);
     const int rc = RUN_ALL_TESTS();

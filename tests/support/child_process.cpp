@@ -1,0 +1,74 @@
+#include "support/child_process.h"
+
+#include "support/fake_dialogs.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTextStream>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+
+namespace testing_support {
+namespace {
+
+const char* const kStepVariable = "KORVALIS_TEST_CHILD";
+const char* const kFolderVariable = "KORVALIS_TEST_FOLDER";
+
+std::map<std::string, std::function<int()>>& steps() {
+    static std::map<std::string, std::function<int()>> s;
+    return s;
+}
+
+} // namespace
+
+ChildStep::ChildStep(const char* name, std::function<int()> step) { steps()[name] = std::move(step); }
+
+ChildRun runChild(const char* name, const QStringList& environment) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kStepVariable), QString::fromLatin1(name));
+    env.insert(QString::fromLatin1(kFolderVariable), testFolder());
+    for (const QString& e : environment)
+        env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    ChildRun run;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return run;
+    }
+    run.finished = child.exitStatus() == QProcess::NormalExit;
+    run.exitCode = child.exitCode();
+    run.output = QString::fromUtf8(child.readAllStandardOutput());
+    return run;
+}
+
+void limitFileSize(long long bytes) {
+    std::fflush(stdout);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+QString childFolder() { return qEnvironmentVariable(kFolderVariable); }
+
+int runChildStep() {
+    const QString name = qEnvironmentVariable(kStepVariable);
+    if (name.isEmpty())
+        return -1;
+    const auto step = steps().find(name.toStdString());
+    if (step == steps().end()) {
+        std::fprintf(stderr, "no child step named %s\n", qPrintable(name));
+        return 2;
+    }
+    const int result = step->second();
+    std::fflush(stdout);
+    return result;
+}
+
+} // namespace testing_support
