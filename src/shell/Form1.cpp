@@ -306,11 +306,11 @@ void Form1::Form_Load() {
         return;
     }
     using namespace platform;
-    const double runs = GetSetting(kAppName, kSection, kRunCounterKey, QStringLiteral("0")).toDouble() + 1;
+    const long long runs = NextCount(ReadCounter(kRunCounterKey));
     trayIcon = new TrayIcon(this, QStringLiteral("KORVALİS"), smenü);
     connect(trayIcon, &TrayIcon::notification, this, &Form1::Form_MouseMove);
     trayIcon->show();
-    SaveSettingInBackground(kAppName, kSection, kRunCounterKey, QString::number(qint64(runs)));
+    SaveSettingInBackground(kAppName, kSection, kRunCounterKey, QString::number(runs));
     Timer1->setEnabled(true);
 }
 

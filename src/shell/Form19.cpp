@@ -3,6 +3,7 @@
 #include "platform/mail_link.h"
 #include "platform/program_icon.h"
 #include "platform/settings_store.h"
+#include "ui/controls.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -43,7 +44,10 @@ QString Form19::creditText() {
 
 void Form19::Form_Load() {
     using namespace platform;
-    const QString runs = GetSetting(kAppName, kSection, kRunCounterKey, QString());
+    // Empty when no count is stored; a damaged one shows as the count it reads as.
+    const QString runs = GetSetting(kAppName, kSection, kRunCounterKey, QString()).isEmpty()
+                             ? QString()
+                             : ui::Txt(double(ReadCounter(kRunCounterKey)));
     Label1->setToolTip(QStringLiteral("e-Mail Göndermek İçin Tıkla..."));
     Label4->setText(QStringLiteral("Bu Program ") + runs + QStringLiteral(" Defa Çalışmıştır..."));
     Timer1->setEnabled(true);

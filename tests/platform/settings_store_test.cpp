@@ -1,4 +1,10 @@
+#include "circuits/Form9.h"
+#include "platform/first_run.h"
 #include "platform/settings_store.h"
+#include "shell/Form1.h"
+#include "shell/Form19.h"
+#include "support/window_helpers.h"
+#include "ui/registry.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -20,6 +26,90 @@ TEST(SettingsStore, BackgroundSaveIsReadBackAndReachesTheDisk) {
     WaitForSettingsSaved();
     QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvalis"), app);
     EXPECT_EQ(file.value(kSection + QStringLiteral("/") + kRunCounterKey).toString(), QStringLiteral("9"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace platform;
+
+// A damaged or hand-edited symbol would make every number read and written
+// wrong (25 V / 2 A shown as "1215" with "1"): it is ignored for ".".
+TEST(SettingsStore, ADecimalSymbolThatCannotBeOneIsIgnored) {
+    const struct {
+        const char* stored;
+        const char* used;
+    } cases[] = {
+        {"1", "."}, {"abc", "."}, {"..", "."}, {"", "."}, {" ", "."}, {"\t", "."}, {",", ","}, {".", "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(SaveSetting(kAppName, kSection, kDecimalKey, QString::fromUtf8(c.stored)));
+        EXPECT_EQ(platform::DecimalSymbol(), QString::fromUtf8(c.used));
+    }
+    SaveSetting(kAppName, kSection, kDecimalKey, QStringLiteral("1"));
+    platform::ApplyNumberSymbols();
+    auto* f = ui::form<Form9>();
+    f->Combo1->setCurrentIndex(0);  // voltage
+    f->Combo2->setCurrentIndex(1);  // current
+    wh::type(f->Text1, "25");
+    wh::type(f->Text2, "2");
+    ui::press(f->Command1);
+    EXPECT_EQ(wh::texts({f->Text3, f->Text4, f->Text5, f->Text6}), QStringList({"25", "2", "12.5", "50"}));
+}
+
+// A counter is a whole number in range whatever the file holds: no
+// conversion of "nan" or of a number too large for an integer, no negative
+// count shown, and a setup always leaves its counter at 1 or more.
+TEST(SettingsStore, CountersAreWholeNumbersInRange) {
+    const struct {
+        const char* stored;
+        long long count;
+    } cases[] = {
+        {"7", 7},       {" 12 ", 12},    {"7.9", 7},          {"0", 0},
+        {"-1", 0},      {"-1e300", 0},   {"nan", 0},          {"inf", 0},
+        {"abc", 0},     {"", 0},         {"9223372036854775807", platform::kCounterMax},
+        {"1e300", platform::kCounterMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SaveSetting(kAppName, kSection, kRunCounterKey, QString::fromUtf8(c.stored));
+        EXPECT_EQ(platform::ReadCounter(kRunCounterKey), c.count);
+    }
+    EXPECT_EQ(platform::NextCount(platform::kCounterMax), platform::kCounterMax);
+}
+
+TEST(SettingsStore, DamagedCountersInTheWindows) {
+    const struct {
+        const char* stored;
+        const char* about;     // the About window's count before this start
+        const char* afterRun;  // the run counter this start saves
+    } runs[] = {
+        {"-5", "0", "1"},
+        {"nan", "0", "1"},
+        {"9223372036854775807", "2147483647", "2147483647"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.stored);
+        SaveSetting(kAppName, kSection, kRunCounterKey, QString::fromUtf8(r.stored));
+        EXPECT_EQ(ui::form<Form19>()->Label4->text(),
+                  QStringLiteral("Bu Program %1 Defa Çalışmıştır...").arg(QString::fromUtf8(r.about)));
+        ui::form<Form1>();
+        platform::WaitForSettingsSaved();
+        EXPECT_EQ(GetSetting(kAppName, kSection, kRunCounterKey, QString()), QString::fromUtf8(r.afterRun));
+        ui::Registry::reset();
+    }
+    for (const char* setup : {"-1e300", "nan", "-3", "0.5"}) {
+        SCOPED_TRACE(setup);
+        SaveSetting(kAppName, kSection, kSetupCounterKey, QString::fromUtf8(setup));
+        testing_support::dialogs().answerMessage(ui::MsgAnswer::Yes);
+        mdl_start::Main();
+        EXPECT_EQ(GetSetting(kAppName, kSection, kSetupCounterKey, QString()), QStringLiteral("1"));
+        EXPECT_EQ(testing_support::dialogs().last().text, QStringLiteral("Kurulum Başarıyla Tamamlandı !"));
+        ui::Registry::reset();
+        testing_support::dialogs().reset();
+    }
 }
 
 } // namespace
