@@ -13,9 +13,12 @@ public:
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
-    // True when this process holds the lock (no other copy runs).
+    // False only when another running copy holds the lock. True when this
+    // process holds it, and also when no lock file could be opened at all.
     bool acquire();
     static QString lockPath(const QString& key);
+    // Per user, for when the runtime folder's lock file cannot be opened.
+    static QString fallbackLockPath(const QString& key);
 private:
     QString key_;
     int fd_ = -1;

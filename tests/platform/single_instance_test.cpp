@@ -1,6 +1,11 @@
+#include "platform/first_run.h"
 #include "platform/program_icon.h"
+#include "platform/settings_store.h"
 #include "platform/single_instance.h"
+#include "support/fake_dialogs.h"
+#include "ui/registry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -134,6 +139,64 @@ TEST(ProgramIcon, ReadsTheProgramsPicture) {
     // The pixels kept for a fast start are the picture's own.
     const QImage picture = QImage(QStringLiteral(":/korvalis.png")).convertToFormat(QImage::Format_RGBA8888);
     EXPECT_EQ(icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_RGBA8888), picture);
+}
+
+} // namespace
+
+namespace {
+
+// Only a lock that another running copy holds refuses the start. A lock file
+// that cannot be opened (left by a run as another user, a read-only or full
+// runtime folder; a folder in its place fails the same way, also for root)
+// says nothing about another copy.
+TEST(SingleInstance, ALockFileThatCannotBeOpenedDoesNotRefuseTheStart) {
+    struct Case {
+        const char* what;
+        bool runtimeBlocked, fallbackBlocked, otherHolds;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"the runtime folder's lock cannot be opened", true, false, false, true},
+        {"... and another copy holds the per-user one", true, false, true, false},
+        {"no lock file can be opened anywhere", true, true, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString key = QStringLiteral("korvalis-test-%1-blocked-%2").arg(getpid()).arg(n++);
+        if (c.runtimeBlocked) {
+            ASSERT_TRUE(QDir().mkpath(SingleInstance::lockPath(key)));
+        }
+        if (c.fallbackBlocked) {
+            ASSERT_TRUE(QDir().mkpath(SingleInstance::fallbackLockPath(key)));
+        }
+        {
+            SingleInstance other(key);
+            if (c.otherHolds) {
+                ASSERT_TRUE(other.acquire());
+            }
+            EXPECT_EQ(SingleInstance(key).acquire(), c.starts);
+        }
+        QDir().rmdir(SingleInstance::lockPath(key));
+        QDir().rmdir(SingleInstance::fallbackLockPath(key));
+        QFile::remove(SingleInstance::fallbackLockPath(key));
+    }
+}
+
+// From the start of the program: the main menu opens and counts the run.
+TEST(SingleInstance, TheMainMenuStartsWhenTheLockFileCannotBeOpened) {
+    QFile::remove(SingleInstance::lockPath(QStringLiteral("korvalis")));
+    ASSERT_TRUE(QDir().mkpath(SingleInstance::lockPath(QStringLiteral("korvalis"))));
+    platform::SaveSetting(platform::kAppName, platform::kSection, platform::kSetupCounterKey, QStringLiteral("1"));
+    mdl_start::Main();
+    EXPECT_TRUE(testing_support::dialogs().boxes.empty());
+    EXPECT_TRUE(ui::form(QStringLiteral("Form1"))->isVisible());
+    EXPECT_EQ(testing_support::exitRequests(), 0);
+    platform::WaitForSettingsSaved();
+    EXPECT_EQ(platform::GetSetting(platform::kAppName, platform::kSection, platform::kRunCounterKey, QString()),
+              QStringLiteral("1"));
+    ui::Registry::reset();
+    QDir().rmdir(SingleInstance::lockPath(QStringLiteral("korvalis")));
 }
 
 } // namespace
