@@ -20,12 +20,6 @@
 namespace platform {
 namespace {
 
-// Where the toolkit keeps this application's per-user INI file (tests and
-// tools move it with QSettings::setPath).
-QString filePath(const QString& app) {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvalis"), app).fileName();
-}
-
 // The file's bytes; empty when it does not exist yet, nullopt when it exists
 // but cannot be read (a save must not replace what it could not read).
 std::optional<QByteArray> readFile(const QString& path) {
@@ -38,7 +32,7 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 bool save(const QString& app, const QString& section, const settings_file::Values& values) {
-    const QString path = filePath(app);
+    const QString path = SettingsFilePath(app);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     const std::optional<QByteArray> before = readFile(path);
@@ -53,6 +47,10 @@ std::thread pending;
 
 } // namespace
 
+QString SettingsFilePath(const QString& app) {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvalis"), app).fileName();
+}
+
 void WaitForSettingsSaved() {
     std::lock_guard lock(pendingLock);
     if (pending.joinable())
@@ -62,7 +60,7 @@ void WaitForSettingsSaved() {
 // The stored text; nullopt when the key is absent or the file unreadable.
 static std::optional<QString> stored(const QString& app, const QString& section, const QString& key) {
     WaitForSettingsSaved();
-    const std::optional<QByteArray> file = readFile(filePath(app));
+    const std::optional<QByteArray> file = readFile(SettingsFilePath(app));
     return file ? settings_file::Read(*file, section, key) : std::nullopt;
 }
 

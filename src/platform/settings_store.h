@@ -10,6 +10,10 @@
 // was, returns false, and the program goes on with what it holds in memory.
 namespace platform {
 
+// The file of an application's settings: the toolkit's per-user INI file
+// (tests and tools move it with QSettings::setPath).
+QString SettingsFilePath(const QString& app);
+
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue);
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 // Several keys of one section in one write: all of them land, or none.

@@ -12,7 +12,6 @@
 #include "ui/report.h"
 
 #include <QDir>
-#include <QSettings>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -32,10 +31,7 @@ void printBoxes() {
     }
 }
 
-QString settingsPath() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvalis"), platform::kAppName)
-        .fileName();
-}
+QString settingsPath() { return platform::SettingsFilePath(platform::kAppName); }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());

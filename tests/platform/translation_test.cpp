@@ -140,6 +140,6 @@ TEST(ToolkitTurkish, NumbersKeepTheirOwnDecimalSymbol) {
     EXPECT_EQ(ui::Txt(1234.5), QStringLiteral("1234.5"));
     EXPECT_EQ(ui::Num(QStringLiteral("2.5")), 2.5);
     // With no symbol stored, the desktop's own, not the toolkit's language.
-    platform::SaveSetting(platform::kAppName, platform::kSection, platform::kDecimalKey, QString());
+    QFile::remove(platform::SettingsFilePath(platform::kAppName));
     EXPECT_EQ(platform::DecimalSymbol(), QLocale::system().decimalPoint());
 }
