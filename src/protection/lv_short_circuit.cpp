@@ -1,5 +1,6 @@
 #include "protection/lv_short_circuit.h"
 
+#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
@@ -30,6 +31,10 @@ void StartOfLine(double transformerKva, double ukPercent, Values& v) {
 }
 
 void Line(double lengthM, double phaseSection, double neutralSection, Values& v) {
+    // A negative length would take resistance out of the loop and raise the
+    // end-of-line current above what the transformer itself gives.
+    if (lengthM < 0)
+        throw CalcError(CalcErrorKind::OutOfDomain, "cable length below zero");
     v.rl = conductorResistance(lengthM, phaseSection, v.kappa);
     v.xl = Mul(lengthM, ReactancePerMetre(phaseSection));
     v.rn = conductorResistance(lengthM, neutralSection, v.kappa);

@@ -31,7 +31,8 @@ double ReactancePerMetre(double section);
 void Factors(int startOption, int material, int endOption, Values& v);
 // Sk in MVA from S (kVA) and uk (%), then I1 in kA; throws for S or uk of 0.
 void StartOfLine(double transformerKva, double ukPercent, Values& v);
-// RL, XL of the phase and RN, XN of the neutral over L metres.
+// RL, XL of the phase and RN, XN of the neutral over L metres; throws for a
+// length below zero.
 void Line(double lengthM, double phaseSection, double neutralSection, Values& v);
 // ZT, RT, XT, the loop R, X, Z and I2 in kA; throws when RT exceeds ZT.
 void Loop(double transformerKva, double ukPercent, double copperLossW, Values& v);

@@ -72,9 +72,29 @@ private:
     void paste(QClipboard::Mode mode) {
         if (box_->isReadOnly())
             return;
-        const QString text = FilteredInsertion(box_, QApplication::clipboard()->text(mode));
-        if (!text.isEmpty())
-            box_->insert(text);
+        const QString number = PastedNumber(box_, QApplication::clipboard()->text(mode));
+        if (number.isNull())
+            return;
+        // A paste is one step of its own for Ctrl+Z, as in a box without a
+        // filter: neither the typing before it nor after it goes with it.
+        separateUndoStep();
+        box_->insert(number);
+        separateUndoStep();
+    }
+
+    // The box keeps a run of insertions as one undo step and starts a new
+    // step when its cursor moves, when it is cleared and when a selection is
+    // replaced; it has no call for that alone.
+    void separateUndoStep() {
+        if (box_->hasSelectedText())
+            return;
+        if (box_->text().isEmpty()) {
+            box_->clear();
+            return;
+        }
+        const int at = box_->cursorPosition();
+        box_->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        box_->setCursorPosition(at);
     }
 
     // The toolkit's own menu, with its paste filtered like the keys.
@@ -115,23 +135,33 @@ QAction* pasteAction(const QMenu* menu) {
     return nullptr;
 }
 
-QString FilteredInsertion(const QLineEdit* box, const QString& text) {
+QString PastedNumber(const QLineEdit* box, const QString& text) {
     const bool digitsOnly = box->property(KeyFilter::kDigitsOnly).toBool();
+    // A value copied from elsewhere often comes with blanks or a line end.
+    QString number;
+    bool point = false;
+    bool digit = false;
+    for (QChar c : text.trimmed()) {
+        if (isDigit(c)) {
+            number += c;
+            digit = true;
+        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !digitsOnly && !point) {
+            number += QLatin1Char('.');
+            point = true;
+        } else {
+            return {};  // grouping, a sign, an exponent, words: not one number
+        }
+    }
+    if (!digit)
+        return {};
     QString remaining = box->text();
     if (box->hasSelectedText())
         remaining.remove(box->selectionStart(), box->selectedText().size());
-    bool dot = remaining.contains(QLatin1Char('.'));
-    QString out;
-    // A value copied from elsewhere often comes with blanks or a line end.
-    for (QChar c : text.trimmed()) {
-        if (isDigit(c)) {
-            out += c;
-        } else if (!digitsOnly && !dot) {
-            out += QLatin1Char('.');
-            dot = true;
-        }
-    }
-    return out;
+    if (point && remaining.contains(QLatin1Char('.')))
+        return {};
+    if (remaining.size() + number.size() > box->maxLength())
+        return {};  // the box would cut it to another number
+    return number;
 }
 
 void NumericKeyFilter(QLineEdit* box) { box->installEventFilter(new KeyFilter(box, false)); }

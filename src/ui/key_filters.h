@@ -11,16 +11,21 @@ namespace ui {
 // (comma, minus, letters, blanks) becomes "." and a second "." is refused.
 // Keys that type no character (Enter, Esc, Tab, Ctrl+C, Ctrl+X, Ctrl+A,
 // Ctrl+Z) keep their usual meaning. Text pasted with Ctrl+V, Shift+Insert,
-// the context menu or the middle button goes through the same rule, so
-// pasting "12,5" gives "12.5"; text dropped on the box is refused.
+// the context menu or the middle button lands only as the number it is
+// (PastedNumber), as one step for Ctrl+Z; text dropped on the box is refused.
 void NumericKeyFilter(QLineEdit* box);
 
-// Digits and Backspace only; anything else typed or pasted is dropped.
+// Digits and Backspace only; anything else typed is dropped, and a paste
+// lands only when it is digits alone.
 void DigitKeyFilter(QLineEdit* box);
 
-// What a filtered box makes of `text` inserted over its selection: the
-// characters that pass the filter one after another.
-QString FilteredInsertion(const QLineEdit* box, const QString& text);
+// What a paste of `text` puts over the filtered box's selection: the text
+// without surrounding blanks, with "," read as the decimal point, when it is
+// one plain number (digits and at most one decimal point; digits only for
+// DigitKeyFilter) that fits beside what the box keeps: no second point, no
+// more characters than the box's length limit. Otherwise a null string, and
+// the box stays as it was: a paste is never turned into another number.
+QString PastedNumber(const QLineEdit* box, const QString& text);
 
 // The paste item of a text box's standard context menu.
 QAction* pasteAction(const QMenu* menu);

@@ -132,19 +132,22 @@ TEST(Form39, FailedCalculationWarnsAndKeepsTheResults) {
     Form39* f = window();
     enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
     ui::press(f->Command1);
-    struct Case { const char* kva; const char* uk; const char* pcu; const char* kv; QList<int> red; };
+    struct Case { const char* kva; const char* uk; const char* pcu; const char* kv; const char* length; QList<int> red; };
     const Case cases[] = {
-        {"100", "1", "5000", "0.4", {}},       // RT above ZT
-        {"", "6", "10500", "", {1, 2}},        // the voltage is painted with the others
-        {"1000", "0", "10500", "0.4", {}},
+        {"100", "1", "5000", "0.4", "100", {}},      // RT above ZT
+        {"", "6", "10500", "", "100", {1, 2}},       // the voltage is painted with the others
+        {"1000", "0", "10500", "0.4", "100", {}},
+        {"1000", "6", "10500", "0.4", "-3", {}},     // a negative length would give 24.35 kA
+        {"1000", "6", "10500", "0.4", "-0,5", {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kva);
+        SCOPED_TRACE(std::string(c.kva) + " kVA, " + c.length + " m");
         dialogs().reset();
         wh::type(f->Text1, c.kva);
         wh::type(f->Text3, c.uk);
         wh::type(f->Text4, c.pcu);
         wh::type(f->Text2, c.kv);
+        wh::type(f->Text10, c.length);
         QList<int> red;
         dialogs().whileOpen = [&](const testing_support::Box&) {
             const QLineEdit* boxes[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text10};

@@ -68,6 +68,15 @@ TEST(LvShortCircuit, FailingStageKeepsTheEarlierStages) {
     EXPECT_EQ(w.i1kA, 0);
     EXPECT_THROW(Loop(0, 4, 100, w), korvalis::CalcError);
     EXPECT_THROW(StartOfLine(100, 0, w), korvalis::CalcError);
+
+    // A negative length would take resistance out of the loop: refused, and
+    // the line keeps the values of the last length.
+    for (double length : {-3.0, -0.01}) {
+        EXPECT_THROW(Line(length, 16, 16, v), korvalis::CalcError) << length;
+        EXPECT_EQ(v.rl, 17.3) << length;
+    }
+    Line(0, 16, 16, v);
+    EXPECT_EQ(v.rl, 0);
 }
 
 TEST(LvShortCircuit, ChecksWithTheirLimit) {

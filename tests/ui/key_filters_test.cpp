@@ -8,6 +8,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Typing {
@@ -57,23 +60,25 @@ TEST(NumericKeyFilter, BackspaceAlwaysWorks) {
     EXPECT_EQ(box.text(), QStringLiteral("1"));
 }
 
-// Pasted text goes through the rule of typed keys; the clipboard keys and
-// the other keys that type nothing keep their usual meaning.
+// A paste lands as the number it is or not at all: the rule of typed keys
+// would turn "1.234,5" into 1.2345 and "-5" into .5.
 struct Pasting {
     const char* start;
     bool selectAll;
     const char* clipboard;
     const char* expected;
+    int maxLength = 32767;
 };
 
 void PrintTo(const Pasting& p, std::ostream* os) { *os << '"' << p.start << "\" + paste \"" << p.clipboard << '"'; }
 
 class NumericPasteTest : public ::testing::TestWithParam<Pasting> {};
 
-TEST_P(NumericPasteTest, PastedTextIsFiltered) {
+TEST_P(NumericPasteTest, PastedTextLandsAsItsNumberOrNotAtAll) {
     const Pasting& p = GetParam();
     QLineEdit box;
     ui::NumericKeyFilter(&box);
+    box.setMaxLength(p.maxLength);
     box.setText(QString::fromUtf8(p.start));
     box.end(false);
     if (p.selectAll)
@@ -85,13 +90,73 @@ TEST_P(NumericPasteTest, PastedTextIsFiltered) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteTest,
                          ::testing::Values(Pasting{"", false, "12,5", "12.5"},
+                                           Pasting{"", false, " 42 ", "42"},
                                            Pasting{"", false, " 12,5\n", "12.5"},
-                                           Pasting{"", false, "-3", ".3"},
-                                           Pasting{"", false, "1,234.5", "1.2345"},
-                                           Pasting{"7", false, "abc", "7."},
-                                           Pasting{"1.5", false, ",3", "1.53"},
+                                           Pasting{"", false, ",5", ".5"},
+                                           Pasting{"", false, "5.", "5."},
+                                           Pasting{"12", false, "5", "125"},
+                                           // not one plain number: the box stays as it was
+                                           Pasting{"", false, "1.234,5", ""},
+                                           Pasting{"", false, "1,234.5", ""},
+                                           Pasting{"", false, "1 000", ""},
+                                           Pasting{"", false, "-5", ""},
+                                           Pasting{"", false, "1e3", ""},
+                                           Pasting{"", false, "abc12", ""},
+                                           Pasting{"", false, ".", ""},
+                                           Pasting{"7", false, "abc", "7"},
+                                           Pasting{"0.8", true, "abc", "0.8"},
+                                           Pasting{"1.5", false, "", "1.5"},
+                                           // a second point would make it another number
+                                           Pasting{"1.5", false, ",3", "1.5"},
                                            Pasting{"1.5", true, "2,5", "2.5"},
-                                           Pasting{"1.5", false, "", "1.5"}));
+                                           // longer than the box takes: refused, not cut
+                                           Pasting{"", false, "1234567", "", 5},
+                                           Pasting{"123", false, "456", "123", 5},
+                                           Pasting{"12", false, "345", "12345", 5},
+                                           Pasting{"123.4", true, "12345", "12345", 5}));
+
+// Ctrl+Z takes back the paste alone, not the typing before or after it.
+struct UndoCase {
+    const char* typed;   // typed first
+    bool erase;          // then all selected and erased with Backspace
+    bool selectAll;      // then all selected
+    const char* paste;
+    const char* after;   // typed after the paste
+    std::vector<const char*> undone;  // the text after each Ctrl+Z
+};
+
+void PrintTo(const UndoCase& u, std::ostream* os) { *os << '"' << u.typed << "\" + paste \"" << u.paste << '"'; }
+
+class NumericPasteUndoTest : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(NumericPasteUndoTest, UndoTakesBackThePasteAlone) {
+    const UndoCase& u = GetParam();
+    QLineEdit box;
+    ui::NumericKeyFilter(&box);
+    QTest::keyClicks(&box, QString::fromUtf8(u.typed));
+    if (u.erase) {
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    }
+    if (u.selectAll)
+        box.selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8(u.paste));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&box, QString::fromUtf8(u.after));
+    std::vector<std::string> undone;
+    for (size_t i = 0; i < u.undone.size(); ++i) {
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        undone.push_back(box.text().toStdString());
+    }
+    EXPECT_EQ(undone, std::vector<std::string>(u.undone.begin(), u.undone.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteUndoTest,
+                         ::testing::Values(UndoCase{"0.8", false, false, "5", "", {"0.8", ""}},
+                                           UndoCase{"0,8", false, false, " 5\n", "", {"0.8", ""}},
+                                           UndoCase{"1", false, false, "2", "3", {"12", "1", ""}},
+                                           UndoCase{"12", false, true, "7", "", {"12", ""}},
+                                           UndoCase{"12", true, false, "5", "", {"", "12"}}));
 
 TEST(NumericKeyFilter, KeysThatTypeNothingKeepTheirMeaning) {
     QLineEdit box;
@@ -147,8 +212,11 @@ TEST(DigitKeyFilter, DropsEverythingButDigits) {
     for (char k : std::string("1a.,-2"))
         QTest::keyClick(&box, k);
     EXPECT_EQ(box.text(), QStringLiteral("12"));
-    QApplication::clipboard()->setText(QStringLiteral("3,4"));
-    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    // A paste lands only as digits alone: "3,4" is no whole number.
+    for (const char* clip : {"3,4", "-3", "3.", "34"}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(clip));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
     EXPECT_EQ(box.text(), QStringLiteral("1234"));
 }
 
