@@ -119,9 +119,11 @@ void Form43::Command1_Click() {
     ui::Calculate({Text1, Text2, Text3}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
         const double r = ui::Num(Text1), l = ui::Num(Text2);
         ratio_ = korvalis::CoilRatio(r, l);
-        // The list shows the item the coefficient comes from.
-        Combo1->setCurrentIndex(korvalis::NagaokaIndexFor(ratio_));
-        coefficient_ = korvalis::NagaokaCoefficientTable().at(size_t(Combo1->currentIndex())).coefficient;
+        // The list shows the item the coefficient comes from, or the nearer
+        // one when the coefficient lies between two.
+        const korvalis::NagaokaLookup k = korvalis::NagaokaCoefficientFor(ratio_);
+        Combo1->setCurrentIndex(k.item);
+        coefficient_ = k.coefficient;
         const double n = ui::Num(Text3);
         ui::setIfChanged(Text4, ui::Txt(korvalis::NagaokaInductance(coefficient_, r, l, n), 3));
         ui::setIfChanged(Text5, ui::Txt(korvalis::SingleLayerMaxWireDiameter(l, n), 3));

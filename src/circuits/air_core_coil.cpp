@@ -33,12 +33,24 @@ double NagaokaRatio(const NagaokaRow& row) {
 
 double CoilRatio(double radius, double length) { return Div(Finite(radius + radius), length); }
 
-int NagaokaIndexFor(double ratio) {
+NagaokaLookup NagaokaCoefficientFor(double ratio) {
     const auto& table = NagaokaCoefficientTable();
-    for (size_t i = 0; i < table.size(); ++i)
-        if (ratio < NagaokaRatio(table[i]))
-            return int(i);
-    return int(table.size()) - 1;
+    if (!(ratio > NagaokaRatio(table.front())))
+        return {0, table.front().coefficient};
+    for (size_t i = 1; i < table.size(); ++i) {
+        const double upper = NagaokaRatio(table[i]);
+        if (ratio > upper)
+            continue;
+        if (ratio == upper)
+            return {int(i), table[i].coefficient};
+        // Between two items. The rows lie far apart for flat coils (50 and
+        // 100), so taking either row's coefficient would be far off.
+        const double lower = NagaokaRatio(table[i - 1]);
+        const double t = Div(ratio - lower, upper - lower);
+        const double k = table[i - 1].coefficient + t * (table[i].coefficient - table[i - 1].coefficient);
+        return {int(t < 0.5 ? i - 1 : i), k};
+    }
+    return {int(table.size()) - 1, table.back().coefficient};
 }
 
 double NagaokaInductance(double coefficient, double radius, double length, double turns) {

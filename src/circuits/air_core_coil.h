@@ -19,10 +19,17 @@ double NagaokaRatio(const NagaokaRow& row);
 // The ratio 2r/l, as (r + r) / l.
 double CoilRatio(double radius, double length);
 
-// The first item whose ratio is strictly greater than x (an equal ratio is
-// passed over). A ratio of 100 or more lies beyond the table and takes its
-// last item, so a coil never borrows the coefficient of an earlier one.
-int NagaokaIndexFor(double ratio);
+// The coefficient for a ratio x and the item the list shows for it. A ratio
+// the table holds takes that item's coefficient; between two items the
+// coefficient is interpolated linearly and the list shows the nearer item
+// (the upper one when x lies exactly midway). Below the first item the
+// first one is used; at or beyond the last (100) the last one, so a coil
+// never borrows the coefficient of an earlier one.
+struct NagaokaLookup {
+    int item;
+    double coefficient;
+};
+NagaokaLookup NagaokaCoefficientFor(double ratio);
 
 // Single-layer coil, lengths in cm, inductance in µH.
 double NagaokaInductance(double coefficient, double radius, double length, double turns);

@@ -15,8 +15,8 @@ struct MaterialRow {
     std::optional<double> beta;
 };
 
-// Iron and platinum both hold 0.0125 and manganin and nickelin both 0.43,
-// as the lists have always shown them.
+// Handbook resistivities at 20 °C, rising down the list but for platinum
+// (0.106, just below tin); manganin and nickelin share 0.43.
 const std::array<MaterialRow, kConductorMaterialCount> kMaterials{{
     {"Gümüş", 0.016, 0.0038, 7e-7},
     {"Bakır", 0.0178, 0.00393, 6e-7},
@@ -27,9 +27,9 @@ const std::array<MaterialRow, kConductorMaterialCount> kMaterials{{
     {"Çinko", 0.063, 0.0037, -2e-6},
     {"Pirinç", 0.08, 0.0015, std::nullopt},
     {"Nikel", 0.095, 0.0037, -9e-6},
-    {"Demir", 0.0125, 0.0045, -6e-6},
+    {"Demir", 0.0971, 0.0045, -6e-6},
     {"Kalay", 0.11, 0.0042, -6e-6},
-    {"Platin", 0.0125, 0.002, -6e-6},
+    {"Platin", 0.106, 0.002, -6e-6},
     {"Kurşun", 0.21, 0.0042, -2e-6},
     {"Manganin(%84 Cu,%4 Ni, %12 Mn)", 0.43, 4e-5, std::nullopt},
     {"Nikelin(%54 Cu,%26 Ni,%20 Zn)", 0.43, 0.00011, std::nullopt},

@@ -74,26 +74,35 @@ TEST(NagaokaCoefficientTable, ItemsAndRatios) {
         EXPECT_LT(NagaokaRatio(t[i - 1]), NagaokaRatio(t[i])) << t[i].text;
 }
 
-TEST(NagaokaCoefficientTable, LookupTakesFirstStrictlyGreaterRatio) {
+// A ratio the table holds takes its own row; between two rows the
+// coefficient is interpolated and the list shows the nearer row.
+TEST(NagaokaCoefficientTable, LookupMatchesOrInterpolates) {
     struct Case {
         double ratio;
         const char* item;
+        double coefficient;
     };
     const Case cases[] = {
-        {0, "0,05"},        // r = 0
-        {0.2, "0,25"},      // an equal ratio is passed over
-        {0.21, "0,25"},
-        {1, "1,10"},
-        {1.5, "1,60"},
-        {50, "100,00"},
-        {99.99, "100,00"},
-        {100, "100,00"},    // beyond the table: its last item, never an earlier coil's
-        {120, "100,00"},
-        {-0.5, "0,00"},
+        {0, "0,00", 1},                 // r = 0
+        {0.2, "0,20", 0.92},            // a tabulated ratio is not passed over
+        {1, "1,00", 0.688},
+        {0.21, "0,20", 0.9164},         // 0.92 - 0.2 x 0.018
+        {0.24, "0,25", 0.9056},         // 0.92 - 0.8 x 0.018
+        {1.45, "1,40", 0.60775},        // 0.612 - 0.25 x 0.017, across the missing 1.50
+        {1.5, "1,60", 0.6035},          // exactly midway: the upper row is shown
+        {50, "50,00", 0.0611},
+        {60, "50,00", 0.05588},         // 0.0611 - 0.2 x 0.0261, not 100's 0.035
+        {99.99, "100,00", 0.03500522},  // 0.0611 - 0.9998 x 0.0261
+        {100, "100,00", 0.035},
+        {120, "100,00", 0.035},         // beyond the table: its last row, never an earlier coil's
+        {-0.5, "0,00", 1},
     };
     const auto& t = NagaokaCoefficientTable();
-    for (const Case& c : cases)
-        EXPECT_STREQ(t.at(size_t(NagaokaIndexFor(c.ratio))).text, c.item) << c.ratio;
+    for (const Case& c : cases) {
+        const NagaokaLookup k = NagaokaCoefficientFor(c.ratio);
+        EXPECT_STREQ(t.at(size_t(k.item)).text, c.item) << c.ratio;
+        EXPECT_NEAR(k.coefficient, c.coefficient, 1e-12) << c.ratio;
+    }
 }
 
 TEST(AirCoreCoil, SingleLayerWorkedExamples) {
@@ -102,13 +111,15 @@ TEST(AirCoreCoil, SingleLayerWorkedExamples) {
         const char *nagaoka, *wire, *empirical;
     };
     const Case cases[] = {
-        {1, 10, 100, "35.611", "0.1", "36.147"},
+        {1, 10, 100, "36.322", "0.1", "36.147"},        // ratio 0.2, K = 0.92
+        {5, 10, 100, "679.056", "0.1", "679.31"},       // ratio 1, K = 0.688
+        {7.25, 10, 100, "1261.183", "0.1", "1253.23"},  // ratio 1.45, K = 0.60775
+        {30, 1, 10, "198.553", "0.1", "126.643"},       // ratio 60, K = 0.05588
         {0, 10, 100, "0", "0.1", "0"},
-        {60, 1, 10, "497.448", "0.1", "257.891"},  // ratio 120: the last item, K = 0.035
+        {60, 1, 10, "497.448", "0.1", "257.891"},       // ratio 120: the last item, K = 0.035
     };
-    const auto& t = NagaokaCoefficientTable();
     for (const Case& c : cases) {
-        const double k = t.at(size_t(NagaokaIndexFor(CoilRatio(c.r, c.l)))).coefficient;
+        const double k = NagaokaCoefficientFor(CoilRatio(c.r, c.l)).coefficient;
         EXPECT_EQ(Shown(NagaokaInductance(k, c.r, c.l, c.n), 3), c.nagaoka) << c.r;
         EXPECT_EQ(Shown(SingleLayerMaxWireDiameter(c.l, c.n), 3), c.wire) << c.r;
         EXPECT_EQ(Shown(SingleLayerEmpiricalInductance(c.r, c.l, c.n), 3), c.empirical) << c.r;

@@ -65,8 +65,9 @@ TEST(Form11, ResistanceThroughTheControls) {
     const Case cases[] = {
         {"100", "2.5", 1, "0.712"},
         {"3", "7", 3, "0.012214285714"},
-        {"10", "1", 9, "0.125"},   // iron
-        {"10", "1", 11, "0.125"},  // platinum, the same resistivity
+        {"100", "2.5", 9, "3.884"},   // iron: 40 x 0.0971
+        {"100", "2.5", 11, "4.24"},   // platinum: 40 x 0.106
+        {"31.4", "3.14", 11, "1.06"}, // the heater window's platinum wire, the same 1.06
         {"0", "4", 17, "0"},
     };
     Form11* f = window();

@@ -52,6 +52,25 @@ TEST_F(Form13Test, NickelChromiumExample) {
     EXPECT_TRUE(f->mn_Jul->isEnabled());
 }
 
+// The same wire of iron and of platinum: 31.4 m over 3.14 mm² is ten times
+// the resistivity, and the current, power and density follow from it.
+TEST_F(Form13Test, IronAndPlatinumWires) {
+    struct Case {
+        int material;
+        Results expected;
+    };
+    const Case cases[] = {
+        {9, {"3.14", "0.971", "226.570545829042", "49845.5200823893", "72.1562247863191"}},
+        {11, {"3.14", "1.06", "207.547169811321", "45660.3773584906", "66.0978247806755"}},
+    };
+    for (const Case& c : cases) {
+        f->Combo2->setCurrentIndex(c.material);
+        example();
+        EXPECT_TRUE(dialogs().boxes.empty()) << c.material;
+        EXPECT_EQ(results(), c.expected) << c.material;
+    }
+}
+
 TEST_F(Form13Test, FailuresKeepTheStepsDone) {
     struct Case {
         const char *length, *diameter, *volts;

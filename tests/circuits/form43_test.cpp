@@ -40,9 +40,11 @@ TEST_F(Form43Test, SingleLayerExamples) {
         const char *r, *l, *n, *item, *nagaoka, *wire, *empirical;
     };
     const Case cases[] = {
-        {"1", "10", "100", "0,25", "35.611", "0.1", "36.147"},  // 0.2 equals "0,20" and passes it
-        {"5", "10", "100", "1,10", "658.329", "0.1", "679.31"},
-        {"0", "10", "100", "0,05", "0", "0.1", "0"},
+        {"1", "10", "100", "0,20", "36.322", "0.1", "36.147"},        // ratio 0.2: its own row, K = 0.92
+        {"5", "10", "100", "1,00", "679.056", "0.1", "679.31"},       // ratio 1: K = 0.688
+        {"7.25", "10", "100", "1,40", "1261.183", "0.1", "1253.23"},  // 1.45: K = 0.60775, nearer 1.40
+        {"30", "1", "10", "50,00", "198.553", "0.1", "126.643"},      // 60: K = 0.05588, nearer 50
+        {"0", "10", "100", "0,00", "0", "0.1", "0"},
     };
     for (const Case& c : cases) {
         singleLayer(c.r, c.l, c.n);
@@ -62,7 +64,7 @@ TEST_F(Form43Test, RatioBeyondTheTableUsesTheLastItem) {
     EXPECT_EQ(f->Text4->text(), "497.448");
 
     singleLayer("1", "10", "100");
-    ASSERT_EQ(f->Combo1->currentText(), "0,25");
+    ASSERT_EQ(f->Combo1->currentText(), "0,20");
     singleLayer("60", "1", "10");
     EXPECT_EQ(f->Combo1->currentText(), "100,00");
     EXPECT_EQ(f->Text4->text(), "497.448");
@@ -70,8 +72,8 @@ TEST_F(Form43Test, RatioBeyondTheTableUsesTheLastItem) {
     f->Combo1->setCurrentIndex(3);  // chosen by hand: computes nothing
     EXPECT_EQ(f->Text4->text(), "497.448");
     singleLayer("1", "10", "100");
-    EXPECT_EQ(f->Combo1->currentText(), "0,25");
-    EXPECT_EQ(f->Text4->text(), "35.611");
+    EXPECT_EQ(f->Combo1->currentText(), "0,20");
+    EXPECT_EQ(f->Text4->text(), "36.322");
 }
 
 TEST_F(Form43Test, SingleLayerFailuresKeepTheStepsDone) {
@@ -85,8 +87,8 @@ TEST_F(Form43Test, SingleLayerFailuresKeepTheStepsDone) {
     EXPECT_EQ(dialogs().last().title, "UYARI");
     EXPECT_EQ(turnsDuring, ui::vbColor(255));
     EXPECT_EQ(ui::backColor(f->Text3), ui::systemWindowColor());
-    EXPECT_EQ(f->Combo1->currentText(), "1,10");
-    EXPECT_EQ(f->Text4->text(), "35.611");
+    EXPECT_EQ(f->Combo1->currentText(), "1,00");
+    EXPECT_EQ(f->Text4->text(), "36.322");
     EXPECT_EQ(f->Text5->text(), "0.1");
     EXPECT_EQ(f->Text6->text(), "36.147");
 
@@ -99,7 +101,7 @@ TEST_F(Form43Test, SingleLayerFailuresKeepTheStepsDone) {
 
     singleLayer("1", "0", "100");  // the ratio divides by zero: nothing moves
     ASSERT_EQ(dialogs().boxes.size(), 3u);
-    EXPECT_EQ(f->Combo1->currentText(), "0,25");
+    EXPECT_EQ(f->Combo1->currentText(), "0,20");
     EXPECT_EQ(f->Text4->text(), "0");
 }
 
@@ -128,7 +130,7 @@ TEST_F(Form43Test, ClearEmptiesBothTabs) {
     ui::press(f->Command4);
     for (QLineEdit* box : f->findChildren<QLineEdit*>())
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
-    EXPECT_EQ(f->Combo1->currentText(), "0,25");
+    EXPECT_EQ(f->Combo1->currentText(), "0,20");
 }
 
 TEST_F(Form43Test, EnterRunsTheShownTabsCalculationEscClears) {
