@@ -1,13 +1,16 @@
+#include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
 #include "ui/controls.h"
 #include "ui/default_buttons.h"
 #include "ui/navigation.h"
+#include "ui/painted_picture.h"
 #include "ui/picture_box.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/report.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
@@ -397,6 +400,47 @@ TEST(ReportGuard, AChangedInputDisablesTheReportUntilTheNextCalculation) {
 }
 
 } // namespace
+
+// A power of ten is written with its exponent raised in digits that read:
+// four fifths of the others' height, the exponent's foot above the middle
+// of the line's digits.
+TEST(Framework, PowerTextRaisesItsExponentsInReadableDigits) {
+    struct Case {
+        const char* text;
+        QStringList runs;  // as drawn, the raised ones odd
+    };
+    const Case cases[] = {
+        {"×10^-4", {"×10", "−4"}},
+        {"±100×10^-6/K (100 ppm)", {"±100×10", "−6", "/K (100 ppm)"}},
+        {"10^3 ve 10^-12", {"10", "3", " ve 10", "−12"}},
+        {"10 ^ 3 K", {"10 ^ 3 K"}},
+    };
+    QWidget parent;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ui::PaintedPicture picture(&parent);
+        picture.setFont(ui::arialFont(8.25, true));
+        picture.resize(200, 20);
+        ui::showPowerText(&picture, QString::fromUtf8(c.text));
+        const testing_support::Drawing d = testing_support::recordDrawing(&picture);
+        QStringList drawn;
+        for (const auto& t : d.texts)
+            drawn << t.text;
+        EXPECT_EQ(drawn.join(QLatin1Char('|')), c.runs.join(QLatin1Char('|')));
+        if (d.texts.size() != size_t(c.runs.size()))
+            continue;
+        const QRectF line = d.texts[0].ink;
+        for (size_t i = 0; i < d.texts.size(); ++i) {
+            const QRectF ink = d.texts[i].ink;
+            EXPECT_TRUE(QRectF(picture.rect()).contains(ink)) << i;
+            if (i % 2 == 0)
+                continue;
+            const double digit = QFontMetricsF(picture.font()).tightBoundingRect(QStringLiteral("0")).height();
+            EXPECT_GE(ink.height(), 0.75 * digit) << i;
+            EXPECT_LT(ink.bottom(), line.bottom() - digit / 2 + 1) << i;
+        }
+    }
+}
 
 // Openers that give a window's outer size count its frame in both directions;
 // the inner area takes the rest, also when the frame is known only once shown.
