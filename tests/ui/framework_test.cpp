@@ -11,7 +11,9 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QtTest/QTest>
@@ -440,6 +442,51 @@ TEST(Framework, PowerTextRaisesItsExponentsInReadableDigits) {
             EXPECT_LT(ink.bottom(), line.bottom() - digit / 2 + 1) << i;
         }
     }
+}
+
+// A window shown again stands where the user left it as far as the screen
+// allows: one moved half off the screen, or made larger by its opener while
+// hidden or while open, comes back inside it, its top-left corner first.
+TEST(Framework, AWindowShownAgainIsKeptInsideTheScreen) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    ui::Form f(QStringLiteral("TestOnScreen"), QStringLiteral("Test"), 3000, 2000);
+    f.showWindow();
+    testing_support::processEvents();
+    auto inside = [&] { return avail.contains(f.frameGeometry()); };
+    ASSERT_TRUE(inside());
+
+    // Moved by the user half off the right and bottom edges, then hidden.
+    f.move(avail.right() - f.width() / 2, avail.bottom() - f.height() / 2);
+    testing_support::processEvents();
+    f.hide();
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_TRUE(inside()) << f.frameGeometry().x() << "," << f.frameGeometry().y();
+
+    // Still open near the corner, made larger by an opener.
+    f.move(avail.right() - f.frameGeometry().width() - 10, avail.bottom() - f.frameGeometry().height() - 10);
+    testing_support::processEvents();
+    f.setOuterWidthTwips(ui::toTwips(f.frameGeometry().width()) + 1500);
+    f.setOuterHeightTwips(ui::toTwips(f.frameGeometry().height()) + 1500);
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_TRUE(inside());
+
+    // Where the user left it, when it fits.
+    const QPoint left = avail.topLeft() + QPoint(40, 30);
+    f.move(left);
+    f.hide();
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_EQ(f.frameGeometry().topLeft(), left);
+
+    // Larger than the screen: its top-left corner stays in sight.
+    f.setClientSizeTwips(ui::toTwips(avail.width()) + 3000, ui::toTwips(avail.height()) + 3000);
+    f.move(avail.topLeft() - QPoint(50, 50));
+    f.hide();
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_EQ(f.frameGeometry().topLeft(), avail.topLeft());
 }
 
 // Openers that give a window's outer size count its frame in both directions;
