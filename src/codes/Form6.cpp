@@ -4,6 +4,7 @@
 #include "ui/colors.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
+#include "ui/painted_picture.h"
 #include "ui/registry.h"
 
 #include <QMouseEvent>
@@ -19,9 +20,12 @@ constexpr BandColour kToleranceColours[] = {BandColour::Brown, BandColour::Red, 
 constexpr BandColour kTemperatureColours[] = {BandColour::Brown, BandColour::Red,    BandColour::Orange,
                                               BandColour::Yellow, BandColour::Blue, BandColour::Violet,
                                               BandColour::White};
-const char* const kTemperatureTexts[] = {"±100×10⁻⁶/K (100 ppm)", "±50×10⁻⁶/K (50 ppm)", "±15×10⁻⁶/K (15 ppm)",
-                                         "±25×10⁻⁶/K (25 ppm)",   "±10×10⁻⁶/K (10 ppm)", "±5×10⁻⁶/K (5 ppm)",
-                                         "±1×10⁻⁶/K (1 ppm)"};
+const char* const kTemperatureTexts[] = {"±100×10^-6/K (100 ppm)", "±50×10^-6/K (50 ppm)", "±15×10^-6/K (15 ppm)",
+                                         "±25×10^-6/K (25 ppm)",   "±10×10^-6/K (10 ppm)", "±5×10^-6/K (5 ppm)",
+                                         "±1×10^-6/K (1 ppm)"};
+// Pixels a coefficient starts into its picture, which stands close to its
+// option: so far the text keeps the gap a caption keeps from its circle.
+constexpr int kCoefficientIndent = 4;
 } // namespace
 
 Form6::Form6() : ui::Form("Form6", QStringLiteral("Direnç Renk Kodunu Bulma"), 5655, 6615) {
@@ -44,12 +48,14 @@ Form6::Form6() : ui::Form("Form6", QStringLiteral("Direnç Renk Kodunu Bulma"), 
     const char* optionNames[] = {"Option9", "Option10", "Option11", "Option12", "Option13", "Option14", "Option15"};
     const char* pictureNames[] = {"Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8"};
     QRadioButton* options[7];
-    QLabel* pictures[7];
+    ui::PaintedPicture* pictures[7];
     for (int i = 0; i < 7; ++i) {
         const int top = 300 + 360 * i;
         options[i] = option(optionNames[i], QString(), 120, top, 255, 255, Frame3);
-        pictures[i] = add<QLabel>(pictureNames[i], 360, top, 2685, 255, Frame3);
-        pictures[i]->setText(QString::fromUtf8(kTemperatureTexts[i]));
+        pictures[i] = add<ui::PaintedPicture>(pictureNames[i], 360, top, 2685, 255, Frame3);
+        ui::showPowerText(pictures[i], QString::fromUtf8(kTemperatureTexts[i]), kCoefficientIndent);
+        // A picture that selects its option when clicked.
+        pictures[i]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         pictures[i]->installEventFilter(this);
     }
     Option9 = options[0]; Option10 = options[1]; Option11 = options[2]; Option12 = options[3];
@@ -104,7 +110,7 @@ QList<QRadioButton*> Form6::temperatureOptions() const {
     return {Option9, Option10, Option11, Option12, Option13, Option14, Option15};
 }
 
-QList<QLabel*> Form6::temperaturePictures() const {
+QList<ui::PaintedPicture*> Form6::temperaturePictures() const {
     return {Image2, Image3, Image4, Image5, Image6, Image7, Image8};
 }
 
@@ -123,7 +129,7 @@ void Form6::Form_Load() {
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
     // A click on a coefficient picture selects its option.
     if (event->type() == QEvent::MouseButtonRelease) {
-        const int i = temperaturePictures().indexOf(qobject_cast<QLabel*>(watched));
+        const int i = temperaturePictures().indexOf(qobject_cast<ui::PaintedPicture*>(watched));
         if (i >= 0 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             ui::press(temperatureOptions()[i]);
     }

@@ -2,6 +2,8 @@
 #include "codes/widgets/colour_band.h"
 #include "ui/form.h"
 
+namespace ui { class PaintedPicture; }
+
 // Resistor colour finder: paints the bands of a typed value in ohms for a
 // four-, five- or six-band resistor, with the chosen tolerance and
 // temperature coefficient.
@@ -21,7 +23,8 @@ public:
     QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5;   // tolerance
     QRadioButton *Option6, *Option7, *Option8;                       // band count
     QRadioButton *Option9, *Option10, *Option11, *Option12, *Option13, *Option14, *Option15;  // temperature
-    QLabel *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9;
+    ui::PaintedPicture *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8;
+    QLabel* Image9;
     ui::Label* Label1;
     QLineEdit* Text1;
     ui::ResistorPicture* Image1;
@@ -45,5 +48,5 @@ private:
     void paintValueBands(int bandCount);
     void hideAllBands();
     QList<QRadioButton*> temperatureOptions() const;
-    QList<QLabel*> temperaturePictures() const;
+    QList<ui::PaintedPicture*> temperaturePictures() const;
 };

@@ -8,13 +8,14 @@
 #include "ui/key_filters.h"
 #include "ui/menu_calculators.h"
 #include "ui/navigation.h"
+#include "ui/painted_picture.h"
 #include "ui/picture_box.h"
 #include "ui/registry.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <cmath>
+#include <functional>
 
 KORVALIS_REGISTER_FORM(Form25);
 
@@ -169,18 +170,14 @@ void capacitor(QPainter& p, QPointF a, QPointF b, const QString& name) {
 
 // Source, two-way switch "a"/"b", series resistor and the element under
 // test: the circuit drawings of the two direct-current tabs.
-QPixmap switchedCircuit(bool withCoil) {
-    QPixmap pm(220, 110);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    begin(p);
+void switchedCircuit(QPainter& p, bool withCoil) {
     const double top = 22, bottom = 98, left = 22, right = 196;
     // Battery on the left.
     p.drawLine(QPointF(left, top), QPointF(left, 52));
     p.drawLine(QPointF(left - 12, 52), QPointF(left + 12, 52));
     p.drawLine(QPointF(left - 6, 60), QPointF(left + 6, 60));
     p.drawLine(QPointF(left, 60), QPointF(left, bottom));
-    p.drawText(QRectF(left + 10, 48, 20, 16), QStringLiteral("V"));
+    p.drawText(QRectF(left + 16, 48, 20, 16), QStringLiteral("V"));  // clear of the long plate's end
     // Switch: the contact "a" leads to the source, "b" to the return line.
     const QPointF a(left + 48, top), b(left + 48, top + 24), pivot(left + 86, top);
     p.drawLine(QPointF(left, top), a);
@@ -199,14 +196,9 @@ QPixmap switchedCircuit(bool withCoil) {
     else
         capacitor(p, QPointF(right, top), QPointF(right, bottom), QStringLiteral("C"));
     p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
-    return pm;
 }
 
-QPixmap plateCapacitor() {
-    QPixmap pm(230, 150);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    begin(p);
+void plateCapacitor(QPainter& p) {
     // Side view: two plates of area S, the dielectric between them.
     const QRectF upper(40, 34, 140, 10), lower(40, 104, 140, 10);
     p.setBrush(QColor(225, 225, 160));
@@ -228,14 +220,9 @@ QPixmap plateCapacitor() {
         p.drawLine(QPointF(x + 4, y + dir), QPointF(x, y));
     }
     p.drawText(QRectF(x + 6, 66, 20, 16), QStringLiteral("d"));
-    return pm;
 }
 
-QPixmap strandedConductor() {
-    QPixmap pm(170, 110);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    begin(p);
+void strandedConductor(QPainter& p) {
     const QPointF c(60, 55);
     const double r = 14;
     p.drawEllipse(c, 3 * r + 4, 3 * r + 4);
@@ -250,13 +237,18 @@ QPixmap strandedConductor() {
     const QPointF s = c + QPointF(2 * r, 0);
     p.drawLine(s - QPointF(r, 0), QPointF(150, s.y()));
     p.drawText(QRectF(140, s.y() - 18, 20, 16), QStringLiteral("d"));
-    return pm;
 }
 
-QLabel* picture(ui::Form* f, const char* name, const QPixmap& pm, int left, int top, QWidget* parent) {
-    auto* l = f->add<QLabel>(name, left, top, ui::toTwips(pm.width()), ui::toTwips(pm.height()), parent);
-    l->setPixmap(pm);
-    return l;
+// A drawing of the given size in pixels, painted whenever it shows.
+ui::PaintedPicture* picture(ui::Form* f, const char* name, QSize size, std::function<void(QPainter&)> paint, int left,
+                            int top, QWidget* parent) {
+    auto* picture = f->add<ui::PaintedPicture>(name, left, top, ui::toTwips(size.width()),
+                                               ui::toTwips(size.height()), parent);
+    picture->setPainter([paint = std::move(paint)](QPainter& p, const QRect&) {
+        begin(p);
+        paint(p);
+    });
+    return picture;
 }
 
 } // namespace
@@ -359,7 +351,7 @@ void Form25::buildOptionTabs(int top) {
             button(tr.clear, QStringLiteral("Temizle"), bl, top + 240 + 660, 2400, kButtonHeight, page);
         optionTabs_.push_back(std::move(t));
     }
-    Image4 = picture(this, "Image4", strandedConductor(), kLeft + 900, top + 1380, SSTab1->page(12));
+    Image4 = picture(this, "Image4", QSize(170, 110), strandedConductor, kLeft + 900, top + 1380, SSTab1->page(12));
 
     // Pointers stay valid: the vector is complete.
     for (OptionTab& t : optionTabs_) {
@@ -406,7 +398,7 @@ void Form25::buildPlateTab(QWidget* page, int top) {
     Command17 = button("Command17", QStringLiteral("Temizle"), 5400, top + 240 + 660, 2400, kButtonHeight, page);
     connect(Command14, &QPushButton::clicked, this, &Form25::Command14_Click);
     connect(Command17, &QPushButton::clicked, this, &Form25::Command17_Click);
-    Image1 = picture(this, "Image1", plateCapacitor(), 8280, top + 120, page);
+    Image1 = picture(this, "Image1", QSize(230, 150), plateCapacitor, 8280, top + 120, page);
 }
 
 // The coil and the capacitor on a direct voltage: inputs on the left,
@@ -419,7 +411,7 @@ struct Form25::DcTab {
     int inputLabelWidth, outputLeft, outputLabelWidth, outputPitch, outputLabelHeight;
     bool coil;
     const char* image;
-    QLabel* Form25::*imageMember;
+    ui::PaintedPicture* Form25::*imageMember;
     const char* calculate;
     ui::CommandButton* Form25::*calculateMember;
     const char* clear;
@@ -433,7 +425,8 @@ void Form25::buildDcTab(QWidget* page, int top, const DcTab& d) {
     this->*d.headingMember = label(d.heading, QString::fromUtf8(d.headingText), side, top, 3300, 480, page);
     column(page, d.inputs, kLeft, top, kRowPitch, d.inputLabelWidth, 2100, 240, false);
     column(page, d.outputs, d.outputLeft, top, d.outputPitch, d.outputLabelWidth, 2700, d.outputLabelHeight, true);
-    this->*d.imageMember = picture(this, d.image, switchedCircuit(d.coil), side, top + 540, page);
+    this->*d.imageMember = picture(this, d.image, QSize(220, 110),
+                                   [coil = d.coil](QPainter& p) { switchedCircuit(p, coil); }, side, top + 540, page);
     auto* calculate = button(d.calculate, QStringLiteral("Hesapla"), side, top + 2280, 1560, kButtonHeight, page);
     auto* clear = button(d.clear, QStringLiteral("Temizle"), side + 1680, top + 2280, 1560, kButtonHeight, page);
     connect(calculate, &QPushButton::clicked, this, d.onCalculate);

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace korvalis::auxiliary { struct OptionRow; struct BoxLook; }
+namespace ui { class PaintedPicture; }
 
 // Auxiliary calculations: thirteen small electrical calculators on the tabs
 // of SSTab1, five one-value calculators in the "Ek Hesaplamalar" menu and
@@ -44,23 +45,25 @@ public:
     QLineEdit *Text27, *Text28, *Text29;
     QComboBox* Combo1;
     ui::CommandButton *Command14, *Command17;
-    QLabel* Image1;
+    ui::PaintedPicture* Image1;
 
     // Tab 10: coil on a direct voltage.
     ui::Label *Label31, *Label32, *Label33, *Label34, *Label35, *Label36, *Label37, *Label38, *Label67, *Label68,
         *Label70, *Label71, *Label72, *Label73;
     QLineEdit *Text30, *Text31, *Text32, *Text33, *Text34, *Text35, *Text36;
     ui::CommandButton *Command18, *Command19;
-    QLabel *Image2, *Image5;
+    ui::PaintedPicture* Image2;
+    QLabel* Image5;
 
     // Tab 11: capacitor on a direct voltage.
     ui::Label *Label39, *Label40, *Label41, *Label42, *Label43, *Label44, *Label45, *Label46, *Label47, *Label48,
         *Label69, *Label74, *Label75, *Label78, *Label79, *Label80, *Label81, *Label82;
     QLineEdit *Text37, *Text38, *Text39, *Text40, *Text41, *Text42, *Text43, *Text44, *Text45;
     ui::CommandButton *Command20, *Command21;
-    QLabel *Image3, *Image6;
+    ui::PaintedPicture* Image3;
+    QLabel* Image6;
 
-    QLabel* Image4;
+    ui::PaintedPicture* Image4;
 
     QMenu *asaddfsfds, *qwrfdsf, *pekjöıd;
     QAction *mn_direnc, *mn_kondansator, *mn_bobin, *mn_akım, *mn_gerilim, *mn_uzunluk, *mn_alan, *mn_BoİletTer,

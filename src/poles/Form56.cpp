@@ -12,7 +12,10 @@
 #include "ui/registry.h"
 #include "ui/trig_boxes.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 
 KORVALIS_REGISTER_FORM(Form56);
 
@@ -21,12 +24,54 @@ namespace conductors = korvalis::conductors;
 
 namespace {
 
-// The colour of each line's ray, which is also the text colour of its
-// conductor list (line 1 keeps the default text colour and draws in black).
+// The colour of each line's ray, which its conductor list shows as a mark.
 const QColor kLineColours[6] = {QColor(0, 0, 0),   QColor(127, 63, 0), QColor(255, 0, 0),
                                 QColor(0, 0, 255), QColor(0, 255, 0),  QColor(205, 173, 0)};
 
 constexpr float kCentre = 1500;  // half the drawing's outer size, twips
+
+// The line's colour on its list's drop-down button, where it takes no
+// room from the conductor's name: the diagram's green and dark yellow
+// cannot be read as text on white, so the name stays in the list's dark
+// text colour. The arrow is drawn in black or white, whichever reads on it.
+class LineColourButton : public QWidget {
+public:
+    LineColourButton(QComboBox* list, const QColor& colour) : QWidget(list), colour_(colour) {
+        setObjectName(list->objectName() + QStringLiteral("_colour"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        list->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::StyleChange)
+            place();
+        return QWidget::eventFilter(watched, e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(colour_);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(qGray(colour_.rgb()) > 110 ? Qt::black : Qt::white);
+        const QPointF c = QRectF(rect()).center();
+        p.drawPolygon(QPolygonF({c + QPointF(-3.5, -2), c + QPointF(3.5, -2), c + QPointF(0, 2.5)}));
+    }
+
+private:
+    void place() {
+        auto* list = static_cast<QComboBox*>(parentWidget());
+        QStyleOptionComboBox opt;
+        opt.initFrom(list);
+        const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, list);
+        setGeometry(arrow.adjusted(1, 3, -3, -3));
+    }
+
+    QColor colour_;
+};
 
 }  // namespace
 
@@ -80,6 +125,7 @@ Form56::Form56() : ui::Form(QStringLiteral("Form56"), QStringLiteral("Direk Hesa
                                           3525, labelTops[k], 1500, 420);
         *conductorCombos[k] = combo(list.constData(), 5040, rowTops[k], 2535, 405);
         (*conductorCombos[k])->setFont(listFont);
+        new LineColourButton(*conductorCombos[k], kLineColours[k]);
     }
 
     Command1 = button("Command1", QStringLiteral("HESAPLA"), 120, 5400, 7455, 615);
@@ -155,12 +201,6 @@ void Form56::Form_Load() {
         conductorLists()[size_t(k)]->setToolTip(QString::fromUtf8(tips[k]));
     Command4->setEnabled(false);
     Command5->setEnabled(false);
-    for (int k = 1; k < 6; ++k) {
-        QPalette p = conductorLists()[size_t(k)]->palette();
-        p.setColor(QPalette::Text, kLineColours[k]);
-        p.setColor(QPalette::ButtonText, kLineColours[k]);
-        conductorLists()[size_t(k)]->setPalette(p);
-    }
 }
 
 int Form56::lineCount() const {
@@ -252,23 +292,24 @@ void Form56::drawRays(int lines) {
 void Form56::drawRings() {
     for (int r : poles::PoleMarkerRadii())
         Picture1->circle(int(kCentre), int(kCentre), r, Qt::black, false, 2);
-    Picture1->setCurrentX(0);
-    Picture1->setCurrentY(1500);
-    Picture1->print(ui::q(poles::PrintedNumber(0)));
+    printAngleLabel(0, ui::q(poles::PrintedNumber(0)));
 }
 
-// Each label stands beside its ray, measured in the drawing's own font.
-void Form56::printAngleLabels(int lines) {
+// A label stands beyond the end of its ray, measured in the drawing's own font.
+void Form56::printAngleLabel(double angle, const QString& text) {
     const QFontMetrics metrics(Picture1->font());
-    const double width = ui::toTwips(Picture1->width()), height = ui::toTwips(Picture1->height());
+    const poles::Point corner = poles::AngleLabelCorner(
+        angle, ui::toTwips(metrics.horizontalAdvance(text)), ui::toTwips(metrics.height()),
+        ui::toTwips(Picture1->width()), ui::toTwips(Picture1->height()), kCentre, kCentre);
+    Picture1->setCurrentX(corner.x);
+    Picture1->setCurrentY(corner.y);
+    Picture1->print(text);
+}
+
+void Form56::printAngleLabels(int lines) {
     for (int k = 2; k <= lines; ++k) {
         const QString text = angleLists()[size_t(k - 2)]->currentText();
-        const poles::Point corner =
-            poles::AngleLabelCorner(ui::Num(text), ui::toTwips(metrics.horizontalAdvance(text)),
-                                    ui::toTwips(metrics.height()), width, height, kCentre, kCentre);
-        Picture1->setCurrentX(corner.x);
-        Picture1->setCurrentY(corner.y);
-        Picture1->print(text);
+        printAngleLabel(ui::Num(text), text);
     }
 }
 

@@ -67,6 +67,7 @@ private:
     void fillConductorLists(bool common);
     void drawRays(int lines);
     void drawRings();
+    void printAngleLabel(double angle, const QString& text);
     void printAngleLabels(int lines);
     void chooseStandardForces();
     void startDesignations();

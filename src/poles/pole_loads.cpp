@@ -174,7 +174,7 @@ std::optional<std::string> SteelDesignation(LineType type, std::optional<double>
     return inBands(type == LineType::LowVoltage ? lowVoltage : common, *force);
 }
 
-Segment ReferenceRay(float cx, float cy) { return {cx, cy, cx - 2000, cy}; }
+Segment ReferenceRay(float cx, float cy) { return LineRay(0, cx, cy); }
 
 namespace {
 
@@ -191,7 +191,7 @@ Direction Towards(double degrees) {
 
 Segment LineRay(double a, float cx, float cy) {
     const Direction u = Towards(a);
-    return Segment{cx, cy, float(cx + 2000 * u.x), float(cy + 2000 * u.y)};
+    return Segment{cx, cy, float(cx + kRayLength * u.x), float(cy + kRayLength * u.y)};
 }
 
 const std::vector<int>& PoleMarkerRadii() {
@@ -200,26 +200,14 @@ const std::vector<int>& PoleMarkerRadii() {
 }
 
 Point AngleLabelCorner(double a, double w, double h, double width, double height, float cx, float cy) {
-    constexpr double kReach = 1150;  // the label's centre from the pole, along the ray
-    constexpr double kGap = 60;      // between the ray (2 pixels wide) and the label
-    constexpr double kEdge = 15;     // kept free at the drawing's edge
+    constexpr double kGap = 60;   // between the end of a ray (2 pixels wide) and the label
+    constexpr double kEdge = 15;  // kept free at the drawing's edge
     const Direction u = Towards(a);
-    const Direction n = Towards(a < 180 ? a + 90 : a - 90);
-    // Far enough across the ray that no corner of the box reaches it.
-    const double across = w / 2 * std::fabs(n.x) + h / 2 * std::fabs(n.y) + kGap;
-    const double baseX = cx + across * n.x, baseY = cy + across * n.y;
-    // The largest distance along the ray at which the box stays inside.
-    double r = kReach;
-    auto limit = [&r](double base, double along, double half, double size) {
-        if (along > 1e-9)
-            r = std::min(r, (size - kEdge - half - base) / along);
-        else if (along < -1e-9)
-            r = std::min(r, (base - kEdge - half) / -along);
-    };
-    limit(baseX, u.x, w / 2, width);
-    limit(baseY, u.y, h / 2, height);
-    r = std::max(r, 0.0);
-    return {baseX + r * u.x - w / 2, baseY + r * u.y - h / 2};
+    // The box's centre on the ray's line, as far out as puts its nearest
+    // side kGap beyond the circle the rays end on: no ray reaches into it.
+    const double reach = kRayLength + kGap + w / 2 * std::fabs(u.x) + h / 2 * std::fabs(u.y);
+    const double x = cx + reach * u.x - w / 2, y = cy + reach * u.y - h / 2;
+    return {std::max(kEdge, std::min(x, width - kEdge - w)), std::max(kEdge, std::min(y, height - kEdge - h))};
 }
 
 std::string PrintedNumber(double x) {

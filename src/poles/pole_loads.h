@@ -54,21 +54,21 @@ std::optional<std::string> SteelDesignation(LineType type, std::optional<double>
 
 // Diagram geometry, in twips from the drawing's top-left corner. Line k
 // points at its angle counted clockwise on the screen from line 1, which
-// points to the left.
+// points to the left. Every ray is kRayLength long from the centre, so
+// that with the centre in the middle of the 3000-twip drawing all rays end
+// inside it, leaving room for their labels beyond their ends.
+constexpr double kRayLength = 1050;
 struct Segment {
     float x1, y1, x2, y2;
 };
 Segment ReferenceRay(float cx, float cy);
-// From the centre, at the line's true angle, 2000 twips long: past the
-// edge of the drawing, which clips it.
 Segment LineRay(double angle, float cx, float cy);
 // The radii of the rings that mark the pole, in drawing order.
 const std::vector<int>& PoleMarkerRadii();
-// The top-left corner of line k's angle label, a box of labelWidth x
-// labelHeight: beside its ray on the side away from line 1 (the clockwise
-// side below 180 degrees, the other one from 180 on), a gap clear of it,
-// 1150 twips out from the centre or less where the drawing (width x height)
-// would cut the box.
+// The top-left corner of the angle label of the line at `angle` (0 for
+// line 1), a box of labelWidth x labelHeight: on the line of its ray, just
+// beyond the circle all rays end on, so that no ray runs through a label;
+// moved in where the drawing (width x height) would cut the box.
 struct Point {
     double x, y;
 };

@@ -31,7 +31,7 @@ struct FactorPanel {
     int height, width;
 };
 const FactorPanel kFactorPanels[] = {
-    {"Frame1", 3345, 8955}, {"Frame2", 1845, 4470}, {"Frame3", 1845, 3990}, {"Frame4", 1845, 3870}};
+    {"Frame1", 3345, 8955}, {"Frame2", 1845, 4470}, {"Frame3", 1845, 3990}, {"Frame4", 1845, 4590}};
 
 // Rows of a tab: a caption on the left, the box or list, a unit after it.
 constexpr int kCaptionLeft = 240, kCaptionWidth = 4680, kBoxLeft = 5040, kBoxWidth = 2295, kUnitLeft = 7440;

@@ -38,6 +38,8 @@ std::vector<int> stepColumns(int first, int step, size_t n) {
 } // namespace
 
 Form35::Form35() : ui::Form(QStringLiteral("Form35"), QStringLiteral("Görünteleme Ekranı"), 8865, 2985) {
+    // Its openers size it to the panel they show, which a picture fills.
+    setNothingHiddenBelow();
     buildFactorTables();
     buildFusePanel();
     buildPictures();
@@ -135,8 +137,10 @@ void Form35::buildFactorTables() {
          stepColumns(840, 480, 7), 460, &Label3, "Label3", "Güç faktörü", &Label4, "Label4"},
         {&Frame3, "Frame3", "Ortam Sıcaklığı Faktörü Tablosu", 3825, viewer::AmbientTemperatureFactorTable(),
          stepColumns(840, 480, 6), 460, &Label5, "Label5", "Ortam sıcaklığı( °C )", &Label6, "Label6"},
-        {&Frame4, "Frame4", "Yükseklik (Rakım) Faktörü Tablosu", 3705, viewer::AltitudeFactorTable(),
-         {840, 1400, 1950, 2500, 3060}, 540, &Label8, "Label8", "Yükseklik( m )", &Label7, "Label7"},
+        // Its headings ("<1000") are the widest of the one-row tables: its
+        // cells are wide enough to show them in the others' size.
+        {&Frame4, "Frame4", "Yükseklik (Rakım) Faktörü Tablosu", 4420, viewer::AltitudeFactorTable(),
+         stepColumns(840, 700, 5), 660, &Label8, "Label8", "Yükseklik( m )", &Label7, "Label7"},
     };
     for (const OneRow& t : rows) {
         QGroupBox* f = *t.frame = frame(t.name, QString::fromUtf8(t.caption), 50, 50, t.width, 1335);
@@ -230,6 +234,12 @@ void Form35::buildPictures() {
     Image3->setTable(viewer::SurfaceReflectancePicture());
     Image4 = add<power::TablePicture>("Image4", 0, 0, 6645, 4830);
     Image4->setTable(viewer::SoilThermalResistivityPicture());
+}
+
+void Form35::resizeEvent(QResizeEvent* e) {
+    ui::Form::resizeEvent(e);
+    for (power::TablePicture* img : {Image1, Image2, Image3, Image4})
+        img->setGeometry(client()->rect());
 }
 
 void Form35::Command1_Click() { ui::CloseCompanion(this); }

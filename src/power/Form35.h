@@ -41,6 +41,10 @@ public:
     void Cell_Click(QLineEdit* cell, const QString& target);  // a value cell picked
     void Image_Click();              // any of the four pictures
 
+protected:
+    // The pictures fill the area the opener's size leaves, their frame in sight.
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void buildFactorTables();
     void buildFusePanel();

@@ -112,8 +112,9 @@ void paintLamination(QPainter& p, const QRect& r) {
     dimension(p, QPointF(o.x() + W - unit, o.y() + unit * 0.5), QPointF(o.x() + W, o.y() + unit * 0.5),
               QStringLiteral("a/2"), QPointF(o.x() + W - unit + 2, o.y() + unit * 0.5 + 12));
     const double yokeX = o.x() + unit * 1.75;
+    // Its name clear of the arrow heads, which reach 3 pixels to the side.
     dimension(p, QPointF(yokeX, o.y()), QPointF(yokeX, o.y() + unit), QStringLiteral("a/2"),
-              QPointF(yokeX + 3, o.y() + unit * 0.7));
+              QPointF(yokeX + 5, o.y() + unit * 0.7));
     const double wx = o.x() + unit * 1.3;
     dimension(p, QPointF(wx, o.y() + unit), QPointF(wx, o.y() + H - unit), QStringLiteral("H"),
               QPointF(wx + 4, o.y() + H / 2));

@@ -36,9 +36,15 @@ void arrow(QPainter& p, QPointF a, QPointF b) {
     }
 }
 
-void leader(QPainter& p, QPointF at, QPointF text, const QString& caption) {
+// A name led by a line to what it names. On a coloured ground the name
+// stands on a light patch of its own.
+enum class Ground { Light, Coloured };
+void leader(QPainter& p, QPointF at, QPointF text, const QString& caption, Ground ground = Ground::Light) {
     const QPointF baseline = text + QPointF(2, 4);
-    p.drawText(baseline, caption);
+    if (ground == Ground::Coloured)
+        ui::drawLabelOnPatch(p, baseline, caption);
+    else
+        p.drawText(baseline, caption);
     // The line stops a little short of the caption's letters.
     const QFontMetricsF fm(p.font());
     const QRectF letters = fm.tightBoundingRect(caption).translated(baseline).adjusted(-2, -2, 2, 2);
@@ -165,7 +171,8 @@ void paintDam(QPainter& p, const QRect& r) {
     p.setPen(Qt::black);
     p.drawText(QPointF(r.left() + 6, water + 30), QStringLiteral("Rezervuar"));
     leader(p, QPointF(damX + 14, top + 10), QPointF(damX + 60, r.top() + 14), QStringLiteral("Baraj"));
-    leader(p, QPointF(damX + 45, ground - 30), QPointF(damX + 10, ground + 12), QStringLiteral("Cebri Boru"));
+    leader(p, QPointF(damX + 45, ground - 30), QPointF(damX + 10, ground + 12), QStringLiteral("Cebri Boru"),
+           Ground::Coloured);
     leader(p, QPointF(house.left() + 6, house.top()), QPointF(house.left() - 20, house.top() - 62),
            QStringLiteral("Santral"));
     leader(p, QPointF(turbine.x() + 18, ground - 44), QPointF(house.left() + 14, house.top() - 42),
@@ -178,7 +185,8 @@ void paintDam(QPainter& p, const QRect& r) {
     const double hx = damX - 12;
     arrow(p, QPointF(hx, water), QPointF(hx, turbine.y()));
     const QString head = QStringLiteral("H (Düşü)");
-    p.drawText(QPointF(hx - 4 - p.fontMetrics().horizontalAdvance(head), (water + turbine.y()) / 2 + 14), head);
+    ui::drawLabelOnPatch(p, QPointF(hx - 6 - p.fontMetrics().horizontalAdvance(head), (water + turbine.y()) / 2 + 14),
+                         head);
 }
 
 } // namespace

@@ -107,9 +107,9 @@ Form50::Form50() : ui::Form(QStringLiteral("Form50"), QStringLiteral("Enerji Nak
     label("Label41", QStringLiteral("kV"), 2580, 2070, 600, 255, Frame7);
     Command5 = button("Command5", kHesapla, 120, 2460, 3360, 435, Frame7);
     Text21 = row("Label42", QStringLiteral("K Katsayısı"), "Text21", 3000, Frame7);
-    Image4 = protection::addUnitPicture(this, "Image4", QStringLiteral("×10⁻⁴"), 2580, 3270, 900, 315, Frame7);
+    Image4 = protection::addUnitPicture(this, "Image4", QStringLiteral("×10^-4"), 2580, 3270, 900, 315, Frame7);
     Text22 = row("Label43", QStringLiteral("C Katsayısı"), "Text22", 3660, Frame7);
-    Image5 = protection::addUnitPicture(this, "Image5", QStringLiteral("×10⁻⁶"), 2580, 3930, 900, 315, Frame7);
+    Image5 = protection::addUnitPicture(this, "Image5", QStringLiteral("×10^-6"), 2580, 3930, 900, 315, Frame7);
 
     Command4 = button("Command4", QStringLiteral("Hepsini Temizle"), 120, 6360, 3600, 495);
     Command6 = button("Command6", QStringLiteral("Ana Menüye Dön"), 11280, 6360, 3600, 495);

@@ -7,8 +7,28 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// Moves a window that stands partly off its screen back inside it, the
+// top-left corner first where the window is larger than the screen.
+void keepInsideScreen(QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    QPoint to = frame.topLeft();
+    to.setX(std::max(avail.left(), std::min(to.x(), avail.right() + 1 - frame.width())));
+    to.setY(std::max(avail.top(), std::min(to.y(), avail.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft())
+        w->move(w->pos() + (to - frame.topLeft()));
+}
+
+} // namespace
 
 QFont arialFont(double points, bool bold) {
     QFont f(QStringLiteral("Arial"));
@@ -154,9 +174,15 @@ void Form::applyOuterHeight() {
     frameExtra_ = frameGeometry().height() - geometry().height();
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
     const int inside = std::max(0, tw(outerHeightTwips_) - frameExtra_ - menu);
-    emptyBelow_ = std::min(inside, std::max(0, tw(kDesignFrameTwips) - frameExtra_));
+    emptyBelow_ = nothingHiddenBelow_ ? 0 : std::min(inside, std::max(0, tw(kDesignFrameTwips) - frameExtra_));
     clientSize_.setHeight(inside - emptyBelow_);
     updateFixedSize();
+}
+
+void Form::setNothingHiddenBelow() {
+    nothingHiddenBelow_ = true;
+    if (outerHeightTwips_ >= 0)
+        applyOuterHeight();
 }
 
 void Form::setOuterWidthTwips(int widthTwips) {
@@ -189,7 +215,12 @@ void Form::setDefaultButton(QPushButton* b) { default_ = b; }
 void Form::setCancelButton(QPushButton* b) { cancel_ = b; }
 
 void Form::showWindow() {
+    // Still open, perhaps given a new size by its opener: kept inside the
+    // screen as a window shown again is.
+    const bool open = isVisible();
     show();
+    if (open)
+        keepInsideScreen(this);
     raise();
     activateWindow();
 }
@@ -238,6 +269,10 @@ void Form::showEvent(QShowEvent* e) {
     if (!placed_) {
         placed_ = true;
         placeOnFirstShow();
+    } else {
+        // Shown again where the user left it, as far as the screen allows:
+        // an opener may have made it larger meanwhile.
+        keepInsideScreen(this);
     }
     QWidget::showEvent(e);
     followFrame();

@@ -67,6 +67,10 @@ public:
     // leave, and the rest of the window stays empty, so what the height is
     // meant to hide under the bottom edge does not show.
     void setOuterHeightTwips(int heightTwips);
+    // For a window whose outer height hides nothing under its bottom edge (a
+    // viewer whose panel fills it): its inner area takes the whole height
+    // also where the frame is thinner, and no strip stays empty below it.
+    void setNothingHiddenBelow();
     // The frame height the layouts count on: caption bar and borders.
     static constexpr int kDesignFrameTwips = 450;
     // Width of the whole window (frame included) in twips, followed like the
@@ -123,6 +127,7 @@ private:
     int outerHeightTwips_ = -1;  // -1: the inner size was given
     int frameExtra_ = 0;         // the frame's height when the outer height was applied
     int emptyBelow_ = 0;         // pixels under the inner area: the caption bar no frame drew
+    bool nothingHiddenBelow_ = false;
     int outerWidthTwips_ = -1;   // -1: the inner width was given
     int frameExtraWidth_ = 0;    // the frame's width when the outer width was applied
 };

@@ -73,7 +73,8 @@ void lagPhasors(QPainter& g, const QRect& r) {
     g.drawLine(i, QPointF(i.x(), o.y()));
     g.setPen(Qt::black);
     g.setBrush(Qt::NoBrush);
-    g.drawText(QRectF(u.x() - 6, o.y() - 12, 14, 12), Qt::AlignCenter, QStringLiteral("U"));
+    // Beyond the voltage's arrowhead, on its line, clear of the head.
+    g.drawText(QRectF(u.x() + 2, o.y() - 6, 14, 12), Qt::AlignCenter, QStringLiteral("U"));
     g.drawText(QRectF(i.x() + 2, i.y() - 8, 12, 12), Qt::AlignCenter, QStringLiteral("I"));
     // φ between the current and the voltage, which it lags.
     ui::drawAngleMark(g, o, -std::atan2(i.y() - o.y(), i.x() - o.x()) * 180 / M_PI, 0, QStringLiteral("φ"));

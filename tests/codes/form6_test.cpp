@@ -1,10 +1,14 @@
 // The colour finder, driven through its options, its value box and the
 // openers of the main menu.
 #include "codes/Form6.h"
+#include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
 #include "ui/colors.h"
+#include "ui/painted_picture.h"
 #include "ui/registry.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -186,17 +190,58 @@ TEST(Form6, SwitchingBandCountEmptiesAndForcesFivePercent)
     EXPECT_EQ(bands(f)[5], RED) << "the temperature colour survives a mode change";
 }
 
+// Clicked on the screen, where the window finds the picture under the pointer.
+void clickOnScreen(QWidget* w) {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+}
+
 TEST(Form6, CoefficientPicturesSelectTheirOption)
 {
     auto* f = ui::form<Form6>();
     ui::press(f->Option8);
     f->showWindow();
-    QTest::mouseClick(f->Image5, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    clickOnScreen(f->Image5);
     EXPECT_TRUE(f->Option12->isChecked());
     EXPECT_EQ(fill(f->Shape6), YELLOW);
-    QTest::mouseClick(f->Image8, Qt::LeftButton);
+    clickOnScreen(f->Image8);
     EXPECT_TRUE(f->Option15->isChecked());
     EXPECT_EQ(fill(f->Shape6), WHITE);
+}
+
+// Each coefficient reads its power of ten, the exponent raised in digits
+// large enough to read, stands whole in its picture and starts as far from
+// its option's circle as an option's own caption would.
+TEST(Form6, CoefficientsShowTheirPowerOfTenClearOfTheCircle)
+{
+    auto* f = ui::form<Form6>();
+    const QList<QRadioButton*> options = {f->Option9,  f->Option10, f->Option11, f->Option12,
+                                          f->Option13, f->Option14, f->Option15};
+    const QList<QWidget*> pictures = {f->Image2, f->Image3, f->Image4, f->Image5, f->Image6, f->Image7, f->Image8};
+    const char* values[] = {"100", "50", "15", "25", "10", "5", "1"};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(values[i]);
+        const testing_support::Drawing d = testing_support::recordDrawing(pictures[i]);
+        QStringList drawn;
+        for (const auto& t : d.texts)
+            drawn << t.text;
+        EXPECT_EQ(drawn, (QStringList{QStringLiteral("±%1×10").arg(QLatin1String(values[i])), QStringLiteral("−6"),
+                                      QStringLiteral("/K (%1 ppm)").arg(QLatin1String(values[i]))}));
+        if (d.texts.size() != 3)
+            continue;
+        EXPECT_GE(d.texts[1].ink.height(), 6);
+        EXPECT_LT(d.texts[1].ink.bottom(), d.texts[0].ink.bottom() - 3);
+        for (const auto& t : d.texts)
+            EXPECT_TRUE(QRectF(pictures[i]->rect()).contains(t.ink)) << t.text.toStdString();
+        QStyleOptionButton opt;
+        opt.initFrom(options[i]);
+        const QRect circle = options[i]->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, options[i]);
+        const int circleRight = options[i]->mapTo(f->Frame3, circle.topRight()).x();
+        const double textLeft = pictures[i]->mapTo(f->Frame3, QPoint()).x() + d.texts[0].ink.left();
+        // As far from the circle as an option's own caption stands.
+        EXPECT_GE(textLeft - circleRight,
+                  options[i]->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, options[i]));
+    }
 }
 
 TEST(Form6, EscapeClearsAndKeepsTheOptions)

@@ -65,7 +65,6 @@ TEST(Form56, OpensWithOneLowVoltageLineAndNothingCalculated) {
     EXPECT_FALSE(f->Timer4->isTicking());
     EXPECT_FALSE(f->Timer5->isTicking());
     EXPECT_EQ(f->Combo11->toolTip(), QStringLiteral("Altıncı İletkeni Seçiniz"));
-    EXPECT_EQ(f->Combo8->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(f->defaultButton(), f->Command1);
     EXPECT_EQ(f->cancelButton(), f->Command2);
     EXPECT_EQ(f->Picture1->geometry(), ui::twipsRect(4560, 6360, 3000, 3000));
@@ -265,6 +264,31 @@ TEST(Form56, NoStalePoleNameForAForceNoStandardPoleCarries) {
     EXPECT_TRUE(f->Command5->isEnabled());
 }
 
+// Each conductor list reads in the lists' dark text colour and shows its
+// line's colour, the colour of its ray on the diagram, as a mark beside the
+// text, also after the line type fills the lists anew.
+TEST(Form56, ConductorListsMarkTheirLinesColourBesideDarkText) {
+    Form56* f = window();
+    const QColor colours[] = {QColor(0, 0, 0),   QColor(127, 63, 0), QColor(255, 0, 0),
+                              QColor(0, 0, 255), QColor(0, 255, 0),  QColor(205, 173, 0)};
+    for (QRadioButton* type : {f->Option7, f->Option8}) {
+        ui::press(type);
+        ui::press(f->Option6);
+        for (int k = 0; k < 6; ++k) {
+            SCOPED_TRACE(k + 1);
+            QComboBox* list = f->conductorLists()[size_t(k)];
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+                EXPECT_EQ(list->palette().color(role), f->Combo1->palette().color(role));
+            const QImage shown = list->grab().toImage();
+            int marked = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    marked += shown.pixelColor(x, y) == colours[k];
+            EXPECT_GE(marked, 60);
+        }
+    }
+}
+
 TEST(Form56, SixLinesDrawEveryRayRingAndLabel) {
     Form56* f = window();
     ui::press(f->Option6);
@@ -274,46 +298,50 @@ TEST(Form56, SixLinesDrawEveryRayRingAndLabel) {
     img.fill(Qt::white);
     f->Picture1->render(&img);
     // Line 2 points up in brown, line 3 right in red.
-    EXPECT_EQ(img.pixelColor(100, 20), QColor(127, 63, 0));
-    EXPECT_EQ(img.pixelColor(180, 100), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(100, 40), QColor(127, 63, 0));
+    EXPECT_EQ(img.pixelColor(160, 100), QColor(255, 0, 0));
 }
 
 // In the drawing list: every ray points at its line's angle (clockwise on
-// the screen from line 1, to the left), and every label stands whole inside
-// the drawing, clear of its own ray and of line 1's.
-TEST(Form56, DiagramRaysAtTheirAnglesAndLabelsBesideThem) {
+// the screen from line 1, to the left) and ends inside the drawing, and
+// every label, line 1's "0" too, stands whole inside the drawing beyond the
+// end of every ray.
+TEST(Form56, DiagramRaysAtTheirAnglesAndLabelsBeyondTheirEnds) {
     Form56* f = window();
     ui::press(f->Option6);
     const int angleSets[][5] = {{90, 180, 270, 300, 330}, {30, 45, 60, 120, 359}, {1, 135, 181, 225, 360}};
     const QFontMetrics metrics(f->Picture1->font());
     const QRectF inside(f->Picture1->rect());
+    const QPointF centre = inside.center();
     for (const auto& angles : angleSets) {
         for (int k = 0; k < 5; ++k)
             f->angleLists()[size_t(k)]->setCurrentIndex(angles[k] - 1);
         ui::press(f->Command1);
         const auto& shapes = f->Picture1->shapes();
         ASSERT_EQ(shapes.size(), 6u + 10 + 1 + 5);
-        for (int k = 0; k < 5; ++k) {
-            SCOPED_TRACE(angles[k]);
-            const auto& ray = shapes[size_t(1 + k)];
+        double longest = 0;
+        for (int k = 0; k < 6; ++k) {
+            const auto& ray = shapes[size_t(k)];
             ASSERT_EQ(ray.kind, ui::PictureBox::Shape::Line);
             const QPointF from = ray.points[0], to = ray.points[1];
-            const double dx = to.x() - from.x(), dy = to.y() - from.y(), len = std::hypot(dx, dy);
-            const double drawn = std::atan2(-dy, -dx) * 180 / M_PI;
-            EXPECT_NEAR(std::remainder(drawn - angles[k], 360.0), 0, 0.5);
-            const auto& label = shapes[size_t(17 + k)];
-            ASSERT_EQ(label.kind, ui::PictureBox::Shape::Text);
-            EXPECT_EQ(label.text, f->angleLists()[size_t(k)]->currentText());
-            const QRectF box(label.points[0], QSizeF(metrics.horizontalAdvance(label.text), metrics.height()));
-            EXPECT_TRUE(inside.contains(box));
-            double nearest = 1e9, farthest = -1e9;
-            for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
-                const double across = (dx * (c.y() - from.y()) - dy * (c.x() - from.x())) / len;
-                nearest = std::min(nearest, across);
-                farthest = std::max(farthest, across);
+            EXPECT_TRUE(inside.contains(to)) << k;
+            longest = std::max(longest, std::hypot(to.x() - centre.x(), to.y() - centre.y()));
+            if (k > 0) {
+                const double drawn = std::atan2(from.y() - to.y(), from.x() - to.x()) * 180 / M_PI;
+                EXPECT_NEAR(std::remainder(drawn - angles[k - 1], 360.0), 0, 0.5) << angles[k - 1];
             }
-            EXPECT_TRUE(nearest > 1 || farthest < -1) << nearest << " .. " << farthest;
-            EXPECT_FALSE(box.top() <= 101 && box.bottom() >= 99 && box.left() <= 100);
+        }
+        for (int k = 0; k < 6; ++k) {
+            const auto& label = shapes[size_t(16 + k)];
+            ASSERT_EQ(label.kind, ui::PictureBox::Shape::Text);
+            const QString expected = k == 0 ? QStringLiteral(" 0") : f->angleLists()[size_t(k - 1)]->currentText();
+            EXPECT_EQ(label.text, expected);
+            const QRectF box(label.points[0], QSizeF(metrics.horizontalAdvance(label.text), metrics.height()));
+            EXPECT_TRUE(inside.contains(box)) << expected.toStdString();
+            const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
+                                  std::clamp(centre.y(), box.top(), box.bottom()));
+            EXPECT_GT(std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()), longest + 1)
+                << expected.toStdString();
         }
     }
 }

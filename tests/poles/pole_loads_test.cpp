@@ -148,12 +148,13 @@ struct RayCase {
     float x, y;  // the end away from the centre
 };
 
-// Clockwise on the screen from line 1, which points left: 90 is up, 180 right.
+// Clockwise on the screen from line 1, which points left: 90 is up, 180
+// right; every ray ends 1050 twips from the centre, inside the drawing.
 TEST(Diagram, RaysPointAtTheirTrueAngle) {
-    const RayCase cases[] = {{30, -232.05f, 500.0f},  {45, 85.79f, 85.79f},    {90, 1500, -500},
-                             {135, 2914.21f, 85.79f}, {180, 3500, 1500},      {270, 1500, 3500},
-                             {300, 500, 3232.05f},    {330, -232.05f, 2500.0f}, {1, -499.695f, 1465.095f},
-                             {360, -500, 1500}};
+    const RayCase cases[] = {{30, 590.67f, 975.0f},   {45, 757.54f, 757.54f},   {90, 1500, 450},
+                             {135, 2242.46f, 757.54f}, {180, 2550, 1500},       {270, 1500, 2550},
+                             {300, 975, 2409.33f},    {330, 590.67f, 2025.0f}, {1, 450.16f, 1481.675f},
+                             {360, 450, 1500}};
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.angle);
         const Segment ray = LineRay(c.angle, 1500, 1500);
@@ -163,35 +164,31 @@ TEST(Diagram, RaysPointAtTheirTrueAngle) {
         EXPECT_NEAR(ray.y2, c.y, 0.01);
     }
     const Segment ref = ReferenceRay(1500, 1500);
-    EXPECT_EQ(ref.x2, -500);
+    EXPECT_EQ(ref.x2, 450);
     EXPECT_EQ(ref.y2, 1500);
 }
 
-// Every label, of any of these sizes and at every angle of the lists, stands
-// whole inside the drawing and clear of its own ray and of line 1's.
-TEST(Diagram, LabelsStandBesideTheirRays) {
+// Every label of one to three digits, at every angle of the lists and at 0
+// (line 1), stands whole inside the drawing and beyond the circle every ray
+// ends on (a ray is 2 pixels wide), so that no ray of any line runs through
+// it, and on the line of its own ray.
+TEST(Diagram, LabelsStandBeyondTheEndsOfTheRays) {
     struct Size { double w, h; };
-    const Size sizes[] = {{150, 195}, {300, 195}, {450, 300}};
+    const Size sizes[] = {{150, 195}, {300, 195}, {330, 225}};
     for (const Size& size : sizes) {
-        for (int a = 1; a <= 360; ++a) {
+        for (int a = 0; a <= 360; ++a) {
             SCOPED_TRACE(std::to_string(a) + " / " + std::to_string(size.w));
             const Point p = AngleLabelCorner(a, size.w, size.h, 3000, 3000, 1500, 1500);
             EXPECT_GE(p.x, 0);
             EXPECT_GE(p.y, 0);
             EXPECT_LE(p.x + size.w, 3000);
             EXPECT_LE(p.y + size.h, 3000);
+            const double nearX = std::clamp(1500.0, p.x, p.x + size.w), nearY = std::clamp(1500.0, p.y, p.y + size.h);
+            EXPECT_GT(std::hypot(nearX - 1500, nearY - 1500), kRayLength + 15);
             const Segment ray = LineRay(a, 1500, 1500);
-            const double dx = ray.x2 - ray.x1, dy = ray.y2 - ray.y1, len = std::hypot(dx, dy);
-            double nearest = 1e9, farthest = -1e9;
-            for (double x : {p.x, p.x + size.w})
-                for (double y : {p.y, p.y + size.h}) {
-                    const double across = (dx * (y - ray.y1) - dy * (x - ray.x1)) / len;
-                    nearest = std::min(nearest, across);
-                    farthest = std::max(farthest, across);
-                }
-            EXPECT_TRUE(nearest >= 30 || farthest <= -30) << nearest << " .. " << farthest;
-            const bool onLineOne = p.y <= 1500 + 15 && p.y + size.h >= 1500 - 15 && p.x <= 1500;
-            EXPECT_FALSE(onLineOne);
+            const double dx = ray.x2 - ray.x1, dy = ray.y2 - ray.y1;
+            const double across = (dx * (p.y + size.h / 2 - ray.y1) - dy * (p.x + size.w / 2 - ray.x1)) / kRayLength;
+            EXPECT_NEAR(across, 0, 0.01);
         }
     }
 }

@@ -88,7 +88,7 @@ TEST(Form34, FactorBoxesOpenTheirTablesAndTakeThePick) {
         {f->Text2, "Frame1", 3345, 8955, "Text115", "0.84"},
         {f->Text3, "Frame2", 1845, 4470, "Text130", "0.80"},
         {f->Text4, "Frame3", 1845, 3990, "Text134", "1.04"},
-        {f->Text5, "Frame4", 1845, 3870, "Text155", "1.00"},
+        {f->Text5, "Frame4", 1845, 4590, "Text155", "1.00"},
     };
     for (const Case& c : cases) {
         click(c.box);

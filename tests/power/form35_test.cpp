@@ -5,7 +5,9 @@
 #include "support/window_helpers.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
+#include <QScreen>
 
 namespace {
 
@@ -127,7 +129,7 @@ TEST(Form35, ShowViewerPanelSwitchesPanelSizeAndCaption) {
         {"Frame1", 3345, 8955, "Faktör Tablosu"},
         {"Frame2", 1845, 4470, "Faktör Tablosu"},
         {"Frame3", 1845, 3990, "Faktör Tablosu"},
-        {"Frame4", 1845, 3870, "Faktör Tablosu"},
+        {"Frame4", 1845, 4590, "Faktör Tablosu"},
         {"Frame5", 3960, 9795, "Sigorta Değeri Hesaplama"},
         {"Image1", 4650, 7980, "Toprak Özgül Direnç Tablosu"},
         {"Image2", 6675, 9240, "Eşzamanlılık Katsayıları Tablosu"},
@@ -143,6 +145,47 @@ TEST(Form35, ShowViewerPanelSwitchesPanelSizeAndCaption) {
         EXPECT_EQ(v->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(v->frameGeometry().height(), ui::tw(c.height)) << c.panel;
         EXPECT_EQ(v->frameGeometry().width(), ui::tw(c.width)) << c.panel;
+    }
+}
+
+// A picture fills the window its opener's size gives, so that its frame is
+// whole and nothing stays empty below it, also when another panel came
+// first; a viewer the user moved half off the screen comes back inside it.
+TEST(Form35, PicturesFillTheViewerAndComeBackInsideTheScreen) {
+    struct Case {
+        const char* panel;
+        int height, width;
+    };
+    const Case cases[] = {{"Image2", 6675, 9240}, {"Image3", 5580, 11505}, {"Image1", 4650, 7980},
+                          {"Image4", 5300, 6720}, {"Image3", 5580, 11505}};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        Form35* v = ShowViewerPanel(QString::fromLatin1(c.panel), c.height, c.width, QStringLiteral("Tablo"));
+        testing_support::processEvents();
+        // Down to the window's bottom edge: no strip stays empty under it.
+        const QWidget* picture = v->findChild<QWidget*>(QString::fromLatin1(c.panel));
+        EXPECT_EQ(picture->geometry(), v->client()->rect());
+        EXPECT_EQ(picture->mapTo(v, picture->rect().bottomRight()), v->rect().bottomRight());
+        EXPECT_TRUE(screen.contains(v->frameGeometry()));
+        v->move(screen.right() - v->width() / 3, screen.bottom() - v->height() / 3);
+        ui::press(v->Command1);
+    }
+}
+
+// The three one-row factor tables write their cells in one size, the
+// window's own (the sixteen columns of the derating table leave its cells
+// room only for a smaller one).
+TEST(Form35, OneRowTablesShareTheWindowsCellFont) {
+    auto* v = ui::form<Form35>();
+    const double points = v->font().pointSizeF();
+    for (const viewer::FactorTable* t :
+         {&viewer::LoadPowerFactorTable(), &viewer::AmbientTemperatureFactorTable(), &viewer::AltitudeFactorTable()}) {
+        for (const auto& row : t->values)
+            for (const auto& value : row)
+                EXPECT_EQ(v->cell(ui::q(value.name))->font().pointSizeF(), points) << value.name;
+        for (const auto& heading : t->columnHeadings)
+            EXPECT_EQ(v->cell(ui::q(heading.name))->font().pointSizeF(), points) << heading.name;
     }
 }
 

@@ -2,8 +2,10 @@
 #include "ac_window_helpers.h"
 #include "power/Form47.h"
 #include "common/number_format.h"
+#include "support/drawing_record.h"
 #include "ui/registry.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -112,6 +114,25 @@ TEST(Form47, HydroAndItsFailure) {
     ui::press(w->Command7);
     EXPECT_EQ(QStringList({w->Text3->text(), w->Text4->text(), w->Text5->text()}), QStringList({"", "", ""}));
     EXPECT_EQ(w->Combo3->currentText(), "%60");
+}
+
+// The names that stand on the water and on the ground of the dam's picture
+// stand on a light patch painted just before their letters, so they read
+// on the colour.
+TEST(Form47, NamesOnColouredGroundStandOnALightPatch) {
+    auto* w = wh::openShown<Form47>();
+    const testing_support::Drawing d = testing_support::recordDrawing(w->findChild<QWidget*>(QStringLiteral("Image2")));
+    for (const char* name : {"H (Düşü)", "Cebri Boru"}) {
+        SCOPED_TRACE(name);
+        const auto text = std::find_if(d.texts.begin(), d.texts.end(),
+                                       [&](const auto& t) { return t.text == QString::fromUtf8(name); });
+        ASSERT_NE(text, d.texts.end());
+        const bool onPatch = std::any_of(d.fills.begin(), d.fills.end(), [&](const auto& f) {
+            return f.order == text->order - 1 && f.colour.lightness() > 230 &&
+                   f.area.boundingRect().contains(text->ink.adjusted(-2, -1, 2, 1));
+        });
+        EXPECT_TRUE(onPatch);
+    }
 }
 
 TEST(Form47, TabsChangeEnterAndEsc) {

@@ -1,6 +1,7 @@
 #include "protection/Form50.h"
 #include "protection/companions.h"
 #include "shell/Form1.h"
+#include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
@@ -33,6 +34,23 @@ TEST(Form50, LoadsSymmetricWithCopperAndDefaults) {
     ui::press(f->Option1);
     ui::press(f->Option2);
     EXPECT_EQ(f->Text1->text(), QStringLiteral("100"));
+}
+
+// The K and C results are in units of a power of ten whose exponent reads:
+// raised, in digits of a readable height.
+TEST(Form50, KAndCUnitsShowTheirPowerOfTen) {
+    Form50* f = window();
+    const std::pair<QWidget*, const char*> units[] = {{f->Image4, "−4"}, {f->Image5, "−6"}};
+    for (const auto& [unit, exponent] : units) {
+        SCOPED_TRACE(exponent);
+        const testing_support::Drawing d = testing_support::recordDrawing(unit);
+        ASSERT_EQ(d.texts.size(), 2u);
+        EXPECT_EQ(d.texts[0].text, QStringLiteral("×10"));
+        EXPECT_EQ(d.texts[1].text, QString::fromUtf8(exponent));
+        EXPECT_GE(d.texts[1].ink.height(), 6);
+        EXPECT_LT(d.texts[1].ink.bottom(), d.texts[0].ink.bottom() - 3);
+        EXPECT_TRUE(QRectF(unit->rect()).contains(d.texts[1].ink));
+    }
 }
 
 TEST(Form50, FramesWorkedFromLeftToRight) {

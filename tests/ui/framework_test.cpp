@@ -1,14 +1,19 @@
+#include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
 #include "ui/controls.h"
 #include "ui/default_buttons.h"
 #include "ui/navigation.h"
+#include "ui/painted_picture.h"
 #include "ui/picture_box.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/report.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QtTest/QTest>
@@ -397,6 +402,92 @@ TEST(ReportGuard, AChangedInputDisablesTheReportUntilTheNextCalculation) {
 }
 
 } // namespace
+
+// A power of ten is written with its exponent raised in digits that read:
+// four fifths of the others' height, the exponent's foot above the middle
+// of the line's digits.
+TEST(Framework, PowerTextRaisesItsExponentsInReadableDigits) {
+    struct Case {
+        const char* text;
+        QStringList runs;  // as drawn, the raised ones odd
+    };
+    const Case cases[] = {
+        {"×10^-4", {"×10", "−4"}},
+        {"±100×10^-6/K (100 ppm)", {"±100×10", "−6", "/K (100 ppm)"}},
+        {"10^3 ve 10^-12", {"10", "3", " ve 10", "−12"}},
+        {"10 ^ 3 K", {"10 ^ 3 K"}},
+    };
+    QWidget parent;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ui::PaintedPicture picture(&parent);
+        picture.setFont(ui::arialFont(8.25, true));
+        picture.resize(200, 20);
+        ui::showPowerText(&picture, QString::fromUtf8(c.text));
+        const testing_support::Drawing d = testing_support::recordDrawing(&picture);
+        QStringList drawn;
+        for (const auto& t : d.texts)
+            drawn << t.text;
+        EXPECT_EQ(drawn.join(QLatin1Char('|')), c.runs.join(QLatin1Char('|')));
+        if (d.texts.size() != size_t(c.runs.size()))
+            continue;
+        const QRectF line = d.texts[0].ink;
+        for (size_t i = 0; i < d.texts.size(); ++i) {
+            const QRectF ink = d.texts[i].ink;
+            EXPECT_TRUE(QRectF(picture.rect()).contains(ink)) << i;
+            if (i % 2 == 0)
+                continue;
+            const double digit = QFontMetricsF(picture.font()).tightBoundingRect(QStringLiteral("0")).height();
+            EXPECT_GE(ink.height(), 0.75 * digit) << i;
+            EXPECT_LT(ink.bottom(), line.bottom() - digit / 2 + 1) << i;
+        }
+    }
+}
+
+// A window shown again stands where the user left it as far as the screen
+// allows: one moved half off the screen, or made larger by its opener while
+// hidden or while open, comes back inside it, its top-left corner first.
+TEST(Framework, AWindowShownAgainIsKeptInsideTheScreen) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    ui::Form f(QStringLiteral("TestOnScreen"), QStringLiteral("Test"), 3000, 2000);
+    f.showWindow();
+    testing_support::processEvents();
+    auto inside = [&] { return avail.contains(f.frameGeometry()); };
+    ASSERT_TRUE(inside());
+
+    // Moved by the user half off the right and bottom edges, then hidden.
+    f.move(avail.right() - f.width() / 2, avail.bottom() - f.height() / 2);
+    testing_support::processEvents();
+    f.hide();
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_TRUE(inside()) << f.frameGeometry().x() << "," << f.frameGeometry().y();
+
+    // Still open near the corner, made larger by an opener.
+    f.move(avail.right() - f.frameGeometry().width() - 10, avail.bottom() - f.frameGeometry().height() - 10);
+    testing_support::processEvents();
+    f.setOuterWidthTwips(ui::toTwips(f.frameGeometry().width()) + 1500);
+    f.setOuterHeightTwips(ui::toTwips(f.frameGeometry().height()) + 1500);
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_TRUE(inside());
+
+    // Where the user left it, when it fits.
+    const QPoint left = avail.topLeft() + QPoint(40, 30);
+    f.move(left);
+    f.hide();
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_EQ(f.frameGeometry().topLeft(), left);
+
+    // Larger than the screen: its top-left corner stays in sight.
+    f.setClientSizeTwips(ui::toTwips(avail.width()) + 3000, ui::toTwips(avail.height()) + 3000);
+    f.move(avail.topLeft() - QPoint(50, 50));
+    f.hide();
+    f.showWindow();
+    testing_support::processEvents();
+    EXPECT_EQ(f.frameGeometry().topLeft(), avail.topLeft());
+}
 
 // Openers that give a window's outer size count its frame in both directions;
 // the inner area takes the rest, also when the frame is known only once shown.

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
+#include "support/drawing_record.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -14,7 +15,9 @@
 #include <QStringList>
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <typeinfo>
 
 // Every window, on every tab and in every mode its options give: each caption
 // is read whole and nothing is drawn over it. A caption is measured as its
@@ -235,6 +238,59 @@ TEST(WindowLayout, NoCaptionIsCutOrCoveredInAnyWindow) {
             selectEachOption(hidden->objectName() + QStringLiteral(" shown, "));
             hidden->hide();
             shown->show();
+        }
+        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+
+// A drawing is a widget of our own made straight on QWidget: it paints
+// itself. The toolkit's controls and the bare containers draw nothing of it.
+bool isDrawing(const QWidget* w) {
+    if (w->isWindow() || typeid(*w) == typeid(QWidget))
+        return false;
+    const QMetaObject* m = w->metaObject();
+    while (m && !QByteArray(m->className()).startsWith('Q'))
+        m = m->superClass();
+    return m == &QWidget::staticMetaObject;
+}
+
+// Drawings a button makes, in the state its window's options give them:
+// the buttons are pressed in order before the drawings are read.
+const std::map<QString, QStringList> kDrawnByButtons = {
+    {QStringLiteral("Form56"), {QStringLiteral("Option6"), QStringLiteral("Command1")}},
+};
+
+// Every drawing of every window, hidden ones too (an opener or an option
+// shows them), as the window opens and after each of its options: no line,
+// arrow or edge of a shape runs through a label's letters, unless the label
+// stands on a background of its own painted over the line.
+TEST(WindowLayout, NoDrawingHasALabelOnALine) {
+    for (const QString& name : ui::Registry::names()) {
+        ui::Form* form = ui::Registry::get(name);
+        ASSERT_NE(form, nullptr) << name.toStdString();
+        QStringList faults;
+        auto look = [&] {
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (!isDrawing(w))
+                    continue;
+                for (const QString& fault : testing_support::labelsOnLines(testing_support::recordDrawing(w)))
+                    if (const QString f = w->objectName() + QStringLiteral(": ") + fault; !faults.contains(f))
+                        faults << f;
+            }
+        };
+        look();
+        for (QRadioButton* option : form->findChildren<QRadioButton*>()) {
+            if (!shownWithWindow(option) || option->isChecked())
+                continue;
+            ui::press(option);
+            look();
+        }
+        if (const auto it = kDrawnByButtons.find(name); it != kDrawnByButtons.end()) {
+            for (const QString& button : it->second)
+                ui::press(form->findChild<QAbstractButton*>(button));
+            look();
         }
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();

@@ -47,7 +47,8 @@ void paintBlock(QPainter& p, QRect r, int rowHeight, const korvalis::viewer::Pic
     if (!b.heading.empty()) {
         p.setFont(pictureFont(std::min(9.0, rowHeight * 0.5), true));
         p.setPen(kTitleBack);
-        p.drawText(QRect(r.left(), r.top(), r.width(), rowHeight), Qt::AlignCenter, ui::q(b.heading));
+        // Raised a little in its line, so that its descenders keep clear of the grid under it.
+        p.drawText(QRect(r.left(), r.top(), r.width(), rowHeight - 3), Qt::AlignCenter, ui::q(b.heading));
         r.setTop(r.top() + rowHeight);
     }
     if (b.columns.empty())

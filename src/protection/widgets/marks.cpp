@@ -71,11 +71,7 @@ void showVerdict(QLabel* label, QLineEdit* box, korvalis::Verdict verdict, const
 ui::PaintedPicture* addUnitPicture(ui::Form* form, const char* name, const QString& unit, int left, int top, int width,
                                    int height, QWidget* parent) {
     auto* picture = form->add<ui::PaintedPicture>(name, left, top, width, height, parent);
-    picture->setPainter([unit, picture](QPainter& p, const QRect& rect) {
-        p.setFont(picture->font());
-        p.setPen(Qt::black);
-        p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, unit);
-    });
+    ui::showPowerText(picture, unit);
     return picture;
 }
 

@@ -22,7 +22,8 @@ ui::PaintedPicture* addMark(ui::Form* form, Mark mark, const char* name, int lef
 // and the box white; the label keeps its colour. box may be null.
 void showVerdict(QLabel* label, QLineEdit* box, korvalis::Verdict verdict, const QString& caption);
 
-// A unit drawn as a small picture beside a box ("Ω / km", "×10⁻⁴").
+// A unit drawn as a small picture beside a box ("Ω / km", "×10^-4" for a
+// power of ten, its exponent raised).
 ui::PaintedPicture* addUnitPicture(ui::Form* form, const char* name, const QString& unit, int left, int top, int width,
                                    int height, QWidget* parent = nullptr);
 
