@@ -67,6 +67,9 @@ public:
     // leave, and the rest of the window stays empty, so what the height is
     // meant to hide under the bottom edge does not show.
     void setOuterHeightTwips(int heightTwips);
+    // True once code sets the outer height: what lies under the bottom edge
+    // is then hidden on purpose, until the window is made taller.
+    bool heightSetByCode() const { return outerHeightTwips_ >= 0; }
     // The frame height the layouts count on: caption bar and borders.
     static constexpr int kDesignFrameTwips = 450;
     // Width of the whole window (frame included) in twips, followed like the
