@@ -64,10 +64,13 @@ std::vector<double> listNumbers(const QComboBox* list) {
 
 } // namespace
 
-Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve İletken Kesit Hesaplama"), 8865, 11025) {
+// 180 twips wider than the layout, so that the conductor frame's caption
+// stands whole on its frame; what spans the window spans the new width.
+Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve İletken Kesit Hesaplama"), 9045, 11025) {
     buildMenus();
 
-    Frame2 = frame("Frame2", QStringLiteral("Hat Cinsini Seçiniz"), 120, 0, 8655, 615);
+    // Below the window's top edge, which its caption stood on.
+    Frame2 = frame("Frame2", QStringLiteral("Hat Cinsini Seçiniz"), 120, 60, 8835, 555);
     Option11 = option("Option11", QStringLiteral("Kablo Kesiti Hesaplama"), 1800, 240, 2700, 255, Frame2);
     Option12 = option("Option12", QStringLiteral("Havai Hat Kesiti Hesaplama"), 5040, 240, 3000, 255, Frame2);
     Frame1 = frame("Frame1", QStringLiteral("Hesaplama Seçeneği"), 120, 720, 3615, 615);
@@ -111,38 +114,38 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     Label66 = label("Label66", QStringLiteral("Adet"), 6120, 4605, 495, 255);
     Image1 = ui::picture(this, "Image1", 6600, 4515, 525, 360, ui::paintRightArrow);
     Command11 = button("Command11", QStringLiteral("Not"), 7200, 4515, 975, 375);
-    Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 5040, 8655, 495);
+    Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 5040, 8835, 495);
     label("Label6", QStringLiteral("Hesaplanan Kesiti Değeri"), 120, 5760, 4215, 255);
     Text5 = resultBox("Text5", 120, 6000, 4215, 300);
     label("Label54", QStringLiteral("mm²"), 4395, 6030, 375, 255);
     Image3 = ui::picture(this, "Image3", 4800, 5955, 525, 360, ui::paintRightArrow);
     Command5 = button("Command5", QStringLiteral("Not"), 5400, 5955, 1095, 375);
-    Command10 = button("Command10", QStringLiteral("Rapor Ver"), 6600, 5955, 2175, 375);
+    Command10 = button("Command10", QStringLiteral("Rapor Ver"), 6600, 5955, 2355, 375);
     Text12 = resultBox("Text12", 6600, 6000, 1335, 285);
     Text12->hide();
 
-    SSTab1 = tabs("SSTab1", 120, 6480, 8655, 3135);
+    SSTab1 = tabs("SSTab1", 120, 6480, 8835, 3135);
     SSTab1->addPage(QStringLiteral("2 Damarlı Kablolar"));
     SSTab1->addPage(QStringLiteral("3 Damarlı Kablolar"));
-    SSTab2 = tabs("SSTab2", 120, 6480, 8655, 3135);
+    SSTab2 = tabs("SSTab2", 120, 6480, 8835, 3135);
     SSTab2->addPage(QStringLiteral("3 Damarlı Kablolar"));
     SSTab2->addPage(QStringLiteral("3+1 Damarlı Kablolar"));
     SSTab2->addPage(QStringLiteral("4 Damarlı Kablolar"));
     for (int i = 0; i < 5; ++i)
         buildCableTab(i, i < 2 ? SSTab1 : SSTab2, i < 2 ? i : i - 2, kTabNames[i]);
-    SSTab3 = tabs("SSTab3", 120, 6480, 8655, 3135);
+    SSTab3 = tabs("SSTab3", 120, 6480, 8835, 3135);
     buildOverheadTabs();
 
-    auto* line1 = add<QFrame>("Line1", 120, 9675, 8640, 30);
+    auto* line1 = add<QFrame>("Line1", 120, 9675, 8820, 30);
     label("Label65", QStringLiteral("Sigortanın Aşırı Akım Katsayısı Seçiniz"), 120, 9720, 4215, 255);
     Combo13 = combo("Combo13", 120, 9975, 4215, 315);
-    Command9 = button("Command9", QStringLiteral("Sigorta Değeri Hesapla"), 4440, 9840, 4335, 495);
-    auto* line2 = add<QFrame>("Line2", 120, 10380, 8640, 30);
+    Command9 = button("Command9", QStringLiteral("Sigorta Değeri Hesapla"), 4440, 9840, 4515, 495);
+    auto* line2 = add<QFrame>("Line2", 120, 10380, 8820, 30);
     for (QFrame* line : {line1, line2})
         line->setFrameShape(QFrame::HLine), line->setFrameShadow(QFrame::Sunken);
     Command3 = button("Command3", QStringLiteral("Temizle"), 120, 10440, 4335, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 4560, 10440, 4215, 495);
-    Command8 = button("Command8", QStringLiteral("Bu Bölümü Kapat"), 4560, 10440, 4215, 495);
+    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 4560, 10440, 4395, 495);
+    Command8 = button("Command8", QStringLiteral("Bu Bölümü Kapat"), 4560, 10440, 4395, 495);
 
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(SSTab1), static_cast<QWidget*>(SSTab2),
                        static_cast<QWidget*>(SSTab3)})

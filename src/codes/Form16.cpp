@@ -29,7 +29,9 @@ ui::BandReaderLayout readerLayout() {
 }
 } // namespace
 
-Form16::Form16() : ui::BandReaderForm("Form16", QStringLiteral("4 Band Bobin Renk Kodunu Seçiniz"), 8505, 7005, readerLayout()) {
+// A little taller than the layout, so that the buttons at the bottom keep clear of
+// the window's edge.
+Form16::Form16() : ui::BandReaderForm("Form16", QStringLiteral("4 Band Bobin Renk Kodunu Seçiniz"), 8505, 7095, readerLayout()) {
     Shape1 = bands_[0]; Shape2 = bands_[1]; Shape3 = bands_[2]; Shape4 = bands_[3];
     Label1 = captions_[0]; Label2 = captions_[1]; Label3 = captions_[2]; Label13 = captions_[3];
     Combo1 = lists_[0]; Combo2 = lists_[1]; Combo3 = lists_[2]; Combo4 = lists_[3];

@@ -29,7 +29,9 @@ ui::BandReaderLayout readerLayout() {
 }
 } // namespace
 
-Form5::Form5() : ui::BandReaderForm("Form5", QStringLiteral("4 Band Direnç Renk Kodunu Seçiniz"), 8940, 7005, readerLayout()) {
+// A little taller than the layout, so that the buttons at the bottom keep clear of
+// the window's edge.
+Form5::Form5() : ui::BandReaderForm("Form5", QStringLiteral("4 Band Direnç Renk Kodunu Seçiniz"), 8940, 7095, readerLayout()) {
     Shape1 = bands_[0]; Shape2 = bands_[1]; Shape3 = bands_[2]; Shape4 = bands_[3];
     Label1 = captions_[0]; Label2 = captions_[1]; Label13 = captions_[2]; Label14 = captions_[3];
     Combo1 = lists_[0]; Combo2 = lists_[1]; Combo3 = lists_[2]; Combo4 = lists_[3];

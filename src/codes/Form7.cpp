@@ -30,7 +30,9 @@ ui::BandReaderLayout readerLayout() {
 }
 } // namespace
 
-Form7::Form7() : ui::BandReaderForm("Form7", QStringLiteral("5 Band Direnç Renk Kodunu Seçiniz"), 8925, 7095, readerLayout()) {
+// A little taller than the layout, so that the buttons at the bottom keep clear of
+// the window's edge.
+Form7::Form7() : ui::BandReaderForm("Form7", QStringLiteral("5 Band Direnç Renk Kodunu Seçiniz"), 8925, 7215, readerLayout()) {
     Shape1 = bands_[0]; Shape2 = bands_[1]; Shape3 = bands_[2]; Shape4 = bands_[3]; Shape5 = bands_[4];
     Label3 = captions_[0]; Label7 = captions_[1]; Label13 = captions_[2]; Label14 = captions_[3];
     Label10 = captions_[4];

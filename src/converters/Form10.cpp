@@ -88,7 +88,9 @@ Form10::Form10()
     Text20 = p4.results[0]; Text21 = p4.results[1]; Text22 = p4.results[2];
     Text24 = p5.results[0]; Text25 = p5.results[1]; Text26 = p5.results[2]; Text27 = p5.results[3];
 
-    Command3 = button("Command3", QStringLiteral("Birimler Arası Çeviri Bölümünü Aç"), 6000, 4560, 2775, 495);
+    // Wider than the layout to the left, so that its caption stands in one
+    // line clear of its edges.
+    Command3 = button("Command3", QStringLiteral("Birimler Arası Çeviri Bölümünü Aç"), 5760, 4560, 3015, 495);
     Command1 = mainMenuReturn("Command1", 8880, 4560, 1815, 495);
     Command2 = sectionClose("Command2", 8880, 4560, 1815, 495);
     connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);

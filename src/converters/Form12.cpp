@@ -39,16 +39,19 @@ Form12::Form12() : ui::Form(QStringLiteral("Form12"), QStringLiteral("Birim'ler 
         SSTab1->addPage(QString::fromUtf8(caption));
 
     const char* const kUnitFrame = "Girdiğiniz Değerin Birimini Seçiniz";
-    buildTableTab(0, {1980, 2220, 3000, 2745, "Frame1", kUnitFrame, "Text1", "0", "Label2", "Label1", "Label3",
-                      "Label4", 1, 2, {}});
-    buildTableTab(1, {2340, 2700, 3240, 2880, "Frame2", "Girdiğiniz Birimin Değerini Seçiniz", "Text14", "1", "Label8",
-                      "Label5", "Label7", "Label6", 13, 15, {}});
+    // The unit frames are as wide as their captions with the frame's edge on
+    // either side; the results stand to the right of them.
+    constexpr int kFrameWidth = 3000, kResultLeft = 3360;
+    buildTableTab(0, {1980, 2220, kResultLeft, kFrameWidth, "Frame1", kUnitFrame, "Text1", "0", "Label2", "Label1",
+                      "Label3", "Label4", 1, 2, {}});
+    buildTableTab(1, {2340, 2700, kResultLeft, kFrameWidth, "Frame2", "Girdiğiniz Birimin Değerini Seçiniz", "Text14",
+                      "1", "Label8", "Label5", "Label7", "Label6", 13, 15, {}});
     buildTableTab(2, {1980, 2220, 3960, 3600, "Frame3", kUnitFrame, "Text25", "1", "Label10", "Label9", "Label11",
                       "Label12", 23, 26, {}});
-    buildTableTab(3, {1980, 2220, 3000, 2745, "Frame4", kUnitFrame, "Text36", "1", "Label15", "Label16", "Label14",
-                      "Label13", 33, 37, {}});
-    buildTableTab(4, {1980, 2220, 3000, 2745, "Frame5", kUnitFrame, "Text44", "1", "Label22", "Label19", "Label21",
-                      "Label20", 38, 45, {38, 39, 40, 41, 42, 75, 76, 77}});
+    buildTableTab(3, {1980, 2220, kResultLeft, kFrameWidth, "Frame4", kUnitFrame, "Text36", "1", "Label15", "Label16",
+                      "Label14", "Label13", 33, 37, {}});
+    buildTableTab(4, {1980, 2220, kResultLeft, kFrameWidth, "Frame5", kUnitFrame, "Text44", "1", "Label22", "Label19",
+                      "Label21", "Label20", 38, 45, {38, 39, 40, 41, 42, 75, 76, 77}});
     buildMagneticTab(5, "Frame15", "Text56", "Text55", "Label26", "Label25", "Option80", "Option81");
     buildMagneticTab(6, "Frame6", "Text54", "Text53", "Label24", "Label23", "Option78", "Option79");
 
@@ -63,9 +66,10 @@ Form12::Form12() : ui::Form(QStringLiteral("Form12"), QStringLiteral("Birim'ler 
     Label23 = lbl("Label23");
     Option80 = opt("Option80"); Option81 = opt("Option81"); Option78 = opt("Option78"); Option79 = opt("Option79");
 
+    // Wide enough for its caption in two lines, ending where the layout ends it.
     Command3 = button("Command3",
-                      QStringLiteral("Elektrik ve Elektronikte Kullanılan Kavramlar Arası Dönüşüm Bölümünü Aç"), 5160,
-                      7080, 3255, 495);
+                      QStringLiteral("Elektrik ve Elektronikte Kullanılan Kavramlar Arası Dönüşüm Bölümünü Aç"), 4200,
+                      7080, 4215, 495);
     Command1 = mainMenuReturn("Command1", 8520, 7080, 1935, 495);
     Command2 = sectionClose("Command2", 8475, 7080, 1935, 495);
     connect(Command1, &QPushButton::clicked, this, &Form12::Command1_Click);

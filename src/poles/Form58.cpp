@@ -39,20 +39,22 @@ void moveLeft(QWidget* w, int leftTwips) {
 
 Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     setFont(ui::arialFont(8.25));
-    Frame1 = frame("Frame1", QString(), 120, 0, 7815, 3975);
-    Frame2 = frame("Frame2", QString(), 120, 0, 7815, 3975);
+    // What the layout put on the window's and the frames' edges stands a
+    // little inside them.
+    Frame1 = frame("Frame1", QString(), 120, 60, 7815, 3975);
+    Frame2 = frame("Frame2", QString(), 120, 60, 7815, 3975);
     Frame2->setVisible(false);  // every opener chooses the mode; until then the concrete one
 
     // Concrete poles.
-    Frame3 = frame("Frame3", QStringLiteral("Direk Boyunu Seçiniz"), 0, 120, 5655, 975, Frame1);
+    Frame3 = frame("Frame3", QStringLiteral("Direk Boyunu Seçiniz"), 60, 120, 5655, 975, Frame1);
     for (int i = 0; i < 17; ++i) {
         const QByteArray name = "Option" + QByteArray::number(i + 1);
         const int row = i < 9 ? 0 : 1, column = i < 9 ? i : i - 9;
         LengthOptions[size_t(i)] = option(name.constData(), ui::q(poles::ConcreteLengthCaptions()[size_t(i)]),
                                           120 + column * 615, 300 + row * 330, 600, 255, Frame3);
     }
-    Label1 = label("Label1", QStringLiteral("Tepe Kuvvetini Seçiniz"), 5760, 300, 2055, 255, Frame1);
-    Combo1 = combo("Combo1", 5760, 600, 2055, 315, Frame1);
+    Label1 = label("Label1", QStringLiteral("Tepe Kuvvetini Seçiniz"), 5820, 300, 1935, 255, Frame1);
+    Combo1 = combo("Combo1", 5820, 600, 1935, 315, Frame1);
     ui::fillList(Combo1, poles::ConcreteForceTexts());
     const char* concreteRows[][4] = {
         {"Label2", "Direk Tepe Çapı", "Label3", "mm"},
@@ -70,10 +72,10 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         ConcreteBoxes[size_t(i)] = resultBox(box.constData(), 2760, top, 1455, 315, Frame1);
         label(concreteRows[i][2], QString::fromUtf8(concreteRows[i][3]), 4320, top + 45, 495, 255, Frame1);
     }
-    Command4 = button("Command4", QStringLiteral("Not"), 6600, 3480, 1215, 495, Frame1);
+    Command4 = button("Command4", QStringLiteral("Not"), 6660, 3420, 1095, 495, Frame1);
 
     // Steel poles.
-    Frame6 = frame("Frame6", QStringLiteral("Direk Tipini Seçiniz"), 0, 120, 3255, 615, Frame2);
+    Frame6 = frame("Frame6", QStringLiteral("Direk Tipini Seçiniz"), 60, 120, 3195, 615, Frame2);
     Option22 = option("Option22", QStringLiteral("Şebeke Direği"), 120, 240, 1455, 255, Frame6);
     Option23 = option("Option23", QStringLiteral("Trafo Direği"), 1680, 240, 1455, 255, Frame6);
     Frame4 = frame("Frame4", QStringLiteral("Buz Yükü Bölgesini Seçiniz"), 3300, 120, 2700, 615, Frame2);
@@ -83,7 +85,7 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         *zones[z] = option(name.constData(), QString::number(z + 1), 120 + z * 660, 240, 495, 255, Frame4);
     }
     // Two twips below the frames above, so their edges keep clear of its caption.
-    Frame5 = frame("Frame5", QStringLiteral("Direk Cinsini Seçiniz"), 0, 750, 7695, 975, Frame2);
+    Frame5 = frame("Frame5", QStringLiteral("Direk Cinsini Seçiniz"), 45, 750, 7725, 975, Frame2);
     // Twelve types to a row: a slightly smaller font keeps each caption whole.
     const QFont typeFont = ui::arialFont(7.5);
     // Each second-row type stands under the first-row type it is the inch-marked form of.
@@ -91,7 +93,9 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     auto columnOf = [&](int i) { return i < 12 ? i : secondRowUnder[i - 12]; };
     // Each column as wide as its longest caption with the option's circle,
     // the room left over shared out between the columns: the captions differ
-    // in length, and even columns ran the long ones into the next circle.
+    // in length, and even columns ran the long ones into the next circle. The
+    // frame takes nearly the whole width, so that a caption has at least as
+    // much room before the next circle as after its own.
     const int mark = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                      style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     const QFontMetrics typeMetrics(typeFont);
@@ -100,7 +104,7 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         const int width = mark + typeMetrics.horizontalAdvance(ui::q(poles::SteelPoleCatalogue()[size_t(i)].name));
         columnWidth[columnOf(i)] = std::max(columnWidth[columnOf(i)], width);
     }
-    const int margin = ui::tw(60), room = ui::tw(7695) - 2 * margin;
+    const int margin = ui::tw(45), room = ui::tw(7725) - 2 * margin;
     const int gap = std::max(0, (room - std::accumulate(std::begin(columnWidth), std::end(columnWidth), 0)) / 11);
     int columnLeft[12];
     for (int c = 0, x = margin; c < 12; x += columnWidth[c] + gap, ++c)
@@ -113,7 +117,7 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         const QRect place = OptionD[size_t(i)]->geometry();
         OptionD[size_t(i)]->setGeometry(columnLeft[columnOf(i)], place.y(), columnWidth[columnOf(i)], place.height());
     }
-    Frame7 = frame("Frame7", QStringLiteral("Direk Cinsini Seçiniz"), 0, 750, 4695, 1335, Frame2);
+    Frame7 = frame("Frame7", QStringLiteral("Direk Cinsini Seçiniz"), 60, 750, 4695, 1335, Frame2);
     for (int i = 0; i < 8; ++i) {
         const QByteArray name = "Option" + QByteArray::number(24 + i);
         KindOptions[size_t(i)] = option(name.constData(), ui::q(poles::TransformerPoleCatalogue()[size_t(i)].caption),
@@ -172,10 +176,10 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     Text16 = dimensionBoxes[3], Text17 = dimensionBoxes[4], Text18 = dimensionBoxes[5];
     Label26 = dimensionLabels[0], Label27 = dimensionLabels[1], Label28 = dimensionLabels[2];
     Label29 = dimensionLabels[3], Label30 = dimensionLabels[4], Label31 = dimensionLabels[5];
-    Command3 = button("Command3", QStringLiteral("Not"), 6600, 3480, 1215, 495, Frame2);
+    Command3 = button("Command3", QStringLiteral("Not"), 6660, 3420, 1095, 495, Frame2);
 
-    Command1 = mainMenuReturn("Command1", 120, 4080, 7815, 615, QString());
-    Command2 = sectionClose("Command2", 120, 4080, 7815, 615);
+    Command1 = mainMenuReturn("Command1", 120, 4140, 7815, 555, QString());
+    Command2 = sectionClose("Command2", 120, 4140, 7815, 555);
     setTwoModeButtons(Command1, Command2);
 
     connect(Option22, &QRadioButton::toggled, this, [this](bool on) { if (on) Option22_Click(); });

@@ -133,7 +133,9 @@ Form2::Form2() : ui::Form(QStringLiteral("Form2"), QString(), 9720, 2565) {
     Command7 = button("Command7", QStringLiteral("5 Band Direnç Renk Kodunu Bulmak İsityorum"), 5040, 1320, 2295, 495);
     Command11 = button("Command11", QStringLiteral("6 Band Direnç Renk Kodunu Vermek İstiyorum"), 2520, 1320, 2295, 495);
     Command12 = button("Command12", QStringLiteral("6 Band Direnç Renk Kodunu Bulmak İstiyorum"), 4920, 1320, 2295, 495);
-    Command9 = button("Command9", QStringLiteral("Rakam ve Harf Kodu Bulunan Kondansatörleri Okuma"), 2520, 1320, 2295,
+    // Wider than its neighbours, about the same middle under its picture: its
+    // caption needs the room for two lines.
+    Command9 = button("Command9", QStringLiteral("Rakam ve Harf Kodu Bulunan Kondansatörleri Okuma"), 2400, 1320, 2535,
                       495);
     Command8 = button("Command8", QStringLiteral("Renk Kodu Bulunan Kondansatörleri Okuma "), 5040, 1320, 2295, 495);
     Command3 = mainMenuReturn("Command3", 120, 1920, 9495, 495);

@@ -49,12 +49,14 @@ Form20::Form20()
     : ui::Form(QStringLiteral("Form20"), QStringLiteral("Elektronik Elemanların Kataloğlarını İnternette Arama"),
                15375, 10080) {
     setFont(ui::arialFont(8.25));
-    Frame1 = frame("Frame1", QStringLiteral("Arama Yapılacak WebSite İsmini Seçiniz"), 120, 0, 3135, 1215);
+    // Below the window's top edge, and wide enough for its caption with the
+    // frame's edge on either side; the code box and its label move right.
+    Frame1 = frame("Frame1", QStringLiteral("Arama Yapılacak WebSite İsmini Seçiniz"), 120, 60, 3255, 1215);
     Option1 = option("Option1", services()[0].name, 120, 240, 1935, 255, Frame1);
     Option2 = option("Option2", services()[1].name, 120, 550, 2415, 255, Frame1);
     Option3 = option("Option3", services()[2].name, 120, 900, 2535, 195, Frame1);
-    Label1 = label("Label1", QStringLiteral("Aranacak Elemanın Kodunu Giriniz"), 3360, 240, 2655, 255);
-    Text1 = textBox("Text1", 3360, 480, 2535, 375);
+    Label1 = label("Label1", QStringLiteral("Aranacak Elemanın Kodunu Giriniz"), 3480, 240, 2640, 255);
+    Text1 = textBox("Text1", 3480, 480, 2535, 375);
     Text1->setFont(ui::arialFont(12));
     Command1 = button("Command1", QStringLiteral("ARA"), 6120, 480, 2775, 375);
     Command2 = mainMenuReturn("Command2", 13200, 480, 2055, 375);
@@ -78,8 +80,8 @@ Form20::Form20()
     static_cast<QFrame*>(Shape1)->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2 = label("Label2", QStringLiteral("IP Adres"), 12240, 9600, 3135, 255);
     Label2->setWordWrap(false);
-    // On the status bar, inside the window's bottom edge.
-    ProgressBar1 = add<QProgressBar>("ProgressBar1", 12360, 9795, 3015, 255);
+    // On the status bar, clear of the window's right and bottom edges.
+    ProgressBar1 = add<QProgressBar>("ProgressBar1", 12360, 9795, 2940, 225);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);

@@ -17,27 +17,30 @@ namespace ui {
 
 namespace {
 
-// Draws a button without its caption, then the caption wrapped inside the
-// button's contents rectangle.
-struct WrappedCaption {
-    QStyle::ControlElement element;
-    QStyle::SubElement contents;
-    QPalette::ColorRole role;
-    int alignment;
-};
+// Room between a wrapped caption and the edge of its button or tab, either
+// side, beyond what the style keeps for the edge itself: a caption that
+// needs more wraps instead of running up to the edge.
+constexpr int kCaptionRoom = 3;
 
-void paintWrapped(QAbstractButton* b, QStyleOptionButton opt, const WrappedCaption& how, QMargins inset = {},
-                  QPoint shift = {}) {
+// Draws a button without its caption, then the caption wrapped inside `area`.
+void paintWrapped(QAbstractButton* b, QStyleOptionButton opt, QStyle::ControlElement element, QPalette::ColorRole role,
+                  int alignment, const QRect& area) {
     QStylePainter p(b);
-    const QString caption = opt.text;
+    const QString caption = keepUnitsWhole(opt.text);
     opt.text.clear();
-    p.drawControl(how.element, opt);
-    const QRect r = b->style()->subElementRect(how.contents, &opt, b).marginsRemoved(inset).translated(shift);
-    p.setPen(b->palette().color(b->isEnabled() ? QPalette::Active : QPalette::Disabled, how.role));
-    p.drawText(r, how.alignment | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    p.drawControl(element, opt);
+    p.setPen(b->palette().color(b->isEnabled() ? QPalette::Active : QPalette::Disabled, role));
+    p.drawText(area, alignment | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
 }
 
 } // namespace
+
+QRect CommandButton::captionRect() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this)
+        .marginsRemoved(QMargins(kCaptionRoom, 0, kCaptionRoom, 0));
+}
 
 void CommandButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton opt;
@@ -46,16 +49,21 @@ void CommandButton::paintEvent(QPaintEvent*) {
     if (isDown() || isChecked())
         shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
-    paintWrapped(this, opt, {QStyle::CE_PushButton, QStyle::SE_PushButtonContents, QPalette::ButtonText, Qt::AlignCenter},
-                 QMargins(1, 0, 1, 0), shift);
+    paintWrapped(this, opt, QStyle::CE_PushButton, QPalette::ButtonText, Qt::AlignCenter,
+                 captionRect().translated(shift));
+}
+
+QRect OptionButton::captionRect() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
 }
 
 void OptionButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    paintWrapped(this, opt,
-                 {QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents, QPalette::WindowText,
-                  Qt::AlignLeft | Qt::AlignVCenter});
+    paintWrapped(this, opt, QStyle::CE_RadioButton, QPalette::WindowText, Qt::AlignLeft | Qt::AlignVCenter,
+                 captionRect());
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -65,9 +73,12 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 
 QString keepUnitsWhole(const QString& caption) {
     QString shown = caption;
-    for (qsizetype i = shown.size() - 2; i > 0; --i)
+    for (qsizetype i = shown.size() - 2; i > 0; --i) {
         if (shown[i] == QLatin1Char('/') && !shown[i - 1].isSpace() && !shown[i + 1].isSpace())
             shown.insert(i + 1, QChar(0x2060));  // word joiner: no break here
+        else if (shown[i] == QLatin1Char(' ') && shown[i - 1].isDigit() && !shown[i + 1].isSpace())
+            shown[i] = QChar::Nbsp;  // as wide as the blank, and no break
+    }
     return shown;
 }
 
@@ -130,8 +141,13 @@ public:
         setExpanding(false);
     }
 
+    // Where a tab's caption is drawn: clear of the tab's sides, below the
+    // raised edge of an unchosen tab.
+    static QRect captionArea(const QRect& tab) { return tab.adjusted(kSide, 2, -kSide, 0); }
+
 protected:
     static constexpr int kPadding = 6;
+    static constexpr int kSide = 3 + kCaptionRoom;
 
     // Every tab has the size of the tallest caption wrapped to the tab's
     // width. The bar asks for each tab's size while it lays out, so the
@@ -161,12 +177,11 @@ protected:
         auto paintTab = [&](int i) {
             QStyleOptionTab opt;
             initStyleOption(&opt, i);
-            const QString caption = opt.text;
+            const QString caption = keepUnitsWhole(opt.text);
             opt.text.clear();
             p.drawControl(QStyle::CE_TabBarTabShape, opt);
             p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(opt.rect.adjusted(3, 2, -3, 0), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                       caption);
+            p.drawText(captionArea(opt.rect), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
         };
         for (int i = 0; i < count(); ++i)
             if (i != currentIndex())
@@ -177,7 +192,8 @@ protected:
 
 private:
     static QRect textRect(const QFontMetrics& fm, int width, const QString& text) {
-        return fm.boundingRect(QRect(0, 0, width - 8, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
+        return fm.boundingRect(captionArea(QRect(0, 0, width, 1000)), Qt::AlignCenter | Qt::TextWordWrap,
+                               keepUnitsWhole(text));
     }
     QTabWidget* owner_;
     mutable int measuredWidth_ = -1;
@@ -199,12 +215,27 @@ QWidget* TabControl::addPage(const QString& caption) {
 
 void TabControl::setTabsInRows() { setTabBar(new RowTabBar(this)); }
 
-QPoint TabControl::pageOffset() const {
-    // Where the tab widget lays its pages out, from the style, so that it is
-    // right before the control was ever shown.
+TabControl::TabCaption TabControl::tabCaption(int index) const {
+    const QTabBar* bar = tabBar();
+    if (dynamic_cast<const WrappingTabBar*>(bar)) {
+        const QRect shape = bar->tabRect(index);
+        return {shape, WrappingTabBar::captionArea(shape), true};
+    }
+    // The style draws the caption, in one line, in the tab's text part.
+    QStyleOptionTab opt;
+    opt.initFrom(bar);
+    opt.shape = bar->shape();
+    opt.text = bar->tabText(index);
+    const auto* rows = qobject_cast<const RowTabBar*>(bar);
+    opt.rect = rows ? rows->rowTabRect(index) : bar->tabRect(index);
+    return {opt.rect, style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar), false};
+}
+
+QRect TabControl::pageArea() const {
+    // From the style, as the tab widget lays its pages out when shown.
     QStyleOptionTabWidgetFrame opt;
     initStyleOption(&opt);
-    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, this).topLeft();
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, this);
 }
 
 void TabControl::place(QWidget* w, int left, int top, int width, int height) {

@@ -19,6 +19,9 @@ class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+    // Where the caption is centred and wrapped: inside the button's edge with
+    // some room to it, so that no line runs up to the edge.
+    QRect captionRect() const;
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
@@ -29,6 +32,8 @@ class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     using QRadioButton::QRadioButton;
+    // Where the caption is wrapped, beside the option's circle.
+    QRect captionRect() const;
 protected:
     void paintEvent(QPaintEvent* e) override;
     // A click anywhere on the option selects it, also on a wrapped line.
@@ -36,7 +41,7 @@ protected:
 };
 
 // A label with word wrap; captions are sized for wrapped text too. Lines
-// break at blanks only, so a unit such as "Sm/mm²" stays whole.
+// break as keepUnitsWhole allows.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -45,8 +50,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// The text a wrapped label draws for `caption`: the same characters, with no
-// line break allowed after a "/" inside a word.
+// The text a wrapped caption (label, option, button, tab, message) draws for
+// `caption`: the same characters as they look, with no line break allowed
+// after a "/" inside a word ("Sm/mm²", "10^-6/K") nor between a number and
+// the word after it ("220 Volt", "100 PPM").
 QString keepUnitsWhole(const QString& caption);
 
 // A frame as the layouts draw it: its top edge runs through the middle of
@@ -80,8 +87,18 @@ public:
     // hold them; call before the first addPage.
     void setTabsInRows();
     QWidget* page(int index) const { return widget(index); }
+    // Where the tab bar draws tab `index` and its caption, in the bar's
+    // coordinates, and whether the caption wraps there.
+    struct TabCaption {
+        QRect shape, text;
+        bool wraps = false;
+    };
+    TabCaption tabCaption(int index) const;
+    // Where the tab control lays its pages out, in pixels: right before the
+    // control was ever shown too.
+    QRect pageArea() const;
     // Offset of a page's origin inside the tab control, in pixels.
-    QPoint pageOffset() const;
+    QPoint pageOffset() const { return pageArea().topLeft(); }
     void place(QWidget* w, int left, int top, int width, int height);
 };
 

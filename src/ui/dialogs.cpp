@@ -24,7 +24,8 @@ public:
     MsgAnswer message(const MessageRequest& r) override {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(r.title);
-        box.setText(r.text);
+        // The box wraps long lines as a wrapped label does.
+        box.setText(keepUnitsWhole(r.text));
         switch (r.icon) {
         case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -71,6 +71,9 @@ public:
     // viewer whose panel fills it): its inner area takes the whole height
     // also where the frame is thinner, and no strip stays empty below it.
     void setNothingHiddenBelow();
+    // True once code sets the outer height: what lies under the bottom edge
+    // is then hidden on purpose, until the window is made taller.
+    bool heightSetByCode() const { return outerHeightTwips_ >= 0; }
     // The frame height the layouts count on: caption bar and borders.
     static constexpr int kDesignFrameTwips = 450;
     // Width of the whole window (frame included) in twips, followed like the

@@ -27,7 +27,9 @@ using ui::q;
 using ui::s;
 
 
-Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu Elektrik Hatlarında Gerilim Düşümü"), 8895, 7935) {
+// 180 twips wider than the layout, so that the conductor frame's caption
+// stands whole on its frame; what spans the window spans the new width.
+Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu Elektrik Hatlarında Gerilim Düşümü"), 9075, 7935) {
     buildMenus();
 
     Frame1 = frame("Frame1", QStringLiteral("Hesaplama Seçeneği"), 120, 120, 3615, 615);
@@ -63,32 +65,32 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     Option7 = conductors.option7, Option8 = conductors.option8, Option9 = conductors.option9;
     Text2 = conductors.text2;
     Command7 = conductors.command7;
-    label("Label67", QStringLiteral("Parelel Kablo Sayısını Seçiniz"), 6360, 3000, 2415, 255);
+    label("Label67", QStringLiteral("Parelel Kablo Sayısını Seçiniz"), 6360, 3000, 2595, 255);
     Combo4 = combo("Combo4", 6360, 3240, 1500, 315);
     label("Label66", QStringLiteral("Adet"), 7920, 3285, 615, 255);
     Image1 = ui::picture(this, "Image1", 6360, 3630, 525, 360, ui::paintRightArrow);
     Command11 = button("Command11", QStringLiteral("Not"), 6960, 3615, 975, 375);
 
-    Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 4140, 8655, 495);
+    Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 4140, 8835, 495);
     Command1->setFont(ui::arialFont(8.25, true));
     label("Label6", QStringLiteral("Gerilim Düşümü"), 120, 4800, 3135, 255);
     Text5 = resultBox("Text5", 120, 5040, 3135, 300);
     label("Label7", QStringLiteral("Yüzde (%) Olarak Gerilim Düşümü"), 3840, 4800, 2895, 255);
     Text6 = resultBox("Text6", 3840, 5040, 2415, 300);
-    Label12 = label("Label12", QString(), 6360, 5010, 2415, 480);
+    Label12 = label("Label12", QString(), 6360, 5010, 2595, 480);
     Text3 = resultBox("Text3", 120, 5040, 1335, 285);
     Text3->hide();
     Label14 = label("Label14", QStringLiteral("Kablonun Isınma Bakımından Kontrolü :"), 120, 5580, 4000, 255);
     Label14->setFont(ui::arialFont(8.25, true));
-    Label15 = label("Label15", QString(), 120, 5880, 8655, 255);
+    Label15 = label("Label15", QString(), 120, 5880, 8835, 255);
     Label16 = label("Label16", QString(), 120, 6180, 4320, 480);
-    Label18 = label("Label18", QString(), 4560, 6180, 4215, 480);
+    Label18 = label("Label18", QString(), 4560, 6180, 4395, 480);
     Label17 = label("Label17", QString(), 120, 6660, 4320, 480);
-    Label19 = label("Label19", QString(), 4560, 6660, 4215, 480);
-    Command3 = button("Command3", QStringLiteral("Temizle"), 120, 7320, 2775, 495);
-    Command5 = button("Command5", QStringLiteral("Rapor Ver"), 3060, 7320, 2775, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6000, 7320, 2775, 495);
-    Command4 = button("Command4", QStringLiteral("Bu Bölümü Kapat"), 6000, 7320, 2775, 495);
+    Label19 = label("Label19", QString(), 4560, 6660, 4395, 480);
+    Command3 = button("Command3", QStringLiteral("Temizle"), 120, 7320, 2835, 495);
+    Command5 = button("Command5", QStringLiteral("Rapor Ver"), 3120, 7320, 2835, 495);
+    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6120, 7320, 2835, 495);
+    Command4 = button("Command4", QStringLiteral("Bu Bölümü Kapat"), 6120, 7320, 2835, 495);
 
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); }, false);
     Timer3 = new ui::PollingTimer(this, QStringLiteral("Timer3"), [this] { Timer3_Timer(); });

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -135,6 +136,24 @@ inline void checkConverterMenu(std::initializer_list<std::pair<QAction*, int>> i
     }
     ui::press(back);
     EXPECT_FALSE(ui::form("Form10")->isVisible());
+}
+
+// The lines a text wrapped at blanks to `width` is drawn in, as they stand
+// (a line break the text asks for ends its line as a line separator).
+inline QStringList wrappedLines(QString text, const QFont& font, int width) {
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace wh

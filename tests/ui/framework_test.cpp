@@ -1,5 +1,6 @@
 #include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
 #include "ui/controls.h"
 #include "ui/default_buttons.h"
 #include "ui/navigation.h"
@@ -146,6 +147,43 @@ TEST(TabControl, PlacesControlsFromItsOwnCorner) {
     const QPoint inTabs = w->Command1->mapTo(w->SSTab1, QPoint(0, 0));
     EXPECT_EQ(inTabs.x(), 16);
     EXPECT_EQ(inTabs.y(), 96);
+}
+
+// A wrapped caption breaks at a blank, never after a "/" inside a unit nor
+// between a number and its unit; it looks the same as the plain text. Each
+// width is one at which the plain text breaks the unit.
+TEST(WrappedCaption, KeepsUnitsWhole) {
+    const QFont font = ui::arialFont(8.25);
+    const QFontMetrics fm(font);
+    auto lines = [&font](const QString& text, int width) {
+        QStringList out;
+        for (const QString& line : wh::wrappedLines(text, font, width))
+            out << line.trimmed();
+        return out;
+    };
+    const struct {
+        const char *caption, *upToBreak, *brokenEnd;
+    } cases[] = {
+        {"1 Faz AC Gerilim (220 Volt)", "1 Faz AC Gerilim (220", "(220"},
+        {"±100*10^-6/K=(100 PPM)", "±100*10^-6/", "/"},
+        {"±100*10^-6/K=(100 PPM)", "±100*10^-6/K=(100", "(100"},
+        {"İletkenin Özİletkenlik (Sm/mm²) Sabiti", "İletkenin Özİletkenlik (Sm/", "/"},
+        {"Seçilen Kesit 2x25 mm²'dir.", "Seçilen Kesit 2x25", "2x25"},
+    };
+    for (const auto& c : cases) {
+        const QString caption = QString::fromUtf8(c.caption);
+        const int width = fm.horizontalAdvance(QString::fromUtf8(c.upToBreak)) + 1;
+        ASSERT_TRUE(lines(caption, width).front().endsWith(QString::fromUtf8(c.brokenEnd))) << c.caption;
+        const QString shown = ui::keepUnitsWhole(caption);
+        for (const QString& line : lines(shown, width))
+            EXPECT_FALSE(line.endsWith(QString::fromUtf8(c.brokenEnd))) << c.caption << " at " << width;
+        QString plain = shown;
+        plain.remove(QChar(0x2060)).replace(QChar::Nbsp, QLatin1Char(' '));
+        EXPECT_EQ(plain, caption);
+        EXPECT_EQ(fm.horizontalAdvance(shown), fm.horizontalAdvance(caption)) << c.caption;
+    }
+    // Blanks elsewhere still break.
+    EXPECT_EQ(ui::keepUnitsWhole(QStringLiteral("Gerilimi Ben Gireceğim")), QStringLiteral("Gerilimi Ben Gireceğim"));
 }
 
 TEST(PollingTimer, SharedClockTicksEnabledTimersAndSurvivesUnreadableInput) {

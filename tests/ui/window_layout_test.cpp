@@ -1,3 +1,4 @@
+#include "support/window_helpers.h"
 #include "ui/controls.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -14,16 +15,27 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 #include <map>
+#include <limits>
 #include <optional>
 #include <typeinfo>
 
 // Every window, on every tab and in every mode its options give: each caption
-// is read whole and nothing is drawn over it. A caption is measured as its
-// control draws it (font, alignment, word wrap), not by the control's box,
-// which is often larger than its text and may reach under a neighbour.
+// is read whole and nothing is drawn over it, a caption keeps clear of the
+// edge of its own button, tab or frame, a wrapped caption keeps a number with
+// its unit, and every control stands inside its window, page or frame. A
+// caption is measured as its control draws it (font, alignment, word wrap),
+// not by the control's box, which is often larger than its text and may reach
+// under a neighbour.
 namespace {
+
+// Room a caption keeps to the edge of its own button or tab, the edge line
+// included: across, and above and below.
+constexpr int kRoomAcross = 4, kRoomDown = 2;
+// Room between what a window shows and the window's edges.
+constexpr int kWindowRoom = 3;
 
 // Shown once its window is: hidden neither itself nor by a parent, a page of
 // a tabbed control counting as shown.
@@ -54,20 +66,42 @@ bool isOption(const QWidget* w) { return qobject_cast<const QRadioButton*>(w) ||
 struct Caption {
     QRect shown;
     bool whole;
+    QRect drawn;     // all of it, uncut, in the control's coordinates
+    QString broken;  // the line end that breaks a unit, if one does
 };
 
-Caption place(const QWidget* w, const QRect& area, int flags, const QString& text) {
+// Where a text wrapped to `width` breaks a unit in two: a line that ends in
+// a number whose unit begins the next line ("(220" / "Volt)"), or in a "/"
+// inside a word ("10^-6/" / "K"). Returns that line's end, or nothing.
+QString brokenUnit(const QFont& font, int width, const QString& text) {
+    const QStringList lines = wh::wrappedLines(text, font, width);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i - 1];
+        if (line.endsWith(QChar::LineSeparator))
+            continue;  // a break the caption asks for
+        const QString end = line.trimmed();
+        if (!end.isEmpty() && (end.back().isDigit() || line.back() == QLatin1Char('/')))
+            return end.mid(end.lastIndexOf(QLatin1Char(' ')) + 1);
+    }
+    return {};
+}
+
+Caption place(const QWidget* w, const QRect& area, int flags, const QString& text, const QFont& font) {
     // Aligned in its area and wrapped to its width; a text too large for its
     // control runs past the control's edges, where it is cut. Blanks at
     // either end take room but draw nothing.
-    const QFontMetrics fm(w->font());
+    const QFontMetrics fm(font);
     QRect drawn = fm.boundingRect(area, flags, text);
     if (drawn.height() < 2 * fm.height()) {  // one line
         const QString trimmed = text.trimmed();
         const int lead = fm.horizontalAdvance(text.left(text.indexOf(trimmed)));
         drawn.adjust(lead, 0, lead + fm.horizontalAdvance(trimmed) - drawn.width(), 0);
     }
-    return {drawn.intersected(w->rect()).translated(w->pos()), area.contains(drawn)};
+    const QString broken = flags & Qt::TextWordWrap ? brokenUnit(font, area.width(), text) : QString();
+    return {drawn.intersected(w->rect()).translated(w->pos()), area.contains(drawn), drawn, broken};
+}
+Caption place(const QWidget* w, const QRect& area, int flags, const QString& text) {
+    return place(w, area, flags, text, w->font());
 }
 
 std::optional<Caption> captionOf(const QWidget* w) {
@@ -85,21 +119,67 @@ std::optional<Caption> captionOf(const QWidget* w) {
     if (const auto* frame = qobject_cast<const ui::Frame*>(w)) {
         if (frame->title().isEmpty())
             return std::nullopt;
+        // The frame's top edge shows on both sides of its title, or the
+        // title reads as standing on no frame at all.
         const QRect area = frame->captionRect();
-        return Caption{place(w, area, Qt::AlignCenter, frame->title()).shown, frame->rect().contains(area)};
+        const QRect edge = frame->rect().adjusted(kRoomAcross, 0, -kRoomAcross, 0);
+        Caption caption = place(w, area, Qt::AlignCenter, frame->title());
+        caption.whole = edge.contains(area);
+        return caption;
     }
     const auto* option = qobject_cast<const QAbstractButton*>(w);
     if (!option || !isOption(w) || option->text().isEmpty())
         return std::nullopt;
+    // The framework's option wraps its caption; the toolkit's draws one line.
+    if (const auto* wrapped = qobject_cast<const ui::OptionButton*>(w))
+        return place(w, wrapped->captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     ui::keepUnitsWhole(option->text()));
     QStyleOptionButton opt;
     opt.initFrom(option);
     opt.text = option->text();
     const auto contents = qobject_cast<const QRadioButton*>(w) ? QStyle::SE_RadioButtonContents
                                                               : QStyle::SE_CheckBoxContents;
-    // The framework's option wraps its caption; the toolkit's draws one line.
-    const int wrap = qobject_cast<const ui::OptionButton*>(w) ? int(Qt::TextWordWrap) : 0;
-    return place(w, w->style()->subElementRect(contents, &opt, w), Qt::AlignLeft | Qt::AlignVCenter | wrap,
+    return place(w, w->style()->subElementRect(contents, &opt, w), Qt::AlignLeft | Qt::AlignVCenter,
                  option->text());
+}
+
+// A button's caption, which must keep clear of the button's edge.
+std::optional<Caption> buttonCaptionOf(const QWidget* w) {
+    const auto* button = qobject_cast<const QPushButton*>(w);
+    if (!button || button->text().isEmpty())
+        return std::nullopt;
+    constexpr int kFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (const auto* wrapped = qobject_cast<const ui::CommandButton*>(w))
+        return place(w, wrapped->captionRect(), kFlags | Qt::TextWordWrap, ui::keepUnitsWhole(button->text()));
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    return place(w, w->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, w), kFlags, button->text());
+}
+
+bool roomInside(const QRect& edge, const QRect& drawn) {
+    return edge.adjusted(kRoomAcross, kRoomDown, -kRoomAcross, -kRoomDown).contains(drawn);
+}
+
+// Each tab's caption keeps clear of its tab's edge, every tab stands on
+// its bar, and no unit breaks across a wrapped caption's lines.
+QStringList tabFaults(const ui::TabControl* tabs) {
+    QStringList faults;
+    const QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < tabs->count(); ++i) {
+        const ui::TabControl::TabCaption tab = tabs->tabCaption(i);
+        const QString text = tab.wraps ? ui::keepUnitsWhole(tabs->tabText(i)) : tabs->tabText(i);
+        const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | (tab.wraps ? int(Qt::TextWordWrap) : 0);
+        const Caption caption = place(bar, tab.text, flags, text, bar->font());
+        const QString name = tabs->objectName() + QStringLiteral(" tab \"") + tabs->tabText(i) + QLatin1Char('"');
+        if (!roomInside(tab.shape, caption.drawn))
+            faults << name + QStringLiteral(": text runs up to its own edges");
+        if (!caption.broken.isEmpty())
+            faults << name + QStringLiteral(": a unit broken after \"") + caption.broken + QLatin1Char('"');
+        if (!tabs->rect().contains(tab.shape))  // the bar stands at the control's top-left corner
+            faults << name + QStringLiteral(": outside its tab control");
+    }
+    return faults;
 }
 
 // Where a control draws something a caption beside it must keep clear of:
@@ -149,6 +229,32 @@ std::optional<QString> frameFault(const QWidget* w, const std::optional<Caption>
     return std::nullopt;
 }
 
+// Where a window's controls may draw: its inner area, a tab's page, or inside
+// a frame's edges; nothing for controls inside other controls. A window
+// whose height its code sets hides what lies under its bottom edge.
+std::optional<QRect> roomOf(const QWidget* parent, const ui::Form* form) {
+    if (parent == form->client()) {
+        QRect room = parent->rect().adjusted(kWindowRoom, kWindowRoom, -kWindowRoom, -kWindowRoom);
+        if (form->heightSetByCode())
+            room.setBottom(std::numeric_limits<int>::max() / 2);
+        return room;
+    }
+    if (const auto* stack = qobject_cast<const QStackedWidget*>(parent->parentWidget()))
+        if (const auto* tabs = qobject_cast<const ui::TabControl*>(stack->parentWidget()))
+            return QRect(QPoint(0, 0), tabs->pageArea().size());  // as the page is when shown
+    if (const auto* frame = qobject_cast<const ui::Frame*>(parent))
+        return frame->rect().adjusted(1, frame->topEdge() + 1, -1, -1);
+    return std::nullopt;
+}
+
+// What of a control must stand inside its window, page or frame: its
+// caption and mark for a label or an option, else all of it.
+QRect wholePart(const QWidget* w, const std::optional<Caption>& caption) {
+    if (caption && (qobject_cast<const QLabel*>(w) || isOption(w)))
+        return caption->shown | drawnPart(w);
+    return w->geometry();
+}
+
 QStringList faultsOf(ui::Form* form) {
     QStringList faults;
     for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -159,8 +265,26 @@ QStringList faultsOf(ui::Form* form) {
         const std::optional<Caption> caption = captionOf(w);
         if (caption && !caption->whole)
             faults << describe(w) + QStringLiteral(": text cut by its own edges");
+        if (caption && !caption->broken.isEmpty())
+            faults << describe(w) + QStringLiteral(": a unit broken after \"") + caption->broken + QLatin1Char('"');
+        if (const std::optional<Caption> own = buttonCaptionOf(w)) {
+            if (!roomInside(w->rect(), own->drawn))
+                faults << describe(w) + QStringLiteral(": text runs up to its own edges");
+            if (!own->broken.isEmpty())
+                faults << describe(w) + QStringLiteral(": a unit broken after \"") + own->broken + QLatin1Char('"');
+        }
+        if (const auto* tabs = qobject_cast<const ui::TabControl*>(w))
+            faults << tabFaults(tabs);
         if (!shownWithWindow(w))
             continue;
+        // A bar across the whole window (a status bar, a moving credit line)
+        // runs along its edge.
+        const bool bar = w->parentWidget() == form->client() && w->width() >= form->client()->width();
+        if (const std::optional<QRect> room = roomOf(w->parentWidget(), form);
+            room && !bar && !room->contains(wholePart(w, caption)))
+            faults << describe(w) + QStringLiteral(" runs out of or up to the edge of ") +
+                          (w->parentWidget() == form->client() ? QStringLiteral("its window")
+                                                               : describe(w->parentWidget()));
         if (const std::optional<QString> fault = frameFault(w, caption))
             faults << *fault;
         if (!caption)
@@ -170,12 +294,18 @@ QStringList faultsOf(ui::Form* form) {
             if (!other || other == w || !shownWithWindow(other))
                 continue;
             // A caption needs a little room before a control that follows it
-            // on its line; a frame's edges only must not cross it.
-            constexpr int kGap = 2;
+            // on its line, and stands no nearer another option's mark than
+            // its own option's mark stands to it; a frame's edges only must
+            // not cross it.
+            int gap = 2;
+            if (qobject_cast<const QRadioButton*>(other))
+                gap = other->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, other);
+            else if (isOption(other))
+                gap = other->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, other);
             QRect drawn = drawnPart(other);
+            bool meets = drawn.intersects(caption->shown.adjusted(-gap, 0, gap, 0));
             if (const std::optional<Caption> next = captionOf(other); next && w < other)
-                drawn |= next->shown;
-            bool meets = drawn.intersects(caption->shown.adjusted(-kGap, 0, kGap, 0));
+                meets = meets || next->shown.intersects(caption->shown.adjusted(-2, 0, 2, 0));
             if (qobject_cast<const QGroupBox*>(other))
                 meets = meets || (other->geometry().intersects(caption->shown) &&
                                   !other->geometry().adjusted(2, 2, -2, -2).contains(caption->shown));

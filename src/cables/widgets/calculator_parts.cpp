@@ -135,7 +135,9 @@ void onVoltagePresets(OptionRules& rules, const VoltageOptions& o,
 
 ConductorOptions addConductorOptions(ui::Form* f, int left, int top, const QString& heading) {
     ConductorOptions o;
-    o.frame = f->frame("Frame4", QStringLiteral("İletken Sabitini Seçiniz/Giriniz"), left, top, 2415, 2775);
+    // Wider than its options need: its caption stands whole with the frame's
+    // edge on either side.
+    o.frame = f->frame("Frame4", QStringLiteral("İletken Sabitini Seçiniz/Giriniz"), left, top, 2595, 2775);
     f->label("Label3", heading, 120, 240, 2175, 495, o.frame);
     o.option7 = f->option("Option7", QStringLiteral("Bakır (Cu)"), 120, 840, 2175, 255, o.frame);
     o.option8 = f->option("Option8", QStringLiteral("Alüminyum (Al)"), 120, 1250, 2175, 255, o.frame);
