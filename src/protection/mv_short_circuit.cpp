@@ -76,14 +76,14 @@ std::string FarFromGeneratorCaption(Verdict v) {
     return "";
 }
 
+// The typed values are one conductor's: a three-phase fault sees them per
+// phase; only parallel lines share the current.
 LineImpedance OverheadLine(double ohmPerKm, double reactancePerKm, double km, double count) {
-    const double share = Mul(3, count);
-    return {Div(Mul(ohmPerKm, km), share), Div(Mul(reactancePerKm, km), share)};
+    return {Div(Mul(ohmPerKm, km), count), Div(Mul(reactancePerKm, km), count)};
 }
 
 LineImpedance CableLine(double ohmPerKm, double milliHenryPerKm, double km, double count) {
-    const double reactancePerKm = Mul(kMilliHenryToOhm, milliHenryPerKm);
-    return {Div(Mul(ohmPerKm, km), count), Div(Mul(reactancePerKm, km), count)};
+    return OverheadLine(ohmPerKm, Mul(kMilliHenryToOhm, milliHenryPerKm), km, count);
 }
 
 std::string OverheadEntry(const std::string& km, const std::string& count, const std::string& conductor) {

@@ -51,7 +51,8 @@ constexpr double kMilliHenryToOhm = 0.314159265358979;  // 2π × 50 Hz / 1000
 struct LineImpedance {
     double r = 0, x = 0;
 };
-// Overhead: R′·l/(3·n), X′·l/(3·n).
+// Overhead: R′·l/n, X′·l/n, with R′ and X′ of one conductor per km (Ω/km)
+// and n parallel lines; throws for n = 0.
 LineImpedance OverheadLine(double ohmPerKm, double reactancePerKm, double km, double count);
 // Cable: X′ = 0.314159265358979 × L′; R′·l/n, X′·l/n.
 LineImpedance CableLine(double ohmPerKm, double milliHenryPerKm, double km, double count);

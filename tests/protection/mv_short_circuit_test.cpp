@@ -51,14 +51,31 @@ TEST(MvShortCircuit, FailuresAndTheLimit) {
 }
 
 TEST(MvShortCircuit, PowerLinesAndTheirSums) {
+    // R′ and X′ are one conductor's per km: R = R′·l/n, X = X′·l/n, only
+    // parallel lines dividing them.
+    struct Case { double perKm, reactancePerKm, km, count; const char* r; const char* x; };
+    const Case overheadCases[] = {
+        {1.0742, 0.4, 10, 1, "10.742", "4"},                           // 1.0742·10, 0.4·10
+        {1.0742, 0.4, 10, 2, "5.371", "2"},                            // two lines in parallel
+        {1.0742, 0.4, 10, 3, "3.58066666666667", "1.33333333333333"},  // 10.742/3, 4/3
+    };
+    for (const auto& c : overheadCases) {
+        const LineImpedance line = OverheadLine(c.perKm, c.reactancePerKm, c.km, c.count);
+        EXPECT_EQ(korvalis::NumberToText(line.r), c.r) << c.count;
+        EXPECT_EQ(korvalis::NumberToText(line.x), c.x) << c.count;
+    }
     const LineImpedance overhead = OverheadLine(1.0742, 0.4, 10, 1);
-    EXPECT_EQ(korvalis::NumberToText(overhead.r), "3.58066666666667");
-    EXPECT_EQ(korvalis::NumberToText(overhead.x), "1.33333333333333");
+    // That one line alone at 34.5 kV, S″k 1000 MVA: Z_Q 1.309275 Ω,
+    // Z1 = √(10.742² + 5.309275²) = 11.9824 Ω, Ik1 = 1.1·34.5/(√3·11.9824) = 1.83 kA.
+    const double z1 = CentreImpedance(overhead.r, overhead.x, NetworkReactance(34.5, 1000));
+    EXPECT_EQ(z1, 11.9824);
+    EXPECT_EQ(FaultCurrentKa(34.5, z1), 1.83);
     const LineImpedance cable = CableLine(0.387, 0.4, 2, 2);
     EXPECT_DOUBLE_EQ(cable.r, 0.387);
     EXPECT_DOUBLE_EQ(cable.x, 0.1256637061435916);
-    EXPECT_EQ(korvalis::NumberToText(overhead.r + cable.r), "3.96766666666667");
-    EXPECT_EQ(korvalis::NumberToText(overhead.x + cable.x), "1.45899703947692");
+    // 10.742 + 0.387; 4 + 0.1256637061435916.
+    EXPECT_EQ(korvalis::NumberToText(overhead.r + cable.r), "11.129");
+    EXPECT_EQ(korvalis::NumberToText(overhead.x + cable.x), "4.12566370614359");
     EXPECT_THROW(OverheadLine(1, 1, 1, 0), korvalis::CalcError);
     EXPECT_EQ(OverheadEntry("10", "1", "3x SWALLOW (AWG 3)"),
               "Hat Şekli: Havai - 10 km - Hat Adet Sayısı: 1 - İletken Cinsi: 3x SWALLOW (AWG 3)");
