@@ -37,13 +37,19 @@ Transformer TransformerAt(double kv, double mva, double copperLossKw, double ukP
     return t;
 }
 
-double LineEndImpedance(double sumR, double sumX, double zq, const Transformer& power, const Transformer& customer) {
+double BusbarPathImpedance(double sumR, double sumX, double zq, const Transformer& power, const Transformer& customer) {
     const double r = Finite(sumR + power.r + customer.r);
     const double x = Finite(sumX + zq + power.x + customer.x);
     return RoundToDecimals(hypot(r, x), 4);
 }
 
-double BusbarImpedance(double z2, double kv) { return RoundToDecimals(Div(Mul(0.16, z2), Mul(kv, kv)), 4); }
+double LineEndImpedance(double sumR, double sumX, double zq, const Transformer& power) {
+    return BusbarPathImpedance(sumR, sumX, zq, power, Transformer{});
+}
+
+double BusbarImpedance(double busbarPath, double kv) {
+    return RoundToDecimals(Div(Mul(0.16, busbarPath), Mul(kv, kv)), 4);
+}
 
 double BusbarCurrentKa(double z3) {
     const double k = 1.1 * 0.4;  // 0.44000000000000006, as the product gives it

@@ -68,13 +68,17 @@ TEST(Form41, LineListHandoffThroughBothWindows) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// Z2 and Ik2 stop at the end of the customer's line, before its transformer:
+// Z2 = √((3.96767 + 0.119025)² + (1.45900 + 1.309275 + 2.85412)²) = 6.9507 Ω,
+// Ik2 = 1.1·34.5/(√3·6.9507) = 3.15 kA. The busbar keeps the whole path with
+// the customer transformer (77.7487 Ω at 34.5 kV): Z3 0.0105 Ω, Ik3 24.19 kA.
 TEST(Form41, WorkedExampleWithTheVoltageInTheCurrents) {
     Form41* f = window();
     network(f);
     exampleLines(f);
     ui::press(f->Command2);
     const std::pair<QLineEdit*, const char*> shown[] = {
-        {f->Text11, "4.8379"}, {f->Text12, "4.53"}, {f->Text13, "77.7487"}, {f->Text14, "0.28"},
+        {f->Text11, "4.8379"}, {f->Text12, "4.53"}, {f->Text13, "6.9507"}, {f->Text14, "3.15"},
         {f->Text15, "0.0105"}, {f->Text16, "24.19"}, {f->Text17, "0.47"},   {f->Text18, "1.4333"},
         {f->Text20, "270.69"}, {f->Text21, "1.03"},  {f->Text19, "6.6"}};
     for (const auto& [box, text] : shown)
@@ -186,7 +190,7 @@ TEST(Form41, CalculationFailures) {
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(f->Text11->text(), QStringLiteral("4.8379"));
     EXPECT_EQ(f->Text12->text(), QStringLiteral("4.53"));
-    EXPECT_EQ(f->Text13->text(), QStringLiteral("77.7487"));
+    EXPECT_EQ(f->Text13->text(), QStringLiteral("6.9507"));
 }
 
 TEST(Form41, ImpulseCurrentNeedsACalculationFirst) {

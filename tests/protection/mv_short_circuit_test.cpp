@@ -21,10 +21,19 @@ TEST(MvShortCircuit, WorkedExampleWithTheVoltageInTheCurrents) {
     const Transformer customer = TransformerAt(u, 1, 11, 6);
     EXPECT_DOUBLE_EQ(power.uR, 0.5);
     EXPECT_DOUBLE_EQ(customer.uR, 1.1);
-    const double z2 = LineEndImpedance(sumR, sumX, zq, power, customer);
-    EXPECT_EQ(z2, 77.7487);
-    EXPECT_EQ(FaultCurrentKa(u, z2), 0.28);
-    const double z3 = BusbarImpedance(z2, u);
+    // The end of the customer's line, before its transformer:
+    // R_T = 34.5²·0.5/5000 = 0.119025 Ω, u_X = √(12² − 0.5²) = 11.98958 %, X_T = 34.5²·11.98958/5000 = 2.85412 Ω;
+    // Z2 = √((3.96767 + 0.119025)² + (1.45900 + 1.309275 + 2.85412)²) = √(4.08669² + 5.62239²) = 6.9507 Ω;
+    // Ik2 = 1.1·34.5/(√3·6.9507) = 3.152 → 3.15 kA.
+    const double z2 = LineEndImpedance(sumR, sumX, zq, power);
+    EXPECT_EQ(z2, 6.9507);
+    EXPECT_EQ(FaultCurrentKa(u, z2), 3.15);
+    // The busbar still sees the customer transformer too: R_T2 = 34.5²·1.1/100 = 13.09275 Ω,
+    // X_T2 = 34.5²·√(6² − 1.1²)/100 = 70.20457 Ω; Z = √(17.17944² + 75.82696²) = 77.7487 Ω;
+    // Z3 = 0.16·77.7487/34.5² = 0.0105 Ω.
+    const double busbarPath = BusbarPathImpedance(sumR, sumX, zq, power, customer);
+    EXPECT_EQ(busbarPath, 77.7487);
+    const double z3 = BusbarImpedance(busbarPath, u);
     EXPECT_EQ(z3, 0.0105);
     EXPECT_EQ(BusbarCurrentKa(z3), 24.19);
     EXPECT_EQ(FarFromGeneratorRatio(zq, sumX), 0.47);
