@@ -154,10 +154,10 @@ void Form41::Command2_Click() {
         ui::setIfChanged(Text12, ui::Txt(ik1));
         const mv::Transformer power = mv::TransformerAt(u, ui::Num(Text5), ui::Num(Text6), ui::Num(Text7));
         const mv::Transformer customer = mv::TransformerAt(u, ui::Num(Text10), ui::Num(Text9), ui::Num(Text8));
-        const double z2 = mv::LineEndImpedance(sumR, sumX, zq, power, customer);
+        const double z2 = mv::LineEndImpedance(sumR, sumX, zq, power);
         ui::setIfChanged(Text13, ui::Txt(z2));
         ui::setIfChanged(Text14, ui::Txt(mv::FaultCurrentKa(u, z2)));
-        const double z3 = mv::BusbarImpedance(z2, u);
+        const double z3 = mv::BusbarImpedance(mv::BusbarPathImpedance(sumR, sumX, zq, power, customer), u);
         ui::setIfChanged(Text15, ui::Txt(z3));
         ui::setIfChanged(Text16, ui::Txt(mv::BusbarCurrentKa(z3)));
         const double q = mv::FarFromGeneratorRatio(zq, sumX);

@@ -9,6 +9,8 @@ namespace korvalis::lvsc {
 
 double VoltageFactor(int option) { return option == 0 ? 1.05 : 0.95; }
 
+double AdiabaticFactor(int material) { return material == 0 ? kCopper : kAluminium; }
+
 double ReactancePerMetre(double section) { return section <= 25 ? 0.09 : 0.08; }
 
 namespace {
@@ -22,6 +24,7 @@ double conductorResistance(double length, double section, double kappa) {
 void Factors(int startOption, int material, int endOption, Values& v) {
     v.c1 = VoltageFactor(startOption);
     v.kappa = material == 0 ? ConductivityPresets::Copper : ConductivityPresets::Aluminium;
+    v.k = AdiabaticFactor(material);
     v.c2 = VoltageFactor(endOption);
 }
 
@@ -51,14 +54,14 @@ void Loop(double transformerKva, double ukPercent, double copperLossW, Values& v
     v.i2kA = RoundToDecimals(Div(v.c2 * 231, v.z), 2);
 }
 
-Verdict StartOfLineCheck(double phaseSection, double i1kA, double seconds) {
-    const double withstand = Mul(kFactor * kFactor, Mul(phaseSection, phaseSection));
+Verdict StartOfLineCheck(double k, double phaseSection, double i1kA, double seconds) {
+    const double withstand = Mul(Mul(k, k), Mul(phaseSection, phaseSection));
     const double current = Mul(1000, i1kA);
     return Judge(withstand, Mul(seconds, Mul(current, current)));
 }
 
-Verdict EndOfLineCheck(double neutralSection, double i2kA, double seconds, double& smin) {
-    smin = RoundToDecimals(Div(Mul(Mul(i2kA, 1000), Sqrt(seconds)), kFactor), 2);
+Verdict EndOfLineCheck(double k, double neutralSection, double i2kA, double seconds, double& smin) {
+    smin = RoundToDecimals(Div(Mul(Mul(i2kA, 1000), Sqrt(seconds)), k), 2);
     return Judge(neutralSection, smin);
 }
 

@@ -2,15 +2,23 @@
 
 // Low-voltage three-phase short circuit of a cable line fed by a
 // distribution transformer (0.4 kV, 400 V line, 231 V phase), by the
-// impedance method in milliohms, and the adiabatic checks with k = 115.
+// impedance method in milliohms, and the adiabatic checks of the phase and
+// the neutral conductor with the factor k of the conductor material.
 #include "common/verdict.h"
 
 namespace korvalis::lvsc {
+
+// Adiabatic factor k (A·√s/mm²) of a PVC-insulated conductor: copper 115,
+// aluminium 76. Aluminium with XLPE would stand 94, so 76 is on the safe
+// side for either insulation.
+constexpr double kCopper = 115;
+constexpr double kAluminium = 76;
 
 // Every value the calculation keeps, filled step by step: when a step throws
 // CalcError, the values of the steps before it are already written.
 struct Values {
     double c1 = 0, c2 = 0, kappa = 0;
+    double k = kCopper;  // of the material; copper until a calculation says otherwise
     double skMva = 0;
     double i1kA = 0;  // rounded to 2 decimals
     double rl = 0, xl = 0, rn = 0, xn = 0;
@@ -19,15 +27,15 @@ struct Values {
     double i2kA = 0;  // rounded to 2 decimals
 };
 
-constexpr double kFactor = 115;
-
 double VoltageFactor(int option);  // 1.05 for 0, 0.95 otherwise
+double AdiabaticFactor(int material);  // 115 for 0 (copper), 76 otherwise
 // mΩ per metre of a conductor's reactance: 0.09 up to 25 mm², 0.08 above.
 double ReactancePerMetre(double section);
 
 // The calculation in its four stages, in this order; each reads only its own
 // inputs, so a failing stage leaves the values of the stages before it.
-// Options: 0 largest current, 1 smallest; material 0 copper, 1 aluminium.
+// Options: 0 largest current, 1 smallest; material 0 copper, 1 aluminium,
+// which sets both the conductivity κ and the factor k of the checks.
 void Factors(int startOption, int material, int endOption, Values& v);
 // Sk in MVA from S (kVA) and uk (%), then I1 in kA; throws for S or uk of 0.
 void StartOfLine(double transformerKva, double ukPercent, Values& v);
@@ -38,9 +46,9 @@ void Line(double lengthM, double phaseSection, double neutralSection, Values& v)
 void Loop(double transformerKva, double ukPercent, double copperLossW, Values& v);
 
 // Start of the line: k²·S² of the phase section against I1²·t (I1 in kA).
-Verdict StartOfLineCheck(double phaseSection, double i1kA, double seconds);
-// End of the line: the neutral section against Smin = I2·1000·√t / 115,
+Verdict StartOfLineCheck(double k, double phaseSection, double i1kA, double seconds);
+// End of the line: the neutral section against Smin = I2·1000·√t / k,
 // rounded to 2 decimals; smin receives Smin.
-Verdict EndOfLineCheck(double neutralSection, double i2kA, double seconds, double& smin);
+Verdict EndOfLineCheck(double k, double neutralSection, double i2kA, double seconds, double& smin);
 
 } // namespace korvalis::lvsc

@@ -37,13 +37,19 @@ Transformer TransformerAt(double kv, double mva, double copperLossKw, double ukP
     return t;
 }
 
-double LineEndImpedance(double sumR, double sumX, double zq, const Transformer& power, const Transformer& customer) {
+double BusbarPathImpedance(double sumR, double sumX, double zq, const Transformer& power, const Transformer& customer) {
     const double r = Finite(sumR + power.r + customer.r);
     const double x = Finite(sumX + zq + power.x + customer.x);
     return RoundToDecimals(hypot(r, x), 4);
 }
 
-double BusbarImpedance(double z2, double kv) { return RoundToDecimals(Div(Mul(0.16, z2), Mul(kv, kv)), 4); }
+double LineEndImpedance(double sumR, double sumX, double zq, const Transformer& power) {
+    return BusbarPathImpedance(sumR, sumX, zq, power, Transformer{});
+}
+
+double BusbarImpedance(double busbarPath, double kv) {
+    return RoundToDecimals(Div(Mul(0.16, busbarPath), Mul(kv, kv)), 4);
+}
 
 double BusbarCurrentKa(double z3) {
     const double k = 1.1 * 0.4;  // 0.44000000000000006, as the product gives it
@@ -76,14 +82,14 @@ std::string FarFromGeneratorCaption(Verdict v) {
     return "";
 }
 
+// The typed values are one conductor's: a three-phase fault sees them per
+// phase; only parallel lines share the current.
 LineImpedance OverheadLine(double ohmPerKm, double reactancePerKm, double km, double count) {
-    const double share = Mul(3, count);
-    return {Div(Mul(ohmPerKm, km), share), Div(Mul(reactancePerKm, km), share)};
+    return {Div(Mul(ohmPerKm, km), count), Div(Mul(reactancePerKm, km), count)};
 }
 
 LineImpedance CableLine(double ohmPerKm, double milliHenryPerKm, double km, double count) {
-    const double reactancePerKm = Mul(kMilliHenryToOhm, milliHenryPerKm);
-    return {Div(Mul(ohmPerKm, km), count), Div(Mul(reactancePerKm, km), count)};
+    return OverheadLine(ohmPerKm, Mul(kMilliHenryToOhm, milliHenryPerKm), km, count);
 }
 
 std::string OverheadEntry(const std::string& km, const std::string& count, const std::string& conductor) {

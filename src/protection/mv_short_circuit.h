@@ -25,11 +25,14 @@ struct Transformer {
 };
 // u_R = P_Cu / (S × 10), u_X = √(u_k² − u_R²), R = U²·u_R/(S·100), X = U²·u_X/(S·100).
 Transformer TransformerAt(double kv, double mva, double copperLossKw, double ukPercent);
+// Seen from the end of the customer's line, Z2 = √((ΣR + R_T)² + (ΣX + Z_Q + X_T)²),
+// 4 decimals: the customer transformer lies beyond that point.
+double LineEndImpedance(double sumR, double sumX, double zq, const Transformer& power);
+// Through the customer transformer as well, at the medium voltage:
 // √((ΣR + R_T + R_T2)² + (ΣX + Z_Q + X_T + X_T2)²), 4 decimals.
-double LineEndImpedance(double sumR, double sumX, double zq, const Transformer& power, const Transformer& customer);
-// The line-end impedance referred to 0.4 kV: 0.16 × Z2 / U², 4 decimals;
-// the customer transformer is already in Z2.
-double BusbarImpedance(double z2, double kv);
+double BusbarPathImpedance(double sumR, double sumX, double zq, const Transformer& power, const Transformer& customer);
+// That whole path referred to 0.4 kV: 0.16 × Z / U², 4 decimals.
+double BusbarImpedance(double busbarPath, double kv);
 // (1.1 × 0.4) / (Z3 × √3) in kA, 2 decimals.
 double BusbarCurrentKa(double z3);
 // Z_Q / (ΣX + Z_Q), 2 decimals.
@@ -51,7 +54,8 @@ constexpr double kMilliHenryToOhm = 0.314159265358979;  // 2π × 50 Hz / 1000
 struct LineImpedance {
     double r = 0, x = 0;
 };
-// Overhead: R′·l/(3·n), X′·l/(3·n).
+// Overhead: R′·l/n, X′·l/n, with R′ and X′ of one conductor per km (Ω/km)
+// and n parallel lines; throws for n = 0.
 LineImpedance OverheadLine(double ohmPerKm, double reactancePerKm, double km, double count);
 // Cable: X′ = 0.314159265358979 × L′; R′·l/n, X′·l/n.
 LineImpedance CableLine(double ohmPerKm, double milliHenryPerKm, double km, double count);

@@ -91,6 +91,38 @@ TEST(Form39, WorkedExamplesAndTheirChecks) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// The checks use k of the material of the last "Hesapla" (copper 115,
+// aluminium 76), as they use its currents: choosing another material
+// afterwards changes nothing until the next calculation.
+TEST(Form39, ChecksUseTheFactorOfTheCalculatedMaterial) {
+    struct Case { int computed; int selectedAfter; const char* i2; const char* endT; const char* start; const char* end; };
+    const Case cases[] = {
+        // Aluminium, 95/50 mm²: I1 25.26 kA; κ 35 gives R 136.87, X 25.4519, Z 139.2164 mΩ, I2 1.58 kA.
+        // Start, t 0.1: 76²·95² = 52128400 < 0.1·25260² = 63806760 (Smin 105.1 mm² > 95): cross.
+        // End, t 9: Smin = 1580·3/76 = 62.37 > 50: cross (115 would give 41.22, a tick).
+        {1, 1, "1.58", "9", "cross", "cross"},
+        {1, 0, "1.58", "9", "cross", "cross"},
+        // Copper: 115²·95² = 119355625 > 63806760; Smin = 2440·√5/115 = 47.44 < 50 (76 would give 71.79).
+        {0, 1, "2.44", "5", "tick", "tick"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.computed) + " then " + std::to_string(c.selectedAfter));
+        Form39* f = window();
+        enter(f, "1000", "6", "10500", "100", 10, 8, c.computed, 0, 1);
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text5->text(), QStringLiteral("25.26"));
+        EXPECT_EQ(f->Text9->text(), QString::fromLatin1(c.i2));
+        f->Combo4->setCurrentIndex(c.selectedAfter);
+        wh::type(f->Text8, "0.1");
+        ui::press(f->Command3);
+        EXPECT_EQ(verdict(f->Image2, f->Image3), QString::fromLatin1(c.start));
+        wh::type(f->Text11, c.endT);
+        ui::press(f->Command4);
+        EXPECT_EQ(verdict(f->Image5, f->Image6), QString::fromLatin1(c.end));
+        EXPECT_TRUE(dialogs().boxes.empty());
+    }
+}
+
 // The cable length has no key filter: "100,5" is 100.5 m, not 1005 m.
 TEST(Form39, LengthReadsADecimalComma) {
     Form39* f = window();

@@ -35,12 +35,16 @@ void addLine(Form42* g, bool overhead, int item, const char* km, int count, cons
     ui::press(g->Command1);
 }
 
-// The two lines of the worked example, entered and handed over.
-Form42* exampleLines(Form41* f) {
+// Two lines entered and handed over: an overhead line of 10 km (R′ 1.0742,
+// X′ 0.4 Ω/km) in as many parallel lines as asked, and two 2 km cables of
+// 95 mm². Three overhead lines give per phase 10.742/3 Ω and 4/3 Ω: the
+// sums of the window's worked example, ΣR 3.96766666666667 Ω and
+// ΣX 1.45899703947692 Ω.
+Form42* exampleLines(Form41* f, int overheadLines = 3) {
     ui::press(f->Command1);
     auto* g = ui::form<Form42>();
     EXPECT_TRUE(g->isVisible());
-    addLine(g, true, 0, "10", 1, "1.0742", "0.4");
+    addLine(g, true, 0, "10", overheadLines, "1.0742", "0.4");
     addLine(g, false, 2, "2", 2, "0.387", "0.4");
     ui::press(g->Command3);
     return g;
@@ -49,12 +53,13 @@ Form42* exampleLines(Form41* f) {
 TEST(Form41, LineListHandoffThroughBothWindows) {
     Form41* f = window();
     network(f);
-    Form42* g = exampleLines(f);
+    Form42* g = exampleLines(f, 1);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(g->Label10->text(), QStringLiteral("34.5"));
     EXPECT_EQ(g->Label11->text(), QStringLiteral("100"));
-    EXPECT_EQ(f->Label13->text(), QStringLiteral("3.96766666666667"));
-    EXPECT_EQ(f->Label14->text(), QStringLiteral("1.45899703947692"));
+    // ΣR = 1.0742·10/1 + 0.387·2/2 = 11.129; ΣX = 0.4·10/1 + 0.314159265358979·0.4·2/2.
+    EXPECT_EQ(f->Label13->text(), QStringLiteral("11.129"));
+    EXPECT_EQ(f->Label14->text(), QStringLiteral("4.12566370614359"));
     ASSERT_EQ(f->List1->count(), 2);
     EXPECT_EQ(f->List1->item(0)->text(),
               QStringLiteral("Hat Şekli: Havai - 10 km - Hat Adet Sayısı: 1 - İletken Cinsi: 3x SWALLOW (AWG 3)"));
@@ -63,13 +68,17 @@ TEST(Form41, LineListHandoffThroughBothWindows) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// Z2 and Ik2 stop at the end of the customer's line, before its transformer:
+// Z2 = √((3.96767 + 0.119025)² + (1.45900 + 1.309275 + 2.85412)²) = 6.9507 Ω,
+// Ik2 = 1.1·34.5/(√3·6.9507) = 3.15 kA. The busbar keeps the whole path with
+// the customer transformer (77.7487 Ω at 34.5 kV): Z3 0.0105 Ω, Ik3 24.19 kA.
 TEST(Form41, WorkedExampleWithTheVoltageInTheCurrents) {
     Form41* f = window();
     network(f);
     exampleLines(f);
     ui::press(f->Command2);
     const std::pair<QLineEdit*, const char*> shown[] = {
-        {f->Text11, "4.8379"}, {f->Text12, "4.53"}, {f->Text13, "77.7487"}, {f->Text14, "0.28"},
+        {f->Text11, "4.8379"}, {f->Text12, "4.53"}, {f->Text13, "6.9507"}, {f->Text14, "3.15"},
         {f->Text15, "0.0105"}, {f->Text16, "24.19"}, {f->Text17, "0.47"},   {f->Text18, "1.4333"},
         {f->Text20, "270.69"}, {f->Text21, "1.03"},  {f->Text19, "6.6"}};
     for (const auto& [box, text] : shown)
@@ -89,6 +98,38 @@ TEST(Form41, WorkedExampleWithTheVoltageInTheCurrents) {
     wh::type(f->Text2, "10");
     ui::press(f->Command2);
     EXPECT_EQ(f->Text12->text(), QStringLiteral("4.53"));
+}
+
+// An overhead line's typed R′ and X′ are one conductor's: a three-phase fault
+// sees R′·l/n and X′·l/n per phase. 34.5 kV, S″k 1000 MVA: Z_Q = 1.1·34.5²/1000
+// = 1.309275 Ω; one 10 km "3x SWALLOW (AWG 3)" line, R′ 1.0742, X′ 0.4 Ω/km.
+TEST(Form41, OverheadLineImpedancePerPhase) {
+    struct Case { int count; const char* entry; const char* sumR; const char* sumX; const char* z1; const char* ik1; };
+    const Case cases[] = {
+        // Z1 = √(10.742² + (4 + 1.309275)²) = 11.9824 Ω; Ik1 = 1.1·34.5/(√3·11.9824) = 1.83 kA.
+        {1, "Hat Şekli: Havai - 10 km - Hat Adet Sayısı: 1 - İletken Cinsi: 3x SWALLOW (AWG 3)", "10.742", "4",
+         "11.9824", "1.83"},
+        // Two in parallel: Z1 = √(5.371² + (2 + 1.309275)²) = 6.3086 Ω; Ik1 = 37.95/(√3·6.3086) = 3.47 kA.
+        {2, "Hat Şekli: Havai - 10 km - Hat Adet Sayısı: 2 - İletken Cinsi: 3x SWALLOW (AWG 3)", "5.371", "2",
+         "6.3086", "3.47"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        Form41* f = window();
+        network(f);
+        ui::press(f->Command1);
+        auto* g = ui::form<Form42>();
+        addLine(g, true, 0, "10", c.count, "1.0742", "0.4");
+        ui::press(g->Command3);
+        ASSERT_EQ(f->List1->count(), 1);
+        EXPECT_EQ(f->List1->item(0)->text(), QString::fromUtf8(c.entry));
+        EXPECT_EQ(f->Label13->text(), QString::fromLatin1(c.sumR));
+        EXPECT_EQ(f->Label14->text(), QString::fromLatin1(c.sumX));
+        ui::press(f->Command2);
+        EXPECT_EQ(f->Text11->text(), QString::fromLatin1(c.z1));
+        EXPECT_EQ(f->Text12->text(), QString::fromLatin1(c.ik1));
+        EXPECT_TRUE(dialogs().boxes.empty());
+    }
 }
 
 TEST(Form41, FarFromGeneratorVerdicts) {
@@ -149,7 +190,7 @@ TEST(Form41, CalculationFailures) {
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(f->Text11->text(), QStringLiteral("4.8379"));
     EXPECT_EQ(f->Text12->text(), QStringLiteral("4.53"));
-    EXPECT_EQ(f->Text13->text(), QStringLiteral("77.7487"));
+    EXPECT_EQ(f->Text13->text(), QStringLiteral("6.9507"));
 }
 
 TEST(Form41, ImpulseCurrentNeedsACalculationFirst) {

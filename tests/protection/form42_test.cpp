@@ -18,6 +18,10 @@ Form42* started() {
     return ui::form<Form42>();
 }
 
+// The overhead line most tests add: 10 km, one line, R′ 1.0742 Ω/km of one
+// conductor, so R = 1.0742·10/1 Ω per phase.
+const QString kOneLineR = QStringLiteral("10.742");
+
 void typeLine(Form42* g, const char* km, const char* r, const char* x) {
     wh::type(g->Text2, km);
     wh::type(g->Text1, r);
@@ -57,7 +61,7 @@ TEST(Form42, SwitchingLineTypeKeepsTheList) {
     EXPECT_EQ(g->Label8->text(), QStringLiteral("LC  mH/km"));
     EXPECT_TRUE(g->Image2->isHidden());
     EXPECT_EQ(g->List1->count(), 1);
-    EXPECT_EQ(ui::Txt(g->sumR()), QStringLiteral("3.58066666666667"));
+    EXPECT_EQ(ui::Txt(g->sumR()), kOneLineR);
 }
 
 TEST(Form42, LinesThatCannotBeAddedChangeNothing) {
@@ -83,7 +87,7 @@ TEST(Form42, LinesThatCannotBeAddedChangeNothing) {
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         EXPECT_EQ(red, m.red);
         EXPECT_EQ(g->List1->count(), 1);
-        EXPECT_EQ(ui::Txt(g->sumR()), QStringLiteral("3.58066666666667"));
+        EXPECT_EQ(ui::Txt(g->sumR()), kOneLineR);
         EXPECT_EQ(wh::texts({g->Text2, g->Text1, g->Text3}), (QStringList{m.km, m.r, m.x}));
     }
     // An unreadable value or a carried voltage of 0 refuses the line and keeps everything.
@@ -97,7 +101,7 @@ TEST(Form42, LinesThatCannotBeAddedChangeNothing) {
         ASSERT_EQ(dialogs().boxes.size(), 1u) << c.voltage;
         EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz"));
         EXPECT_EQ(g->List1->count(), 1);
-        EXPECT_EQ(ui::Txt(g->sumR()), QStringLiteral("3.58066666666667"));
+        EXPECT_EQ(ui::Txt(g->sumR()), kOneLineR);
         EXPECT_EQ(g->Text2->text(), QString::fromLatin1(c.km));
         EXPECT_EQ(g->Text1->text(), QStringLiteral("1"));
     }
@@ -115,11 +119,11 @@ TEST(Form42, StartingAgainKeepsTheUnsentLines) {
     ui::press(f->Command1);
     EXPECT_TRUE(g->isVisible());
     ASSERT_EQ(g->List1->count(), 1);
-    EXPECT_EQ(ui::Txt(g->sumR()), QStringLiteral("3.58066666666667"));
+    EXPECT_EQ(ui::Txt(g->sumR()), kOneLineR);
     EXPECT_EQ(g->Label10->text(), QStringLiteral("31.5"));
     ui::press(g->Command3);
     EXPECT_EQ(f->List1->count(), 1);
-    EXPECT_EQ(f->Label13->text(), QStringLiteral("3.58066666666667"));
+    EXPECT_EQ(f->Label13->text(), kOneLineR);
     ui::press(f->Command1);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->List1->count(), 0);

@@ -80,19 +80,50 @@ TEST(LvShortCircuit, FailingStageKeepsTheEarlierStages) {
 }
 
 TEST(LvShortCircuit, ChecksWithTheirLimit) {
-    EXPECT_EQ(StartOfLineCheck(95, 25.26, 0.1), Verdict::Above);
-    EXPECT_EQ(StartOfLineCheck(1.5, 25.26, 0.1), Verdict::Below);
-    EXPECT_EQ(StartOfLineCheck(10, 1.15, 1), Verdict::AtLimit);
+    EXPECT_EQ(StartOfLineCheck(kCopper, 95, 25.26, 0.1), Verdict::Above);
+    EXPECT_EQ(StartOfLineCheck(kCopper, 1.5, 25.26, 0.1), Verdict::Below);
+    EXPECT_EQ(StartOfLineCheck(kCopper, 10, 1.15, 1), Verdict::AtLimit);
     struct Case { double t; double smin; Verdict v; };
     const Case cases[] = {{5, 47.44, Verdict::Above}, {6, 51.97, Verdict::Below},
                           {5.5534, 50, Verdict::AtLimit}};
     for (const auto& c : cases) {
         double smin = -1;
-        EXPECT_EQ(EndOfLineCheck(50, 2.44, c.t, smin), c.v) << c.t;
+        EXPECT_EQ(EndOfLineCheck(kCopper, 50, 2.44, c.t, smin), c.v) << c.t;
         EXPECT_EQ(smin, c.smin) << c.t;
     }
     double smin = 0;
-    EXPECT_THROW(EndOfLineCheck(50, 2.44, -1, smin), korvalis::CalcError);
+    EXPECT_THROW(EndOfLineCheck(kCopper, 50, 2.44, -1, smin), korvalis::CalcError);
+}
+
+// k by material (PVC): copper 115, aluminium 76. The material also sets κ,
+// so the aluminium line of the first worked example has its own I2.
+TEST(LvShortCircuit, AdiabaticFactorFollowsTheMaterial) {
+    EXPECT_EQ(AdiabaticFactor(0), 115);
+    EXPECT_EQ(AdiabaticFactor(1), 76);
+    EXPECT_EQ(run(1000, 6, 10500, 100, 95, 50, 0, 0, 1).k, 115);
+    const Values al = run(1000, 6, 10500, 100, 95, 50, 0, 1, 1);
+    EXPECT_EQ(al.k, 76);
+    EXPECT_EQ(al.i1kA, 25.26);  // the transformer alone: the same for both materials
+    // RL = 100·1.55/(95·35)·1000 = 46.62, RN = 100·1.55/(50·35)·1000 = 88.57;
+    // R = 1.68 + 46.62 + 88.57 = 136.87, X = 25.4519, Z = 139.2164 mΩ;
+    // I2 = 0.95·231/139.2164 = 1.576 → 1.58 kA.
+    EXPECT_EQ(al.i2kA, 1.58);
+
+    // Start of the line, 95 mm², I1 25.26 kA, t 0.1 s: I²t = 0.1·25260² = 63806760.
+    // Copper 115²·95² = 119355625 stands above it; aluminium 76²·95² = 52128400
+    // below it (Smin = 25260·√0.1/76 = 105.1 mm² > 95).
+    EXPECT_EQ(StartOfLineCheck(al.k, 95, al.i1kA, 0.1), Verdict::Below);
+    EXPECT_EQ(StartOfLineCheck(kCopper, 95, al.i1kA, 0.1), Verdict::Above);
+
+    // End of the line, neutral 50 mm², I2 1.58 kA, t 9 s (√t = 3):
+    // Smin = 1580·3/115 = 41.22 with copper's k, 1580·3/76 = 62.37 with aluminium's.
+    struct Case { double k; double smin; Verdict v; };
+    const Case cases[] = {{kCopper, 41.22, Verdict::Above}, {kAluminium, 62.37, Verdict::Below}};
+    for (const auto& c : cases) {
+        double smin = -1;
+        EXPECT_EQ(EndOfLineCheck(c.k, 50, al.i2kA, 9, smin), c.v) << c.k;
+        EXPECT_EQ(smin, c.smin) << c.k;
+    }
 }
 
 } // namespace

@@ -21,10 +21,19 @@ TEST(MvShortCircuit, WorkedExampleWithTheVoltageInTheCurrents) {
     const Transformer customer = TransformerAt(u, 1, 11, 6);
     EXPECT_DOUBLE_EQ(power.uR, 0.5);
     EXPECT_DOUBLE_EQ(customer.uR, 1.1);
-    const double z2 = LineEndImpedance(sumR, sumX, zq, power, customer);
-    EXPECT_EQ(z2, 77.7487);
-    EXPECT_EQ(FaultCurrentKa(u, z2), 0.28);
-    const double z3 = BusbarImpedance(z2, u);
+    // The end of the customer's line, before its transformer:
+    // R_T = 34.5²·0.5/5000 = 0.119025 Ω, u_X = √(12² − 0.5²) = 11.98958 %, X_T = 34.5²·11.98958/5000 = 2.85412 Ω;
+    // Z2 = √((3.96767 + 0.119025)² + (1.45900 + 1.309275 + 2.85412)²) = √(4.08669² + 5.62239²) = 6.9507 Ω;
+    // Ik2 = 1.1·34.5/(√3·6.9507) = 3.152 → 3.15 kA.
+    const double z2 = LineEndImpedance(sumR, sumX, zq, power);
+    EXPECT_EQ(z2, 6.9507);
+    EXPECT_EQ(FaultCurrentKa(u, z2), 3.15);
+    // The busbar still sees the customer transformer too: R_T2 = 34.5²·1.1/100 = 13.09275 Ω,
+    // X_T2 = 34.5²·√(6² − 1.1²)/100 = 70.20457 Ω; Z = √(17.17944² + 75.82696²) = 77.7487 Ω;
+    // Z3 = 0.16·77.7487/34.5² = 0.0105 Ω.
+    const double busbarPath = BusbarPathImpedance(sumR, sumX, zq, power, customer);
+    EXPECT_EQ(busbarPath, 77.7487);
+    const double z3 = BusbarImpedance(busbarPath, u);
     EXPECT_EQ(z3, 0.0105);
     EXPECT_EQ(BusbarCurrentKa(z3), 24.19);
     EXPECT_EQ(FarFromGeneratorRatio(zq, sumX), 0.47);
@@ -51,14 +60,31 @@ TEST(MvShortCircuit, FailuresAndTheLimit) {
 }
 
 TEST(MvShortCircuit, PowerLinesAndTheirSums) {
+    // R′ and X′ are one conductor's per km: R = R′·l/n, X = X′·l/n, only
+    // parallel lines dividing them.
+    struct Case { double perKm, reactancePerKm, km, count; const char* r; const char* x; };
+    const Case overheadCases[] = {
+        {1.0742, 0.4, 10, 1, "10.742", "4"},                           // 1.0742·10, 0.4·10
+        {1.0742, 0.4, 10, 2, "5.371", "2"},                            // two lines in parallel
+        {1.0742, 0.4, 10, 3, "3.58066666666667", "1.33333333333333"},  // 10.742/3, 4/3
+    };
+    for (const auto& c : overheadCases) {
+        const LineImpedance line = OverheadLine(c.perKm, c.reactancePerKm, c.km, c.count);
+        EXPECT_EQ(korvalis::NumberToText(line.r), c.r) << c.count;
+        EXPECT_EQ(korvalis::NumberToText(line.x), c.x) << c.count;
+    }
     const LineImpedance overhead = OverheadLine(1.0742, 0.4, 10, 1);
-    EXPECT_EQ(korvalis::NumberToText(overhead.r), "3.58066666666667");
-    EXPECT_EQ(korvalis::NumberToText(overhead.x), "1.33333333333333");
+    // That one line alone at 34.5 kV, S″k 1000 MVA: Z_Q 1.309275 Ω,
+    // Z1 = √(10.742² + 5.309275²) = 11.9824 Ω, Ik1 = 1.1·34.5/(√3·11.9824) = 1.83 kA.
+    const double z1 = CentreImpedance(overhead.r, overhead.x, NetworkReactance(34.5, 1000));
+    EXPECT_EQ(z1, 11.9824);
+    EXPECT_EQ(FaultCurrentKa(34.5, z1), 1.83);
     const LineImpedance cable = CableLine(0.387, 0.4, 2, 2);
     EXPECT_DOUBLE_EQ(cable.r, 0.387);
     EXPECT_DOUBLE_EQ(cable.x, 0.1256637061435916);
-    EXPECT_EQ(korvalis::NumberToText(overhead.r + cable.r), "3.96766666666667");
-    EXPECT_EQ(korvalis::NumberToText(overhead.x + cable.x), "1.45899703947692");
+    // 10.742 + 0.387; 4 + 0.1256637061435916.
+    EXPECT_EQ(korvalis::NumberToText(overhead.r + cable.r), "11.129");
+    EXPECT_EQ(korvalis::NumberToText(overhead.x + cable.x), "4.12566370614359");
     EXPECT_THROW(OverheadLine(1, 1, 1, 0), korvalis::CalcError);
     EXPECT_EQ(OverheadEntry("10", "1", "3x SWALLOW (AWG 3)"),
               "Hat Şekli: Havai - 10 km - Hat Adet Sayısı: 1 - İletken Cinsi: 3x SWALLOW (AWG 3)");
