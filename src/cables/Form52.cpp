@@ -85,7 +85,7 @@ Form52::Form52() : ui::Form(QStringLiteral("Form52"), QStringLiteral("Kablo Akı
     label("Label2", QStringLiteral("°C"), 6260, 1500, 375, 255);
     Label6 = label("Label6", QStringLiteral(" Toprağın Isıl Direncini Seçiniz"), 7080, 1200, 3300, 255);
     Combo2 = combo("Combo2", 7080, 1470, 2000, 315);
-    Label5 = label("Label5", QStringLiteral("km / W"), 9140, 1500, 735, 255);
+    Label5 = label("Label5", QStringLiteral("K·m/W"), 9140, 1500, 735, 255);
     Image1 = add<ui::PaintedPicture>("Image1", 9960, 1425, 405, 405);
     Image1->setPainter(cables_ui::paintSoilTableSign);
     Command2 = button("Command2", QStringLiteral("Toprak Isıl Direnç Tablosu"), 10560, 1380, 2760, 495);
@@ -201,7 +201,7 @@ void Form52::Form_Load() {
     Text1->setToolTip(QStringLiteral("Cihazın/Tesisin Çektiği Akımı Amper Cinsinden Giriniz"));
     Text2->setToolTip(QStringLiteral("Kablonun Olması Gereken Akım Taşıma Kapasitesi. Sonuç: Amper"));
     Combo1->setToolTip(QStringLiteral("Sıcaklığı Santigrad Derece Cinsinden Seçiniz..."));
-    Combo2->setToolTip(QStringLiteral("Toprağın Isıl Direncini Kilometre/Watt Cinsinden Seçiniz."));
+    Combo2->setToolTip(QStringLiteral("Toprağın Isıl Direncini Kelvin·Metre/Watt Cinsinden Seçiniz."));
     Combo3->setToolTip(QStringLiteral("Demet Halinde Ortamda Bulunan Kablo Sayısını Seçiniz."));
     for (const InstallationPicture& p : InstallationPictures())
         Images[p.image]->setToolTip(q(p.tooltip));

@@ -52,7 +52,7 @@ const std::vector<SoilResistivityRow>& SoilResistivityFactorTable() {
 }
 
 const SoilResistivityHeadings& SoilResistivityTableHeadings() {
-    static const SoilResistivityHeadings h = {"Toprak Isıl Direnç Tablosu", "Toprağın Isıl Direnci (km/W)",
+    static const SoilResistivityHeadings h = {"Toprak Isıl Direnç Tablosu", "Toprağın Isıl Direnci (K·m/W)",
                                               "Düzeltme Katsayısı"};
     return h;
 }

@@ -76,7 +76,7 @@ std::vector<std::string> CorrectionReportLines(const CorrectionReportInput& in) 
     const std::string soil = NumberToText(in.soilFactor);
     const std::string temperatureLine = std::string(in.inGround ? "Seçilen Toprak Sıcaklığı: " : "Seçilen Ortam Sıcaklığı: ") +
                                         in.temperature + " °C ve Katsayısı " + temperature;
-    const std::string soilLine = "Toprağın Isıl Direnci: " + in.soil + " km/W ve Katsayısı " + soil;
+    const std::string soilLine = "Toprağın Isıl Direnci: " + in.soil + " K·m/W ve Katsayısı " + soil;
     const std::string parallelLine = "Paralel Kablo Sayısı: " + in.parallel;
     const std::string insulationLine = "Kablo İzalasyon Maddesi: " + in.insulation;
 

@@ -13,7 +13,7 @@ std::vector<std::string> ConductorResistanceReport(const std::string& lengthText
         "İletkenin Uzunluğu: " + lengthText + " metre",
         "İletkenin Kesiti: " + sectionText + " mm²",
         "İletkenin Cinsi: " + materialText,
-        materialText + " İletkeninin Özdirenci " + rho + " mm²/m",
+        materialText + " İletkeninin Özdirenci " + rho + " Ohm·mm²/m",
         "",
         "İletkenin Direnci:",
         "R = (Uzunluk / Kesit) x Özdirenç",

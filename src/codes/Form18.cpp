@@ -22,7 +22,7 @@ using korvalis::BandColour;
 
 QColor bandColour(BandColour c) { return ui::vbColor(korvalis::BandColourInfo(c).displayColour); }
 
-// The sample bands of the explanation, A to F: 10 000 pF, ±20 %, 200 V, +33 ppm.
+// The sample bands of the explanation, A to F: 10 000 pF, ±20 %, 200 V, -33 ppm.
 const BandColour kSample[] = {BandColour::Brown, BandColour::Black, BandColour::Orange,
                               BandColour::Black, BandColour::Red,   BandColour::Brown};
 

@@ -56,12 +56,12 @@ std::vector<std::string> PowerReportLines(KnownPower known, const std::string& x
                                    "Q = " + x + " x " + s, "Q = " + t4 + " VAr"});
         break;
     case KnownPower::Active:
-        lines.insert(lines.end(), {"Görünüs Güç:", "S = Görünür Güç / Cosinüs", "S = " + x + " / " + c,
+        lines.insert(lines.end(), {"Görünüs Güç:", "S = Aktif Güç / Cosinüs", "S = " + x + " / " + c,
                                    "S = " + t2 + " VA", "", "Reaktif Güç:", "Q = Görünür Güç x Sinüs",
                                    "Q = " + t2 + " x " + s, "Q = " + t4 + " VAr"});
         break;
     case KnownPower::Reactive:
-        lines.insert(lines.end(), {"Görünüs Güç:", "S = Görünür Güç / Sinüs", "S = " + x + " / " + s,
+        lines.insert(lines.end(), {"Görünüs Güç:", "S = Reaktif Güç / Sinüs", "S = " + x + " / " + s,
                                    "S = " + t2 + " VA", "", "Aktif Güç:", "P = Görünür Güç x Cosinüs",
                                    "P = " + t2 + " x " + c, "P = " + t3 + " Watt"});
         break;

@@ -95,7 +95,7 @@ const UnitGrid kGrids[kUnitGridCount] = {
      kVolume,
      nullptr},
     {{"MikroGram(µg)", "MiliGram(mg)", "Gram(g)", "KiloGram(kg)", "MegaGram(Mg)=TON"}, kMass, nullptr},
-    {{" Watt/Saat", "KiloWatt/Saat", "MegaWatt/Saat", "At Gücü/Saat", "Joule", "Kalori", "KiloKalori", "BTU"},
+    {{" Watt·Saat", "KiloWatt·Saat", "MegaWatt·Saat", "At Gücü·Saat", "Joule", "Kalori", "KiloKalori", "BTU"},
      kEnergy,
      nullptr},
 };

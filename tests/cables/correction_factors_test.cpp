@@ -139,7 +139,8 @@ TEST(CorrectionFactorTables, SoilResistivityEveryCell) {
     }
     EXPECT_FALSE(SoilResistivityFactor(-1).has_value());
     EXPECT_FALSE(SoilResistivityFactor(5).has_value());
-    EXPECT_FALSE(SoilResistivityTableHeadings().resistivity.empty());
+    // thermal resistivity: kelvin-metres per watt
+    EXPECT_EQ(SoilResistivityTableHeadings().resistivity, "Toprağın Isıl Direnci (K·m/W)");
     EXPECT_FALSE(SoilResistivityTableHeadings().factor.empty());
 }
 

@@ -143,7 +143,7 @@ TEST(CorrectionReport, CloseSectionsInTheGround) {
     EXPECT_EQ(lines[7], "Seçilen Serim Şekli Açıklama: Direk Toprağa Döşenmiş Kablolar");
     EXPECT_EQ(lines[8], "Kablolar Arası Mesafe: Bir Kablo Çapı Kadar Boşluk Var ve Katsayısı 0.8");
     EXPECT_EQ(lines[10], "Seçilen Toprak Sıcaklığı: 20 °C ve Katsayısı 1");
-    EXPECT_EQ(lines[11], "Toprağın Isıl Direnci: 1 km/W ve Katsayısı 1.18");
+    EXPECT_EQ(lines[11], "Toprağın Isıl Direnci: 1 K·m/W ve Katsayısı 1.18");
     EXPECT_EQ(lines[13], "Kablonun Olması Gereken Akım Taşıma Kapasitesi = Cihazın/Tesisin Çektiği Akım / (Kablo "
                          "Serim Faktörü x Sıcaklık Faktörü x Toprağın Isıl Direncine Bağlı Katsayı)");
     EXPECT_EQ(lines[14], "Kablonun Olması Gereken Akım Taşıma Kapasitesi = 63 / (0.8 x 1 x 1.18)");
@@ -169,7 +169,7 @@ TEST(CorrectionReport, VeryDifferentSections) {
     in.inGround = true;
     lines = CorrectionReportLines(in);
     ASSERT_EQ(lines.size(), 18u);
-    EXPECT_EQ(lines[8], "Toprağın Isıl Direnci: 2.5 km/W ve Katsayısı 1");
+    EXPECT_EQ(lines[8], "Toprağın Isıl Direnci: 2.5 K·m/W ve Katsayısı 1");
     EXPECT_EQ(lines[9], "Paralel Kablo Sayısı: 3");
     EXPECT_EQ(lines[13], "Kablo Serim Faktörü = 0.58");
 }

@@ -178,6 +178,27 @@ TEST(Form52, ReportAndItsGuard) {
     ui::setReportCharset("");
 }
 
+// The soil's thermal resistivity is in kelvin-metres per watt: the unit
+// label, the list's tooltip and the report line of a ground calculation.
+TEST(Form52, SoilResistivityInKelvinMetresPerWatt) {
+    ui::setReportCharset("ISO-8859-9");
+    auto* f = wh::openShown<Form52>();
+    EXPECT_EQ(f->Label5->text(), "K·m/W");
+    EXPECT_EQ(f->Combo2->toolTip(), "Toprağın Isıl Direncini Kelvin·Metre/Watt Cinsinden Seçiniz.");
+    ui::press(f->Option2);
+    f->Combo2->setCurrentIndex(0);
+    wh::type(f->Text1, "63");
+    ui::press(f->Command1);
+    const QString path = testing_support::tempDir() + QStringLiteral("/toprak.txt");
+    dialogs().answerSave(path);
+    ui::press(f->Command5);
+    // "·" is the single byte B7 in the Turkish code page
+    EXPECT_NE(wh::readBytes(path).find("Topra\xF0\xFDn Is\xFDl Direnci: 1 K\xB7m/W ve Katsay\xFDs\xFD 1.18\r\n"),
+              std::string::npos)
+        << wh::readBytes(path);
+    ui::setReportCharset("");
+}
+
 TEST(Form52, OpensAsSectionAndReturns) {
     ui::form("Form40")->showWindow();
     ui::press(wh::buttonOf("Form40", "Command9"));

@@ -165,7 +165,7 @@ TEST_F(Form11Report, WritesTheLinesOfTheLastCalculation) {
                                 "İletkenin Uzunluğu: 3 metre\r\n"
                                 "İletkenin Kesiti: 7 mm²\r\n"
                                 "İletkenin Cinsi: Alüminyum\r\n"
-                                "Alüminyum İletkeninin Özdirenci 0.0285 mm²/m\r\n"
+                                "Alüminyum İletkeninin Özdirenci 0.0285 Ohm·mm²/m\r\n"
                                 "\r\n"
                                 "İletkenin Direnci:\r\n"
                                 "R = (Uzunluk / Kesit) x Özdirenç\r\n"
@@ -174,6 +174,28 @@ TEST_F(Form11Report, WritesTheLinesOfTheLastCalculation) {
     EXPECT_EQ(readFile(path), expected);
     // The name is used as typed: no extension added.
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".txt")));
+}
+
+// The resistivity's unit as the system's character set holds it: "·" and "²"
+// are single bytes in the Turkish code pages, two each in UTF-8.
+TEST_F(Form11Report, ResistivityUnitInTheSystemCharacterSet) {
+    const struct {
+        const char* charset;
+        QByteArray line;
+    } cases[] = {
+        {"UTF-8", "Bak\xC4\xB1r \xC4\xB0letkeninin \xC3\x96zdirenci 0.0178 Ohm\xC2\xB7mm\xC2\xB2/m\r\n"},
+        {"CP1254", "Bak\xFDr \xDDletkeninin \xD6zdirenci 0.0178 Ohm\xB7mm\xB2/m\r\n"},
+        {"ISO-8859-9", "Bak\xFDr \xDDletkeninin \xD6zdirenci 0.0178 Ohm\xB7mm\xB2/m\r\n"},
+    };
+    Form11* f = window();
+    calculate(f, "100", "2.5", 1);
+    for (const auto& c : cases) {
+        ui::setReportCharset(c.charset);
+        dialogs().answerSave(path);
+        ui::press(f->Command2);
+        const QByteArray bytes = readFile(path);
+        EXPECT_TRUE(bytes.contains(c.line)) << c.charset << ": " << bytes.toHex(' ').toStdString();
+    }
 }
 
 TEST_F(Form11Report, CancelWritesNothing) {

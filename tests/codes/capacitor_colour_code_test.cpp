@@ -55,8 +55,35 @@ TEST(CapacitorColourCode, PositionsOutsideAListAreRefused) {
     EXPECT_THROW(CapacitorColourToleranceAt(5), CalcError);
 }
 
+// Band F of ceramic capacitors: the NP0 and N-type (negative) coefficients.
+// Black "Hesapla" writes as 0 ppm and computes with 0.1 ppm.
+TEST(CapacitorColourCode, TemperatureBandTextsAndCoefficients) {
+    struct Case {
+        int position;
+        const char* reading;
+        const char* computing;
+        double ppm;
+    } cases[] = {
+        {0, "0.10^-6 %C=(0. PPM)", "0.10^-6 %C=(0.1 PPM)", 0.1},
+        {1, "-33.10^-6 %C=(-33 PPM)", "-33.10^-6 %C=(-33 PPM)", -33},  // brown, N033
+        {2, "-75.10^-6 %C=(-75 PPM)", "-75.10^-6 %C=(-75 PPM)", -75},
+        {3, "-150.10^-6 %C=(-150 PPM)", "-150.10^-6 %C=(-150 PPM)", -150},
+        {4, "-220.10^-6 %C=(-220 PPM)", "-220.10^-6 %C=(-220 PPM)", -220},
+        {5, "-330.10^-6 %C=(-330 PPM)", "-330.10^-6 %C=(-330 PPM)", -330},
+        {6, "-470.10^-6 %C=(-470 PPM)", "-470.10^-6 %C=(-470 PPM)", -470},
+    };
+    for (const auto& c : cases) {
+        const auto r = ReadCapacitorColours(CapacitorType::Ceramic, 5, {1, 0, 1, 1, 0, c.position});
+        EXPECT_EQ(r.temperature.value_or("-"), c.reading) << c.position;
+        EXPECT_EQ(CapacitorTemperatureAt(c.position).text, c.computing) << c.position;
+        EXPECT_EQ(CapacitorTemperatureAt(c.position).ppmPerDegree, c.ppm) << c.position;
+    }
+}
+
 TEST(CapacitorColourCode, ValueAtTemperature) {
     EXPECT_DOUBLE_EQ(CapacitanceAtTemperature(100, 85, 33), 100.2145);
+    // brown band: 100 + (85 - 20) x (100 / 1e6 x -33) = 100 - 0.2145
+    EXPECT_DOUBLE_EQ(CapacitanceAtTemperature(100, 85, CapacitorTemperatureAt(1).ppmPerDegree), 99.7855);
     EXPECT_DOUBLE_EQ(CapacitanceAtTemperature(1000, 20, -470), 1000);
     EXPECT_DOUBLE_EQ(CapacitanceAtTemperature(1000, 120, -470), 953);
 }

@@ -80,7 +80,7 @@ TEST(Form18, PolyesterFiveBands) {
 TEST(Form18, CeramicFiveBandsAndTemperature) {
     auto* f = read(ceramic, true, {1, 0, 1, 1, 0, 1});
     EXPECT_EQ(f->Text1->text(), "100");
-    EXPECT_EQ(f->Text6->text(), "+33.10^-6 %C=(+33 PPM)");
+    EXPECT_EQ(f->Text6->text(), "-33.10^-6 %C=(-33 PPM)");
     EXPECT_EQ(f->Text5->text(), "");
     ASSERT_TRUE(f->Command5->isEnabled());
     dialogs().answerInput(QStringLiteral("85"));
@@ -89,10 +89,11 @@ TEST(Form18, CeramicFiveBandsAndTemperature) {
     EXPECT_EQ(dialogs().boxes[0].text, "Kondansatör'ün Sıcaklığını °C (Santigrad Derece) Giriniz...");
     EXPECT_EQ(dialogs().last().title, "SONUÇ");
     EXPECT_EQ(dialogs().last().text,
-              "Seçilen Renklere Göre Bu Kondansatör'ün Sıcaklık Katsayısı +33.10^-6 %C=(+33 PPM) Değeridir.\n"
+              "Seçilen Renklere Göre Bu Kondansatör'ün Sıcaklık Katsayısı -33.10^-6 %C=(-33 PPM) Değeridir.\n"
               "Girdiğiniz Kondansatör Sıcaklığı 85 °C (Santigrad Derece)\n"
               "Renklere Göre Hesaplanan Kondansatör Değeri 100 PikoFarad\n"
-              "Kondansatör'ün Sıcaklığa Bağlı Olarak Olması Gereken Değeri 100.2145 PikoFarad'dır...");
+              // 100 + (85 - 20) x (100 / 1e6 x -33) = 100 - 0.2145
+              "Kondansatör'ün Sıcaklığa Bağlı Olarak Olması Gereken Değeri 99.7855 PikoFarad'dır...");
 }
 
 TEST(Form18, BlackTemperatureBandTwoTexts) {

@@ -57,7 +57,7 @@ TEST(Form12, LoadDefaultsAndFirstTicks) {
     EXPECT_EQ(f->VolumeResults[3]->text(), QStringLiteral("3.531467E-05"));
     EXPECT_EQ(f->Label15->text(), QStringLiteral("MikroGram(µg)"));
     EXPECT_EQ(texts(f->MassResults), QStringList({"1", "0.001", "1E-06", "1E-09", "1E-12"}));
-    EXPECT_EQ(f->Label22->text(), QStringLiteral(" Watt/Saat"));
+    EXPECT_EQ(f->Label22->text(), QStringLiteral(" Watt·Saat"));
     EXPECT_EQ(f->EnergyResults[5]->text(), QStringLiteral("859.8452"));
 
     EXPECT_EQ(f->Label24->text(), QStringLiteral("Manyetik Akının Weber Cinsinden Değerini Giriniz"));
@@ -94,6 +94,23 @@ TEST(Form12, LengthTabThroughTheControls) {
     f->Text1->clear();
     QTest::keyClicks(f->Text1, "1,5-");
     EXPECT_EQ(f->Text1->text(), QStringLiteral("1.5"));
+}
+
+// The energy units are watt-hours and horsepower-hours (power times time):
+// each option and, once chosen, the chosen-unit label say so.
+TEST(Form12, EnergyUnitsAreNamedAsProducts) {
+    const struct {
+        int row;
+        const char* caption;
+    } cases[] = {{0, " Watt·Saat"}, {1, "KiloWatt·Saat"}, {2, "MegaWatt·Saat"}, {3, "At Gücü·Saat"}, {4, "Joule"}};
+    auto* f = loaded();
+    type(f->Text44, "1");
+    for (const auto& c : cases) {
+        EXPECT_EQ(f->EnergyOptions[c.row]->text(), QString::fromUtf8(c.caption));
+        ui::press(f->EnergyOptions[c.row]);
+        f->Timer5->tick();
+        EXPECT_EQ(f->Label22->text(), QString::fromUtf8(c.caption));
+    }
 }
 
 TEST(Form12, EmptyOrUnreadableInputKeepsThatTab) {

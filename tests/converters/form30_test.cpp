@@ -161,7 +161,7 @@ TEST(Form30, ReportFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString expected = QStringLiteral(
         "Alternatif Akımda Güçlerin Birbirine Çevirilmesi:\r\nAktif Güç: 800 Waat\r\nCosinüs: 0.80\r\n"
-        "Sinüs: 0.6\r\n\r\nGörünüs Güç:\r\nS = Görünür Güç / Cosinüs\r\nS = 800 / 0.80\r\nS = 1000 VA\r\n\r\n"
+        "Sinüs: 0.6\r\n\r\nGörünüs Güç:\r\nS = Aktif Güç / Cosinüs\r\nS = 800 / 0.80\r\nS = 1000 VA\r\n\r\n"
         "Reaktif Güç:\r\nQ = Görünür Güç x Sinüs\r\nQ = 1000 x 0.6\r\nQ = 600 VAr\r\n");
     EXPECT_EQ(QString::fromUtf8(file.readAll()), expected);
 }

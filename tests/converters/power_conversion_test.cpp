@@ -58,12 +58,12 @@ TEST(PowerConversion, ReportLinesFollowTheKnownPower) {
                                         "Q = Görünür Güç x Sinüs", "Q = 1000 x 0.6", "Q = 600 VAr"}));
     EXPECT_EQ(PowerReportLines(KnownPower::Active, "800", "0.80", "1000", "800", "600"),
               (std::vector<std::string>{"Alternatif Akımda Güçlerin Birbirine Çevirilmesi:", "Aktif Güç: 800 Waat",
-                                        "Cosinüs: 0.80", "Sinüs: 0.6", "", "Görünüs Güç:", "S = Görünür Güç / Cosinüs",
+                                        "Cosinüs: 0.80", "Sinüs: 0.6", "", "Görünüs Güç:", "S = Aktif Güç / Cosinüs",
                                         "S = 800 / 0.80", "S = 1000 VA", "", "Reaktif Güç:",
                                         "Q = Görünür Güç x Sinüs", "Q = 1000 x 0.6", "Q = 600 VAr"}));
     EXPECT_EQ(PowerReportLines(KnownPower::Reactive, "600", "0.80", "1000", "800", "600"),
               (std::vector<std::string>{"Alternatif Akımda Güçlerin Birbirine Çevirilmesi:", "Reaktif Güç: 600 VAr",
-                                        "Cosinüs: 0.80", "Sinüs: 0.6", "", "Görünüs Güç:", "S = Görünür Güç / Sinüs",
+                                        "Cosinüs: 0.80", "Sinüs: 0.6", "", "Görünüs Güç:", "S = Reaktif Güç / Sinüs",
                                         "S = 600 / 0.6", "S = 1000 VA", "", "Aktif Güç:",
                                         "P = Görünür Güç x Cosinüs", "P = 1000 x 0.80", "P = 800 Watt"}));
 }

@@ -102,7 +102,10 @@ TEST(UnitConversion, CaptionsAsShown) {
     EXPECT_STREQ(UnitGridAt(0).captions[8], "İnch(in)-İnç ( \" )");
     EXPECT_STREQ(UnitGridAt(1).captions[4], "İnchKare-İnçKare( \" ²)");
     EXPECT_STREQ(UnitGridAt(2).captions[2], "İnchKüp-İnçKüp ( \" ³)");
-    EXPECT_STREQ(UnitGridAt(4).captions[0], " Watt/Saat");
+    EXPECT_STREQ(UnitGridAt(4).captions[0], " Watt·Saat");  // energies: watt-hours, not watts per hour
+    EXPECT_STREQ(UnitGridAt(4).captions[1], "KiloWatt·Saat");
+    EXPECT_STREQ(UnitGridAt(4).captions[2], "MegaWatt·Saat");
+    EXPECT_STREQ(UnitGridAt(4).captions[3], "At Gücü·Saat");
 }
 
 TEST(MagneticConversion, OtherUnitOfThePair) {
