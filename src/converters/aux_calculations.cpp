@@ -119,7 +119,7 @@ AntennaLengths QuarterAntenna(double length) {
 }
 
 std::string SusceptanceText(double susceptance) {
-    return "Bobinin İletkenliği " + NumberToText(susceptance) + " Süseptans'dır...";
+    return "Bobinin Süseptansı " + NumberToText(susceptance) + " Siemens'dir...";
 }
 
 std::string CoilReactanceText(double reactance) {

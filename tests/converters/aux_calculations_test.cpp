@@ -171,7 +171,7 @@ TEST(AuxCalculations, StrandedConductor) {
 }
 
 TEST(AuxCalculations, MenuCalculatorTexts) {
-    EXPECT_EQ(SusceptanceText(Reciprocal(4)), "Bobinin İletkenliği 0.25 Süseptans'dır...");
+    EXPECT_EQ(SusceptanceText(Reciprocal(4)), "Bobinin Süseptansı 0.25 Siemens'dir...");  // 1 / 4 Ω
     EXPECT_EQ(CoilReactanceText(Reciprocal(0.5)), "Bobinin Endüktif Reaktansı 2 Ohm'dur...");
     EXPECT_THROW(Reciprocal(0), CalcError);
     EXPECT_EQ(AntennaText(QuarterAntenna(10)),

@@ -290,7 +290,8 @@ TEST(Form25, OptionsRelabelTheirTabAndKeepTheResult) {
     EXPECT_EQ(f->Label13->text(), "Kondansatörün Elektrik Yükünü Giriniz");
     EXPECT_EQ(f->Label14->text(), "Kondansatörün Kapasitesini Giriniz");
     EXPECT_EQ(f->Label15->text(), "Kondansatörün Depo Ettiği Enerji");
-    EXPECT_EQ(f->Label84->text(), "Jül ( W / s)");
+    EXPECT_EQ(f->Label84->text(), "Jül (W·s)");
+    EXPECT_EQ(f->Label93->text(), "Jül (W·s)");
     EXPECT_EQ(f->Text15->toolTip(), "Sonuç = Jül");
 
     // The stranded-conductor tab swaps its units and sets no tooltips.
@@ -509,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Bu Hesaplanan Çeyrek Anten Boyunun Radyatör Boyu -2.375 Metre(M)'dir..."),
                  false},
         MenuCase{"mn_BoİletTer", QStringLiteral("4"), kReactancePrompt,
-                 QStringLiteral("Bobinin İletkenliği 0.25 Süseptans'dır..."), false},
+                 QStringLiteral("Bobinin Süseptansı 0.25 Siemens'dir..."), false},
         MenuCase{"mn_BoİletTer", QStringLiteral("0"), kReactancePrompt, kValue, true},
         MenuCase{"mn_BoİletTer", std::nullopt, kReactancePrompt, kValue, true},
         MenuCase{"mn_EndBul", QStringLiteral("0,5"), QStringLiteral("Bobinin Süseptansını Giriniz"),
