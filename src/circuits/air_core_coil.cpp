@@ -4,6 +4,7 @@
 #include "common/number_format.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace korvalis {
 
@@ -14,13 +15,13 @@ const std::vector<NagaokaRow>& NagaokaCoefficientTable() {
         {"0,50", 0.818},   {"0,55", 0.803},   {"0,60", 0.789},   {"0,65", 0.775},   {"0,70", 0.761},
         {"0,75", 0.748},   {"0,80", 0.735},   {"0,85", 0.723},   {"0,90", 0.711},   {"0,95", 0.7},
         {"1,00", 0.688},   {"1,10", 0.667},   {"1,20", 0.648},   {"1,30", 0.629},   {"1,40", 0.612},
-        {"1,60", 0.595},   {"1,70", 0.565},   {"1,80", 0.551},   {"1,90", 0.538},   {"2,00", 0.526},
+        {"1,60", 0.58},    {"1,70", 0.565},   {"1,80", 0.551},   {"1,90", 0.538},   {"2,00", 0.526},
         {"2,20", 0.503},   {"2,40", 0.482},   {"2,60", 0.463},   {"2,80", 0.445},   {"3,00", 0.429},
         {"3,20", 0.415},   {"3,40", 0.401},   {"3,60", 0.388},   {"3,80", 0.376},   {"4,00", 0.365},
         {"4,50", 0.342},   {"5,00", 0.32},    {"5,50", 0.301},   {"6,00", 0.285},   {"6,50", 0.271},
         {"7,00", 0.258},   {"7,50", 0.247},   {"8,00", 0.237},   {"9,00", 0.219},   {"10,00", 0.203},
         {"12,00", 0.179},  {"15,00", 0.153},  {"20,00", 0.124},  {"25,00", 0.105},  {"30,00", 0.091},
-        {"40,00", 0.0808}, {"45,00", 0.0664}, {"50,00", 0.0611}, {"100,00", 0.035},
+        {"40,00", 0.0728}, {"45,00", 0.0664}, {"50,00", 0.0611}, {"100,00", 0.035},
     };
     return table;
 }
@@ -50,7 +51,12 @@ NagaokaLookup NagaokaCoefficientFor(double ratio) {
         const double k = table[i - 1].coefficient + t * (table[i].coefficient - table[i - 1].coefficient);
         return {int(t < 0.5 ? i - 1 : i), k};
     }
-    return {int(table.size()) - 1, table.back().coefficient};
+    // Flatter than the last row: the coefficient keeps falling as the limit
+    // for a short, wide coil, (2 / (π x)) (ln 4x - 0.5), which the rows from
+    // 40 on already follow (0.0728 at 40, 0.0611 at 50) and which is 0.03496
+    // at 100, next to the row's 0.035.
+    const double k = Mul(Div(2, Mul(std::numbers::pi, ratio)), Finite(Ln(Mul(4, ratio)) - 0.5));
+    return {int(table.size()) - 1, k};
 }
 
 double NagaokaInductance(double coefficient, double radius, double length, double turns) {

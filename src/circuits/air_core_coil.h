@@ -23,8 +23,9 @@ double CoilRatio(double radius, double length);
 // the table holds takes that item's coefficient; between two items the
 // coefficient is interpolated linearly and the list shows the nearer item
 // (the upper one when x lies exactly midway). Below the first item the
-// first one is used; at or beyond the last (100) the last one, so a coil
-// never borrows the coefficient of an earlier one.
+// first one is used. Beyond the last (100) the list shows the last one and
+// the coefficient is the short-coil limit (2 / (π x)) (ln 4x - 0.5), so a
+// coil never borrows the coefficient of an earlier one.
 struct NagaokaLookup {
     int item;
     double coefficient;

@@ -130,7 +130,9 @@ Quantity Target(int caseNo, int step) { return caseAt(caseNo).steps[step].target
 
 std::string Compute(int caseNo, int step, const std::string& a, const std::string& b, const ResultTexts& boxes) {
     const Operands o{a, b, boxes};
-    return NumberToText(RoundToDecimals(caseAt(caseNo).steps[step].formula(o), 6));
+    // Six decimals of the unit, but never fewer than six significant digits:
+    // 1 µW at 10 V is 1E-07 A, not a 0 the next formula would divide by.
+    return NumberToText(RoundToDecimalsKeepingDigits(caseAt(caseNo).steps[step].formula(o), 6));
 }
 
 std::vector<std::string> ReportLines(int caseNo, const std::array<std::string, 2>& inputs, const ResultTexts& boxes) {

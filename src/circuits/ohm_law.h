@@ -27,8 +27,9 @@ Quantity Target(int caseNo, int step);
 // Formula `step` of a case: reads its operands from the typed texts a and b
 // and from the result boxes as they stand (a result computed earlier in the
 // same run is read back rounded), and returns the new text of the target box:
-// the value rounded to 6 decimals. Throws CalcError for an unreadable operand,
-// a zero divisor, a negative under the root or an overflow.
+// the value rounded to 6 decimals, keeping at least six significant digits.
+// Throws CalcError for an unreadable operand, a zero divisor, a negative under
+// the root or an overflow.
 std::string Compute(int caseNo, int step, const std::string& a, const std::string& b, const ResultTexts& boxes);
 
 // The report of a case: eleven lines built from the texts of the two input

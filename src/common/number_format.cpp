@@ -2,6 +2,7 @@
 
 #include "common/calc_error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -337,6 +338,16 @@ double RoundToDecimals(double x, int n)
         return x;
     // nearbyint rounds in the current mode, which is to nearest, ties to even.
     return std::nearbyint(scaled) / scale;
+}
+
+double RoundToDecimalsKeepingDigits(double x, int n, int digits)
+{
+    if (x == 0 || !std::isfinite(x))
+        return RoundToDecimals(x, n);
+    // The decimal exponent of the value as it is written, so that the digits
+    // kept are the ones the text shows.
+    const int exponent = toSignificant(x).exponent;
+    return RoundToDecimals(x, std::max(n, digits - 1 - exponent));
 }
 
 std::string FormatWithPattern(double x, const std::string& pattern)

@@ -43,6 +43,15 @@ std::string NumberToText(double x);
 // Rounds x to n decimals, an exact half going to the even neighbour.
 double RoundToDecimals(double x, int n);
 
+// Rounds x to n decimals as RoundToDecimals does, but never to fewer than
+// `digits` significant digits: a value that keeps that many at n decimals is
+// rounded exactly as RoundToDecimals(x, n); a smaller one is rounded at its
+// last kept significant digit instead (4.427e-13 to 12 decimals stays
+// 4.427e-13, 1.234567e-7 to 6 decimals becomes 1.23457e-7). Zero stays zero,
+// the sign is kept, and a value too large or too small to scale is returned
+// as it is.
+double RoundToDecimalsKeepingDigits(double x, int n, int digits = 6);
+
 // Writes x by a pattern: "#,0.00", "#0.00", "0.00", "#,0", "%#,0" and the
 // like. Literal characters before and after the digit part are kept; ","
 // inside the digit part asks for grouping; the zeros after "." give the

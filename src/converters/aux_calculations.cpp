@@ -8,7 +8,10 @@
 namespace korvalis::auxiliary {
 namespace {
 
-double Fine(double x) { return Finite(RoundToDecimals(Finite(x), kFineDecimals)); }
+// 12 decimals of the base unit, but at least six significant digits, so a
+// capacitance of a fraction of a picofarad or a time constant of a fraction
+// of a nanosecond keeps its digits instead of showing as 0.
+double Fine(double x) { return Finite(RoundToDecimalsKeepingDigits(Finite(x), kFineDecimals)); }
 double Exp(double x) { return Finite(std::exp(Finite(x))); }
 double Omega(double frequency) { return Mul(frequency, kTwoPi); }
 
@@ -116,7 +119,7 @@ AntennaLengths QuarterAntenna(double length) {
 }
 
 std::string SusceptanceText(double susceptance) {
-    return "Bobinin İletkenliği " + NumberToText(susceptance) + " Süseptans'dır...";
+    return "Bobinin Süseptansı " + NumberToText(susceptance) + " Siemens'dir...";
 }
 
 std::string CoilReactanceText(double reactance) {

@@ -6,7 +6,8 @@
 // five one-value menu calculators. Every function takes the numbers as read
 // from the boxes and throws CalcError where the window must warn (a division
 // by zero, a square root of a negative number, an overflow). A result the
-// window shows rounded is returned rounded.
+// window shows rounded is returned rounded; "rounded to 12 decimals" below
+// always keeps at least six significant digits (RoundToDecimalsKeepingDigits).
 namespace korvalis::auxiliary {
 
 // The constants as the calculators write them.

@@ -62,9 +62,11 @@ TEST(NagaokaCoefficientTable, ItemsAndRatios) {
     EXPECT_STREQ(t[0].text, "0,00");
     EXPECT_EQ(t[0].coefficient, 1);
     EXPECT_STREQ(t[25].text, "1,60");  // there is no item for 1.50
-    EXPECT_EQ(t[25].coefficient, 0.595);
+    EXPECT_EQ(t[25].coefficient, 0.58);  // Nagaoka's K for 1.6 (0.595 lies between 1.4 and 1.6)
     EXPECT_STREQ(t[26].text, "1,70");
     EXPECT_EQ(t[26].coefficient, 0.565);
+    EXPECT_STREQ(t[55].text, "40,00");
+    EXPECT_EQ(t[55].coefficient, 0.0728);  // Nagaoka's K for 40 (0.0808 is the one for 35)
     EXPECT_STREQ(t[58].text, "100,00");
     EXPECT_EQ(t[58].coefficient, 0.035);
     // Ratios read with a decimal comma and strictly rising.
@@ -75,7 +77,11 @@ TEST(NagaokaCoefficientTable, ItemsAndRatios) {
 }
 
 // A ratio the table holds takes its own row; between two rows the
-// coefficient is interpolated and the list shows the nearer row.
+// coefficient is interpolated and the list shows the nearer row. Beyond the
+// last row (100) the list stays on it and K follows the flat-coil limit
+// (2 / (π x)) (ln 4x - 0.5), which is 0.03496 at 100: ln 400 = 5.991465,
+// less 0.5 is 5.491465, times 2 / 100π = 0.0063662 gives 0.0349597, so the
+// row's 0.035 meets it within 0.12 %.
 TEST(NagaokaCoefficientTable, LookupMatchesOrInterpolates) {
     struct Case {
         double ratio;
@@ -88,13 +94,22 @@ TEST(NagaokaCoefficientTable, LookupMatchesOrInterpolates) {
         {1, "1,00", 0.688},
         {0.21, "0,20", 0.9164},         // 0.92 - 0.2 x 0.018
         {0.24, "0,25", 0.9056},         // 0.92 - 0.8 x 0.018
-        {1.45, "1,40", 0.60775},        // 0.612 - 0.25 x 0.017, across the missing 1.50
-        {1.5, "1,60", 0.6035},          // exactly midway: the upper row is shown
+        {1.45, "1,40", 0.604},          // 0.612 - 0.25 x 0.032, across the missing 1.50
+        {1.5, "1,60", 0.596},           // 0.612 - 0.5 x 0.032; exactly midway: the upper row is shown
+        {1.6, "1,60", 0.58},
+        {35, "40,00", 0.0819},          // 0.091 - 0.5 x 0.0182, midway between 30 and 40
+        {40, "40,00", 0.0728},
+        {42.5, "45,00", 0.0696},        // 0.0728 - 0.5 x 0.0064
         {50, "50,00", 0.0611},
         {60, "50,00", 0.05588},         // 0.0611 - 0.2 x 0.0261, not 100's 0.035
         {99.99, "100,00", 0.03500522},  // 0.0611 - 0.9998 x 0.0261
         {100, "100,00", 0.035},
-        {120, "100,00", 0.035},         // beyond the table: its last row, never an earlier coil's
+        // Beyond the table: its last row is shown, never an earlier coil's.
+        // 120: (2 / 120π) x (ln 480 - 0.5) = 0.00530516477 x 5.67378610 = 0.0301003701
+        {120, "100,00", 0.0301003701494},
+        // 300: (2 / 300π) x (ln 1200 - 0.5) = 0.00212206591 x 6.59007684 = 0.0139845774,
+        // 2.5 times below the row's 0.035
+        {300, "100,00", 0.0139845773836},
         {-0.5, "0,00", 1},
     };
     const auto& t = NagaokaCoefficientTable();
@@ -113,10 +128,14 @@ TEST(AirCoreCoil, SingleLayerWorkedExamples) {
     const Case cases[] = {
         {1, 10, 100, "36.322", "0.1", "36.147"},        // ratio 0.2, K = 0.92
         {5, 10, 100, "679.056", "0.1", "679.31"},       // ratio 1, K = 0.688
-        {7.25, 10, 100, "1261.183", "0.1", "1253.23"},  // ratio 1.45, K = 0.60775
+        {7.25, 10, 100, "1253.401", "0.1", "1253.23"},  // ratio 1.45, K = 0.604: 0.604 x 2075.1675
         {30, 1, 10, "198.553", "0.1", "126.643"},       // ratio 60, K = 0.05588
         {0, 10, 100, "0", "0.1", "0"},
-        {60, 1, 10, "497.448", "0.1", "257.891"},       // ratio 120: the last item, K = 0.035
+        // L = K x N² x 0.00987 x r² x 4 / l; for r 20, l 1, N 10 that is K x 1579.2.
+        {20, 1, 10, "114.966", "0.1", "82.947"},        // ratio 40: 0.0728 x 1579.2 = 114.96576
+        {0.8, 1, 10, "1.465", "0.1", "1.466"},          // ratio 1.6: 0.58 x 2.52672 = 1.4654976
+        {60, 1, 10, "427.811", "0.1", "257.891"},       // ratio 120: 0.0301003701 x 14212.8 = 427.81054
+        {150, 1, 10, "1242.25", "0.1", "651.838"},      // ratio 300: 0.0139845774 x 88830 = 1242.25001
     };
     for (const Case& c : cases) {
         const double k = NagaokaCoefficientFor(CoilRatio(c.r, c.l)).coefficient;

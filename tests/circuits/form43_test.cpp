@@ -42,7 +42,10 @@ TEST_F(Form43Test, SingleLayerExamples) {
     const Case cases[] = {
         {"1", "10", "100", "0,20", "36.322", "0.1", "36.147"},        // ratio 0.2: its own row, K = 0.92
         {"5", "10", "100", "1,00", "679.056", "0.1", "679.31"},       // ratio 1: K = 0.688
-        {"7.25", "10", "100", "1,40", "1261.183", "0.1", "1253.23"},  // 1.45: K = 0.60775, nearer 1.40
+        {"7.25", "10", "100", "1,40", "1253.401", "0.1", "1253.23"},  // 1.45: K = 0.604, nearer 1.40
+        // L = K x N² x 0.00987 x r² x 4 / l = K x 1579.2 here; ratio 40: 0.0728 x 1579.2
+        {"20", "1", "10", "40,00", "114.966", "0.1", "82.947"},
+        {"0.8", "1", "10", "1,60", "1.465", "0.1", "1.466"},          // 1.6: 0.58 x 2.52672 = 1.4654976
         {"30", "1", "10", "50,00", "198.553", "0.1", "126.643"},      // 60: K = 0.05588, nearer 50
         {"0", "10", "100", "0,00", "0", "0.1", "0"},
     };
@@ -56,21 +59,26 @@ TEST_F(Form43Test, SingleLayerExamples) {
     }
 }
 
-// A ratio beyond the table takes its last coefficient, whatever coil came
-// before and whatever the user picked.
+// A ratio beyond the table shows its last item and takes the flat-coil
+// coefficient (2 / (π x)) (ln 4x - 0.5), whatever coil came before and
+// whatever the user picked. Ratio 120: K = 0.0301003701, L = K x 14212.8 =
+// 427.81054; ratio 300: K = 0.0139845774, L = K x 88830 = 1242.25001.
 TEST_F(Form43Test, RatioBeyondTheTableUsesTheLastItem) {
     singleLayer("60", "1", "10");
     EXPECT_EQ(f->Combo1->currentText(), "100,00");
-    EXPECT_EQ(f->Text4->text(), "497.448");
+    EXPECT_EQ(f->Text4->text(), "427.811");
 
     singleLayer("1", "10", "100");
     ASSERT_EQ(f->Combo1->currentText(), "0,20");
     singleLayer("60", "1", "10");
     EXPECT_EQ(f->Combo1->currentText(), "100,00");
-    EXPECT_EQ(f->Text4->text(), "497.448");
+    EXPECT_EQ(f->Text4->text(), "427.811");
+    singleLayer("150", "1", "10");
+    EXPECT_EQ(f->Combo1->currentText(), "100,00");
+    EXPECT_EQ(f->Text4->text(), "1242.25");
 
     f->Combo1->setCurrentIndex(3);  // chosen by hand: computes nothing
-    EXPECT_EQ(f->Text4->text(), "497.448");
+    EXPECT_EQ(f->Text4->text(), "1242.25");
     singleLayer("1", "10", "100");
     EXPECT_EQ(f->Combo1->currentText(), "0,20");
     EXPECT_EQ(f->Text4->text(), "36.322");

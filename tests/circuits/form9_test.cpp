@@ -84,6 +84,23 @@ TEST(Form9, CalculatesThroughTheControls) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// Results below the 6th decimal keep six significant digits instead of
+// showing 0, and a later formula that reads one back no longer divides by 0.
+TEST(Form9, TinyResultsKeepTheirDigits) {
+    auto* f = openShown<Form9>();
+    // 3.3 V across 10 MΩ: I = 3.3 / 1e7 = 3.3e-7 A, P = 3.3² / 1e7 = 1.089e-6 W.
+    calculate(f, 0, 2, "3.3", "10000000");
+    EXPECT_EQ(results(f), QStringList({"3.3", "3.3E-07", "10000000", "1.089E-06"}));
+    ui::press(f->Command3);
+    ASSERT_FALSE(f->Command4->isEnabled());
+    // 1 µW at 10 V: I = 1e-6 / 10 = 1e-7 A, then R = 10 / 1e-7 = 1e8 Ω; no
+    // warning, and the calculation runs to its end.
+    calculate(f, 3, 0, "0.000001", "10");
+    EXPECT_EQ(results(f), QStringList({"10", "1E-07", "100000000", "0.000001"}));
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_TRUE(f->Command4->isEnabled());
+}
+
 TEST(Form9, EmptySecondValueKeepsTheCopies) {
     auto* f = openShown<Form9>();
     calculate(f, 0, 1, "12", "2");

@@ -76,6 +76,49 @@ TEST(RoundToDecimals, HalfGoesToEven)
     EXPECT_EQ(NumberToText(RoundToDecimals(2.5, 2)), "2.5");
 }
 
+// A result rounded to n decimals of its unit keeps at least six significant
+// digits: a value that has six at n decimals shows exactly as RoundToDecimals
+// shows it, a smaller one is rounded at its sixth significant digit instead
+// of vanishing.
+TEST(RoundToDecimalsKeepingDigits, NeverFewerThanSixSignificantDigits)
+{
+    struct Case {
+        double x;
+        int n;
+        const char* text;
+        bool asBefore;  // the same double as RoundToDecimals(x, n)
+    };
+    const Case cases[] = {
+        // Six or more significant digits at n decimals: untouched.
+        {1.0 / 3, 6, "0.333333", true},
+        {-2.0 / 3, 6, "-0.666667", true},
+        {9.000009000009, 6, "9.000009", true},
+        {123456.7891, 6, "123456.7891", true},
+        {3183.09886183791, 12, "3183.09886183791", true},
+        {1.0132118364233778e-6, 12, "1.013212E-06", true},   // seven digits at 12 decimals
+        {4.5399929762484854e-7, 12, "4.53999E-07", true},    // exactly six at 12 decimals
+        {9.99999996e-7, 6, "1E-06", true},                   // 9.99999|996 carries to 1.00000e-6
+        {1e300, 12, "1E+300", true},                         // too large to scale
+        {0.0, 12, "0", true},
+        {-0.0, 6, "0", true},
+        // Fewer than six at n decimals: rounded at the sixth digit.
+        {0.0123456789, 6, "0.0123457", false},               // 0.012346 had five
+        {1e-6 / 10, 6, "1E-07", false},                      // 1 µW / 10 V: was 0
+        {3.3 / 1e7, 6, "3.3E-07", false},                    // 3.3 V / 10 MΩ: was 0
+        {-3.3 / 1e7, 6, "-3.3E-07", false},
+        {5e-7, 6, "5E-07", false},                           // a half of the 6th decimal went to 0
+        {1e-4 / 2e-3 * 8.854e-12, 12, "4.427E-13", false},   // 0.05 x 8.854e-12: was 0
+        {1 / (1e18 * 39.4784176043574 * 1e-7), 12, "2.53303E-13", false},  // 2.5330295911e-13
+        {-1.23456789e-20, 12, "-1.23457E-20", false},
+    };
+    for (const auto& c : cases) {
+        const double rounded = RoundToDecimalsKeepingDigits(c.x, c.n);
+        EXPECT_EQ(NumberToText(rounded), c.text) << c.text;
+        if (c.asBefore)
+            EXPECT_EQ(rounded, RoundToDecimals(c.x, c.n)) << c.text;
+    }
+}
+
 TEST(TextToNumber, ReadsTheTextsANumberBoxCanHold)
 {
     const TextCase cases[] = {

@@ -51,7 +51,9 @@ TEST(AuxCalculations, DensityAndReactances) {
         {"XC of 1 uF at 50 Hz", [] { return CapacitiveReactance(0.000001, 50); }, "3183.09886183791"},
         {"C back from XC, rounded to 12 decimals", [] { return CapacitanceFromReactance(3183.09886183791, 50); },
          "1E-06"},
-        {"C below half of the 12th decimal", [] { return CapacitanceFromReactance(1e13, 50); }, "0"},
+        // 1 / (1e13 x 50 x 2π) = 3.18309886e-16 F, below half of the 12th decimal:
+        // six significant digits are kept, not 0.
+        {"C below half of the 12th decimal", [] { return CapacitanceFromReactance(1e13, 50); }, "3.1831E-16"},
         {"XC of 0 F", [] { return CapacitiveReactance(0, 50); }, nullptr},
     });
 }
@@ -70,7 +72,8 @@ TEST(AuxCalculations, ChargeEnergyAndCurrentLaw) {
         {"Q = I t", [] { return ChargeFromCurrent(5, 2); }, "10"},
         {"t = Q / I", [] { return TimeFromCharge(10, 5); }, "2"},
         {"time 0", [] { return CurrentFromCharge(10, 0); }, nullptr},
-        {"current law rounds to 12 decimals", [] { return CurrentFromCharge(1e-13, 1); }, "0"},
+        // 1e-13 C / 1 s = 1e-13 A, below half of the 12th decimal: kept, not 0.
+        {"current law keeps a tiny current", [] { return CurrentFromCharge(1e-13, 1); }, "1E-13"},
         {"unrounded energy", [] { return EnergyFromChargeVoltage(1e-13, 1); }, "5E-14"},
         {"coil energy", [] { return CoilEnergy(0.5, 2); }, "1"},
     });
@@ -81,7 +84,11 @@ TEST(AuxCalculations, ResonanceAndAntenna) {
         {"resonance of 1 mH and 1 uF", [] { return ResonanceFrequency(0.001, 0.000001); }, "5032.9212104487"},
         {"L for 5 kHz and 1 uF", [] { return ResonancePartner(5000, 0.000001); }, "0.001013211836"},
         {"C for 5 kHz and 1 mH", [] { return ResonancePartner(5000, 0.001); }, "1.013212E-06"},
-        {"C for 100 MHz and 1 uH", [] { return ResonancePartner(100000000, 0.000001); }, "3E-12"},
+        // 1 / ((1e8)² x 39.4784176043574 x 1e-6) = 1 / 3.94784176e11 = 2.5330295911e-12:
+        // six significant digits, not the 3E-12 of 12 decimals.
+        {"C for 100 MHz and 1 uH", [] { return ResonancePartner(100000000, 0.000001); }, "2.53303E-12"},
+        // 1 / ((1e9)² x 39.4784176043574 x 1e-7) = 1 / 3.94784176e12 = 2.5330295911e-13 (was 0).
+        {"C for 1 GHz and 0.1 uH", [] { return ResonancePartner(1000000000, 0.0000001); }, "2.53303E-13"},
         {"resonance with L = 0", [] { return ResonanceFrequency(0, 0.000001); }, nullptr},
         {"partner with f = 0", [] { return ResonancePartner(0, 0.000001); }, nullptr},
         {"wavelength of 1000 kHz", [] { return WavelengthFromFrequency(1000); }, "300"},
@@ -105,10 +112,14 @@ TEST(AuxCalculations, DielectricTableInListOrder) {
 TEST(AuxCalculations, PlateCapacitor) {
     Check({
         {"1 m² at 0.1 mm of air", [] { return PlateCapacitance(1, 0.0001, Permittivity("HAVA")); }, "8.854E-08"},
-        {"rounded to 12 decimals", [] { return PlateCapacitance(0.01, 0.001, Permittivity("HAVA")); }, "8.9E-11"},
-        {"glass", [] { return PlateCapacitance(0.01, 0.001, Permittivity("CAM")); }, "6.2E-10"},
-        {"ceramic", [] { return PlateCapacitance(0.02, 0.001, Permittivity("SERAMİK")); }, "8.85E-10"},
-        {"mica as ceramic", [] { return PlateCapacitance(0.02, 0.001, Permittivity("MİKA")); }, "8.85E-10"},
+        // 0.01 / 0.001 x 8.854e-12 = 8.854e-11: all four digits kept (12 decimals gave 8.9E-11).
+        {"small plates keep their digits", [] { return PlateCapacitance(0.01, 0.001, Permittivity("HAVA")); },
+         "8.854E-11"},
+        {"glass", [] { return PlateCapacitance(0.01, 0.001, Permittivity("CAM")); }, "6.1978E-10"},  // 10 x 6.1978e-11
+        {"ceramic", [] { return PlateCapacitance(0.02, 0.001, Permittivity("SERAMİK")); }, "8.854E-10"},  // 20 x 4.427e-11
+        {"mica as ceramic", [] { return PlateCapacitance(0.02, 0.001, Permittivity("MİKA")); }, "8.854E-10"},
+        // 1 cm² at 2 mm of air: 0.0001 / 0.002 x 8.854e-12 = 0.05 x 8.854e-12 = 4.427e-13 (was 0).
+        {"1 cm² at 2 mm of air", [] { return PlateCapacitance(0.0001, 0.002, Permittivity("HAVA")); }, "4.427E-13"},
         {"distance 0", [] { return PlateCapacitance(1, 0, Permittivity("HAVA")); }, nullptr},
     });
 }
@@ -124,6 +135,8 @@ TEST(AuxCalculations, CoilOnDirectVoltage) {
         {"decaying long after", [] { return CoilDecayingCurrent(12, 0.5, 10, 1000); }, "0"},
         {"R = 0", [] { return CoilTimeConstant(0.5, 0); }, nullptr},
         {"L = 0 has a time constant of 0", [] { return CoilTimeConstant(0, 10); }, "0"},
+        // 1 nH / 10 kΩ = 1e-13 s, below half of the 12th decimal: kept, not 0.
+        {"tiny time constant", [] { return CoilTimeConstant(0.000000001, 10000); }, "1E-13"},
         {"L = 0 cannot rise", [] { return CoilRisingCurrent(12, 0, 10, 1); }, nullptr},
     });
 }
@@ -138,7 +151,8 @@ TEST(AuxCalculations, CapacitorOnDirectVoltage) {
          "-4.53999E-07"},
         {"charged long after", [] { return CapacitorChargingVoltage(10, 0.1, 1000); }, "10"},
         {"discharged long after", [] { return CapacitorDischargingVoltage(10, 0.1, 1000); }, "0"},
-        {"tiny R C rounds to 0", [] { return CapacitorTimeConstant(1, 1e-13); }, "0"},
+        // 1 Ω x 1e-13 F = 1e-13 s: kept, not 0.
+        {"tiny R C keeps its digits", [] { return CapacitorTimeConstant(1, 1e-13); }, "1E-13"},
         {"a time constant of 0", [] { return CapacitorChargingVoltage(10, 0, 1); }, nullptr},
     });
 }
@@ -157,7 +171,7 @@ TEST(AuxCalculations, StrandedConductor) {
 }
 
 TEST(AuxCalculations, MenuCalculatorTexts) {
-    EXPECT_EQ(SusceptanceText(Reciprocal(4)), "Bobinin İletkenliği 0.25 Süseptans'dır...");
+    EXPECT_EQ(SusceptanceText(Reciprocal(4)), "Bobinin Süseptansı 0.25 Siemens'dir...");  // 1 / 4 Ω
     EXPECT_EQ(CoilReactanceText(Reciprocal(0.5)), "Bobinin Endüktif Reaktansı 2 Ohm'dur...");
     EXPECT_THROW(Reciprocal(0), CalcError);
     EXPECT_EQ(AntennaText(QuarterAntenna(10)),

@@ -174,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{1, "Option4", "0.1", "50", "Text6", "31.415926535898"},
                       TabCase{2, "Option6", "0.000001", "50", "Text9", "3183.09886183791"},
                       TabCase{2, "Option7", "3183.09886183791", "50", "Text9", "1E-06"},
+                      // C = (1 / 1e13) / (50 x 2π) = 3.18309886e-16 F (was 0).
+                      TabCase{2, "Option7", "10000000000000", "50", "Text9", "3.1831E-16"},
                       TabCase{3, "Option8", "0.01", "10", "Text12", "0.001"},
                       TabCase{3, "Option9", "0.001", "10", "Text12", "0.01"},
                       TabCase{3, "Option10", "0.01", "0.001", "Text12", "10"},
@@ -182,9 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{4, "Option13", "0.01", "0.001", "Text15", "0.05"},
                       TabCase{5, "Option17", "10", "2", "Text24", "5"}, TabCase{5, "Option18", "5", "2", "Text24", "10"},
                       TabCase{5, "Option19", "10", "5", "Text24", "2"},
+                      // 1e-13 C in 1 s: 1e-13 A, kept to six significant digits, not 0.
+                      TabCase{5, "Option17", "0.0000000000001", "1", "Text24", "1E-13"},
                       TabCase{6, "Option14", "0.001", "0.000001", "Text21", "5032.9212104487"},
                       TabCase{6, "Option15", "5000", "0.000001", "Text21", "0.001013211836"},
                       TabCase{6, "Option16", "5000", "0.001", "Text21", "1.013212E-06"},
+                      // C = 1 / ((1e9)² x 39.4784176043574 x 1e-7) = 2.5330295911e-13 F (was 0).
+                      TabCase{6, "Option16", "1000000000", "0.0000001", "Text21", "2.53303E-13"},
                       TabCase{7, nullptr, "0.5", "2", "Text18", "1"},
                       TabCase{8, "Option20", "1000", nullptr, "Text26", "300"},
                       TabCase{8, "Option21", "300", nullptr, "Text26", "1000"},
@@ -284,7 +290,8 @@ TEST(Form25, OptionsRelabelTheirTabAndKeepTheResult) {
     EXPECT_EQ(f->Label13->text(), "Kondansatörün Elektrik Yükünü Giriniz");
     EXPECT_EQ(f->Label14->text(), "Kondansatörün Kapasitesini Giriniz");
     EXPECT_EQ(f->Label15->text(), "Kondansatörün Depo Ettiği Enerji");
-    EXPECT_EQ(f->Label84->text(), "Jül ( W / s)");
+    EXPECT_EQ(f->Label84->text(), "Jül (W·s)");
+    EXPECT_EQ(f->Label93->text(), "Jül (W·s)");
     EXPECT_EQ(f->Text15->toolTip(), "Sonuç = Jül");
 
     // The stranded-conductor tab swaps its units and sets no tooltips.
@@ -374,7 +381,15 @@ TEST(Form25, PlateCapacitorNeedsADielectric) {
     EXPECT_EQ(f->Text29->text(), "");
     f->Combo1->setCurrentIndex(4);  // CAM
     ui::press(f->Command14);
-    EXPECT_EQ(f->Text29->text(), "6.2E-10");
+    EXPECT_EQ(f->Text29->text(), "6.1978E-10");  // 0.01 / 0.001 x 6.1978e-11, every digit kept
+
+    // 1 cm² at 2 mm of air: 0.0001 / 0.002 x 8.854e-12 = 4.427e-13 F, not 0.
+    f->Combo1->setCurrentIndex(0);  // HAVA
+    type(f->Text27, "0.0001");
+    type(f->Text28, "0.002");
+    ui::press(f->Command14);
+    EXPECT_EQ(f->Text29->text(), "4.427E-13");
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form25, CoilTabKeepsWhatWasWrittenBeforeAFailure) {
@@ -416,22 +431,32 @@ TEST(Form25, CapacitorTabUsesTheShownTimeConstant) {
     type(f->Text37, "10");
     type(f->Text38, "0.0001");
     type(f->Text39, "1000");
+    // Time constant, charging voltage and current, discharging voltage and current.
+    const auto results = [f] {
+        return QStringList{f->Text45->text(), f->Text41->text(), f->Text43->text(), f->Text42->text(),
+                           f->Text44->text()};
+    };
     ui::press(f->Command20);
     EXPECT_TRUE(dialogs().boxes.empty());
-    EXPECT_EQ(f->Text45->text(), "0.1");
-    EXPECT_EQ(f->Text41->text(), "9.999546000702");
-    EXPECT_EQ(f->Text43->text(), "4.53999E-07");
-    EXPECT_EQ(f->Text42->text(), "0.000453999298");
-    EXPECT_EQ(f->Text44->text(), "-4.53999E-07");
+    EXPECT_EQ(results(),
+              QStringList({"0.1", "9.999546000702", "4.53999E-07", "0.000453999298", "-4.53999E-07"}));
 
-    // R C below half of the 12th decimal: 0 is shown and the charge fails.
+    // R C = 1 x 1e-13 s, below half of the 12th decimal: shown with its
+    // digits, and the charge goes on from it. At t = 1 s, e^(-1 / 1e-13) is
+    // 0: charged to V = 10, no current left, discharged to 0.
     type(f->Text38, "0.0000000000001");
     type(f->Text39, "1");
+    ui::press(f->Command20);
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_EQ(results(), QStringList({"1E-13", "10", "0", "0", "0"}));
+
+    // R = 0: the time constant 0 is shown and the charge divides by it.
+    type(f->Text39, "0");
     ui::press(f->Command20);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, kValues);
     EXPECT_EQ(f->Text45->text(), "0");
-    EXPECT_EQ(f->Text41->text(), "9.999546000702");
+    EXPECT_EQ(f->Text41->text(), "10");
 }
 
 // The "Ek Hesaplamalar" menu, answered through scripted input boxes.
@@ -485,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Bu Hesaplanan Çeyrek Anten Boyunun Radyatör Boyu -2.375 Metre(M)'dir..."),
                  false},
         MenuCase{"mn_BoİletTer", QStringLiteral("4"), kReactancePrompt,
-                 QStringLiteral("Bobinin İletkenliği 0.25 Süseptans'dır..."), false},
+                 QStringLiteral("Bobinin Süseptansı 0.25 Siemens'dir..."), false},
         MenuCase{"mn_BoİletTer", QStringLiteral("0"), kReactancePrompt, kValue, true},
         MenuCase{"mn_BoİletTer", std::nullopt, kReactancePrompt, kValue, true},
         MenuCase{"mn_EndBul", QStringLiteral("0,5"), QStringLiteral("Bobinin Süseptansını Giriniz"),
