@@ -47,8 +47,9 @@ std::string CableCapacityCaption(bool inSoil, const std::string& total);
 
 // The heating verdict captions; empty for no verdict.
 std::string HeatingVerdictCaption(Verdict v);
-// The drop verdict: limit text + " V'dan Küçük Olduğundan Uygun" or
-// " V'dan Büyük Olduğundan Uygun Değil"; empty for no verdict.
+// The verdict on a drop in per cent: "%" + limit text + " Sınırından Küçük
+// Olduğundan Uygun" or " Sınırından Büyük Olduğundan Uygun Değil"; empty for
+// no verdict. The limit is a percentage, never volts.
 std::string DropVerdictCaption(Verdict v, const std::string& limitText);
 
 // The check current of the heating check in amperes, as computed (not

@@ -84,8 +84,8 @@ TEST(CrossSection, VerdictsAreStrictAndSilentAtTheLimit) {
     EXPECT_EQ(HeatingVerdictCaption(Verdict::Below), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
     EXPECT_EQ(HeatingVerdictCaption(Verdict::Above), "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
     EXPECT_EQ(HeatingVerdictCaption(Verdict::AtLimit), "");
-    EXPECT_EQ(DropVerdictCaption(Verdict::Below, "3"), "3 V'dan Küçük Olduğundan Uygun");
-    EXPECT_EQ(DropVerdictCaption(Verdict::Above, ""), " V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(DropVerdictCaption(Verdict::Below, "3"), "%3 Sınırından Küçük Olduğundan Uygun");
+    EXPECT_EQ(DropVerdictCaption(Verdict::Above, ""), "% Sınırından Büyük Olduğundan Uygun Değil");
     EXPECT_EQ(DropVerdictCaption(Verdict::AtLimit, "3"), "");
 }
 

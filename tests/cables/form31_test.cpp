@@ -340,11 +340,11 @@ TEST(Form31, DropOfTheChosenCables) {
     tick(f, "Timer6");
     EXPECT_EQ(text(f, "Text6"), "3.1261");
     EXPECT_TRUE(wh::isRed(box(f, "Text6")));
-    EXPECT_EQ(text(f, "Label60"), "3 V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(text(f, "Label60"), "%3 Sınırından Büyük Olduğundan Uygun Değil");
     // the verdict keeps the limit of the calculation, not a new typed one
     wh::type(f->Text3, "9");
     tick(f, "Timer6");
-    EXPECT_EQ(text(f, "Label60"), "3 V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(text(f, "Label60"), "%3 Sınırından Büyük Olduğundan Uygun Değil");
     f->Combo1->setCurrentIndex(0);
     tick(f, "Timer6");
     EXPECT_EQ(text(f, "Text6"), "3.062");
@@ -365,7 +365,7 @@ TEST(Form31, DropExactlyAtTheLimitHasNoVerdict) {
     f->Text1->setText(QStringLiteral("."));
     box(f, "Text8")->setText(QStringLiteral("2.9999"));
     tick(f, "Timer6");
-    EXPECT_EQ(text(f, "Label61"), "3 V'dan Küçük Olduğundan Uygun");
+    EXPECT_EQ(text(f, "Label61"), "%3 Sınırından Küçük Olduğundan Uygun");
     EXPECT_TRUE(wh::isGreen(box(f, "Text8")));
     box(f, "Text8")->setText(QStringLiteral("3"));
     tick(f, "Timer6");
@@ -389,7 +389,7 @@ TEST(Form31, OverheadLine) {
     tick(f, "Timer1");
     EXPECT_EQ(f->Text13->text(), "1.3275");
     EXPECT_TRUE(wh::isGreen(f->Text13));
-    EXPECT_EQ(f->Label68->text(), "5 V'dan Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label68->text(), "%5 Sınırından Küçük Olduğundan Uygun");
     EXPECT_EQ(f->Text14->text(), "2.0148");
     EXPECT_EQ(f->Label72->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 11.36 Amperdir.");
     EXPECT_EQ(f->Label71->text(), "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir.");
@@ -415,9 +415,9 @@ TEST(Form31, OverheadDropsAreJudgedAgainstTheTypedLimit) {
     ui::press(f->Option5);
     struct Case { const char* limit; const char* verdict; QColor colour; };
     const Case cases[] = {
-        {"3", "3 V'dan Büyük Olduğundan Uygun Değil", kRed},
-        {"3.5", "3.5 V'dan Küçük Olduğundan Uygun", kGreen},
-        {"5", "5 V'dan Küçük Olduğundan Uygun", kGreen},
+        {"3", "%3 Sınırından Büyük Olduğundan Uygun Değil", kRed},
+        {"3.5", "%3.5 Sınırından Küçük Olduğundan Uygun", kGreen},
+        {"5", "%5 Sınırından Küçük Olduğundan Uygun", kGreen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);

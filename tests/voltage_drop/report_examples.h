@@ -24,7 +24,7 @@ inline std::vector<std::string> CopperSinglePhaseReport() {
         " * Reaktif Güç = Tanjant x Aktif Güç",
         "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))",
         "%V = 2.85775",
-        "5 V'dan Küçük Olduğundan Uygun",
+        "%5 Sınırından Küçük Olduğundan Uygun",
         "",
         "Gerilim Düşümü Hesabı:",
         "V = %V x Gerilim / 100",
