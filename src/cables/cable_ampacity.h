@@ -7,7 +7,9 @@
 // cables NYY (copper) and NAYY (aluminium), one row per conductor section.
 // The 3+1-core and 4-core cables carry the 3-core row's capacities and R;
 // the 2-core cable has capacities of its own. The 2-core aluminium cable has
-// no capacity in air.
+// no capacity in air. The 2-core cable has the 3-core reactance, that of one
+// conductor: the single-phase drop counts go and return by its factor 200, so
+// the printed 2-core loop reactance would count the return twice.
 namespace korvalis::cables {
 
 enum class Material { Copper, Aluminium };
@@ -18,8 +20,7 @@ struct AmpacityRow {
     double r;                            // Ω/km
     std::optional<double> twoSoil;       // A; no 2-core cable of this section when empty
     std::optional<double> twoAir;
-    std::optional<double> twoX;          // Ω/km
-    double threeSoil, threeAir, threeX;
+    double threeSoil, threeAir, threeX;  // threeX also serves the 2-core cable
     std::string threePlusOne;            // designation; empty where no 3+1 cable exists
     std::optional<double> threePlusOneX;
     double fourX;

@@ -335,10 +335,11 @@ TEST(Form31, HeatingCheckComparesTheUnroundedCurrent) {
 TEST(Form31, DropOfTheChosenCables) {
     auto* probe = wh::openShown<Form31>();
     auto* f = calculated({probe->Option1, probe->Option5, "50", "2000"});
-    list(f, "Combo2")->setCurrentIndex(1);  // 2.5 mm²: R 7.41, X 0.207
+    list(f, "Combo2")->setCurrentIndex(1);  // 2-core 2.5 mm²: R 7.41, X 0.104 (the 3-core X)
     tick(f, "Timer2");
     tick(f, "Timer6");
-    EXPECT_EQ(text(f, "Text6"), "3.1261");
+    // 200 × 50 × 2000 × (7.41 + 0.104 × 0.75) / (1000 × 220²) = 3.0942
+    EXPECT_EQ(text(f, "Text6"), "3.0942");
     EXPECT_TRUE(wh::isRed(box(f, "Text6")));
     EXPECT_EQ(text(f, "Label60"), "%3 Sınırından Büyük Olduğundan Uygun Değil");
     // the verdict keeps the limit of the calculation, not a new typed one
@@ -356,6 +357,40 @@ TEST(Form31, DropOfTheChosenCables) {
     f->Combo1->setCurrentIndex(20);
     tick(f, "Timer6");
     EXPECT_EQ(text(f, "Text6"), "3.062");
+}
+
+// The single-phase formula's factor 200 already counts go and return, so a
+// 2-core cable takes the reactance of one conductor, the 3-core X of its
+// section, and shows the drop of the 3-core cable of the same section.
+TEST(Form31, TwoCoreCablesTakeTheThreeCoreReactance) {
+    // 200 × 60 m × 40000 W / (1000 × 220²) = 9.91736; tan φ = 0.75 for "0.80";
+    // 95 mm², X 0.074: copper R 0.193 gives 9.91736 × (0.193 + 0.0555) = 2.4645,
+    // aluminium R 0.32 gives 9.91736 × (0.32 + 0.0555) = 3.724.
+    auto* probe = wh::openShown<Form31>();
+    struct Case {
+        QRadioButton* material;
+        const char *twoCore, *threeCore, *dataTimer, *drop, *verdict;
+        int index95;
+    };
+    const Case cases[] = {
+        {probe->Option7, "Combo2", "Combo3", "Timer2", "2.4645", "%3 Sınırından Küçük Olduğundan Uygun", 10},
+        {probe->Option8, "Combo8", "Combo9", "Timer4", "3.724", "%3 Sınırından Büyük Olduğundan Uygun Değil", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twoCore);
+        ui::press(c.material);
+        auto* f = calculated({probe->Option1, probe->Option5, "60", "40000"});
+        list(f, c.twoCore)->setCurrentIndex(c.index95);
+        list(f, c.threeCore)->setCurrentIndex(c.index95);
+        ASSERT_EQ(text(f, c.twoCore), "95");
+        ASSERT_EQ(text(f, c.threeCore), "95");
+        tick(f, c.dataTimer);
+        tick(f, "Timer6");
+        EXPECT_EQ(text(f, "Text6"), c.drop);
+        EXPECT_EQ(text(f, "Text8"), c.drop);
+        EXPECT_EQ(text(f, "Label60"), c.verdict);
+        EXPECT_EQ(text(f, "Label61"), c.verdict);
+    }
 }
 
 TEST(Form31, DropExactlyAtTheLimitHasNoVerdict) {
