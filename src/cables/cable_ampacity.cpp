@@ -1,5 +1,6 @@
 #include "cables/cable_ampacity.h"
 
+#include <algorithm>
 #include <array>
 
 namespace korvalis::cables {
@@ -79,7 +80,12 @@ std::optional<CableData> CableAt(Material material, Cores cores, int index) {
         return none;
     const AmpacityRow& row = *rows[index];
     switch (cores) {
-    case Cores::Two: return CableData{"2x" + row.section, *row.twoSoil, row.twoAir, row.r, row.threeX};
+    case Cores::Two:
+        // Two loaded conductors carry more than three. The aluminium 2-core
+        // values printed for soil (91, 113 ... A) lie below the 3-core soil
+        // capacities and match in-air ratings; until a norm table is at hand the
+        // cable carries at least what the 3-core cable of its section carries.
+        return CableData{"2x" + row.section, std::max(*row.twoSoil, row.threeSoil), row.twoAir, row.r, row.threeX};
     case Cores::Three: return CableData{"3x" + row.section, row.threeSoil, row.threeAir, row.r, row.threeX};
     case Cores::ThreePlusOne:
         return CableData{row.threePlusOne, row.threeSoil, row.threeAir, row.r, *row.threePlusOneX};

@@ -666,11 +666,49 @@ TEST(Form31, FusePanelAluminiumTwoCoreHasNoAirLine) {
     EXPECT_EQ(v->Label13->text(), "");
     EXPECT_TRUE(v->Combo2->isHidden());
     EXPECT_TRUE(v->Label15->isHidden());
-    EXPECT_EQ(v->Label12->text(), "Seçilen Kablo Toprakta 138 Amper Akım Taşımaktadır.");
+    // 2x50: the 3-core 142 A in soil, above the printed 2-core 138 A
+    EXPECT_EQ(v->Label12->text(), "Seçilen Kablo Toprakta 142 Amper Akım Taşımaktadır.");
     f->SSTab1->setCurrentIndex(1);
     ui::press(f->Command9);
     EXPECT_FALSE(v->Combo2->isHidden());
     EXPECT_FALSE(v->Label15->isHidden());
+}
+
+// Two loaded conductors carry more than three: a 2-core aluminium cable in
+// soil carries the larger of its printed value (91, 113, 138, 174, 210, 244,
+// 281, 320 A, in-air ratings) and the 3-core soil capacity of its section (99,
+// 118, 142, 176, 211, 242, 270, 308 A). Each typed current lies between the
+// two, so only the larger one judges it suitable.
+TEST(Form31, AluminiumTwoCoreInSoilCarriesAtLeastTheThreeCoreCable) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* probe = wh::openShown<Form31>();
+    auto* v = ui::form<Form35>();
+    struct Case {
+        int index;
+        const char *section, *current, *soil, *fuse;  // fuse: the largest rating not above the capacity
+    };
+    const Case cases[] = {
+        {0, "25", "95", "99", "80"},     {1, "35", "115", "118", "100"}, {2, "50", "140", "142", "125"},
+        {3, "70", "175", "176", "160"},  {4, "95", "210.5", "211", "200"}, {5, "120", "243", "244", "225"},
+        {6, "150", "275", "281", "250"}, {7, "185", "315", "320", "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        ui::press(probe->Option8);
+        auto* f = calculated({probe->Option2, probe->Option5, "10", c.current});
+        list(f, "Combo8")->setCurrentIndex(c.index);
+        ASSERT_EQ(text(f, "Combo8"), c.section);
+        tick(f, "Timer4");
+        tick(f, "Timer5");
+        const QString caption = QStringLiteral("Seçilen Kablo Toprakta %1 Amper Akım Taşımaktadır.").arg(c.soil);
+        EXPECT_EQ(text(f, "Label16"), caption);
+        EXPECT_EQ(text(f, "Label18"), kBelow);
+        EXPECT_EQ(fore(f, "Label18"), kGreen);
+        f->SSTab1->setCurrentIndex(0);
+        ui::press(f->Command9);
+        EXPECT_EQ(v->Label12->text(), caption);
+        EXPECT_EQ(v->Combo1->currentText(), c.fuse);
+    }
 }
 
 TEST(Form31, CloseAndReturnHideTheViewer) {
