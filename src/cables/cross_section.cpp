@@ -120,10 +120,6 @@ int FuseIndexByDemand(const std::vector<double>& ratings, double amperes) {
     return -1;
 }
 
-int FuseIndexByCoefficient(const std::vector<double>& ratings, double amperes) {
-    return FirstGreaterIndex(ratings, amperes);
-}
-
 std::optional<double> OvercurrentFactor(int index) {
     if (index == 0)
         return 1.1;

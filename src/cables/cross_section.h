@@ -66,11 +66,11 @@ double CableDropPercent(Phase phase, double r, double x, double voltage, int n, 
 // The fuse ratings, ascending (the viewer's lists, FuseRatingSeries): by a
 // capacity, the largest rating not greater than it (the first rating below
 // the second, the last from the last); by the demand current, the first
-// rating not less than it; by the current divided by the overcurrent
-// coefficient, the first rating greater than it. -1 where no rating fits.
+// rating not less than it. -1 where no rating fits. By the current divided by
+// the overcurrent coefficient: OvercurrentFuseIndex (common/value_lists.h),
+// shared with the fuse value window.
 int FuseIndexByCapacity(const std::vector<double>& ratings, double amperes);
 int FuseIndexByDemand(const std::vector<double>& ratings, double amperes);
-int FuseIndexByCoefficient(const std::vector<double>& ratings, double amperes);
 // 1.1 for index 0 ("1.1 (Otomatik Sigorta)"), 1.4 for index 1; nullopt otherwise.
 std::optional<double> OvercurrentFactor(int index);
 std::vector<std::string> OvercurrentFactorList();

@@ -630,6 +630,24 @@ TEST(Form31, FusePanelRatingsAtTheirEdges) {
     EXPECT_EQ(v->Combo1->currentIndex(), -1);
 }
 
+// A current exactly at a rating times 1.1 takes the next rating, as the fuse
+// value window does: 27.5 / 1.1 is 24.999999999999996 in binary, 25 as the
+// program writes it, and the first rating above 25 is 32.
+TEST(Form31, FusePanelOvercurrentRatingAtAnExactMultipleOfTheFactor) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* probe = wh::openShown<Form31>();
+    auto* v = ui::form<Form35>();
+    struct Case { const char *current, *byFactor; };
+    const Case cases[] = {{"27.5", "32"}, {"3.3", "4"}, {"110", "125"}, {"2200", "2500"}, {"22", "25"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        auto* f = calculated({probe->Option2, probe->Option5, "10", c.current});
+        f->Combo13->setCurrentIndex(0);  // "1.1 (Otomatik Sigorta)"
+        ui::press(f->Command9);
+        EXPECT_EQ(v->Combo4->currentText(), QString::fromLatin1(c.byFactor));
+    }
+}
+
 TEST(Form31, FusePanelWithSixLargeCables) {
     SKIP_UNLESS_REGISTERED("Form35");
     auto* probe = wh::openShown<Form31>();
