@@ -673,7 +673,7 @@ void Form31::fillFusePanel() {
         lists[0]->setCurrentIndex(FuseIndexByCapacity(listNumbers(lists[0]), ToplamTopraktaAkim));
         lists[1]->setCurrentIndex(FuseIndexByCapacity(listNumbers(lists[1]), ToplamHavadaAkim));
         lists[2]->setCurrentIndex(FuseIndexByDemand(listNumbers(lists[2]), demand));
-        lists[3]->setCurrentIndex(FuseIndexByCoefficient(listNumbers(lists[3]), KatsayiliAkim));
+        lists[3]->setCurrentIndex(korvalis::OvercurrentFuseIndex(listNumbers(lists[3]), KatsayiliAkim));
         v->Text147->setText(IhtiyacAkimi);
     });
     if (!filled) {

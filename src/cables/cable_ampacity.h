@@ -6,8 +6,11 @@
 // Current-carrying capacity, resistance and reactance of the underground
 // cables NYY (copper) and NAYY (aluminium), one row per conductor section.
 // The 3+1-core and 4-core cables carry the 3-core row's capacities and R;
-// the 2-core cable has capacities of its own. The 2-core aluminium cable has
-// no capacity in air.
+// the 2-core cable has capacities of its own, in soil never below the 3-core
+// cable's. The 2-core aluminium cable has no capacity in air. The 2-core
+// cable has the 3-core reactance, that of one conductor: the single-phase drop
+// counts go and return by its factor 200, so the printed 2-core loop
+// reactance would count the return twice.
 namespace korvalis::cables {
 
 enum class Material { Copper, Aluminium };
@@ -16,10 +19,9 @@ enum class Cores { Two, Three, ThreePlusOne, Four };
 struct AmpacityRow {
     std::string section;                 // as the lists show it: "1.5", "400"
     double r;                            // Ω/km
-    std::optional<double> twoSoil;       // A; no 2-core cable of this section when empty
+    std::optional<double> twoSoil;       // A as printed (CableAt: at least threeSoil); none: no 2-core cable
     std::optional<double> twoAir;
-    std::optional<double> twoX;          // Ω/km
-    double threeSoil, threeAir, threeX;
+    double threeSoil, threeAir, threeX;  // threeX also serves the 2-core cable
     std::string threePlusOne;            // designation; empty where no 3+1 cable exists
     std::optional<double> threePlusOneX;
     double fourX;

@@ -76,8 +76,8 @@ std::string HeatingVerdictCaption(Verdict v) {
 
 std::string DropVerdictCaption(Verdict v, const std::string& limitText) {
     switch (v) {
-    case Verdict::Below: return limitText + " V'dan Küçük Olduğundan Uygun";
-    case Verdict::Above: return limitText + " V'dan Büyük Olduğundan Uygun Değil";
+    case Verdict::Below: return "%" + limitText + " Sınırından Küçük Olduğundan Uygun";
+    case Verdict::Above: return "%" + limitText + " Sınırından Büyük Olduğundan Uygun Değil";
     case Verdict::AtLimit: break;
     }
     return {};
@@ -118,10 +118,6 @@ int FuseIndexByDemand(const std::vector<double>& ratings, double amperes) {
         if (ratings[i] >= amperes)
             return int(i);
     return -1;
-}
-
-int FuseIndexByCoefficient(const std::vector<double>& ratings, double amperes) {
-    return FirstGreaterIndex(ratings, amperes);
 }
 
 std::optional<double> OvercurrentFactor(int index) {

@@ -47,8 +47,9 @@ std::string CableCapacityCaption(bool inSoil, const std::string& total);
 
 // The heating verdict captions; empty for no verdict.
 std::string HeatingVerdictCaption(Verdict v);
-// The drop verdict: limit text + " V'dan Küçük Olduğundan Uygun" or
-// " V'dan Büyük Olduğundan Uygun Değil"; empty for no verdict.
+// The verdict on a drop in per cent: "%" + limit text + " Sınırından Küçük
+// Olduğundan Uygun" or " Sınırından Büyük Olduğundan Uygun Değil"; empty for
+// no verdict. The limit is a percentage, never volts.
 std::string DropVerdictCaption(Verdict v, const std::string& limitText);
 
 // The check current of the heating check in amperes, as computed (not
@@ -65,11 +66,11 @@ double CableDropPercent(Phase phase, double r, double x, double voltage, int n, 
 // The fuse ratings, ascending (the viewer's lists, FuseRatingSeries): by a
 // capacity, the largest rating not greater than it (the first rating below
 // the second, the last from the last); by the demand current, the first
-// rating not less than it; by the current divided by the overcurrent
-// coefficient, the first rating greater than it. -1 where no rating fits.
+// rating not less than it. -1 where no rating fits. By the current divided by
+// the overcurrent coefficient: OvercurrentFuseIndex (common/value_lists.h),
+// shared with the fuse value window.
 int FuseIndexByCapacity(const std::vector<double>& ratings, double amperes);
 int FuseIndexByDemand(const std::vector<double>& ratings, double amperes);
-int FuseIndexByCoefficient(const std::vector<double>& ratings, double amperes);
 // 1.1 for index 0 ("1.1 (Otomatik Sigorta)"), 1.4 for index 1; nullopt otherwise.
 std::optional<double> OvercurrentFactor(int index);
 std::vector<std::string> OvercurrentFactorList();

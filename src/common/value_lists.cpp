@@ -71,4 +71,9 @@ int LastNotGreaterIndex(const std::vector<double>& items, double value)
     return -1;
 }
 
+int OvercurrentFuseIndex(const std::vector<double>& ratings, double quotient)
+{
+    return FirstGreaterIndex(ratings, Finite(LeadingNumber(NumberToText(quotient))));
+}
+
 } // namespace korvalis

@@ -82,8 +82,7 @@ void Form38::Command1_Click() {
         q_ = fuse::LoadOverFactor(ib, k_);
         Combo2->setCurrentIndex(fuse::RatingByCapacity(iz));
         Combo3->setCurrentIndex(fuse::RatingByLoad(korvalis::LeadingNumber(ui::s(Text1->text()))));
-        // q goes through its text, as the lists compare texts' numbers.
-        Combo4->setCurrentIndex(fuse::RatingByOvercurrent(korvalis::LeadingNumber(korvalis::NumberToText(q_))));
+        Combo4->setCurrentIndex(korvalis::OvercurrentFuseIndex(korvalis::FuseRatingSeries(), q_));
     });
 }
 

@@ -29,8 +29,6 @@ int RatingByLoad(double ib) {
     return -1;
 }
 
-int RatingByOvercurrent(double q) { return FirstGreaterIndex(FuseRatingSeries(), Finite(q)); }
-
 double LoadOverFactor(double ib, double k) { return Div(ib, k); }
 
 } // namespace korvalis::fuse

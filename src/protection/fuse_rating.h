@@ -16,9 +16,8 @@ int RatingByCapacity(double iz);
 // By the load current IB: the first rating not below IB; -1 above 2500.
 int RatingByLoad(double ib);
 
-// By IB / k: the first rating strictly above q (a q equal to a rating takes
-// the next one); -1 for q of 2500 or more.
-int RatingByOvercurrent(double q);
+// By IB / k: OvercurrentFuseIndex (common/value_lists.h), which the
+// cross-section window's fuse panel uses too.
 
 // q = IB / k; throws CalcError for k = 0.
 double LoadOverFactor(double ib, double k);

@@ -25,8 +25,8 @@ struct CableDrop {
 CableDrop CableLineDrop(Known known, Phase phase, double length, double load, double k, double section, int n,
                         double voltage, double cosPhi);
 
-// The per-cent verdict against the constant 5: "5 V'dan Küçük Olduğundan
-// Uygun", "5 V'dan Büyük Olduğundan Uygun Değil", or no verdict at exactly 5.
+// The per-cent verdict against the constant 5 (captioned "%5 Sınırından ..."
+// by DropVerdictCaption), or no verdict at exactly 5.
 korvalis::Verdict PercentVerdict(double percent);
 
 // "Seçilen Kesit Toprakta " | "Seçilen Kesit Havada " + total + " Amper Akım Taşımaktadır."

@@ -99,10 +99,9 @@ std::vector<std::string> MvThreeCoreCableItems() {
 
 double MvVoltageDrop(double k, double s, double l) { return RoundToDecimals(Finite(k * 0.0001 * s * l), 4); }
 
-double MvPowerLoss(double c, double s, double l) {
-    const double p = s * 0.9;
-    return RoundToDecimals(Finite(c * 0.000001 * Pow(p, 2) * l), 4);
-}
+// C is 1000 × R / U² of the line, so C × 10⁻⁶ × S² × l is 3 × I² × R × l with
+// I = S / (√3 × U): the apparent power goes in, never the active power.
+double MvPowerLoss(double c, double s, double l) { return RoundToDecimals(Finite(c * 0.000001 * Pow(s, 2) * l), 4); }
 
 double MvLossPercent(double lossKw, double s) { return RoundToDecimals(Finite(Div(lossKw, s * 0.9) * 100), 2); }
 
@@ -181,8 +180,8 @@ std::vector<std::string> MvLineReport(const MvReportInput& in) {
         in.dropVerdict,
         "",
         "Güç Kaybı Hesabı:",
-        "*P = 0,000001 x C x P^2 x I",
-        "*P = 0,000001 x " + text(in.c) + " x " + p + "^2 x " + in.l,
+        "*P = 0,000001 x C x S^2 x I",
+        "*P = 0,000001 x " + text(in.c) + " x " + in.s + "^2 x " + in.l,
         "*P = " + in.loss + " kW",
         "",
         "Güç Kaybı Hesabı (YÜZDE):",

@@ -46,7 +46,7 @@ std::vector<std::string> MvThreeCoreCableItems();
 
 // e% = K × 0.0001 × S × l, rounded half to even to 4 decimals.
 double MvVoltageDrop(double k, double apparentKva, double lengthKm);
-// ΔP = C × 0.000001 × (S × 0.9)² × l in kW, rounded to 4 decimals.
+// ΔP = C × 0.000001 × S² × l in kW (S in kVA, l in km), rounded to 4 decimals.
 double MvPowerLoss(double c, double apparentKva, double lengthKm);
 // The loss in percent of the active power S × 0.9, rounded to 2 decimals;
 // throws CalcError for S = 0.

@@ -1,5 +1,6 @@
 #include "voltage_drop/overhead_line_drop.h"
 
+#include "cables/cross_section.h"
 #include "common/checked.h"
 #include "common/number_format.h"
 #include "common/trigonometry.h"
@@ -112,14 +113,7 @@ std::string OverheadCapacitySentence(OverheadConductor conductor, const std::str
     return item + kMiddles[int(conductor)] + text(iz) + " Amperdir.";
 }
 
-std::string OverheadDropVerdict(Verdict v) {
-    switch (v) {
-    case Verdict::Below: return "5 V'dan Küçük Olduğundan Uygun";
-    case Verdict::Above: return "5 V'dan Büyük Olduğundan Uygun Değil";
-    case Verdict::AtLimit: break;
-    }
-    return "";
-}
+std::string OverheadDropVerdict(Verdict v) { return cables::DropVerdictCaption(v, "5"); }
 
 std::string CurrentCapacityVerdict(Verdict v) {
     switch (v) {

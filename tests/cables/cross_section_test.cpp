@@ -84,8 +84,8 @@ TEST(CrossSection, VerdictsAreStrictAndSilentAtTheLimit) {
     EXPECT_EQ(HeatingVerdictCaption(Verdict::Below), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
     EXPECT_EQ(HeatingVerdictCaption(Verdict::Above), "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
     EXPECT_EQ(HeatingVerdictCaption(Verdict::AtLimit), "");
-    EXPECT_EQ(DropVerdictCaption(Verdict::Below, "3"), "3 V'dan Küçük Olduğundan Uygun");
-    EXPECT_EQ(DropVerdictCaption(Verdict::Above, ""), " V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(DropVerdictCaption(Verdict::Below, "3"), "%3 Sınırından Küçük Olduğundan Uygun");
+    EXPECT_EQ(DropVerdictCaption(Verdict::Above, ""), "% Sınırından Büyük Olduğundan Uygun Değil");
     EXPECT_EQ(DropVerdictCaption(Verdict::AtLimit, "3"), "");
 }
 
@@ -142,10 +142,10 @@ TEST(CrossSection, FuseRatings) {
     EXPECT_EQ(item(FuseIndexByDemand(r, 0.5)), "1");
     EXPECT_EQ(item(FuseIndexByDemand(r, 2500.01)), "-");
     // by the current over the coefficient: the first rating greater
-    EXPECT_EQ(item(FuseIndexByCoefficient(r, 56.82 / 1.4)), "50");
-    EXPECT_EQ(item(FuseIndexByCoefficient(r, 56.82 / 1.1)), "63");
-    EXPECT_EQ(item(FuseIndexByCoefficient(r, 25)), "32");
-    EXPECT_EQ(item(FuseIndexByCoefficient(r, 2500)), "-");
+    EXPECT_EQ(item(OvercurrentFuseIndex(r, 56.82 / 1.4)), "50");
+    EXPECT_EQ(item(OvercurrentFuseIndex(r, 56.82 / 1.1)), "63");
+    EXPECT_EQ(item(OvercurrentFuseIndex(r, 25)), "32");
+    EXPECT_EQ(item(OvercurrentFuseIndex(r, 2500)), "-");
     EXPECT_EQ(OvercurrentFactor(0), 1.1);
     EXPECT_EQ(OvercurrentFactor(1), 1.4);
     EXPECT_FALSE(OvercurrentFactor(-1).has_value());

@@ -335,16 +335,17 @@ TEST(Form31, HeatingCheckComparesTheUnroundedCurrent) {
 TEST(Form31, DropOfTheChosenCables) {
     auto* probe = wh::openShown<Form31>();
     auto* f = calculated({probe->Option1, probe->Option5, "50", "2000"});
-    list(f, "Combo2")->setCurrentIndex(1);  // 2.5 mm²: R 7.41, X 0.207
+    list(f, "Combo2")->setCurrentIndex(1);  // 2-core 2.5 mm²: R 7.41, X 0.104 (the 3-core X)
     tick(f, "Timer2");
     tick(f, "Timer6");
-    EXPECT_EQ(text(f, "Text6"), "3.1261");
+    // 200 × 50 × 2000 × (7.41 + 0.104 × 0.75) / (1000 × 220²) = 3.0942
+    EXPECT_EQ(text(f, "Text6"), "3.0942");
     EXPECT_TRUE(wh::isRed(box(f, "Text6")));
-    EXPECT_EQ(text(f, "Label60"), "3 V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(text(f, "Label60"), "%3 Sınırından Büyük Olduğundan Uygun Değil");
     // the verdict keeps the limit of the calculation, not a new typed one
     wh::type(f->Text3, "9");
     tick(f, "Timer6");
-    EXPECT_EQ(text(f, "Label60"), "3 V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(text(f, "Label60"), "%3 Sınırından Büyük Olduğundan Uygun Değil");
     f->Combo1->setCurrentIndex(0);
     tick(f, "Timer6");
     EXPECT_EQ(text(f, "Text6"), "3.062");
@@ -358,6 +359,40 @@ TEST(Form31, DropOfTheChosenCables) {
     EXPECT_EQ(text(f, "Text6"), "3.062");
 }
 
+// The single-phase formula's factor 200 already counts go and return, so a
+// 2-core cable takes the reactance of one conductor, the 3-core X of its
+// section, and shows the drop of the 3-core cable of the same section.
+TEST(Form31, TwoCoreCablesTakeTheThreeCoreReactance) {
+    // 200 × 60 m × 40000 W / (1000 × 220²) = 9.91736; tan φ = 0.75 for "0.80";
+    // 95 mm², X 0.074: copper R 0.193 gives 9.91736 × (0.193 + 0.0555) = 2.4645,
+    // aluminium R 0.32 gives 9.91736 × (0.32 + 0.0555) = 3.724.
+    auto* probe = wh::openShown<Form31>();
+    struct Case {
+        QRadioButton* material;
+        const char *twoCore, *threeCore, *dataTimer, *drop, *verdict;
+        int index95;
+    };
+    const Case cases[] = {
+        {probe->Option7, "Combo2", "Combo3", "Timer2", "2.4645", "%3 Sınırından Küçük Olduğundan Uygun", 10},
+        {probe->Option8, "Combo8", "Combo9", "Timer4", "3.724", "%3 Sınırından Büyük Olduğundan Uygun Değil", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twoCore);
+        ui::press(c.material);
+        auto* f = calculated({probe->Option1, probe->Option5, "60", "40000"});
+        list(f, c.twoCore)->setCurrentIndex(c.index95);
+        list(f, c.threeCore)->setCurrentIndex(c.index95);
+        ASSERT_EQ(text(f, c.twoCore), "95");
+        ASSERT_EQ(text(f, c.threeCore), "95");
+        tick(f, c.dataTimer);
+        tick(f, "Timer6");
+        EXPECT_EQ(text(f, "Text6"), c.drop);
+        EXPECT_EQ(text(f, "Text8"), c.drop);
+        EXPECT_EQ(text(f, "Label60"), c.verdict);
+        EXPECT_EQ(text(f, "Label61"), c.verdict);
+    }
+}
+
 TEST(Form31, DropExactlyAtTheLimitHasNoVerdict) {
     auto* probe = wh::openShown<Form31>();
     auto* f = calculated({probe->Option1, probe->Option5, "50", "2000"});
@@ -365,7 +400,7 @@ TEST(Form31, DropExactlyAtTheLimitHasNoVerdict) {
     f->Text1->setText(QStringLiteral("."));
     box(f, "Text8")->setText(QStringLiteral("2.9999"));
     tick(f, "Timer6");
-    EXPECT_EQ(text(f, "Label61"), "3 V'dan Küçük Olduğundan Uygun");
+    EXPECT_EQ(text(f, "Label61"), "%3 Sınırından Küçük Olduğundan Uygun");
     EXPECT_TRUE(wh::isGreen(box(f, "Text8")));
     box(f, "Text8")->setText(QStringLiteral("3"));
     tick(f, "Timer6");
@@ -389,7 +424,7 @@ TEST(Form31, OverheadLine) {
     tick(f, "Timer1");
     EXPECT_EQ(f->Text13->text(), "1.3275");
     EXPECT_TRUE(wh::isGreen(f->Text13));
-    EXPECT_EQ(f->Label68->text(), "5 V'dan Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label68->text(), "%5 Sınırından Küçük Olduğundan Uygun");
     EXPECT_EQ(f->Text14->text(), "2.0148");
     EXPECT_EQ(f->Label72->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 11.36 Amperdir.");
     EXPECT_EQ(f->Label71->text(), "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir.");
@@ -415,9 +450,9 @@ TEST(Form31, OverheadDropsAreJudgedAgainstTheTypedLimit) {
     ui::press(f->Option5);
     struct Case { const char* limit; const char* verdict; QColor colour; };
     const Case cases[] = {
-        {"3", "3 V'dan Büyük Olduğundan Uygun Değil", kRed},
-        {"3.5", "3.5 V'dan Küçük Olduğundan Uygun", kGreen},
-        {"5", "5 V'dan Küçük Olduğundan Uygun", kGreen},
+        {"3", "%3 Sınırından Büyük Olduğundan Uygun Değil", kRed},
+        {"3.5", "%3.5 Sınırından Küçük Olduğundan Uygun", kGreen},
+        {"5", "%5 Sınırından Küçük Olduğundan Uygun", kGreen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
@@ -595,6 +630,24 @@ TEST(Form31, FusePanelRatingsAtTheirEdges) {
     EXPECT_EQ(v->Combo1->currentIndex(), -1);
 }
 
+// A current exactly at a rating times 1.1 takes the next rating, as the fuse
+// value window does: 27.5 / 1.1 is 24.999999999999996 in binary, 25 as the
+// program writes it, and the first rating above 25 is 32.
+TEST(Form31, FusePanelOvercurrentRatingAtAnExactMultipleOfTheFactor) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* probe = wh::openShown<Form31>();
+    auto* v = ui::form<Form35>();
+    struct Case { const char *current, *byFactor; };
+    const Case cases[] = {{"27.5", "32"}, {"3.3", "4"}, {"110", "125"}, {"2200", "2500"}, {"22", "25"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        auto* f = calculated({probe->Option2, probe->Option5, "10", c.current});
+        f->Combo13->setCurrentIndex(0);  // "1.1 (Otomatik Sigorta)"
+        ui::press(f->Command9);
+        EXPECT_EQ(v->Combo4->currentText(), QString::fromLatin1(c.byFactor));
+    }
+}
+
 TEST(Form31, FusePanelWithSixLargeCables) {
     SKIP_UNLESS_REGISTERED("Form35");
     auto* probe = wh::openShown<Form31>();
@@ -631,11 +684,49 @@ TEST(Form31, FusePanelAluminiumTwoCoreHasNoAirLine) {
     EXPECT_EQ(v->Label13->text(), "");
     EXPECT_TRUE(v->Combo2->isHidden());
     EXPECT_TRUE(v->Label15->isHidden());
-    EXPECT_EQ(v->Label12->text(), "Seçilen Kablo Toprakta 138 Amper Akım Taşımaktadır.");
+    // 2x50: the 3-core 142 A in soil, above the printed 2-core 138 A
+    EXPECT_EQ(v->Label12->text(), "Seçilen Kablo Toprakta 142 Amper Akım Taşımaktadır.");
     f->SSTab1->setCurrentIndex(1);
     ui::press(f->Command9);
     EXPECT_FALSE(v->Combo2->isHidden());
     EXPECT_FALSE(v->Label15->isHidden());
+}
+
+// Two loaded conductors carry more than three: a 2-core aluminium cable in
+// soil carries the larger of its printed value (91, 113, 138, 174, 210, 244,
+// 281, 320 A, in-air ratings) and the 3-core soil capacity of its section (99,
+// 118, 142, 176, 211, 242, 270, 308 A). Each typed current lies between the
+// two, so only the larger one judges it suitable.
+TEST(Form31, AluminiumTwoCoreInSoilCarriesAtLeastTheThreeCoreCable) {
+    SKIP_UNLESS_REGISTERED("Form35");
+    auto* probe = wh::openShown<Form31>();
+    auto* v = ui::form<Form35>();
+    struct Case {
+        int index;
+        const char *section, *current, *soil, *fuse;  // fuse: the largest rating not above the capacity
+    };
+    const Case cases[] = {
+        {0, "25", "95", "99", "80"},     {1, "35", "115", "118", "100"}, {2, "50", "140", "142", "125"},
+        {3, "70", "175", "176", "160"},  {4, "95", "210.5", "211", "200"}, {5, "120", "243", "244", "225"},
+        {6, "150", "275", "281", "250"}, {7, "185", "315", "320", "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        ui::press(probe->Option8);
+        auto* f = calculated({probe->Option2, probe->Option5, "10", c.current});
+        list(f, "Combo8")->setCurrentIndex(c.index);
+        ASSERT_EQ(text(f, "Combo8"), c.section);
+        tick(f, "Timer4");
+        tick(f, "Timer5");
+        const QString caption = QStringLiteral("Seçilen Kablo Toprakta %1 Amper Akım Taşımaktadır.").arg(c.soil);
+        EXPECT_EQ(text(f, "Label16"), caption);
+        EXPECT_EQ(text(f, "Label18"), kBelow);
+        EXPECT_EQ(fore(f, "Label18"), kGreen);
+        f->SSTab1->setCurrentIndex(0);
+        ui::press(f->Command9);
+        EXPECT_EQ(v->Label12->text(), caption);
+        EXPECT_EQ(v->Combo1->currentText(), c.fuse);
+    }
 }
 
 TEST(Form31, CloseAndReturnHideTheViewer) {

@@ -40,6 +40,7 @@ TEST(Form38, ProposesRatingsThroughTheControls) {
         {"10", "15.5", 1, "10", "10", "10"},   // the capacity is not rounded to a whole number
         {"100", "40000", 0, "2500", "100", "100"},
         {"10", "16", 0, "16", "10", "10"},
+        {"27.5", "40", 0, "40", "32", "32"},  // 27.5 / 1.1 is 25 as written: the next rating
     };
     Form38* f = window();
     for (const auto& c : cases) {

@@ -29,7 +29,7 @@ TEST(FuseRating, ByOvercurrentFirstAbove) {
     struct Case { double q; double shown; };
     const Case cases[] = {{10.0 / 1.4, 10}, {10, 16}, {100 / 1.4, 80}, {0.357, 1}, {2499.9, 2500}, {2500, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(rating(RatingByOvercurrent(c.q)), c.shown) << c.q;
+        EXPECT_EQ(rating(korvalis::OvercurrentFuseIndex(korvalis::FuseRatingSeries(), c.q)), c.shown) << c.q;
 }
 
 TEST(FuseRating, FactorFromTheListAndDivision) {

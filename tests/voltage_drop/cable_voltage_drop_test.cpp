@@ -84,7 +84,7 @@ CableDropReportInput sample(Known known, Phase phase) {
     in.n = "3";
     in.volts = "1.5";
     in.percent = "0.7";
-    in.verdict = "5 V'dan Küçük Olduğundan Uygun";
+    in.verdict = "%5 Sınırından Küçük Olduğundan Uygun";
     in.current = "22.1";
     return in;
 }
@@ -119,7 +119,7 @@ TEST(CableVoltageDropReport, TheWorkedExampleAndLengths) {
         "V = (2 x 100 x 5000) / (56 x (10 x 1) x 220)"};
     ASSERT_EQ(lines.size(), 26u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 13), head);
-    EXPECT_EQ(lines[19], "5 V'dan Küçük Olduğundan Uygun");
+    EXPECT_EQ(lines[19], "%5 Sınırından Küçük Olduğundan Uygun");
     EXPECT_EQ(lines[25], "Hesaplanan Akım Değerinden Büyük Akım Taşıma Kapasiteli Kablo Seçmeniz gerekmektedir...");
     struct Case {
         Known known;

@@ -97,15 +97,15 @@ TEST(Form24, WorkedExamples) {
         const char *volts, *percent, *verdict;
     } cases[] = {
         {{p->Option1, p->Option5, p->Option7, "100", "2000", 1, 0}, "12.987012987013", "5.90318772137",
-         "5 V'dan Büyük Olduğundan Uygun Değil"},
+         "%5 Sınırından Büyük Olduğundan Uygun Değil"},
         {{p->Option1, p->Option5, p->Option7, "100", "2000", 1, 1}, "6.493506493506", "2.951593860685",
-         "5 V'dan Küçük Olduğundan Uygun"},
+         "%5 Sınırından Küçük Olduğundan Uygun"},
         {{p->Option2, p->Option6, p->Option7, "50", "20", 2, 0}, "6.185895741317", "1.627867300347",
-         "5 V'dan Küçük Olduğundan Uygun"},
+         "%5 Sınırından Küçük Olduğundan Uygun"},
         {{p->Option2, p->Option10, p->Option7, "50", "20", 2, 0, "400"}, "6.185895741317", "1.546473935329",
-         "5 V'dan Küçük Olduğundan Uygun"},
+         "%5 Sınırından Küçük Olduğundan Uygun"},
         {{p->Option1, p->Option3, p->Option7, "20", "1000", 1, 0}, "2.597402597403", "2.361275088548",
-         "5 V'dan Küçük Olduğundan Uygun"},
+         "%5 Sınırından Küçük Olduğundan Uygun"},
     };
     for (const Case& c : cases) {
         auto* f = calculated(c.in);
@@ -122,7 +122,7 @@ TEST(Form24, PercentDropExactlyAtTheLimitHasNoVerdict) {
     auto* p = wh::openShown<Form24>();
     // direct current, 2.5 mm² copper, 110 V: 10 m and 4235 W give exactly 5 %
     auto* f = calculated({p->Option1, p->Option3, p->Option7, "10", "5000", 1, 0});
-    ASSERT_EQ(f->Label12->text(), "5 V'dan Büyük Olduğundan Uygun Değil");
+    ASSERT_EQ(f->Label12->text(), "%5 Sınırından Büyük Olduğundan Uygun Değil");
     wh::type(f->Text4, "4235");
     ui::press(f->Command1);
     EXPECT_EQ(f->Text6->text(), "5");
@@ -321,6 +321,8 @@ TEST(Form24, ReportAndItsGuard) {
     EXPECT_NE(bytes.find(wh::turkishBytes({"Parelel Hat Sayısı : Yok", "", "Gerilim Düşümü Hesabı:"})),
               std::string::npos);
     EXPECT_NE(bytes.find(wh::turkishBytes({"V = (2 x 100 x 5000) / (56 x (10 x 1) x 220)"})), std::string::npos);
+    // 200 × 100 × 5000 / (56 × 10 × 220²) = 3.69 %: the verdict speaks of the per-cent limit
+    EXPECT_NE(bytes.find("\r\n" + wh::turkishBytes({"%5 Sınırından Küçük Olduğundan Uygun", ""})), std::string::npos);
     ui::press(f->Option6);
     EXPECT_FALSE(f->Command5->isEnabled());
     ui::setReportCharset("");

@@ -159,7 +159,7 @@ TEST_F(Form32Test, CopperExamplesAndTheirReport) {
     EXPECT_EQ(f->Text6->text(), "2.85775");
     EXPECT_EQ(f->Text3->text(), "6.28705");
     EXPECT_EQ(f->Text2->text(), "28.41");
-    EXPECT_EQ(f->Label12->text(), "5 V'dan Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label12->text(), "%5 Sınırından Küçük Olduğundan Uygun");
     EXPECT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
     EXPECT_EQ(f->Label6->text(), "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.");
     EXPECT_TRUE(wh::isGreen(f->Text6));
@@ -219,7 +219,7 @@ TEST_F(Form32Test, ValuesAboveTheLimitsAreRed) {
     calculate(f->Option3, f->Option5, 0, "1000", "30000", "1.00");
     EXPECT_EQ(f->Text6->text(), "221.4");
     EXPECT_EQ(f->Text2->text(), "136.36");
-    EXPECT_EQ(f->Label12->text(), "5 V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(f->Label12->text(), "%5 Sınırından Büyük Olduğundan Uygun Değil");
     EXPECT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
     EXPECT_TRUE(wh::isRed(f->Text6));
     EXPECT_TRUE(wh::isRed(f->Text2));

@@ -141,7 +141,8 @@ TEST_F(Form33Test, CoefficientsFollowTheSelection) {
 TEST_F(Form33Test, HawkExampleAndItsReport) {
     f->Combo1->setCurrentIndex(4);
     calculate("10000", "10");
-    EXPECT_EQ(results(), (QStringList{"2.02", "81", "0.9", "167.35"}));
+    // ΔP = 0.1 × 10⁻⁶ × 10000² × 10 = 100 kW, 100 / 9000 × 100 = 1.11 %
+    EXPECT_EQ(results(), (QStringList{"2.02", "100", "1.11", "167.35"}));
     EXPECT_EQ(f->Label11->text(), "Yüzde 7'den Küçük Olduğundan Uygun");
     EXPECT_EQ(f->Label12->text(), "Yüzde 5'den Küçük Olduğundan Uygun");
     EXPECT_EQ(f->Label13->text(), "3x HAWK (AWG 477)  Çelik Özlü Alüminyum İletkenin Akım Taşıma Kapasitesi 670 Amperdir.");
@@ -170,15 +171,20 @@ TEST_F(Form33Test, CalculationsThroughTheWindow) {
         bool dropRed, lossRed, currentRed;
         const char* conductorText;
     };
+    // ΔP = C × 10⁻⁶ × S² × l, the loss of 3 × I² × R × l (C = 1000 × R / U²).
     const Row rows[] = {
-        {f->Option1, f->Option13, f->Option5, f->Combo1, 0, "1000", "2", {"5.7136", "43.8453", "4.87", "91.64"}, false,
-         false, false, "Çelik Özlü Alüminyum Cinsi: 3x SWALLOW (AWG 3)"},
+        // 27.065 × 10⁻⁶ × 1000² × 2 = 54.13 kW (3 × 91.64² × 1.0742 Ω/km × 2 km),
+        // 54.13 / 900 × 100 = 6.01 %: above 5 %
+        {f->Option1, f->Option13, f->Option5, f->Combo1, 0, "1000", "2", {"5.7136", "54.13", "6.01", "91.64"}, false,
+         true, false, "Çelik Özlü Alüminyum Cinsi: 3x SWALLOW (AWG 3)"},
         {f->Option1, f->Option4, f->Option5, f->Combo1, 0, "1000", "0", {"0", "0", "0", "16.73"}, false, false, false,
          "Çelik Özlü Alüminyum Cinsi: 3x SWALLOW (AWG 3)"},
         // The written drop 7.0001 is judged, not the 7.00006 computed.
-        {f->Option1, f->Option4, f->Option5, f->Combo1, 0, "73452.9", "1", {"7.0001", "3941.9349", "5.96", "1229.22"},
+        // 0.902 × 10⁻⁶ × 73452.9² = 4866.5863 kW, / 66107.61 × 100 = 7.36 %
+        {f->Option1, f->Option4, f->Option5, f->Combo1, 0, "73452.9", "1", {"7.0001", "4866.5863", "7.36", "1229.22"},
          true, true, true, "Çelik Özlü Alüminyum Cinsi: 3x SWALLOW (AWG 3)"},
-        {f->Option2, f->Option11, f->Option8, f->Combo3, 3, "5000", "3", {"0.2895", "9.4162", "0.21", "91.64"}, false,
+        // 0.155 × 10⁻⁶ × 5000² × 3 = 11.625 kW, / 4500 × 100 = 0.26 %
+        {f->Option2, f->Option11, f->Option8, f->Combo3, 3, "5000", "3", {"0.2895", "11.625", "0.26", "91.64"}, false,
          false, false, "Bakır İletkenli XLPE Kablonun Cinsi: 3x120+16"},
     };
     for (const Row& r : rows) {
@@ -209,7 +215,8 @@ TEST_F(Form33Test, AtTheLimitsNoVerdictIsShown) {
     };
     const Row rows[] = {
         {"73452.26", f->Text3, f->Label11, "7"},
-        {"61592", f->Text5, f->Label12, "5"},
+        // 0.902 × 10⁻⁶ × 49889² = 2244.9989 kW, / 44900.1 × 100 = 4.99999 %, written 5
+        {"49889", f->Text5, f->Label12, "5"},
         {"9560.92", f->Text6, f->Label14, "160"},
     };
     for (const Row& r : rows) {

@@ -185,13 +185,20 @@ TEST_P(MvCalculation, RoundedResults) {
     EXPECT_EQ(NumberToText(MvCurrent(s, m.u)), m.current);
 }
 
+// The loss coefficient is C = 1000 × R / U² (SWALLOW at 6.3 kV: 1000 × 1.0742
+// / 6.3² = 27.065), so C × 10⁻⁶ × S² × l is 3 × I² × R × l with I = S / (√3 × U):
+// the apparent power is squared, not the active power 0.9 × S.
 INSTANTIATE_TEST_SUITE_P(
     Cases, MvCalculation,
-    ::testing::Values(MvCase{0.202, 0.1, 34.5, "10000", "10", "2.02", "81", "0.9", "167.35"},
-                      MvCase{28.568, 27.065, 6.3, "1000", "2", "5.7136", "43.8453", "4.87", "91.64"},
+    // 0.1 × 10⁻⁶ × 10000² × 10 = 100 kW; 100 / 9000 × 100 = 1.11 %
+    ::testing::Values(MvCase{0.202, 0.1, 34.5, "10000", "10", "2.02", "100", "1.11", "167.35"},
+                      // 27.065 × 10⁻⁶ × 1000² × 2 = 54.13 kW (3 × 91.64² × 1.0742 × 2 = 54.126 kW);
+                      // 54.13 / 900 × 100 = 6.01 %, above the 5 % limit
+                      MvCase{28.568, 27.065, 6.3, "1000", "2", "5.7136", "54.13", "6.01", "91.64"},
                       MvCase{0.953, 0.902, 34.5, "1000", "0", "0", "0", "0", "16.73"},
                       // The written drop is rounded up past the limit.
-                      MvCase{1, 0.1, 34.5, "70000.6", "1", "7.0001", "396.9068", "0.63", "1171.45"}));
+                      // 0.1 × 10⁻⁶ × 70000.6² = 490.0084 kW; 490.0084 / 63000.54 × 100 = 0.78 %
+                      MvCase{1, 0.1, 34.5, "70000.6", "1", "7.0001", "490.0084", "0.78", "1171.45"}));
 
 TEST(MvCalculation, NoPowerFailsAtThePercentage) {
     EXPECT_EQ(NumberToText(MvVoltageDrop(0.202, 0, 10)), "0");
@@ -230,8 +237,8 @@ TEST(MvReport, HawkExample) {
     in.s = "10000";
     in.l = "10";
     in.drop = "2.02";
-    in.loss = "81";
-    in.lossPercent = "0.9";
+    in.loss = "100";
+    in.lossPercent = "1.11";
     in.current = "167.35";
     in.dropVerdict = "Yüzde 7'den Küçük Olduğundan Uygun";
     in.lossVerdict = "Yüzde 5'den Küçük Olduğundan Uygun";

@@ -192,8 +192,8 @@ TEST(OverheadDrop, VerdictsAndCapacitySentences) {
     EXPECT_EQ(Judge(4.99, 5), Verdict::Below);
     EXPECT_EQ(Judge(5, 5), Verdict::AtLimit);
     EXPECT_EQ(Judge(5.01, 5), Verdict::Above);
-    EXPECT_EQ(OverheadDropVerdict(Verdict::Below), "5 V'dan Küçük Olduğundan Uygun");
-    EXPECT_EQ(OverheadDropVerdict(Verdict::Above), "5 V'dan Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(OverheadDropVerdict(Verdict::Below), "%5 Sınırından Küçük Olduğundan Uygun");
+    EXPECT_EQ(OverheadDropVerdict(Verdict::Above), "%5 Sınırından Büyük Olduğundan Uygun Değil");
     EXPECT_EQ(OverheadDropVerdict(Verdict::AtLimit), "");
     EXPECT_EQ(CurrentCapacityVerdict(Verdict::Below), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
     EXPECT_EQ(CurrentCapacityVerdict(Verdict::Above), "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
@@ -220,7 +220,7 @@ OverheadReportInput copperExample() {
     in.percentDrop = "2.85775";
     in.voltsDrop = "6.28705";
     in.current = "28.41";
-    in.dropVerdict = "5 V'dan Küçük Olduğundan Uygun";
+    in.dropVerdict = "%5 Sınırından Küçük Olduğundan Uygun";
     in.capacity = "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.";
     in.currentVerdict = "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun";
     in.k = 4.64E-06;
