@@ -126,6 +126,10 @@ Form37::Form37()
     // input (or choosing another mode) withdraws it.
     report0_ = new ui::ReportGuard(Command4, {Text1, Text2, Combo1, Option1, Option2, Option7});
     report1_ = new ui::ReportGuard(Command8, {Text4, Text5, Text6, Combo2, Combo3, Combo4, Option8, Option9});
+    // A result typed over withdraws it too: the report would print the typed
+    // text beside the values kept from the calculation.
+    report0_->watchResults({Text3});
+    report1_->watchResults({Text7});
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command2}, {1, Command6, Command7}});
     setDefaultButton(Command1);
     setCancelButton(Command2);

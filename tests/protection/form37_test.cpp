@@ -327,6 +327,41 @@ TEST(Form37, MinimumReportByteForByteAndClear) {
     EXPECT_EQ(f->Combo2->currentIndex(), 1);
 }
 
+// A result typed over withdraws its tab's report until the tab's next
+// calculation: the report would print the typed text beside the values kept
+// from the calculation (Ikmin typed as 5 kA above the verdict of 0.148 kA).
+TEST(Form37, AResultTypedOverDisablesItsReportUntilTheNextCalculation) {
+    Form37* f = window();
+    struct Case {
+        const char* what;
+        void (*calculate)(Form37*);
+        QLineEdit* result;
+        QAbstractButton* report;
+        QAbstractButton* otherReport;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"section", sectionExample, f->Text3, f->Command4, f->Command8, "103.73"},
+        {"current", currentExample, f->Text3, f->Command4, f->Command8, "11.68848"},
+        {"time", timeExample, f->Text3, f->Command4, f->Command8, "1.34"},
+        {"minimum", [](Form37* w) { minimumExample(w, "100"); }, f->Text7, f->Command8, f->Command4, "0.148"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sectionExample(f);
+        minimumExample(f, "100");
+        c.calculate(f);
+        ASSERT_TRUE(c.report->isEnabled());
+        ASSERT_TRUE(c.otherReport->isEnabled());
+        wh::typeOver(c.result, "5");
+        EXPECT_FALSE(c.report->isEnabled());
+        EXPECT_TRUE(c.otherReport->isEnabled());
+        c.calculate(f);
+        EXPECT_TRUE(c.report->isEnabled());
+        EXPECT_EQ(c.result->text(), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST(Form37, NotesAndTheSectionCalculator) {
     Form37* f = window();
     const QString notes[] = {
