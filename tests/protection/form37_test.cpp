@@ -75,6 +75,9 @@ TEST(Form37, LoadsInSectionModeWithItsLists) {
     EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("Yok"));
     EXPECT_EQ(f->Combo4->currentText(), QStringLiteral("10"));
     EXPECT_EQ(f->Combo4->count(), 10);
+    // The setting times In is the breaker's magnetic trip current, not its breaking capacity.
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label17"))->text(),
+              QStringLiteral("Şalter Manyetik Açma Akımı Ayarını Seçiniz"));
     EXPECT_EQ(f->Label1->text(), QStringLiteral("Kablo Bağlantı Noktasındaki Oluşabilecek Kısa Devre Akımını Giriniz"));
     EXPECT_EQ(f->Label5->text(), QStringLiteral("Kablonun Minimum Olması Gereken Kesiti"));
     EXPECT_TRUE(f->Combo1->isHidden());
@@ -167,7 +170,7 @@ TEST(Form37, WithstandReportsByteForByte) {
                   "İzalasyon Seçeneği: PVC",
                   "Kablo İletken Çeşidi: Bakır",
                   "Kablonun Bağlantı Noktasındaki Oluşabilecek Kısa Devre Akımı: 10 kA",
-                  "Kablonun Kısa Devreye Maruz Kalma Zamanını Giriniz: 1 Saniye",
+                  "Kablonun Kısa Devreye Maruz Kalma Zamanı: 1 Saniye",
                   "",
                   "Amper = kA x 1000",
                   "Amper = 10 x 1000",
@@ -189,7 +192,7 @@ TEST(Form37, WithstandReportsByteForByte) {
                   "İzalasyon Seçeneği: XLPE",
                   "Kablo İletken Çeşidi: Alüminyum",
                   "Kablonun Kesiti: 95 mm²",
-                  "Kablonun Kısa Devreye Maruz Kalma Zamanını Giriniz: 0.5 Saniye",
+                  "Kablonun Kısa Devreye Maruz Kalma Zamanı: 0.5 Saniye",
                   "",
                   "Isc = k x S / Karekök(t)",
                   "Isc = 87 x 95 / Karekök(0.5)",
@@ -301,19 +304,19 @@ TEST(Form37, MinimumReportByteForByteAndClear) {
                   "Kablo İletken Özdirenci: 0.018 Ohm mm²/m",
                   "Kablo Uzunluğu: 100 metre",
                   "Kablo Kesiti: 2.5 mm²",
-                  "Parelel Kablo Sayısı: Yok Adet",
+                  "Parelel Kablo Sayısı: Yok",
                   "Kompak Şalter Akımı: 16 Amper",
-                  "Şalter Kesme Kapasitesi Ayarı: 10",
+                  "Şalter Manyetik Açma Akımı Ayarı: 10",
                   "",
-                  "Minimum Kısa Devre Akımı = (0,8 x Şebeke Gerilimi x 95 mm² Büyük Kablolar için Düzeltme Katsayısı x "
-                  "Parelel Kablolar İçin Düzeltme Katsayısı) / (1,5 x Özdirenç x (2 x Kablo Uzunluğu / Kablo Kesiti))",
-                  "Ikmin = (0,8 x Ur x Ksec x Kpar) / (1,5 x p x (2 x L / S)",
-                  "Ikmin = (0,8 x 400 x 1 x 1) / (1,5 x 0.018 x (2 x 100 / 2.5)",
+                  "Minimum Kısa Devre Akımı = (0.8 x Şebeke Gerilimi x 95 mm² Büyük Kablolar için Düzeltme Katsayısı x "
+                  "Parelel Kablolar İçin Düzeltme Katsayısı) / (1.5 x Özdirenç x (2 x Kablo Uzunluğu / Kablo Kesiti))",
+                  "Ikmin = (0.8 x Ur x Ksec x Kpar) / (1.5 x p x (2 x L / S))",
+                  "Ikmin = (0.8 x 400 x 1 x 1) / (1.5 x 0.018 x (2 x 100 / 2.5))",
                   "Ikmin = 0.148 kA",
                   "",
-                  "Şalter Kesme Kapasitesi = Kompak Şalter Akımı x Şalter Kesme Kapasitesi Ayarı",
-                  "Şalter Kesme Kapasitesi = 16 x 10",
-                  "Şalter Kesme Kapasitesi = 0.16 kA",
+                  "Şalter Manyetik Açma Akımı = Kompak Şalter Akımı x Şalter Manyetik Açma Akımı Ayarı",
+                  "Şalter Manyetik Açma Akımı = 16 x 10",
+                  "Şalter Manyetik Açma Akımı = 0.16 kA",
                   "",
                   "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Küçük Olduğu İçin Kablo Korunmayacaktır...",
               }));
