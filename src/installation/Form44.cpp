@@ -98,6 +98,9 @@ Form44::Form44()
 
     ui::NumericKeyFilter(Text1);
     reportGuard_ = new ui::ReportGuard(Command8, {Combo3});
+    // The totals the report prints can be typed over; a typed total is no
+    // result of the schedule, so it withdraws the report until the next entry.
+    reportGuard_->watchResults({Text4, Text5, Text6, Text7});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
 
     auto onSelect = [this](QRadioButton* o, void (Form44::*handler)()) {

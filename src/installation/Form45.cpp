@@ -39,6 +39,11 @@ Form45::Form45() : ui::Form(QStringLiteral("Form45"), QStringLiteral("Daire Kuru
     connect(Command3, &QPushButton::clicked, this, &Form45::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form45::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form45::Command5_Click);
+    // The report prints the list and the total; the name, power and count
+    // boxes belong to the next appliance. A typed-over total is no sum of the
+    // list, so it withdraws the report until the next appliance is added.
+    reportGuard_ = new ui::ReportGuard(Command5, {});
+    reportGuard_->watchResults({Text4});
 }
 
 void Form45::Form_Load() {
@@ -47,7 +52,7 @@ void Form45::Form_Load() {
         List1->addItem(ui::q(item));
     flatTotal = schedule::kFlatPresetTotal;
     ui::setIfChanged(Text4, ui::Txt(flatTotal));
-    Command5->setEnabled(false);
+    reportGuard_->disarm();
 }
 
 // The appliance and the new total are worked out before the list changes, so
@@ -63,7 +68,7 @@ void Form45::Command1_Click() {
         List1->addItem(item);
         flatTotal = total;
         ui::setIfChanged(Text4, totalText);
-        Command5->setEnabled(true);
+        reportGuard_->arm();
         Text1->setText(QString());
         Text2->setText(QString());
         Text3->setText(QStringLiteral("1"));
@@ -91,7 +96,7 @@ void Form45::Command4_Click() {
     Text4->setText(QString());
     linePower = 0;
     flatTotal = 0;
-    Command5->setEnabled(false);
+    reportGuard_->disarm();
 }
 
 void Form45::Command5_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/form.h"
 
+namespace ui { class ReportGuard; }
 
 // One flat's installed power from its appliances; closing hands the total to
 // the load schedule as the next flat.
@@ -23,4 +24,7 @@ public:
     void Command3_Click();  // Not
     void Command4_Click();  // Hesabı Sil
     void Command5_Click();  // Rapor Ver
+
+private:
+    ui::ReportGuard* reportGuard_ = nullptr;
 };

@@ -86,6 +86,7 @@ Form49::Form49() : ui::Form(QStringLiteral("Form49"), QStringLiteral("Aydınlatm
                                                   Combo3});
     for (QComboBox* c : {Combo1, Combo2, Combo3})
         reportGuard_->watch(c->lineEdit());
+    reportGuard_->watchResults({Text8, Text9});
     connect(Command1, &QPushButton::clicked, this, &Form49::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form49::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form49::Command3_Click);

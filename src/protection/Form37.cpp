@@ -89,7 +89,7 @@ Form37::Form37()
                          QStringLiteral("Adet"), 2360, minTab);
     Text6 = minimumRow("Label15", QStringLiteral("Kompak Şalter Akımını Giriniz"), "Text6", "Label16",
                        QStringLiteral("A"), 2760, minTab);
-    Combo4 = minimumList("Label17", QStringLiteral("Şalter Kesme Kapasitesi Ayarını Seçiniz"), "Combo4", nullptr,
+    Combo4 = minimumList("Label17", QStringLiteral("Şalter Manyetik Açma Akımı Ayarını Seçiniz"), "Combo4", nullptr,
                          QString(), 3160, minTab);
     Command6 = button("Command6", QStringLiteral("Hesapla"), 120, 3600, 8040, 495, minTab);
     Text7 = minimumRow("Label18", QStringLiteral("Minimum Kısa Devre Akımı"), "Text7", "Label19", QStringLiteral("kA"),
@@ -126,6 +126,10 @@ Form37::Form37()
     // input (or choosing another mode) withdraws it.
     report0_ = new ui::ReportGuard(Command4, {Text1, Text2, Combo1, Option1, Option2, Option7});
     report1_ = new ui::ReportGuard(Command8, {Text4, Text5, Text6, Combo2, Combo3, Combo4, Option8, Option9});
+    // A result typed over withdraws it too: the report would print the typed
+    // text beside the values kept from the calculation.
+    report0_->watchResults({Text3});
+    report1_->watchResults({Text7});
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command2}, {1, Command6, Command7}});
     setDefaultButton(Command1);
     setCancelButton(Command2);
@@ -275,7 +279,7 @@ void Form37::Command6_Click() {
         const double volts = ui::Num(Text4), length = ui::Num(Text5), section = ui::Num(Combo2);
         const double ikmin = sc::MinimumCurrentAmperes(volts, ksec_, kpar_, rho_, length, section);
         ui::setIfChanged(Text7, ui::Txt(ikmin / 1000));
-        isKa_ = sc::CutOffCapacityKa(ui::Num(Combo4), ui::Num(Text6));
+        isKa_ = sc::MagneticTripCurrentKa(ui::Num(Combo4), ui::Num(Text6));
         const korvalis::Verdict verdict = korvalis::Judge(ui::Num(Text7), isKa_);
         protection::showVerdict(Label20, nullptr, verdict, ui::q(sc::ProtectionCaption(verdict)));
         report1_->arm();

@@ -7,7 +7,7 @@ namespace ui { class ReportGuard; }
 
 // Cable short circuit: the section, current or time a cable withstands
 // (tab 0) and the minimum short-circuit current of a run against its
-// breaker's cut-off capacity (tab 1), each with its report.
+// breaker's magnetic trip current (tab 1), each with its report.
 class Form37 : public ui::Form {
     Q_OBJECT
 public:

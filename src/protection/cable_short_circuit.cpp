@@ -15,6 +15,12 @@ std::string t(double x) { return NumberToText(x); }
 constexpr std::array<double, 16> kSectionFactors = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.9, 0.85, 0.8, 0.75, 0.72};
 constexpr std::array<double, 5> kParallelFactors = {1, 2, 2.7, 3, 3.2};
 
+// The constants of the minimum short-circuit current, used by the formula and
+// printed by its report: the share of the voltage left at the fault, and the
+// rise of the conductors' resistance as the fault heats them.
+constexpr double kVoltageFactor = 0.8;
+constexpr double kHotResistanceFactor = 1.5;
+
 } // namespace
 
 double ShortCircuitKFactor(Insulation insulation, Conductor conductor) {
@@ -56,12 +62,12 @@ double ParallelFactor(int parallelIndex) {
 double Resistivity(Conductor conductor) { return conductor == Conductor::Copper ? 0.018 : 0.027; }
 
 double MinimumCurrentAmperes(double volts, double ksec, double kpar, double rho, double lengthM, double section) {
-    const double numerator = Mul(Mul(Mul(0.8, volts), ksec), kpar);
-    const double denominator = Mul(1.5 * rho, Div(Mul(2, lengthM), section));
+    const double numerator = Mul(Mul(Mul(kVoltageFactor, volts), ksec), kpar);
+    const double denominator = Mul(kHotResistanceFactor * rho, Div(Mul(2, lengthM), section));
     return RoundToDecimals(Div(numerator, denominator), 0);
 }
 
-double CutOffCapacityKa(double setting, double breakerAmperes) { return Div(Mul(setting, breakerAmperes), 1000); }
+double MagneticTripCurrentKa(double setting, double breakerAmperes) { return Div(Mul(setting, breakerAmperes), 1000); }
 
 std::string ProtectionCaption(Verdict v) {
     switch (v) {
@@ -88,7 +94,7 @@ std::vector<std::string> WithstandReportLines(Mode mode, const WithstandReport& 
     const std::string insulation = "İzalasyon Seçeneği: " + r.insulation;
     const std::string conductor = "Kablo İletken Çeşidi: " + r.conductor;
     const std::string current = "Kablonun Bağlantı Noktasındaki Oluşabilecek Kısa Devre Akımı: " + r.text1 + " kA";
-    const std::string time = "Kablonun Kısa Devreye Maruz Kalma Zamanını Giriniz: " + r.text2 + " Saniye";
+    const std::string time = "Kablonun Kısa Devreye Maruz Kalma Zamanı: " + r.text2 + " Saniye";
     const std::string section = "Kablonun Kesiti: " + r.section + " mm²";
     const std::vector<std::string> amperes = {"", "Amper = kA x 1000", "Amper = " + r.text1 + " x 1000",
                                               "Amper = " + t(r.iscAmperes), ""};
@@ -121,6 +127,9 @@ std::vector<std::string> WithstandReportLines(Mode mode, const WithstandReport& 
 std::string MinimumReportName() { return "Minimum Kısa Devre Akımı Hesabı"; }
 
 std::vector<std::string> MinimumReportLines(const MinimumReport& r) {
+    // "Yok" (no parallel cable) is no count of pieces.
+    const std::string parallel = r.parallel == "Yok" ? r.parallel : r.parallel + " Adet";
+    const std::string v = t(kVoltageFactor), hot = t(kHotResistanceFactor);
     return {
         "Minimum Kısa Devre Akımı Hesabı:",
         "Şebeke Gerilimi: " + r.volts + " Volt",
@@ -128,20 +137,20 @@ std::vector<std::string> MinimumReportLines(const MinimumReport& r) {
         "Kablo İletken Özdirenci: " + t(r.rho) + " Ohm mm²/m",
         "Kablo Uzunluğu: " + r.length + " metre",
         "Kablo Kesiti: " + r.section + " mm²",
-        "Parelel Kablo Sayısı: " + r.parallel + " Adet",
+        "Parelel Kablo Sayısı: " + parallel,
         "Kompak Şalter Akımı: " + r.breaker + " Amper",
-        "Şalter Kesme Kapasitesi Ayarı: " + r.setting,
+        "Şalter Manyetik Açma Akımı Ayarı: " + r.setting,
         "",
-        "Minimum Kısa Devre Akımı = (0,8 x Şebeke Gerilimi x 95 mm² Büyük Kablolar için Düzeltme Katsayısı x Parelel "
-        "Kablolar İçin Düzeltme Katsayısı) / (1,5 x Özdirenç x (2 x Kablo Uzunluğu / Kablo Kesiti))",
-        "Ikmin = (0,8 x Ur x Ksec x Kpar) / (1,5 x p x (2 x L / S)",
-        "Ikmin = (0,8 x " + r.volts + " x " + t(r.ksec) + " x " + t(r.kpar) + ") / (1,5 x " + t(r.rho) + " x (2 x " +
-            r.length + " / " + r.section + ")",
+        "Minimum Kısa Devre Akımı = (" + v + " x Şebeke Gerilimi x 95 mm² Büyük Kablolar için Düzeltme Katsayısı x "
+        "Parelel Kablolar İçin Düzeltme Katsayısı) / (" + hot + " x Özdirenç x (2 x Kablo Uzunluğu / Kablo Kesiti))",
+        "Ikmin = (" + v + " x Ur x Ksec x Kpar) / (" + hot + " x p x (2 x L / S))",
+        "Ikmin = (" + v + " x " + r.volts + " x " + t(r.ksec) + " x " + t(r.kpar) + ") / (" + hot + " x " + t(r.rho) +
+            " x (2 x " + r.length + " / " + r.section + "))",
         "Ikmin = " + r.ikmin + " kA",
         "",
-        "Şalter Kesme Kapasitesi = Kompak Şalter Akımı x Şalter Kesme Kapasitesi Ayarı",
-        "Şalter Kesme Kapasitesi = " + r.breaker + " x " + r.setting,
-        "Şalter Kesme Kapasitesi = " + t(r.isKa) + " kA",
+        "Şalter Manyetik Açma Akımı = Kompak Şalter Akımı x Şalter Manyetik Açma Akımı Ayarı",
+        "Şalter Manyetik Açma Akımı = " + r.breaker + " x " + r.setting,
+        "Şalter Manyetik Açma Akımı = " + t(r.isKa) + " kA",
         "",
         r.verdict,
     };

@@ -6,8 +6,8 @@
 
 // The cable short-circuit calculator: the adiabatic withstand of a cable
 // (Isc² × t = k² × S²) solved for the section, the current or the time, and
-// the minimum short-circuit current of a cable run against the cut-off
-// capacity of its moulded-case breaker; with the lines of their reports.
+// the minimum short-circuit current of a cable run against the magnetic trip
+// current of its moulded-case breaker; with the lines of their reports.
 namespace korvalis::cablesc {
 
 // ShortCircuitKFactor, k by insulation and conductor.
@@ -33,10 +33,11 @@ double Resistivity(Conductor conductor);  // Ω·mm²/m: 0.018 copper, 0.027 alu
 // (0.8 × U × Ksec × Kpar) / (1.5 × ρ × (2 × L / S)) in A, rounded to 0
 // decimals; throws for L = 0 or S = 0.
 double MinimumCurrentAmperes(double volts, double ksec, double kpar, double rho, double lengthM, double section);
-// n × In / 1000, in kA.
-double CutOffCapacityKa(double setting, double breakerAmperes);
+// The breaker's magnetic trip current, setting n × In / 1000, in kA (not its
+// breaking capacity).
+double MagneticTripCurrentKa(double setting, double breakerAmperes);
 
-// The caption of the shown Ikmin judged against the cut-off capacity
+// The caption of the shown Ikmin judged against the magnetic trip current
 // (Judge(Ikmin, Is)): protected when the current is the larger; "" at the limit.
 std::string ProtectionCaption(Verdict v);
 

@@ -64,6 +64,12 @@ void ReportGuard::watch(QWidget* w) {
         connect(l->model(), &QAbstractItemModel::rowsInserted, this, &ReportGuard::disarm);
 }
 
+void ReportGuard::watchResults(const QList<QLineEdit*>& results) {
+    // textEdited comes from the user's editing only (keys, paste, drop, undo), never from setText.
+    for (QLineEdit* box : results)
+        connect(box, &QLineEdit::textEdited, this, &ReportGuard::disarm);
+}
+
 void ReportGuard::arm() {
     if (button_)
         button_->setEnabled(true);

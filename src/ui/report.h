@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 namespace ui {
 
 // The Save As dialog ("Raporu Kaydedeceğiniz Yeri Seçiniz", one filter, the
@@ -32,6 +34,10 @@ public:
     // A menu item that reports on the last calculation follows the same rule.
     ReportGuard(QAction* reportItem, const QList<QWidget*>& watchedInputs);
     void watch(QWidget* input);
+    // Result boxes the user can type into: typing over a result withdraws the
+    // report like an edited input does, but what the calculation or a polling
+    // tick writes into the box leaves the report as it is.
+    void watchResults(const QList<QLineEdit*>& results);
     void arm();     // after a successful calculation
     void disarm();  // after clearing, or when an input changes
 private:

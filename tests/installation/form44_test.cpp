@@ -149,6 +149,32 @@ TEST(Form44, ChangingTheCosineAfterTheLastEntryDisablesTheReport) {
     EXPECT_EQ(f->Text7->text(), f->Text5->text());  // cos phi 1
 }
 
+// A total typed over is no result of the schedule: the report waits for the
+// next entry, whose own writes and the ticks in between leave it as it is.
+// Class "1 - 2", flats of 10000 W then 1000 W (flat rule: 0.6 P below 8000 W,
+// else 4800 + 0.4 (P - 8000)): demands 5600 and 600, sums 11000 and 6200,
+// whatever was typed into the boxes.
+TEST(Form44, ATotalTypedOverDisablesTheReportUntilTheNextEntry) {
+    Form44* f = window();
+    for (QLineEdit* box : {f->Text4, f->Text5, f->Text6, f->Text7}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ui::press(f->Command5);
+        add(f, "10000");
+        f->Timer1->tick();
+        ASSERT_TRUE(f->Command8->isEnabled());
+        wh::typeOver(box, "1234");
+        EXPECT_FALSE(f->Command8->isEnabled());
+        f->Timer1->tick();
+        EXPECT_FALSE(f->Command8->isEnabled());
+        add(f, "1000");
+        EXPECT_TRUE(f->Command8->isEnabled());
+        f->Timer1->tick();
+        EXPECT_TRUE(f->Command8->isEnabled());
+        EXPECT_EQ(f->Text4->text(), QStringLiteral("11000"));
+        EXPECT_EQ(f->Text5->text(), QStringLiteral("6200"));
+    }
+}
+
 TEST(Form44, FlatLimitOfTheClassStopsTheFlats) {
     const struct {
         int cls;

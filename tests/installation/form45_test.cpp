@@ -90,6 +90,33 @@ TEST(Form45, AddingAnApplianceAndTheReport) {
     EXPECT_EQ(wh::readBytes(path), wh::turkishBytes(lines));
 }
 
+// A total typed over is not the sum of the list: the report waits for the
+// next appliance, which adds to the list's own sum (7000 W of presets +
+// 60 W x 5 = 7300 W, + 100 W x 2 = 7500 W), not to the typed 9999. Closing
+// still hands over what the box shows.
+TEST(Form45, ATotalTypedOverDisablesTheReportUntilTheNextAppliance) {
+    Form44* schedule = wh::openShown<Form44>();
+    Form45* f = window();
+    auto addAppliance = [f](const char* power, const char* count) {
+        wh::type(f->Text2, power);
+        wh::type(f->Text3, count);
+        ui::press(f->Command1);
+    };
+    addAppliance("60", "5");
+    ASSERT_EQ(f->Text4->text(), QStringLiteral("7300"));
+    ASSERT_TRUE(f->Command5->isEnabled());
+    wh::typeOver(f->Text4, "9999");
+    EXPECT_FALSE(f->Command5->isEnabled());
+    addAppliance("100", "2");
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("7500"));
+    EXPECT_TRUE(f->Command5->isEnabled());
+    wh::typeOver(f->Text4, "9999");
+    EXPECT_FALSE(f->Command5->isEnabled());
+    ui::press(f->Command2);
+    EXPECT_EQ(schedule->Text2->text(), QStringLiteral("Daire"));
+    EXPECT_EQ(schedule->Text1->text(), QStringLiteral("9999"));
+}
+
 // A failed entry adds no item and leaves the total as it was.
 TEST(Form45, FailedEntryAddsNothing) {
     const struct {

@@ -342,6 +342,26 @@ TEST(Form49, EditingAReportedInputDisablesTheReportAndClearResets) {
     EXPECT_EQ(f->n, 0.38);  // the last calculation's values stay
 }
 
+// A result typed over withdraws the report until the next calculation: with
+// Z typed as 20 the report would print the E of 15 lamps. The worked example
+// (10 m x 5 m, h = 3 m, k = 1.1, n = 0.38, T = 49342 lm, L = 3350 lm) gives
+// Z = 15 and E = 306 lx again.
+TEST(Form49, AResultTypedOverDisablesTheReportUntilTheNextCalculation) {
+    Form49* f = window();
+    fill(f, "10", "5", "3.85", "300", "3350");
+    for (QLineEdit* box : {f->Text8, f->Text9}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ui::press(f->Command1);
+        ASSERT_TRUE(f->Command4->isEnabled());
+        wh::typeOver(box, "20");
+        EXPECT_FALSE(f->Command4->isEnabled());
+        ui::press(f->Command1);
+        EXPECT_TRUE(f->Command4->isEnabled());
+        EXPECT_EQ(f->Text8->text(), QStringLiteral("15"));
+        EXPECT_EQ(f->Text9->text(), QStringLiteral("306"));
+    }
+}
+
 TEST(Form49, UnitConverterAndReturn) {
     Form49* f = window();
     f->mn_uzunluk->trigger();

@@ -1,4 +1,5 @@
 #include "common/calc_error.h"
+#include "common/number_symbols_guard.h"
 #include "protection/cable_short_circuit.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(CableShortCircuit, MinimumCurrentAgainstTheBreaker) {
     for (const auto& c : cases)
         EXPECT_EQ(MinimumCurrentAmperes(c.u, c.ksec, c.kpar, c.rho, c.l, c.s), c.amperes) << c.l;
     EXPECT_THROW(MinimumCurrentAmperes(400, 1, 1, 0.018, 0, 2.5), korvalis::CalcError);
-    EXPECT_EQ(CutOffCapacityKa(10, 16), 0.16);
+    EXPECT_EQ(MagneticTripCurrentKa(10, 16), 0.16);
     EXPECT_EQ(korvalis::Judge(0.148, 0.16), korvalis::Verdict::Below);
     EXPECT_EQ(korvalis::Judge(0.296, 0.16), korvalis::Verdict::Above);
     EXPECT_EQ(ProtectionCaption(korvalis::Verdict::AtLimit), "");
@@ -65,6 +66,67 @@ TEST(CableShortCircuit, ReportNamesOfEachMode) {
     EXPECT_EQ(WithstandReportName(Mode::Section), "Kısa Devre Akımına Göre Kablonun Kesit Hesabı");
     EXPECT_EQ(WithstandReportName(Mode::Current), "Kablonun Maksimum Dayanacağı Kısa Devre Akımı Değeri");
     EXPECT_EQ(WithstandReportName(Mode::Time), "Kablonun Maksimum Dayanacağı Kısa Devre Zamanı");
+}
+
+// The minimum report's lines that depend on the parallel count and on the
+// decimal symbol. 400 V, copper (0.018), 100 m of 2.5 mm², In 16 A set to 10:
+// Ikmin = (0.8 x 400 x 1 x Kpar) / (1.5 x 0.018 x (2 x 100 / 2.5)) = 320 Kpar / 2.16 A,
+// 148.148 A = 0.148 kA alone, 296.296 A = 0.296 kA with two cables (Kpar 2);
+// the magnetic trip current 16 x 10 = 160 A = 0.16 kA. The box texts are
+// given as the window shows them under each decimal symbol.
+using MinimumReportLinesTest = NumberSymbolsTest;
+
+TEST_F(MinimumReportLinesTest, ParallelCountAndTheDecimalSymbolInForce) {
+    struct Case {
+        const char* what;
+        bool decimalComma;
+        const char* parallel;
+        double kpar;
+        const char *section, *ikmin;
+        const char *parallelLine, *words, *symbols, *numbers, *trip;
+    };
+    const Case cases[] = {
+        {"no parallel cable, decimal point", false, "Yok", 1, "2.5", "0.148",
+         "Parelel Kablo Sayısı: Yok",
+         "Minimum Kısa Devre Akımı = (0.8 x Şebeke Gerilimi x 95 mm² Büyük Kablolar için Düzeltme Katsayısı x Parelel "
+         "Kablolar İçin Düzeltme Katsayısı) / (1.5 x Özdirenç x (2 x Kablo Uzunluğu / Kablo Kesiti))",
+         "Ikmin = (0.8 x Ur x Ksec x Kpar) / (1.5 x p x (2 x L / S))",
+         "Ikmin = (0.8 x 400 x 1 x 1) / (1.5 x 0.018 x (2 x 100 / 2.5))",
+         "Şalter Manyetik Açma Akımı = 0.16 kA"},
+        {"two cables, decimal comma", true, "2", 2, "2,5", "0,296",
+         "Parelel Kablo Sayısı: 2 Adet",
+         "Minimum Kısa Devre Akımı = (0,8 x Şebeke Gerilimi x 95 mm² Büyük Kablolar için Düzeltme Katsayısı x Parelel "
+         "Kablolar İçin Düzeltme Katsayısı) / (1,5 x Özdirenç x (2 x Kablo Uzunluğu / Kablo Kesiti))",
+         "Ikmin = (0,8 x Ur x Ksec x Kpar) / (1,5 x p x (2 x L / S))",
+         "Ikmin = (0,8 x 400 x 1 x 2) / (1,5 x 0,018 x (2 x 100 / 2,5))",
+         "Şalter Manyetik Açma Akımı = 0,16 kA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.decimalComma)
+            useTurkishSymbols();
+        MinimumReport r;
+        r.conductor = "Bakır";
+        r.rho = Resistivity(Conductor::Copper);
+        r.ksec = SectionFactor(1);
+        r.kpar = c.kpar;
+        r.isKa = MagneticTripCurrentKa(10, 16);
+        r.volts = "400";
+        r.length = "100";
+        r.section = c.section;
+        r.parallel = c.parallel;
+        r.breaker = "16";
+        r.setting = "10";
+        r.ikmin = c.ikmin;
+        const std::vector<std::string> lines = MinimumReportLines(r);
+        ASSERT_EQ(lines.size(), 20u);
+        EXPECT_EQ(lines[6], c.parallelLine);
+        EXPECT_EQ(lines[10], c.words);
+        EXPECT_EQ(lines[11], c.symbols);
+        EXPECT_EQ(lines[12], c.numbers);
+        EXPECT_EQ(lines[13], std::string("Ikmin = ") + c.ikmin + " kA");
+        EXPECT_EQ(lines[17], c.trip);
+    }
 }
 
 } // namespace

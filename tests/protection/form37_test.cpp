@@ -75,6 +75,9 @@ TEST(Form37, LoadsInSectionModeWithItsLists) {
     EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("Yok"));
     EXPECT_EQ(f->Combo4->currentText(), QStringLiteral("10"));
     EXPECT_EQ(f->Combo4->count(), 10);
+    // The setting times In is the breaker's magnetic trip current, not its breaking capacity.
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label17"))->text(),
+              QStringLiteral("Şalter Manyetik Açma Akımı Ayarını Seçiniz"));
     EXPECT_EQ(f->Label1->text(), QStringLiteral("Kablo Bağlantı Noktasındaki Oluşabilecek Kısa Devre Akımını Giriniz"));
     EXPECT_EQ(f->Label5->text(), QStringLiteral("Kablonun Minimum Olması Gereken Kesiti"));
     EXPECT_TRUE(f->Combo1->isHidden());
@@ -167,7 +170,7 @@ TEST(Form37, WithstandReportsByteForByte) {
                   "İzalasyon Seçeneği: PVC",
                   "Kablo İletken Çeşidi: Bakır",
                   "Kablonun Bağlantı Noktasındaki Oluşabilecek Kısa Devre Akımı: 10 kA",
-                  "Kablonun Kısa Devreye Maruz Kalma Zamanını Giriniz: 1 Saniye",
+                  "Kablonun Kısa Devreye Maruz Kalma Zamanı: 1 Saniye",
                   "",
                   "Amper = kA x 1000",
                   "Amper = 10 x 1000",
@@ -189,7 +192,7 @@ TEST(Form37, WithstandReportsByteForByte) {
                   "İzalasyon Seçeneği: XLPE",
                   "Kablo İletken Çeşidi: Alüminyum",
                   "Kablonun Kesiti: 95 mm²",
-                  "Kablonun Kısa Devreye Maruz Kalma Zamanını Giriniz: 0.5 Saniye",
+                  "Kablonun Kısa Devreye Maruz Kalma Zamanı: 0.5 Saniye",
                   "",
                   "Isc = k x S / Karekök(t)",
                   "Isc = 87 x 95 / Karekök(0.5)",
@@ -301,19 +304,19 @@ TEST(Form37, MinimumReportByteForByteAndClear) {
                   "Kablo İletken Özdirenci: 0.018 Ohm mm²/m",
                   "Kablo Uzunluğu: 100 metre",
                   "Kablo Kesiti: 2.5 mm²",
-                  "Parelel Kablo Sayısı: Yok Adet",
+                  "Parelel Kablo Sayısı: Yok",
                   "Kompak Şalter Akımı: 16 Amper",
-                  "Şalter Kesme Kapasitesi Ayarı: 10",
+                  "Şalter Manyetik Açma Akımı Ayarı: 10",
                   "",
-                  "Minimum Kısa Devre Akımı = (0,8 x Şebeke Gerilimi x 95 mm² Büyük Kablolar için Düzeltme Katsayısı x "
-                  "Parelel Kablolar İçin Düzeltme Katsayısı) / (1,5 x Özdirenç x (2 x Kablo Uzunluğu / Kablo Kesiti))",
-                  "Ikmin = (0,8 x Ur x Ksec x Kpar) / (1,5 x p x (2 x L / S)",
-                  "Ikmin = (0,8 x 400 x 1 x 1) / (1,5 x 0.018 x (2 x 100 / 2.5)",
+                  "Minimum Kısa Devre Akımı = (0.8 x Şebeke Gerilimi x 95 mm² Büyük Kablolar için Düzeltme Katsayısı x "
+                  "Parelel Kablolar İçin Düzeltme Katsayısı) / (1.5 x Özdirenç x (2 x Kablo Uzunluğu / Kablo Kesiti))",
+                  "Ikmin = (0.8 x Ur x Ksec x Kpar) / (1.5 x p x (2 x L / S))",
+                  "Ikmin = (0.8 x 400 x 1 x 1) / (1.5 x 0.018 x (2 x 100 / 2.5))",
                   "Ikmin = 0.148 kA",
                   "",
-                  "Şalter Kesme Kapasitesi = Kompak Şalter Akımı x Şalter Kesme Kapasitesi Ayarı",
-                  "Şalter Kesme Kapasitesi = 16 x 10",
-                  "Şalter Kesme Kapasitesi = 0.16 kA",
+                  "Şalter Manyetik Açma Akımı = Kompak Şalter Akımı x Şalter Manyetik Açma Akımı Ayarı",
+                  "Şalter Manyetik Açma Akımı = 16 x 10",
+                  "Şalter Manyetik Açma Akımı = 0.16 kA",
                   "",
                   "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Küçük Olduğu İçin Kablo Korunmayacaktır...",
               }));
@@ -325,6 +328,41 @@ TEST(Form37, MinimumReportByteForByteAndClear) {
         EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(f->Label20->text(), QString());
     EXPECT_EQ(f->Combo2->currentIndex(), 1);
+}
+
+// A result typed over withdraws its tab's report until the tab's next
+// calculation: the report would print the typed text beside the values kept
+// from the calculation (Ikmin typed as 5 kA above the verdict of 0.148 kA).
+TEST(Form37, AResultTypedOverDisablesItsReportUntilTheNextCalculation) {
+    Form37* f = window();
+    struct Case {
+        const char* what;
+        void (*calculate)(Form37*);
+        QLineEdit* result;
+        QAbstractButton* report;
+        QAbstractButton* otherReport;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"section", sectionExample, f->Text3, f->Command4, f->Command8, "103.73"},
+        {"current", currentExample, f->Text3, f->Command4, f->Command8, "11.68848"},
+        {"time", timeExample, f->Text3, f->Command4, f->Command8, "1.34"},
+        {"minimum", [](Form37* w) { minimumExample(w, "100"); }, f->Text7, f->Command8, f->Command4, "0.148"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sectionExample(f);
+        minimumExample(f, "100");
+        c.calculate(f);
+        ASSERT_TRUE(c.report->isEnabled());
+        ASSERT_TRUE(c.otherReport->isEnabled());
+        wh::typeOver(c.result, "5");
+        EXPECT_FALSE(c.report->isEnabled());
+        EXPECT_TRUE(c.otherReport->isEnabled());
+        c.calculate(f);
+        EXPECT_TRUE(c.report->isEnabled());
+        EXPECT_EQ(c.result->text(), QString::fromLatin1(c.shown));
+    }
 }
 
 TEST(Form37, NotesAndTheSectionCalculator) {

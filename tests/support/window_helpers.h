@@ -35,6 +35,13 @@ inline void type(QLineEdit* box, const QString& text) {
 }
 inline void type(QLineEdit* box, const char* text) { type(box, QString::fromUtf8(text)); }
 
+// Selects what a box shows and types over it, all by the user's hand (a
+// result box the program filled, typed over).
+inline void typeOver(QLineEdit* box, const char* text) {
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
 inline QStringList texts(const QList<QLineEdit*>& boxes) {
     QStringList t;
     for (QLineEdit* b : boxes)

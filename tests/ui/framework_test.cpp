@@ -10,6 +10,8 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -19,6 +21,8 @@
 #include <QPaintEvent>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -437,6 +441,46 @@ TEST(ReportGuard, AChangedInputDisablesTheReportUntilTheNextCalculation) {
     guard->arm();
     list.setCurrentIndex(1);
     EXPECT_FALSE(report.isEnabled());
+}
+
+// A result box is watched for the user's hand only: the calculation writing
+// its result (or a tick rewriting it) keeps the report, anything the user does
+// to the text withdraws it, from the button and from a report menu item alike.
+TEST(ReportGuard, AResultTypedOverDisablesTheReportButNotTheCalculationsOwnWrite) {
+    struct Case {
+        const char* what;
+        std::function<void(QLineEdit*)> change;
+        bool reportStays;
+    };
+    const Case cases[] = {
+        {"written by the calculation", [](QLineEdit* b) { b->setText(QStringLiteral("0.252")); }, true},
+        {"emptied by code", [](QLineEdit* b) { b->clear(); }, true},
+        {"typed over", [](QLineEdit* b) { wh::typeOver(b, "1234"); }, false},
+        {"a digit removed", [](QLineEdit* b) { b->end(false); QTest::keyClick(b, Qt::Key_Backspace); }, false},
+        {"pasted over",
+         [](QLineEdit* b) {
+             QApplication::clipboard()->setText(QStringLiteral("9999"));
+             b->selectAll();
+             QTest::keySequence(b, QKeySequence::Paste);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* result = new QLineEdit(QStringLiteral("0.45"), &window);
+        auto* report = new QPushButton(&window);
+        auto* item = new QAction(&window);
+        auto* buttonGuard = new ui::ReportGuard(report, {});
+        auto* itemGuard = new ui::ReportGuard(item, {});
+        for (ui::ReportGuard* g : {buttonGuard, itemGuard}) {
+            g->watchResults({result});
+            g->arm();
+        }
+        c.change(result);
+        EXPECT_EQ(report->isEnabled(), c.reportStays);
+        EXPECT_EQ(item->isEnabled(), c.reportStays);
+    }
 }
 
 } // namespace
