@@ -68,8 +68,11 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
     Label6 = label("Label6", kMicroHenry, 120, 2325, 3000, 240, single);
     Text4 = resultBox("Text4", 120, 2580, 2655, 405, single);
     Label24 = label("Label24", QStringLiteral("µH"), 2820, 2655, 300, 255, single);
-    Label10 = label("Label10", kEmpirical, 3120, 2070, 3480, 240, single);
-    Label12 = label("Label12", kMicroHenry, 3120, 2325, 3480, 240, single);
+    // These captions start where the text in their box starts, 60 twips in:
+    // the left caption, as wide as its box and unit, then stands apart from
+    // the middle one instead of running on into it.
+    Label10 = label("Label10", kEmpirical, 3180, 2070, 3420, 240, single);
+    Label12 = label("Label12", kMicroHenry, 3180, 2325, 3420, 240, single);
     Text6 = resultBox("Text6", 3120, 2580, 3015, 405, single);
     Label25 = label("Label25", QStringLiteral("µH"), 6180, 2655, 300, 255, single);
     Label11 = label("Label11", kMaxWire, 6600, 2325, 3000, 240, single);

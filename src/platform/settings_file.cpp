@@ -1,29 +1,275 @@
 #include "platform/settings_file.h"
 
-#include <QList>
+#include <QDataStream>
+#include <QIODevice>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QVariant>
 
+#include <algorithm>
 #include <cctype>
 
 namespace platform::settings_file {
 namespace {
 
-// A line as the toolkit's INI reader takes it apart.
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// One line as the toolkit's reader cuts a file: from its first byte that is
+// not blank up to its line end or to a ";" that starts a comment. A quoted
+// part, and a backslash before a line end, carry a line over onto the next.
 struct Line {
-    enum Kind { Other, Section, Key } kind = Other;
-    QByteArray name;   // the section's or the key's name
-    QByteArray value;  // raw text after "=", blanks trimmed
+    qsizetype start = 0, size = 0;
+    qsizetype equals = -1;  // the first "=" outside quotes; -1 without one
+    qsizetype end() const { return start + size; }
 };
 
-Line parse(const QByteArray& raw) {
-    const QByteArray t = raw.trimmed();
-    if (t.startsWith('[') && t.endsWith(']'))
-        return {Line::Section, t.mid(1, t.size() - 2).trimmed(), {}};
-    if (t.isEmpty() || t.startsWith(';') || t.startsWith('#'))
+// The next line of `data` from `pos` (which it moves past the line); false
+// once only blanks and comments are left.
+bool nextLine(const QByteArray& data, qsizetype& pos, Line& line) {
+    const qsizetype n = data.size();
+    qsizetype start = pos;
+    while (start < n && isBlank(data[start]))
+        ++start;
+    qsizetype equals = -1;
+    bool quoted = false;
+    qsizetype i = start;
+    while (i < n) {
+        const char c = data[i++];
+        if (c == '=') {
+            if (!quoted && equals < 0)
+                equals = i - 1;
+        } else if (isLineEnd(c)) {
+            if (i == start + 1)
+                ++start;
+            else if (!quoted) {
+                --i;
+                break;
+            }
+        } else if (c == '\\') {
+            // The escaped byte belongs to the line; a line end after a
+            // backslash continues it (CR LF and LF CR count as one).
+            if (i < n) {
+                const char escaped = data[i++];
+                if (i < n && isLineEnd(escaped) && isLineEnd(data[i]) && data[i] != escaped)
+                    ++i;
+            }
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';') {
+            if (i == start + 1) {  // a comment line: the line starts after it
+                while (i < n && !isLineEnd(data[i]))
+                    ++i;
+                while (i < n && isBlank(data[i]))
+                    ++i;
+                start = i;
+            } else if (!quoted) {
+                --i;
+                break;
+            }
+        }
+    }
+    pos = i;
+    line = {start, i - start, equals};
+    return line.size > 0;
+}
+
+bool isHexDigit(QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+
+// A section's or a key's name: "\" stands for "/", "%XX" and "%UXXXX" for
+// the character of that hexadecimal code.
+QString unescapedName(QByteArray raw) {
+    const QString text = QString::fromUtf8(raw);
+    QString name;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == u'\\') {
+            name += u'/';
+            ++i;
+            continue;
+        }
+        const qsizetype digitsAt = i + 1 + (i + 1 < text.size() && text[i + 1] == u'U' ? 1 : 0);
+        const qsizetype digits = digitsAt == i + 1 ? 2 : 4;
+        const QStringView code = QStringView(text).mid(digitsAt, digits);
+        if (c != u'%' || digitsAt + digits > text.size() || !std::all_of(code.begin(), code.end(), isHexDigit)) {
+            name += c;
+            ++i;
+            continue;
+        }
+        name += QChar(char16_t(code.toUShort(nullptr, 16)));
+        i = digitsAt + digits;
+    }
+    return name;
+}
+
+QString sectionName(const QByteArray& raw) {
+    if (raw.compare("general", Qt::CaseInsensitive) == 0)
+        return {};  // the section of keys before the first section
+    if (raw.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(raw.mid(1));
+    return unescapedName(raw);
+}
+
+// A value's text as the reader undoes it: blanks at the ends dropped outside
+// quotes, quotes taken away, escapes ("\n", "\x41", "\101", a line end after
+// "\") replaced, any other escaped character dropped. A "," outside quotes
+// makes the value a list.
+struct Unescaped {
+    QString text;
+    bool list = false;
+};
+
+Unescaped unescapedValue(const QByteArray& raw) {
+    static const char codes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'},  {'t', '\t'},
+                                    {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    Unescaped out;
+    QString& text = out.text;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const qsizetype n = raw.size();
+    qsizetype i = 0;
+    bool quoted = false, itemQuoted = false;
+    qsizetype keep = 0;  // blanks before this point stay at the end of an item
+    auto chopBlanks = [&] {
+        while (text.size() > keep && (text.back() == u' ' || text.back() == u'\t'))
+            text.chop(1);
+    };
+    auto skipBlanks = [&] {
+        while (i < n && (raw[i] == ' ' || raw[i] == '\t'))
+            ++i;
+        keep = text.size();
+    };
+    skipBlanks();
+    while (i < n) {
+        const char c = raw[i];
+        if (c == '\\') {
+            if (++i >= n)
+                return out;  // a "\" at the end: nothing more, blanks kept
+            const char e = raw[i++];
+            const auto code =
+                std::find_if(std::begin(codes), std::end(codes), [e](const char* p) { return p[0] == e; });
+            const bool hex = e == 'x' && i < n && std::isxdigit(static_cast<unsigned char>(raw[i]));
+            if (code != std::end(codes)) {
+                text += QLatin1Char(code[0][1]);
+            } else if (hex || (e >= '0' && e <= '7')) {
+                const int base = hex ? 16 : 8;
+                char32_t value = hex ? 0 : char32_t(e - '0');
+                for (; i < n; ++i) {
+                    const char d = raw[i];
+                    const int digit = std::isdigit(static_cast<unsigned char>(d)) ? d - '0'
+                                      : hex && std::isxdigit(static_cast<unsigned char>(d))
+                                          ? std::toupper(static_cast<unsigned char>(d)) - 'A' + 10
+                                          : base;
+                    if (digit >= base)
+                        break;
+                    value = value * char32_t(base) + char32_t(digit);
+                }
+                text += QChar(char16_t(value));
+                if (i >= n)
+                    return out;  // an escape ends the value: blanks kept
+            } else if (isLineEnd(e) && i < n && isLineEnd(raw[i]) && raw[i] != e) {
+                ++i;  // a continued line
+            }
+            keep = text.size();
+        } else if (c == '"') {
+            ++i;
+            itemQuoted = true;
+            quoted = !quoted;
+            if (!quoted)
+                skipBlanks();
+        } else if (c == ',' && !quoted) {
+            if (!itemQuoted)
+                chopBlanks();
+            out.list = true;
+            text.clear();  // the item is one of a list; the text is no item's
+            itemQuoted = false;
+            ++i;
+            skipBlanks();
+        } else {
+            qsizetype j = i + 1;
+            while (j < n && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
+                ++j;
+            text += utf8(QByteArrayView(raw).sliced(i, j - i));
+            i = j;
+        }
+    }
+    if (!itemQuoted)
+        chopBlanks();
+    return out;
+}
+
+// "@Point(1 2)" and the like: the number of arguments the reader finds.
+qsizetype argumentCount(QStringView typed, qsizetype open) {
+    const QStringView args = typed.mid(open + 1);
+    return args.count(u' ') + args.count(u')');
+}
+
+// The text a value gives: the reader turns "@String(...)", "@ByteArray(...)",
+// "@Variant(...)", "@DateTime(...)", "@Rect(...)", "@Size(...)",
+// "@Point(...)" and "@Invalid()" into values of those types ("@@" stands for
+// a plain "@"), and a list or a point has no text.
+QString valueText(const QByteArray& raw) {
+    const Unescaped v = unescapedValue(raw);
+    if (v.list)
         return {};
-    const qsizetype eq = t.indexOf('=');
-    if (eq <= 0)
-        return {};
-    return {Line::Key, t.left(eq).trimmed(), t.mid(eq + 1).trimmed()};
+    const QString& s = v.text;
+    if (!s.startsWith(u'@'))
+        return s;
+    if (s.endsWith(u')')) {
+        if (s.startsWith(QLatin1String("@ByteArray(")))
+            return QString::fromUtf8(QStringView(s).mid(11, s.size() - 12).toLatin1());
+        if (s.startsWith(QLatin1String("@String(")))
+            return s.mid(8, s.size() - 9);
+        if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime("))) {
+            const bool dateTime = s.at(1) == u'D';
+            QByteArray bytes = QStringView(s).mid(dateTime ? 10 : 9).toLatin1();
+            QDataStream stream(&bytes, QIODevice::ReadOnly);
+            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+            QVariant value;
+            stream >> value;
+            return value.toString();
+        }
+        if ((s.startsWith(QLatin1String("@Rect(")) && argumentCount(s, 5) == 4) ||
+            (s.startsWith(QLatin1String("@Size(")) && argumentCount(s, 5) == 2) ||
+            (s.startsWith(QLatin1String("@Point(")) && argumentCount(s, 6) == 2) || s == QLatin1String("@Invalid()"))
+            return {};
+    }
+    if (s.startsWith(QLatin1String("@@")))
+        return s.mid(1);
+    return s;
+}
+
+// A line the reader takes for a section or a key.
+struct Entry {
+    bool section = false;
+    QString name;  // the section's or the key's name
+    Line line;     // in the whole file, byte-order mark included
+};
+
+std::vector<Entry> entriesOf(const QByteArray& file) {
+    const qsizetype mark = file.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const QByteArray data = file.mid(mark);
+    std::vector<Entry> entries;
+    qsizetype pos = 0;
+    Line line;
+    while (nextLine(data, pos, line)) {
+        const QByteArray text = data.mid(line.start, line.size);
+        line.start += mark;
+        if (line.equals >= 0)
+            line.equals += mark;
+        if (text.startsWith('[')) {
+            const qsizetype close = text.indexOf(']');
+            entries.push_back({true, sectionName(text.mid(1, (close < 0 ? text.size() : close) - 1).trimmed()), line});
+        } else if (line.equals >= 0) {
+            entries.push_back({false, unescapedName(file.mid(line.start, line.equals - line.start).trimmed()), line});
+        }
+    }
+    return entries;
+}
+
+QByteArray valueOf(const QByteArray& file, const Line& line) {
+    return file.mid(line.equals + 1, line.end() - line.equals - 1);
 }
 
 // "1" and "." are written as they are; anything the reader would take for
@@ -51,94 +297,123 @@ QByteArray escaped(const QString& value) {
     return out + '"';
 }
 
-QString unescaped(const QByteArray& raw) {
-    QByteArray out;
-    bool quoted = false;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == '\\' && i + 1 < raw.size()) {
-            const char n = raw[++i];
-            out += n == 'n' ? '\n' : n == 'r' ? '\r' : n == 't' ? '\t' : n;
-        } else if (c == ';' && !quoted) {
-            break;  // a comment to the end of the line
-        } else {
-            out += c;
-        }
+// The line end of the file's first line; LF when it has none.
+QByteArray lineEndOf(const QByteArray& file) {
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        if (file[i] == '\n')
+            return "\n";
+        if (file[i] == '\r')
+            return i + 1 < file.size() && file[i + 1] == '\n' ? "\r\n" : "\r";
     }
-    return QString::fromUtf8(out);
+    return "\n";
 }
 
-QList<QByteArray> linesOf(const QByteArray& file) {
-    QList<QByteArray> lines = file.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the line feed that ends the last line
-    return lines;
+// The position after the line end of the line holding `pos`; `missing` when
+// that line is the file's last one and has no line end.
+qsizetype afterLineEnd(const QByteArray& file, qsizetype pos, bool& missing) {
+    while (pos < file.size() && !isLineEnd(file[pos]))
+        ++pos;
+    missing = pos == file.size();
+    if (pos < file.size())
+        pos += file[pos] == '\r' && pos + 1 < file.size() && file[pos + 1] == '\n' ? 2 : 1;
+    return pos;
+}
+
+// The last byte before `to` and from `from` on that is not blank; -1 when
+// there is none.
+qsizetype lastNotBlank(const QByteArray& file, qsizetype from, qsizetype to) {
+    for (qsizetype i = to - 1; i >= from; --i)
+        if (!isBlank(file[i]))
+            return i;
+    return -1;
 }
 
 } // namespace
 
 std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key) {
-    const QByteArray sectionName = section.toUtf8(), keyName = key.toUtf8();
     std::optional<QString> value;
     bool inSection = false;
-    for (const QByteArray& raw : linesOf(file)) {
-        const Line line = parse(raw);
-        if (line.kind == Line::Section)
-            inSection = line.name == sectionName;
-        else if (line.kind == Line::Key && inSection && line.name == keyName)
-            value = unescaped(line.value);
+    for (const Entry& e : entriesOf(file)) {
+        if (e.section)
+            inSection = e.name == section;
+        else if (inSection && e.name == key)
+            value = valueText(valueOf(file, e.line));
     }
     return value;
 }
 
 QByteArray With(const QByteArray& file, const QString& section, const Values& values) {
-    const QByteArray sectionName = section.toUtf8();
-    QList<QByteArray> lines = linesOf(file);
-    // Lines of a file written elsewhere may end in CR LF: new lines follow suit.
-    const QByteArray cr = !lines.isEmpty() && lines.first().endsWith('\r') ? "\r" : "";
+    const std::vector<Entry> entries = entriesOf(file);
+    const QByteArray eol = lineEndOf(file);
+    struct Edit {
+        qsizetype start, size;
+        QByteArray text;
+    };
+    std::vector<Edit> edits;
     std::vector<bool> found(values.size(), false);
-    qsizetype sectionEnd = -1;  // after the last line of the section's last appearance
+    const Entry* lastHeader = nullptr;  // of the section's last appearance
+    const Entry* nextHeader = nullptr;  // the header after it, if any
     bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Line line = parse(lines[i]);
-        if (line.kind == Line::Section) {
-            inSection = line.name == sectionName;
+    for (const Entry& e : entries) {
+        if (e.section) {
+            inSection = e.name == section;
             if (inSection)
-                sectionEnd = i + 1;
+                lastHeader = &e, nextHeader = nullptr;
+            else if (lastHeader && !nextHeader)
+                nextHeader = &e;
             continue;
         }
         if (!inSection)
             continue;
-        if (!lines[i].trimmed().isEmpty())
-            sectionEnd = i + 1;
-        if (line.kind != Line::Key)
-            continue;
         for (std::size_t v = 0; v < values.size(); ++v) {
-            if (line.name == values[v].first.toUtf8()) {
-                lines[i] = line.name + '=' + escaped(values[v].second) + (lines[i].endsWith('\r') ? cr : "");
-                found[v] = true;
-            }
+            if (e.name != values[v].first)
+                continue;
+            // The key and its value; blanks before a comment and the line end stay.
+            qsizetype end = e.line.end();
+            while (end > e.line.equals + 1 && (file[end - 1] == ' ' || file[end - 1] == '\t'))
+                --end;
+            const QByteArray keyText = file.mid(e.line.start, e.line.equals - e.line.start).trimmed();
+            edits.push_back({e.line.start, end - e.line.start, keyText + '=' + escaped(values[v].second)});
+            found[v] = true;
         }
     }
-    QList<QByteArray> added;
+    QByteArray added;
     for (std::size_t v = 0; v < values.size(); ++v)
         if (!found[v])
-            added << values[v].first.toUtf8() + '=' + escaped(values[v].second) + cr;
+            added += values[v].first.toUtf8() + '=' + escaped(values[v].second) + eol;
     if (!added.isEmpty()) {
-        if (sectionEnd < 0) {
-            if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-                lines << cr;
-            lines << '[' + sectionName + ']' + cr;
-            sectionEnd = lines.size();
+        const qsizetype mark = file.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+        bool missingEnd = false;
+        if (lastHeader) {
+            // After the section's last line that is not blank, before any
+            // blank line that parts it from the next section.
+            qsizetype to = file.size();
+            if (nextHeader) {  // the start of the next header's line
+                to = nextHeader->line.start;
+                while (to > lastHeader->line.end() && !isLineEnd(file[to - 1]))
+                    --to;
+            }
+            const qsizetype last = std::max(lastNotBlank(file, lastHeader->line.end(), to), lastHeader->line.end() - 1);
+            const qsizetype at = afterLineEnd(file, last, missingEnd);
+            edits.push_back({at, 0, (missingEnd ? eol : QByteArray()) + added});
+        } else {
+            // A new section at the end, an empty line before it.
+            QByteArray before;
+            const qsizetype last = lastNotBlank(file, mark, file.size());
+            if (last >= 0) {
+                const qsizetype at = afterLineEnd(file, last, missingEnd);
+                if (missingEnd)
+                    before += eol;
+                if (at == file.size())
+                    before += eol;
+            }
+            edits.push_back({file.size(), 0, before + '[' + section.toUtf8() + ']' + eol + added});
         }
-        for (qsizetype a = 0; a < added.size(); ++a)
-            lines.insert(sectionEnd + a, added[a]);
     }
-    QByteArray out = lines.join('\n');
-    if (!lines.isEmpty())
-        out += '\n';
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.start > b.start; });
+    QByteArray out = file;
+    for (const Edit& e : edits)
+        out.replace(e.start, e.size, e.text);
     return out;
 }
 

@@ -5,23 +5,34 @@
 #include <utility>
 #include <vector>
 
-// The settings file as text: sections ("[KAYIT]") of "key=value" lines, as
-// the toolkit's INI format writes them. The program reads its few values
-// from it and changes a file by editing only the lines of its own keys, so
-// every other line (other sections, comments, keys it does not know) stays
-// byte for byte as it was.
+// The settings file as text: sections ("[KAYIT]") of "key=value" lines in the
+// toolkit's INI format. A file edited by hand with another editor reads as the
+// toolkit's own INI reader reads it: a UTF-8 byte-order mark at its start is
+// skipped, a line ends at LF, CR LF or a lone CR, a ";" outside quotes starts
+// a comment to the end of its line (also after "[KAYIT]" or after a value),
+// "#" starts none, names are case-sensitive and blanks around them and
+// around a value do not count. The program reads its few values from it and
+// changes a file by editing only the lines of its own keys, so every other
+// byte (other sections, comments, keys it does not know, the byte-order mark,
+// the line ends) stays as it was.
 namespace platform::settings_file {
 
-// The value of `key` in `section`, as the text it stands for (quotes and
-// backslash escapes undone); nullopt when the file does not have it. A key
-// given twice counts by its last line, as the toolkit reads it.
+// The value of `key` in `section` as the text the toolkit's reader gives for
+// it (quotes and escapes undone; a list, such as an unquoted "a,b", or a
+// value of another type has no text and reads as ""); nullopt when the file
+// does not have the key. A key given twice counts by its last line, also
+// across two appearances of its section.
 std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key);
 
 using Values = std::vector<std::pair<QString, QString>>;  // key, value
 
-// The file with each key of `section` set to its value: a line the key
-// already has is rewritten in place, a new key goes after the section's last
-// line, a new section at the end of the file.
+// The file with each key of `section` set to its value. A line the key
+// already has is rewritten in place: its key and value become "key=value"
+// (quoted where the reader would take the value for something else), its
+// leading blanks, a comment after it and its line end stay. A new key goes
+// after the last line of the section that is not blank, a new section at the
+// end of the file after an empty line. A new line ends as the file's first
+// line ends (LF, CR LF or CR; LF in a file without a line end).
 QByteArray With(const QByteArray& file, const QString& section, const Values& values);
 
 } // namespace platform::settings_file

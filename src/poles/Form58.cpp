@@ -86,8 +86,9 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     }
     // Two twips below the frames above, so their edges keep clear of its caption.
     Frame5 = frame("Frame5", QStringLiteral("Direk Cinsini Seçiniz"), 45, 750, 7725, 975, Frame2);
-    // Twelve types to a row: a slightly smaller font keeps each caption whole.
-    const QFont typeFont = ui::arialFont(7.5);
+    // Twelve types to a row: a smaller font keeps each caption whole and
+    // leaves the row its room at the frame's edges.
+    const QFont typeFont = ui::arialFont(7);
     // Each second-row type stands under the first-row type it is the inch-marked form of.
     const int secondRowUnder[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     auto columnOf = [&](int i) { return i < 12 ? i : secondRowUnder[i - 12]; };
@@ -95,7 +96,9 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     // the room left over shared out between the columns: the captions differ
     // in length, and even columns ran the long ones into the next circle. The
     // frame takes nearly the whole width, so that a caption has at least as
-    // much room before the next circle as after its own.
+    // much room before the next circle as after its own, and the first circle
+    // and the last caption keep the 120 twips from the frame's edges that the
+    // options of the other frames keep.
     const int mark = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                      style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     const QFontMetrics typeMetrics(typeFont);
@@ -104,11 +107,11 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         const int width = mark + typeMetrics.horizontalAdvance(ui::q(poles::SteelPoleCatalogue()[size_t(i)].name));
         columnWidth[columnOf(i)] = std::max(columnWidth[columnOf(i)], width);
     }
-    const int margin = ui::tw(45), room = ui::tw(7725) - 2 * margin;
-    const int gap = std::max(0, (room - std::accumulate(std::begin(columnWidth), std::end(columnWidth), 0)) / 11);
+    const int margin = ui::tw(120), room = ui::tw(7725) - 2 * margin;
+    const int spare = std::max(0, room - std::accumulate(std::begin(columnWidth), std::end(columnWidth), 0));
     int columnLeft[12];
-    for (int c = 0, x = margin; c < 12; x += columnWidth[c] + gap, ++c)
-        columnLeft[c] = x;
+    for (int c = 0, x = margin; c < 12; x += columnWidth[c], ++c)
+        columnLeft[c] = x + spare * c / 11;
     for (int i = 0; i < 22; ++i) {
         const QByteArray name = "OptionD(" + QByteArray::number(i) + ")";
         OptionD[size_t(i)] = option(name.constData(), ui::q(poles::SteelPoleCatalogue()[size_t(i)].name), 0,
@@ -154,10 +157,12 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
         const char *box, *text, *label;
         int boxLeft, boxTop, labelLeft, labelTop;
     };
-    // The bottom width box stands inside the frame, right under its brace;
-    // two units stand under their boxes, clear of the drawing's lines.
+    // The bottom width box stands under its brace and ends where the frame's
+    // other controls end ("Not" and the last result row), as far above the
+    // frame's bottom line; two units stand under their boxes, clear of the
+    // drawing's lines.
     const Dimension dimensions[] = {
-        {"Text13", "", "Label26", kWidthBlock.boxLeft, 3585, kWidthBlock.labelLeft, 3630},
+        {"Text13", "", "Label26", kWidthBlock.boxLeft, 3555, kWidthBlock.labelLeft, 3600},
         {"Text14", "210", "Label27", kDepthBlock.boxLeft, 1800, kDepthBlock.labelLeft, 2160},
         {"Text15", "", "Label28", 5320, 100, 5800, 150},
         {"Text16", "160", "Label29", 6600, 1520, 6640, 1905},

@@ -94,11 +94,8 @@ Form21::Form21() : ui::Form(QStringLiteral("Form21"), QStringLiteral("Alternatif
     presets_->addFixed(Option2, korvalis::VoltagePresets::ThreePhase);
     presets_->addUserEntry(Option3);
     presets_->addUserEntry(Option4);
-    // The caret starts in the current box.
-    setTabOrder(Text2, Text1);
-    setTabOrder(Text1, Combo1);
-    setTabOrder(Combo1, Command1);
-    setTabOrder(Command1, Option1);
+    // Tab follows the controls as they are made: from the voltage options
+    // down to the buttons, as the window shows them.
 
     connect(Command1, &QPushButton::clicked, this, &Form21::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form21::Command2_Click);
@@ -124,7 +121,7 @@ void Form21::Form_Load() {
     Option1->setChecked(true);
     // "Rapor Ver" reports the last calculation only while its inputs stand.
     report_ = new ui::ReportGuard(Command4, {Text1, Text2, Combo1, Option1, Option2, Option3, Option4});
-    Text2->setFocus();
+    Text2->setFocus();  // the caret starts in the current box
 }
 
 bool Form21::threePhase() const { return Option2->isChecked() || Option4->isChecked(); }

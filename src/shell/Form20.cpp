@@ -66,7 +66,9 @@ Form20::Form20()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFont(ui::arialFont(8.25));
-    const int barHeight = ui::tw(300);
+    // Along the bottom, tall enough that its text, drawn in the middle of it,
+    // stands as far above the window's bottom edge as the progress bar on it.
+    const int barHeight = ui::tw(330);
     StatusBar1->setGeometry(0, client()->height() - barHeight, client()->width(), barHeight);
 
     // The connection and address texts stand on one line: wrapped, the end of

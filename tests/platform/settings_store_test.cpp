@@ -113,3 +113,44 @@ TEST(SettingsStore, DamagedCountersInTheWindows) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace platform;
+
+// A settings file edited by hand in another editor: the start finds the
+// setup done (no question) and the count of earlier runs, and its save of
+// the next count changes that one line only.
+TEST(SettingsStore, AHandEditedFileKeepsTheSetupAndTheCount) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* decimal;  // the symbol the numbers use
+    } cases[] = {
+        {"byte-order mark, CR LF",
+         "\xEF\xBB\xBF[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nPROGRAMKACDEFACALISTI=41\r\nsDecimal=.\r\n", "."},
+        {"CR-only line ends", "[KAYIT]\rKURULUMYAPILDIMI=1\rPROGRAMKACDEFACALISTI=41\rsDecimal=.\r", "."},
+        {"comments",
+         "[KAYIT] ; ayarlar\nKURULUMYAPILDIMI=1 ; kurulum\nPROGRAMKACDEFACALISTI=41\nsDecimal=\",\" ; yorum\n", ","},
+    };
+    const QString path = SettingsFilePath(kAppName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(c.file), c.file.size());
+        f.close();
+        EXPECT_EQ(DecimalSymbol(), QString::fromLatin1(c.decimal));
+        EXPECT_EQ(ui::form<Form19>()->Label4->text(), QStringLiteral("Bu Program 41 Defa Çalışmıştır..."));
+        mdl_start::Main();  // a setup question would fail the test: none is scripted
+        EXPECT_TRUE(ui::form<Form1>()->isVisible());
+        WaitForSettingsSaved();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(),
+                  QByteArray(c.file).replace("PROGRAMKACDEFACALISTI=41", "PROGRAMKACDEFACALISTI=42").toStdString());
+        f.close();
+        ui::Registry::reset();
+    }
+}
+
+} // namespace

@@ -5,6 +5,8 @@
 #include "ui/painted_picture.h"
 #include "ui/polling_timer.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 
 namespace {
@@ -132,6 +134,44 @@ TEST(Form58, TransformerPolesWithTheirFoundationDrawings) {
     EXPECT_EQ(steel(f), (QStringList{"300", "150", "9.64", "55 X 75", "150"}));
     EXPECT_EQ(f->Label21->text(), QStringLiteral("Direk Temel Genişliği"));
     EXPECT_EQ(f->Label20->text(), QStringLiteral("cm"));
+}
+
+// Where an option's circle stands in its frame.
+QRect circleOf(const QRadioButton* option) {
+    QStyleOptionButton opt;
+    opt.initFrom(option);
+    return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, option).translated(option->pos());
+}
+
+// Every frame's first option has its circle 120 twips (8 px) inside the
+// frame's left edge line, 7 px clear of it; the steel types' row keeps the
+// same room at its right end. Before, "6,5U" stood at 45 twips (3 px): 2 px
+// from the line.
+TEST(Form58, EveryFramesOptionsKeepTheirRoomFromItsEdges) {
+    Form58* f = window();
+    for (QRadioButton* first : {f->LengthOptions[0], f->Option22, f->Option18, f->OptionD[0], f->KindOptions[0]}) {
+        SCOPED_TRACE(first->text().toStdString());
+        EXPECT_EQ(circleOf(first).left(), ui::tw(120));
+    }
+    // The last caption of each row ends 120 twips before the frame's right edge.
+    for (QRadioButton* last : {f->OptionD[11], f->OptionD[21]})
+        EXPECT_EQ(f->Frame5->width() - (last->geometry().right() + 1), ui::tw(120)) << last->text().toStdString();
+}
+
+// The width box under the one-block foundation ends where the frame's other
+// controls end, "Not" and the last result row (3420 + 495 = 3600 + 315 = 3915
+// twips, 261 px): 3 px clear of the frame's bottom line, the row 264 of its
+// 3975 twips (265 px). Before, at 3585 + 360 = 3945 twips (263 px), it stood
+// 1 px from the line.
+TEST(Form58, TheBottomWidthBoxEndsWithTheFramesOtherControls) {
+    Form58* f = window();
+    ui::press(f->Option23);
+    tick(f);
+    ASSERT_EQ(f->Text13->text(), QStringLiteral("130"));
+    EXPECT_EQ(f->Text13->geometry().bottom(), f->Command3->geometry().bottom());
+    EXPECT_EQ(f->Text13->geometry().bottom(), f->Text12->geometry().bottom());
+    EXPECT_EQ(f->Frame2->height() - 1 - (f->Text13->geometry().bottom() + 1), 3);
+    EXPECT_EQ(f->Label26->y() - f->Text13->y(), ui::tw(45));  // "cm" level with the box's text
 }
 
 // A tick that changes nothing writes nothing, in the transformer-pole mode

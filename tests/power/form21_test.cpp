@@ -3,6 +3,7 @@
 #include "power/Form21.h"
 #include "ui/registry.h"
 
+#include <QApplication>
 #include <QTabWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -106,6 +107,36 @@ TEST(Form21, EnterCalculatesAndEscClearsBackToThePreset) {
     ui::press(f->Command3);
     EXPECT_EQ(f->Text1->text(), "");
     EXPECT_TRUE(f->Text1->isEnabled());
+}
+
+// Tab runs through the window as it shows its controls: from the chosen
+// voltage option down through the voltage, the current, the cos list, the
+// results row by row, to the buttons, and round to the option again. A
+// locked voltage box and the report button before a calculation are passed
+// over.
+TEST(Form21, TabRunsFromTopToBottomInEveryVoltageMode) {
+    auto* f = wh::openShown<Form21>();
+    QApplication::setActiveWindow(f);
+    const QString below = QStringLiteral(
+        "Combo1 Text3 Text4 Text5 Text9 Text7 Text8 Text6 Text10 Text11 Text12 Text13 Command1 Command3 Command2");
+    const struct {
+        QRadioButton* option;
+        QString order;
+    } modes[] = {
+        {f->Option3, "Option3 Text1 Text2 " + below + " Option3"},
+        {f->Option4, "Option4 Text1 Text2 " + below + " Option4"},
+        {f->Option2, "Option2 Text2 " + below + " Option2"},
+        {f->Option1, "Option1 Text2 " + below + " Option1"},
+    };
+    for (const auto& m : modes) {
+        QTest::mouseClick(m.option, Qt::LeftButton);  // as the user picks it: the option takes the focus
+        QStringList seen = {QApplication::focusWidget()->objectName()};
+        while (seen.size() < 30 && (seen.size() == 1 || seen.last() != seen.first())) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(seen.join(QLatin1Char(' ')), m.order);
+    }
 }
 
 // Tabbing to a button and pressing Enter presses that button, not the

@@ -295,6 +295,27 @@ TEST(Form20Layout, ProgressBarIsNotCutByTheBottomEdge) {
     EXPECT_TRUE(f->StatusBar1->geometry().intersects(f->ProgressBar1->geometry()));
 }
 
+// The status line stands as far above the window's bottom edge as the
+// progress bar beside it: its text, 14 px high in Arial 8.25 (Liberation
+// Sans, 11 px), is drawn in the middle of the 330-twip (22 px) bar along the
+// bottom, from 4 px below the bar's top edge, so the window's last 4 rows
+// stay free, as under the progress bar (9795 + 225 = 10020 twips = 668 px of
+// 672). The bar was 300 twips high: 3 rows free, the text 2 px above the
+// window's last row.
+TEST(Form20Layout, TheStatusLineKeepsTheProgressBarsRoomToTheBottomEdge) {
+    auto* f = ui::form<Form20>();
+    f->WebBrowser1_DownloadComplete();
+    const QString text = f->StatusBar1->currentMessage();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("Aktif sayfa :")));
+    constexpr int kAsDrawn = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    const QRect drawn =
+        f->StatusBar1->fontMetrics().boundingRect(f->StatusBar1->rect(), kAsDrawn, text).translated(f->StatusBar1->pos());
+    auto freeBelow = [f](const QRect& r) { return f->client()->height() - 1 - r.bottom(); };
+    EXPECT_EQ(freeBelow(f->ProgressBar1->geometry()), 4);
+    EXPECT_EQ(freeBelow(drawn), 4);
+    EXPECT_EQ(f->StatusBar1->geometry().bottom(), f->client()->height() - 1);  // the bar itself runs along the edge
+}
+
 // The three services are reached over HTTPS only.
 TEST(Form20Services, DefaultAddressesAreHttps) {
     for (const Form20::Service& s : Form20::defaultServices()) {

@@ -36,6 +36,9 @@ namespace {
 constexpr int kRoomAcross = 4, kRoomDown = 2;
 // Room between what a window shows and the window's edges.
 constexpr int kWindowRoom = 3;
+// Room between two captions side by side on one line: nearer, they read as
+// one line. The least the windows keep there.
+constexpr int kCaptionsApart = 8;
 
 // Shown once its window is: hidden neither itself nor by a parent, a page of
 // a tabbed control counting as shown.
@@ -294,9 +297,10 @@ QStringList faultsOf(ui::Form* form) {
             if (!other || other == w || !shownWithWindow(other))
                 continue;
             // A caption needs a little room before a control that follows it
-            // on its line, and stands no nearer another option's mark than
-            // its own option's mark stands to it; a frame's edges only must
-            // not cross it.
+            // on its line, stands apart from another caption on its line,
+            // and stands no nearer another option's mark than its own
+            // option's mark stands to it; a frame's edges only must not
+            // cross it.
             int gap = 2;
             if (qobject_cast<const QRadioButton*>(other))
                 gap = other->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, other);
@@ -305,7 +309,7 @@ QStringList faultsOf(ui::Form* form) {
             QRect drawn = drawnPart(other);
             bool meets = drawn.intersects(caption->shown.adjusted(-gap, 0, gap, 0));
             if (const std::optional<Caption> next = captionOf(other); next && w < other)
-                meets = meets || next->shown.intersects(caption->shown.adjusted(-2, 0, 2, 0));
+                meets = meets || next->shown.intersects(caption->shown.adjusted(-kCaptionsApart, 0, kCaptionsApart, 0));
             if (qobject_cast<const QGroupBox*>(other))
                 meets = meets || (other->geometry().intersects(caption->shown) &&
                                   !other->geometry().adjusted(2, 2, -2, -2).contains(caption->shown));
