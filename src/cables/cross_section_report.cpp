@@ -1,5 +1,7 @@
 #include "cables/cross_section_report.h"
 
+#include "common/trigonometry.h"
+
 namespace korvalis::cables {
 
 namespace {
@@ -40,7 +42,8 @@ FormulaPair SectionFormula(const CrossSectionReportInput& in) {
     case Phase::Three:
         return {"S = ((100 x Karekök(3) x Hat Uzunluğu x Akım x Cosinüs) / (Öziletkenlik Sabiti x Gerilim Düşümü "
                 "Limiti x Gerilim)) / Parelel Hat",
-                "S = ((100 x 1.73 x " + L + " x " + X + " x " + in.cosPhi + ") / (" + tailOfDivisor + ")) / " + in.n};
+                "S = ((100 x " + PrintedRootOfThree() + " x " + L + " x " + X + " x " + in.cosPhi + ") / (" +
+                    tailOfDivisor + ")) / " + in.n};
     case Phase::Direct: break;
     }
     return {"S = ((200 x Hat Uzunluğu x Amper) / (Öziletkenlik Sabiti x Gerilim Düşümü Limiti x Gerilim)) / "
@@ -50,9 +53,11 @@ FormulaPair SectionFormula(const CrossSectionReportInput& in) {
 
 FormulaPair CurrentFormula(const CrossSectionReportInput& in) {
     switch (in.phase) {
-    case Phase::Single: return {"I = Güç / Gerilim x Cosinüs", "I = " + in.load + " / " + in.u + " x " + in.cosPhi};
+    case Phase::Single:
+        return {"I = Güç / (Gerilim x Cosinüs)", "I = " + in.load + " / (" + in.u + " x " + in.cosPhi + ")"};
     case Phase::Three:
-        return {"I = Güç / Karekök(3) x Gerilim x Cosinüs", "I = " + in.load + " / 1.73 x " + in.u + " x " + in.cosPhi};
+        return {"I = Güç / (Karekök(3) x Gerilim x Cosinüs)",
+                "I = " + in.load + " / (" + PrintedRootOfThree() + " x " + in.u + " x " + in.cosPhi + ")"};
     case Phase::Direct: break;
     }
     return {"I = Güç / Gerilim", "I = " + in.load + " / " + in.u};

@@ -123,4 +123,8 @@ std::string AngleTrigBoxText(const std::string& degreesText, const std::string& 
          + (plain ? AngleTrigReportPlain(radiansText) : AngleTrigReport(radiansText));
 }
 
+std::string PrintedRootOfThree() { return NumberToText(1.73); }
+
+std::string PrintedPi() { return NumberToText(3.14); }
+
 } // namespace korvalis

@@ -29,4 +29,10 @@ std::string AngleTrigReportPlain(const std::string& radians);
 // ile ilgili Trigonometrik Hesaplamalar" + the report.
 std::string AngleTrigBoxText(const std::string& degreesText, const std::string& radiansText, bool plain);
 
+// √3 and π as the reports' formula lines print them, "1.73" and "3.14" (the
+// calculations use the full values), written with the decimal symbol in
+// force like the numbers beside them.
+std::string PrintedRootOfThree();
+std::string PrintedPi();
+
 } // namespace korvalis

@@ -50,6 +50,7 @@ void SingleLoad(LoadPhase phase, const LoadInputs& in, Tangents& tangents,
 std::vector<std::string> LoadReportLines(LoadPhase phase, const LoadReportTexts& t, const Tangents& tangents) {
     const bool three = phase == LoadPhase::Three;
     const std::string fi = TangentText(tangents.fi), teta = TangentText(tangents.teta);
+    const std::string pi = PrintedPi();
     std::vector<std::string> lines = {
         "Tek Tek Kompanzasyon Hesabı:",
         three ? "Faz Durumu: Trifaze" : "Faz Durumu: Monofaze",
@@ -76,8 +77,8 @@ std::vector<std::string> LoadReportLines(LoadPhase phase, const LoadReportTexts&
     if (!three) {
         lines.insert(lines.end(), {
             "Endüktif Alıcıya Bağlanacak Kondansatör'ün Kapasitesi:",
-            "C = Ic / 2 x Pi x Frekans x Gerilim",
-            "C = " + t.capacitorCurrent + " / 2 x 3.14 x " + t.frequency + " x 220",
+            "C = Ic / (2 x Pi x Frekans x Gerilim)",
+            "C = " + t.capacitorCurrent + " / (2 x " + pi + " x " + t.frequency + " x 220)",
             "C = " + t.capacitance + " Mikro Farad",
             "",
         });
@@ -87,13 +88,13 @@ std::vector<std::string> LoadReportLines(LoadPhase phase, const LoadReportTexts&
     lines.insert(lines.end(), power.begin(), power.end());
     lines.insert(lines.end(), {
         "Endüktif Alıcıya YILDIZ Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi:",
-        "C Yıldız = Qc x 1000000000 / 2 x Pi x Frekans x Gerilim^2",
-        "C Yıldız = " + t.capacitorPower + " x 1000000000  / 2 x 3.14 x " + t.frequency + " x 380^2",
+        "C Yıldız = Qc x 1000000000 / (2 x Pi x Frekans x Gerilim^2)",
+        "C Yıldız = " + t.capacitorPower + " x 1000000000  / (2 x " + pi + " x " + t.frequency + " x 380^2)",
         "C Yıldız = " + t.capacitance + " Mikro Farad",
         "",
         "Endüktif Alıcıya ÜÇGEN Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi:",
-        "C Üçgen = Qc x 1000000000 / 6 x Pi x Frekans x Gerilim^2",
-        "C Üçgen = " + t.capacitorPower + " x 1000000000  / 6 x 3.14 x " + t.frequency + " x 380^2",
+        "C Üçgen = Qc x 1000000000 / (6 x Pi x Frekans x Gerilim^2)",
+        "C Üçgen = " + t.capacitorPower + " x 1000000000  / (6 x " + pi + " x " + t.frequency + " x 380^2)",
         "C Üçgen = " + t.deltaCapacitance + " Mikro Farad",
         "",
     });
@@ -149,13 +150,13 @@ std::vector<std::string> InstallationReportLines(Transformer t, const Installati
     const std::string cosWord = own ? " x Cosinüs fi" : "";
     const std::string cosValue = own ? " x " + r.cosFi : "";
     lines.insert(lines.end(), {
-        "Qc = " + whose + " x (Tanjant fi - Tanjant teta)",
-        "Qc = " + r.power + cosWord + " x (" + fi + " - " + teta + ")",
+        "Qc = " + whose + cosWord + " x (Tanjant fi - Tanjant teta)",
+        "Qc = " + r.power + cosValue + " x (" + fi + " - " + teta + ")",
         "Qc = " + r.capacitorPower + " kVAr",
         "",
         "Tesisin Çektiği Toplam Akım:",
-        "I Tesis = " + whose + cosWord + " x 1000 / Kök(3) x 380 x Cosinüs teta",
-        "I Tesis = " + r.power + cosValue + " x 1000 / 1.73 x 380 x " + r.cosTeta,
+        "I Tesis = " + whose + cosWord + " x 1000 / (Kök(3) x 380 x Cosinüs teta)",
+        "I Tesis = " + r.power + cosValue + " x 1000 / (" + PrintedRootOfThree() + " x 380 x " + r.cosTeta + ")",
         "I Tesis = " + r.current + " Amper",
         "",
     });
@@ -169,7 +170,7 @@ std::vector<std::string> InstallationReportLines(Transformer t, const Installati
         "",
         "TTrafoda Oluşacak Kayıpları Önlemek için Sabit Olarak Bağlanacak Kondansatör Gücü:",
         "Qc Trafo = Trafonun Görünür Gücü x Yüzde 5 ",
-        "Qc Trafo = " + r.power + " x 0.05",
+        "Qc Trafo = " + r.power + " x " + NumberToText(kTransformerCapacitorShare),
         "Qc Trafo = " + r.fixedCapacitor + " kVAr",
         "",
     });

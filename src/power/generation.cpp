@@ -2,6 +2,7 @@
 
 #include "common/checked.h"
 #include "common/number_format.h"
+#include "common/trigonometry.h"
 
 namespace korvalis::gen {
 
@@ -53,6 +54,8 @@ std::vector<std::string> WindReportLines(bool diameterMode, const std::string& i
                                          const std::string& speed, const std::string& efficiency, double stored,
                                          const std::string& result) {
     const std::string value = NumberToText(stored);
+    // The constants are written like the numbers beside them.
+    const std::string air = NumberToText(kAirFactor), pi = PrintedPi();
     if (diameterMode)
         return {
             "Rüzgar Türbinin Üreteceği Gücü Hesaplama",
@@ -63,12 +66,13 @@ std::vector<std::string> WindReportLines(bool diameterMode, const std::string& i
             "Rüzgar Hızı: " + speed,
             "",
             "Rotor Süpürme Alanı = (Pi / 4) x Rotor Çapı ^ 2 ",
-            "A = (3.14 / 4) x " + input + " ^ 2",
+            "A = (" + pi + " / 4) x " + input + " ^ 2",
             "A = " + value,
             "",
-            "Türbinin Üreteceği Güç = (0,625 x Rotor Süpürme Alanı x Rüzgar Hızı ^ 3) x ( Türbin Verimi / 100) / 1000",
-            "W = (0.625 x A x V ^ 3) x (Türbin Verimi / 100)",
-            "W = (0.625 x " + value + " x " + speed + " ^ 3) x (" + efficiency + " / 100) / 1000",
+            "Türbinin Üreteceği Güç = (" + air +
+                " x Rotor Süpürme Alanı x Rüzgar Hızı ^ 3) x ( Türbin Verimi / 100) / 1000",
+            "W = (" + air + " x A x V ^ 3) x (Türbin Verimi / 100) / 1000",
+            "W = (" + air + " x " + value + " x " + speed + " ^ 3) x (" + efficiency + " / 100) / 1000",
             "W = " + result + " Kilowatt",
         };
     return {
@@ -83,10 +87,12 @@ std::vector<std::string> WindReportLines(bool diameterMode, const std::string& i
         "%W = (" + input + " x 100 ) / " + efficiency,
         "%W = " + value,
         "",
-        "Türbinin Rotor Çapı = Karekök (((Türbin Verimine Göre Olması Gereken Güç / (0.625 x (Rüzgar Hızı ^ 3)) x 4) / Pi))",
-        "R = Karekök (((%W / (0.625 x (Rüzgar Hızı ^ 3)) x 4) / 3.14))",
-        "R = Karekök ((( " + value + " / ( 0.625 x (" + speed + " ^ 3 )) x 4) / 3.14))",
-        "R = " + result + " Metre",
+        "Türbinin Rotor Çapı = Karekök (((Türbin Verimine Göre Olması Gereken Güç / (" + air +
+            " x (Rüzgar Hızı ^ 3)) x 4) / Pi))",
+        // D, the rotor's diameter, as the window's result box names it.
+        "D = Karekök (((%W / (" + air + " x (Rüzgar Hızı ^ 3)) x 4) / " + pi + "))",
+        "D = Karekök ((( " + value + " / ( " + air + " x (" + speed + " ^ 3 )) x 4) / " + pi + "))",
+        "D = " + result + " Metre",
     };
 }
 
@@ -102,7 +108,7 @@ std::vector<std::string> HydroReportLines(const std::string& head, const std::st
         "",
         "Hidroelektrik Güç Potansiyeli = Verimlilik x Düşü x Suyun Debisi x Yerçekimi İvmesi",
         "Pe = (e / 100) x H x Q x g",
-        "Pe = (" + efficiency + " / 100) x " + head + " x " + flow + " x 9.81",
+        "Pe = (" + efficiency + " / 100) x " + head + " x " + flow + " x " + NumberToText(kGravity),
         "Pe = " + power + " Kilowatt",
     };
 }

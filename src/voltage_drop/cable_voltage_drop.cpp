@@ -2,6 +2,7 @@
 
 #include "common/checked.h"
 #include "common/number_format.h"
+#include "common/trigonometry.h"
 
 #include <cmath>
 
@@ -64,7 +65,7 @@ ReportFormula DropFormula(const CableDropReportInput& in) {
     case Phase::Three:
         return {"V = (Kare kök(3) x Hat Uzunluğu x Akım x Cosinüs) / (Öziletkenlik Sabiti x (Kablo Kesiti x Parelel "
                 "Hat))",
-                "V = (1.73 x " + L + " x " + X + " x " + in.cosPhi + ") / (" + kAn + ")"};
+                "V = (" + PrintedRootOfThree() + " x " + L + " x " + X + " x " + in.cosPhi + ") / (" + kAn + ")"};
     case Phase::Direct: break;
     }
     return {"V = (2 x Hat Uzunluğu x Akım) / (Öziletkenlik Sabiti x (Kablo Kesiti x Parelel Hat))",
@@ -90,7 +91,8 @@ ReportFormula PercentFormula(const CableDropReportInput& in) {
     case Phase::Three:
         return {"%V = (Kare Kök(3) x 100 x Hat Uzunluğu x Akım x Cosinüs) / (Öziletkenlik Sabiti x (Kablo Kesiti x "
                 "Parelel Hat) x Gerilim)",
-                "%V = (1.73 x 100 x " + L + " x " + X + " x " + in.cosPhi + ") / (" + kAn + " x " + U + ")"};
+                "%V = (" + PrintedRootOfThree() + " x 100 x " + L + " x " + X + " x " + in.cosPhi + ") / (" + kAn +
+                    " x " + U + ")"};
     case Phase::Direct: break;
     }
     return {"%V = (200 x Hat Uzunluğu x Akım) / (Öziletkenlik Sabiti x (Kablo Kesiti x Parelel Hat) x Gerilim)",
@@ -99,9 +101,11 @@ ReportFormula PercentFormula(const CableDropReportInput& in) {
 
 ReportFormula CurrentFormula(const CableDropReportInput& in) {
     switch (in.phase) {
-    case Phase::Single: return {"I = Güç / Gerilim x Cosinüs", "I = " + in.load + " / " + in.u + " x " + in.cosPhi};
+    case Phase::Single:
+        return {"I = Güç / (Gerilim x Cosinüs)", "I = " + in.load + " / (" + in.u + " x " + in.cosPhi + ")"};
     case Phase::Three:
-        return {"I = Güç / Karekök(3) x Gerilim x Cosinüs", "I = " + in.load + " / 1.73 x " + in.u + " x " + in.cosPhi};
+        return {"I = Güç / (Karekök(3) x Gerilim x Cosinüs)",
+                "I = " + in.load + " / (" + PrintedRootOfThree() + " x " + in.u + " x " + in.cosPhi + ")"};
     case Phase::Direct: break;
     }
     return {"I = Güç / Gerilim", "I = " + in.load + " / " + in.typedU};

@@ -2,6 +2,7 @@
 
 #include "common/checked.h"
 #include "common/number_format.h"
+#include "common/trigonometry.h"
 
 #include <cmath>
 
@@ -63,6 +64,13 @@ int conductorCount(MvLineType type) { return type == MvLineType::Overhead ? kMvO
 
 std::string text(double x) { return NumberToText(x); }
 
+// The constants of the formulas, used by the calculation and printed by the
+// report: e% per K, kVA and km; kW of loss per C, kVA² and km; and the power
+// factor the line is taken to run at.
+constexpr double kDropFactor = 0.0001;
+constexpr double kLossFactor = 0.000001;
+constexpr double kPowerFactor = 0.9;
+
 } // namespace
 
 double MvVoltage(int voltageIndex) { return kVoltages[voltageIndex]; }
@@ -97,17 +105,21 @@ std::vector<std::string> MvThreeCoreCableItems() {
     return {"3x50+16", "3x70+16", "3x95+16", "3x120+16", "3x150+25", "3x185+25", "3x240+25"};
 }
 
-double MvVoltageDrop(double k, double s, double l) { return RoundToDecimals(Finite(k * 0.0001 * s * l), 4); }
+double MvVoltageDrop(double k, double s, double l) { return RoundToDecimals(Finite(k * kDropFactor * s * l), 4); }
 
 // C is 1000 × R / U² of the line, so C × 10⁻⁶ × S² × l is 3 × I² × R × l with
 // I = S / (√3 × U): the apparent power goes in, never the active power.
-double MvPowerLoss(double c, double s, double l) { return RoundToDecimals(Finite(c * 0.000001 * Pow(s, 2) * l), 4); }
+double MvPowerLoss(double c, double s, double l) {
+    return RoundToDecimals(Finite(c * kLossFactor * Pow(s, 2) * l), 4);
+}
 
-double MvLossPercent(double lossKw, double s) { return RoundToDecimals(Finite(Div(lossKw, s * 0.9) * 100), 2); }
+double MvLossPercent(double lossKw, double s) {
+    return RoundToDecimals(Finite(Div(lossKw, s * kPowerFactor) * 100), 2);
+}
 
 double MvCurrent(double s, double u) { return RoundToDecimals(Div(s, u * std::sqrt(3.0)), 2); }
 
-double MvActivePower(double s) { return Finite(s * 0.9); }
+double MvActivePower(double s) { return Finite(s * kPowerFactor); }
 
 std::string MvDropVerdict(Verdict v) {
     switch (v) {
@@ -164,6 +176,10 @@ const std::string& MvArrangementText(MvLineType type, int arrangement) {
 
 std::vector<std::string> MvLineReport(const MvReportInput& in) {
     const std::string u = text(in.u), p = text(in.p);
+    // Written with the decimal symbol in force, like the numbers beside them;
+    // the loss factor in full, as the drop factor is.
+    const std::string dropFactor = text(kDropFactor), lossFactor = FormatWithPattern(kLossFactor, "0.000000");
+    const std::string powerFactor = text(kPowerFactor);
     return {
         "Orta Gerilimde Gerilim Düşümü Hesabı:",
         "Enerji Nakil Hattı Şekli: " + in.lineType,
@@ -174,17 +190,22 @@ std::vector<std::string> MvLineReport(const MvReportInput& in) {
         "Enerji Nakil Hattı Uzunluğu: " + in.l + " km",
         "--------------------------------------------",
         "Bağıl Gerilim Düşümü Hesabı:",
-        "e% = 0,0001 x K  x S x I",
-        "e% = 0,0001 x " + text(in.k) + " x " + in.s + " x " + in.l,
+        // L the line's length: the I of the last lines is its current.
+        "e% = " + dropFactor + " x K  x S x L",
+        "e% = " + dropFactor + " x " + text(in.k) + " x " + in.s + " x " + in.l,
         "e% = " + in.drop,
         in.dropVerdict,
         "",
         "Güç Kaybı Hesabı:",
-        "*P = 0,000001 x C x S^2 x I",
-        "*P = 0,000001 x " + text(in.c) + " x " + in.s + "^2 x " + in.l,
+        "*P = " + lossFactor + " x C x S^2 x L",
+        "*P = " + lossFactor + " x " + text(in.c) + " x " + in.s + "^2 x " + in.l,
         "*P = " + in.loss + " kW",
         "",
         "Güç Kaybı Hesabı (YÜZDE):",
+        // The active power the loss is a share of, worked out where it is first used.
+        "P = S x " + powerFactor,
+        "P = " + in.s + " x " + powerFactor,
+        "P = " + p + " kW",
         // The percentage multiplies by 100, as the calculation does.
         "*P% = (*P / P) x 100",
         "*P% = ( " + in.loss + " / " + p + " ) x 100",
@@ -193,7 +214,7 @@ std::vector<std::string> MvLineReport(const MvReportInput& in) {
         "",
         "Akım Taşıma Kapasitesi Kontrolü:",
         "I = S / ( Kök3 x İşletme Gerilimi )",
-        "I = " + in.s + " / ( 1,73 x " + u + " )",
+        "I = " + in.s + " / ( " + PrintedRootOfThree() + " x " + u + " )",
         "I = " + in.current,
         in.capacity,
         in.currentVerdict,

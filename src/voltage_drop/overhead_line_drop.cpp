@@ -174,11 +174,11 @@ std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
     lines.push_back("");
     lines.push_back("Tesisin İhtiyaç Duyduğu Akım Hesabı:");
     if (single) {
-        lines.push_back("I = Güç / Gerilim x Cosinüs");
-        lines.push_back("I = " + in.power + " / " + u + " x " + in.cosPhi);
+        lines.push_back("I = Güç / (Gerilim x Cosinüs)");
+        lines.push_back("I = " + in.power + " / (" + u + " x " + in.cosPhi + ")");
     } else {
-        lines.push_back("I = Güç / Kare kök(3) Gerilim x Cosinüs");
-        lines.push_back("I = " + in.power + " / 1.73 x " + u + " x " + in.cosPhi);
+        lines.push_back("I = Güç / (Kare kök(3) Gerilim x Cosinüs)");
+        lines.push_back("I = " + in.power + " / (" + PrintedRootOfThree() + " x " + u + " x " + in.cosPhi + ")");
     }
     lines.push_back("I = " + in.current);
     lines.push_back(in.capacity);

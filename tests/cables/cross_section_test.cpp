@@ -3,6 +3,7 @@
 #include "cables/cross_section_report.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/number_symbols_guard.h"
 #include "common/value_lists.h"
 
 #include <gtest/gtest.h>
@@ -168,8 +169,9 @@ const FormulaCase kFormulas[] = {
     {Known::Current, Phase::Single, true, "S = ((200 x Hat Uzunluğu x Akım) / (Öziletkenlik Sabiti x Gerilim Düşümü Limiti x Gerilim)) / Parelel Hat", "S = ((200 x 17 x 4999) / (57 x 2.5 x 231 )) / 3"},
     {Known::Current, Phase::Three, true, "S = ((100 x Karekök(3) x Hat Uzunluğu x Akım x Cosinüs) / (Öziletkenlik Sabiti x Gerilim Düşümü Limiti x Gerilim)) / Parelel Hat", "S = ((100 x 1.73 x 17 x 4999 x 0.85) / (57 x 2.5 x 231)) / 3"},
     {Known::Current, Phase::Direct, true, "S = ((200 x Hat Uzunluğu x Amper) / (Öziletkenlik Sabiti x Gerilim Düşümü Limiti x Gerilim)) / Parelel Hat", "S = ((200 x 17 x 4999) / (57 x 2.5 x 231)) / 3"},
-    {Known::Power, Phase::Single, false, "I = Güç / Gerilim x Cosinüs", "I = 4999 / 231 x 0.85"},
-    {Known::Power, Phase::Three, false, "I = Güç / Karekök(3) x Gerilim x Cosinüs", "I = 4999 / 1.73 x 231 x 0.85"},
+    // The divisor in brackets: 4999 / (231 × 0.85) = 25.46 A, 4999 / (√3 × 231 × 0.85) = 14.70 A.
+    {Known::Power, Phase::Single, false, "I = Güç / (Gerilim x Cosinüs)", "I = 4999 / (231 x 0.85)"},
+    {Known::Power, Phase::Three, false, "I = Güç / (Karekök(3) x Gerilim x Cosinüs)", "I = 4999 / (1.73 x 231 x 0.85)"},
     {Known::Power, Phase::Direct, false, "I = Güç / Gerilim", "I = 4999 / 231"},
 
 };
@@ -194,6 +196,31 @@ CrossSectionReportInput sampleInput(Known known, Phase phase) {
 TEST(CrossSectionReport, EveryFormulaString) {
     for (const FormulaCase& c : kFormulas) {
         const auto in = sampleInput(c.known, c.phase);
+        const FormulaPair f = c.section ? SectionFormula(in) : CurrentFormula(in);
+        EXPECT_EQ(f.words, c.words);
+        EXPECT_EQ(f.numbers, c.numbers);
+    }
+}
+
+// With the decimal comma in force the texts of the boxes and lists carry
+// commas, and so does the 1.73 printed for √3: one decimal symbol per line.
+using CrossSectionReportSymbols = NumberSymbolsTest;
+
+TEST_F(CrossSectionReportSymbols, ConstantsFollowTheDecimalComma) {
+    useTurkishSymbols();
+    const FormulaCase cases[] = {
+        {Known::Current, Phase::Three, true,
+         "S = ((100 x Karekök(3) x Hat Uzunluğu x Akım x Cosinüs) / (Öziletkenlik Sabiti x Gerilim Düşümü Limiti x "
+         "Gerilim)) / Parelel Hat",
+         "S = ((100 x 1,73 x 17 x 4999 x 0,85) / (57 x 2,5 x 231)) / 3"},
+        {Known::Power, Phase::Single, false, "I = Güç / (Gerilim x Cosinüs)", "I = 4999 / (231 x 0,85)"},
+        {Known::Power, Phase::Three, false, "I = Güç / (Karekök(3) x Gerilim x Cosinüs)",
+         "I = 4999 / (1,73 x 231 x 0,85)"},
+    };
+    for (const FormulaCase& c : cases) {
+        CrossSectionReportInput in = sampleInput(c.known, c.phase);
+        in.limit = "2,5";
+        in.cosPhi = "0,85";
         const FormulaPair f = c.section ? SectionFormula(in) : CurrentFormula(in);
         EXPECT_EQ(f.words, c.words);
         EXPECT_EQ(f.numbers, c.numbers);
@@ -232,8 +259,9 @@ TEST(CrossSectionReport, TheWorkedExample) {
         "Hesaplanan Kablo/İletken Kesit Değerinden her zaman 1 üst kesit değerini seçmeniz önerilir...",
         "",
         "Tesisin İhtiyaç Duyduğu Akım Hesabı:",
-        "I = Güç / Gerilim x Cosinüs",
-        "I = 5000 / 220 x 0.80",
+        // 5000 / (220 × 0.80) = 28.41 A, the current the next line prints.
+        "I = Güç / (Gerilim x Cosinüs)",
+        "I = 5000 / (220 x 0.80)",
         "I = 28.41",
         "Hesaplanan Akım Değerinden Büyük Akım Taşıma Kapasiteli Kablo/İletken Seçmeniz gerekmektedir...",
     };

@@ -507,7 +507,9 @@ TEST(Form31, ReportWorkedExampleAndGuard) {
     const std::string bytes = wh::readBytes(path);
     EXPECT_NE(bytes.find(wh::turkishBytes({"S = ((200 x 100 x 5000) / (56 x 3 x 220^2)) / 1", "S = 12.3"})),
               std::string::npos);
-    EXPECT_NE(bytes.find(wh::turkishBytes({"I = 5000 / 220 x 0.80", "I = 28.41"})), std::string::npos);
+    // 5000 / (220 × 0.80) = 28.41 A: the brackets hold the whole divisor
+    EXPECT_NE(bytes.find(wh::turkishBytes({"I = Güç / (Gerilim x Cosinüs)", "I = 5000 / (220 x 0.80)", "I = 28.41"})),
+              std::string::npos);
     wh::type(f->Text1, "101");
     EXPECT_FALSE(f->Command10->isEnabled());
     ui::setReportCharset("");

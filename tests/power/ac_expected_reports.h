@@ -66,13 +66,15 @@ inline std::vector<std::string> SingleLoadThreePhase() {
         "Qc = 6.08 kVAr",
         "",
         "Endüktif Alıcıya YILDIZ Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi:",
-        "C Yıldız = Qc x 1000000000 / 2 x Pi x Frekans x Gerilim^2",
-        "C Yıldız = 6.08 x 1000000000  / 2 x 3.14 x 50 x 380^2",
+        // The whole divisor in brackets: 6.08 × 10⁹ / (2 × π × 50 × 380²) = 134.03 µF.
+        "C Yıldız = Qc x 1000000000 / (2 x Pi x Frekans x Gerilim^2)",
+        "C Yıldız = 6.08 x 1000000000  / (2 x 3.14 x 50 x 380^2)",
         "C Yıldız = 134.03 Mikro Farad",
         "",
         "Endüktif Alıcıya ÜÇGEN Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi:",
-        "C Üçgen = Qc x 1000000000 / 6 x Pi x Frekans x Gerilim^2",
-        "C Üçgen = 6.08 x 1000000000  / 6 x 3.14 x 50 x 380^2",
+        // 6.08 × 10⁹ / (6 × π × 50 × 380²) = 44.68 µF.
+        "C Üçgen = Qc x 1000000000 / (6 x Pi x Frekans x Gerilim^2)",
+        "C Üçgen = 6.08 x 1000000000  / (6 x 3.14 x 50 x 380^2)",
         "C Üçgen = 44.68 Mikro Farad",
         "",
     };
@@ -95,8 +97,9 @@ inline std::vector<std::string> SingleLoadSinglePhase() {
         "Ic = 2.43 Amper",
         "",
         "Endüktif Alıcıya Bağlanacak Kondansatör'ün Kapasitesi:",
-        "C = Ic / 2 x Pi x Frekans x Gerilim",
-        "C = 2.43 / 2 x 3.14 x 50 x 220",
+        // 2.43 / (2 × π × 50 × 220) F = 35.16 µF; without the brackets it would read 41966.
+        "C = Ic / (2 x Pi x Frekans x Gerilim)",
+        "C = 2.43 / (2 x 3.14 x 50 x 220)",
         "C = 35.16 Mikro Farad",
         "",
         "Endüktif Alıcıya Parelel Bağlanacak Kondansatörün Gücü:",
@@ -123,8 +126,9 @@ inline std::vector<std::string> InstallationWithoutTransformer() {
         "Qc = 87.77 kVAr",
         "",
         "Tesisin Çektiği Toplam Akım:",
-        "I Tesis = Tesisteki Alıcıların Toplam Gücü x 1000 / Kök(3) x 380 x Cosinüs teta",
-        "I Tesis = 100 x 1000 / 1.73 x 380 x 0.99",
+        // 100 × 1000 / (√3 × 380 × 0.99) = 153.47 A.
+        "I Tesis = Tesisteki Alıcıların Toplam Gücü x 1000 / (Kök(3) x 380 x Cosinüs teta)",
+        "I Tesis = 100 x 1000 / (1.73 x 380 x 0.99)",
         "I Tesis = 153.47 Amper",
         "",
     };
@@ -141,13 +145,15 @@ inline std::vector<std::string> InstallationWithTransformer() {
         "Tesisin Olması İstenen Güç Katsayısı: 0.14 Tanjant teta",
         "",
         "Tesise Yapılacak Kompanzasyon Sistemine Bağlanacak Toplam Kondansatör Gücü:",
-        "Qc = Trafonun Görünür Gücü x (Tanjant fi - Tanjant teta)",
-        "Qc = 100 x Cosinüs fi x (1.02 - 0.14)",
+        // The transformer's active part: 100 × 0.70 × (1.0202 - 0.1425) = 61.44 kVAr.
+        "Qc = Trafonun Görünür Gücü x Cosinüs fi x (Tanjant fi - Tanjant teta)",
+        "Qc = 100 x 0.70 x (1.02 - 0.14)",
         "Qc = 61.44 kVAr",
         "",
         "Tesisin Çektiği Toplam Akım:",
-        "I Tesis = Trafonun Görünür Gücü x Cosinüs fi x 1000 / Kök(3) x 380 x Cosinüs teta",
-        "I Tesis = 100 x 0.70 x 1000 / 1.73 x 380 x 0.99",
+        // 100 × 0.70 × 1000 / (√3 × 380 × 0.99) = 107.43 A.
+        "I Tesis = Trafonun Görünür Gücü x Cosinüs fi x 1000 / (Kök(3) x 380 x Cosinüs teta)",
+        "I Tesis = 100 x 0.70 x 1000 / (1.73 x 380 x 0.99)",
         "I Tesis = 107.43 Amper",
         "",
         "Tesisin Trafodan Çektiği Güç:",
@@ -176,9 +182,10 @@ inline std::vector<std::string> WindFromDiameter() {
         "A = (3.14 / 4) x 10 ^ 2",
         "A = 78.5398163397447",
         "",
-        "Türbinin Üreteceği Güç = (0,625 x Rotor Süpürme Alanı x Rüzgar Hızı ^ 3) x ( Türbin Verimi / 100) / "
+        "Türbinin Üreteceği Güç = (0.625 x Rotor Süpürme Alanı x Rüzgar Hızı ^ 3) x ( Türbin Verimi / 100) / "
         "1000",
-        "W = (0.625 x A x V ^ 3) x (Türbin Verimi / 100)",
+        // (0.625 × 78.54 × 12³) × 0.35 = 29688 W, / 1000 = 29.6881 kW as the result line says.
+        "W = (0.625 x A x V ^ 3) x (Türbin Verimi / 100) / 1000",
         "W = (0.625 x 78.5398163397447 x 12 ^ 3) x (35 / 100) / 1000",
         "W = 29.6881 Kilowatt",
     };
@@ -199,9 +206,10 @@ inline std::vector<std::string> WindForPower() {
         "",
         "Türbinin Rotor Çapı = Karekök (((Türbin Verimine Göre Olması Gereken Güç / (0.625 x (Rüzgar Hızı "
         "^ 3)) x 4) / Pi))",
-        "R = Karekök (((%W / (0.625 x (Rüzgar Hızı ^ 3)) x 4) / 3.14))",
-        "R = Karekök ((( 28571.4285714286 / ( 0.625 x (12 ^ 3 )) x 4) / 3.14))",
-        "R = 5.8038 Metre",
+        // The rotor's diameter: √(28571.43 / (0.625 × 12³) × 4 / π) = 5.8038 m.
+        "D = Karekök (((%W / (0.625 x (Rüzgar Hızı ^ 3)) x 4) / 3.14))",
+        "D = Karekök ((( 28571.4285714286 / ( 0.625 x (12 ^ 3 )) x 4) / 3.14))",
+        "D = 5.8038 Metre",
     };
 }
 

@@ -2,6 +2,7 @@
 #include "voltage_drop/cable_voltage_drop.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/number_symbols_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,9 @@ const FormulaCase kFormulas[] = {
     {2, Known::Current, Phase::Single, "%V = (200 x Hat Uzunluğu x Akım x Cosinüs) / (Öziletkenlik Sabiti x (Kablo Kesiti x Parelel Hat) x Gerilim)", "%V = (200 x 17 x 4999 x 0.85) / (57 x (2.5 x 3) x 231)"},
     {2, Known::Current, Phase::Three, "%V = (Kare Kök(3) x 100 x Hat Uzunluğu x Akım x Cosinüs) / (Öziletkenlik Sabiti x (Kablo Kesiti x Parelel Hat) x Gerilim)", "%V = (1.73 x 100 x 17 x 4999 x 0.85) / (57 x (2.5 x 3) x 231)"},
     {2, Known::Current, Phase::Direct, "%V = (200 x Hat Uzunluğu x Akım) / (Öziletkenlik Sabiti x (Kablo Kesiti x Parelel Hat) x Gerilim)", "%V = (200 x 17 x 4999) / (57 x (2.5 x 3) x 112)"},
-    {3, Known::Power, Phase::Single, "I = Güç / Gerilim x Cosinüs", "I = 4999 / 231 x 0.85"},
-    {3, Known::Power, Phase::Three, "I = Güç / Karekök(3) x Gerilim x Cosinüs", "I = 4999 / 1.73 x 231 x 0.85"},
+    // The divisor in brackets: 4999 / (231 × 0.85) = 25.46 A, 4999 / (√3 × 231 × 0.85) = 14.70 A.
+    {3, Known::Power, Phase::Single, "I = Güç / (Gerilim x Cosinüs)", "I = 4999 / (231 x 0.85)"},
+    {3, Known::Power, Phase::Three, "I = Güç / (Karekök(3) x Gerilim x Cosinüs)", "I = 4999 / (1.73 x 231 x 0.85)"},
     {3, Known::Power, Phase::Direct, "I = Güç / Gerilim", "I = 4999 / 112"},
 
 };
@@ -95,6 +97,30 @@ TEST(CableVoltageDropReport, EveryFormulaString) {
         const auto in = sample(c.known, c.phase);
         const ReportFormula f = c.kind == 1 ? DropFormula(in) : c.kind == 2 ? PercentFormula(in) : CurrentFormula(in);
         EXPECT_EQ(f.words, c.words);
+        EXPECT_EQ(f.numbers, c.numbers);
+    }
+}
+
+// With the decimal comma in force the boxes' and lists' texts carry commas,
+// and so does the 1.73 printed for √3: one decimal symbol per line.
+using CableVoltageDropReportSymbols = NumberSymbolsTest;
+
+TEST_F(CableVoltageDropReportSymbols, ConstantsFollowTheDecimalComma) {
+    useTurkishSymbols();
+    const FormulaCase cases[] = {
+        {1, Known::Current, Phase::Three, nullptr, "V = (1,73 x 17 x 4999 x 0,85) / (57 x (2,5 x 3))"},
+        {2, Known::Current, Phase::Three, nullptr, "%V = (1,73 x 100 x 17 x 4999 x 0,85) / (57 x (2,5 x 3) x 231)"},
+        {3, Known::Power, Phase::Single, "I = Güç / (Gerilim x Cosinüs)", "I = 4999 / (231 x 0,85)"},
+        {3, Known::Power, Phase::Three, "I = Güç / (Karekök(3) x Gerilim x Cosinüs)", "I = 4999 / (1,73 x 231 x 0,85)"},
+    };
+    for (const FormulaCase& c : cases) {
+        CableDropReportInput in = sample(c.known, c.phase);
+        in.section = "2,5";
+        in.cosPhi = "0,85";
+        const ReportFormula f = c.kind == 1 ? DropFormula(in) : c.kind == 2 ? PercentFormula(in) : CurrentFormula(in);
+        if (c.words) {
+            EXPECT_EQ(f.words, c.words);
+        }
         EXPECT_EQ(f.numbers, c.numbers);
     }
 }

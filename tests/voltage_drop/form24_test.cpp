@@ -321,6 +321,9 @@ TEST(Form24, ReportAndItsGuard) {
     EXPECT_NE(bytes.find(wh::turkishBytes({"Parelel Hat Sayısı : Yok", "", "Gerilim Düşümü Hesabı:"})),
               std::string::npos);
     EXPECT_NE(bytes.find(wh::turkishBytes({"V = (2 x 100 x 5000) / (56 x (10 x 1) x 220)"})), std::string::npos);
+    // 5000 / (220 × 0.80) = 28.41 A: the brackets hold the whole divisor of the current that follows
+    EXPECT_NE(bytes.find(wh::turkishBytes({"I = Güç / (Gerilim x Cosinüs)", "I = 5000 / (220 x 0.80)", "I = 28.41"})),
+              std::string::npos);
     // 200 × 100 × 5000 / (56 × 10 × 220²) = 3.69 %: the verdict speaks of the per-cent limit
     EXPECT_NE(bytes.find("\r\n" + wh::turkishBytes({"%5 Sınırından Küçük Olduğundan Uygun", ""})), std::string::npos);
     ui::press(f->Option6);

@@ -191,7 +191,7 @@ TEST_F(Form32Test, TypedVoltageEntersTheCurrentAndTheReportHeadOnly) {
     const std::string bytes = wh::readBytes(saveReport());
     EXPECT_NE(bytes.find("Gerilim: 230 Volt AC\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\nV = 2.85775 x 220 / 100\r\nV = 6.28705\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\r\nI = 5000 / 230 x 0.80\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\nI = 5000 / (230 x 0.80)\r\n"), std::string::npos);
 }
 
 TEST_F(Form32Test, AluminiumThreePhaseAndAlpekReports) {
@@ -201,7 +201,8 @@ TEST_F(Form32Test, AluminiumThreePhaseAndAlpekReports) {
     EXPECT_NE(bytes.find("\r\nAl\xFCminyum \xDDletken Kesiti: ROSE\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\n%V = ((9.4E-07) x 250 x 12000) + (2.41E-07 x 250 x (0.75 x 12000))\r\n"),
               std::string::npos);
-    EXPECT_NE(bytes.find("\r\nI = 12000 / 1.73 x 380 x 0.80\r\n"), std::string::npos);
+    // 12000 / (√3 × 380 × 0.80) = 22.79 A
+    EXPECT_NE(bytes.find("\r\nI = 12000 / (1.73 x 380 x 0.80)\r\n"), std::string::npos);
 
     // ALPEK: the power factor changes the current only; no tangent in the report.
     calculate(f->Option7, f->Option6, 6, "100", "5000", "0.50");

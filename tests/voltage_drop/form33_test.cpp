@@ -1,3 +1,4 @@
+#include "common/number_format.h"
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
@@ -159,6 +160,26 @@ TEST_F(Form33Test, HawkExampleAndItsReport) {
     const QString path = saveReport();
     EXPECT_EQ(dialogs().last().fileName, "Orta Gerilimde Gerilim Düşümü Hesabı");
     EXPECT_EQ(wh::readBytes(path), wh::turkishBytes(vd::HawkOverheadReport()));
+}
+
+TEST_F(Form33Test, ReportUnderTheDecimalComma) {
+    // The HAWK example with the Turkish decimal comma: every constant of the
+    // formula lines takes the comma of the numbers beside it.
+    korvalis::setNumberSymbols({",", "."});
+    f->Combo1->setCurrentIndex(4);
+    calculate("10000", "10");
+    EXPECT_EQ(results(), (QStringList{"2,02", "100", "1,11", "167,35"}));
+    const std::string bytes = wh::readBytes(saveReport());
+    // P = 10000 kVA × 0.9 = 9000 kW; ΔP = 0.1 × 10⁻⁶ × 10000² × 10 = 100 kW, 100 / 9000 × 100 = 1.11 %;
+    // I = 10000 / (√3 × 34.5) = 167.35 A.
+    for (const std::vector<std::string>& block : std::vector<std::vector<std::string>>{
+             {"İşletme Gerilimi: 34,5 kV"},
+             {"e% = 0,0001 x K  x S x L", "e% = 0,0001 x 0,202 x 10000 x 10", "e% = 2,02"},
+             {"*P = 0,000001 x C x S^2 x L", "*P = 0,000001 x 0,1 x 10000^2 x 10", "*P = 100 kW"},
+             {"P = S x 0,9", "P = 10000 x 0,9", "P = 9000 kW", "*P% = (*P / P) x 100", "*P% = ( 100 / 9000 ) x 100",
+              "*P% = 1,11"},
+             {"I = 10000 / ( 1,73 x 34,5 )", "I = 167,35"}})
+        EXPECT_NE(bytes.find("\r\n" + wh::turkishBytes(block)), std::string::npos) << block.front();
 }
 
 TEST_F(Form33Test, CalculationsThroughTheWindow) {

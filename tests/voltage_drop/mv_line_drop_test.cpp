@@ -1,5 +1,6 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/number_symbols_guard.h"
 #include "voltage_drop/mv_line_drop.h"
 #include "voltage_drop/report_examples.h"
 
@@ -245,4 +246,85 @@ TEST(MvReport, HawkExample) {
     in.capacity = "3x HAWK (AWG 477)  Çelik Özlü Alüminyum İletkenin Akım Taşıma Kapasitesi 670 Amperdir.";
     in.currentVerdict = "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun";
     EXPECT_EQ(MvLineReport(in), vd::HawkOverheadReport());
+}
+
+// The formula lines: L is the line's length (I is the current), the active
+// power P that the loss is a share of is worked out before it is used, and
+// every constant is written with the decimal symbol in force. The box texts
+// are given as the window shows them under each symbol.
+using MvReportFormulaLines = NumberSymbolsTest;
+
+TEST_F(MvReportFormulaLines, LengthActivePowerAndDecimalSymbol) {
+    struct Row {
+        const char* what;
+        bool decimalComma;
+        double u, k, c;
+        const char *s, *l, *drop, *loss, *lossPercent, *current;
+        std::vector<std::pair<size_t, std::string>> lines;  // 0-based index, text
+    };
+    const Row rows[] = {
+        // 34.5 kV, HAWK (K 0.202, C 0.1), 10000 kVA over 10 km: P = 10000 × 0.9 = 9000 kW,
+        // ΔP = 0.1 × 10⁻⁶ × 10000² × 10 = 100 kW, 100 / 9000 × 100 = 1.11 %.
+        {"decimal comma", true, 34.5, 0.202, 0.1, "10000", "10", "2,02", "100", "1,11", "167,35",
+         {{2, "İşletme Gerilimi: 34,5 kV"},
+          {9, "e% = 0,0001 x K  x S x L"},
+          {10, "e% = 0,0001 x 0,202 x 10000 x 10"},
+          {15, "*P = 0,000001 x C x S^2 x L"},
+          {16, "*P = 0,000001 x 0,1 x 10000^2 x 10"},
+          {19, "Güç Kaybı Hesabı (YÜZDE):"},
+          {20, "P = S x 0,9"},
+          {21, "P = 10000 x 0,9"},
+          {22, "P = 9000 kW"},
+          {23, "*P% = (*P / P) x 100"},
+          {24, "*P% = ( 100 / 9000 ) x 100"},
+          {29, "I = S / ( Kök3 x İşletme Gerilimi )"},
+          {30, "I = 10000 / ( 1,73 x 34,5 )"}}},
+        // 6.3 kV underground, 3x(1x50) laid flat (K 11.29, C 9.749), 1500.5 kVA over 0.5 km:
+        // e = 11.29 × 10⁻⁴ × 1500.5 × 0.5 = 0.847 %, P = 1500.5 × 0.9 = 1350.45 kW,
+        // ΔP = 9.749 × 10⁻⁶ × 1500.5² × 0.5 = 10.9749 kW, 10.9749 / 1350.45 × 100 = 0.81 %,
+        // I = 1500.5 / (√3 × 6.3) = 137.51 A.
+        {"decimal point", false, 6.3, 11.29, 9.749, "1500.5", "0.5", "0.847", "10.9749", "0.81", "137.51",
+         {{9, "e% = 0.0001 x K  x S x L"},
+          {10, "e% = 0.0001 x 11.29 x 1500.5 x 0.5"},
+          {15, "*P = 0.000001 x C x S^2 x L"},
+          {16, "*P = 0.000001 x 9.749 x 1500.5^2 x 0.5"},
+          {20, "P = S x 0.9"},
+          {21, "P = 1500.5 x 0.9"},
+          {22, "P = 1350.45 kW"},
+          {24, "*P% = ( 10.9749 / 1350.45 ) x 100"},
+          {25, "*P% = 0.81"},
+          {30, "I = 1500.5 / ( 1.73 x 6.3 )"}}},
+        {"decimal comma, the same line", true, 6.3, 11.29, 9.749, "1500,5", "0,5", "0,847", "10,9749", "0,81",
+         "137,51",
+         {{10, "e% = 0,0001 x 11,29 x 1500,5 x 0,5"},
+          {16, "*P = 0,000001 x 9,749 x 1500,5^2 x 0,5"},
+          {21, "P = 1500,5 x 0,9"},
+          {22, "P = 1350,45 kW"},
+          {24, "*P% = ( 10,9749 / 1350,45 ) x 100"},
+          {30, "I = 1500,5 / ( 1,73 x 6,3 )"}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        useDecimalComma(r.decimalComma);
+        const double s = TextToNumber(r.s), l = TextToNumber(r.l);
+        EXPECT_EQ(NumberToText(MvVoltageDrop(r.k, s, l)), r.drop);
+        EXPECT_EQ(NumberToText(MvPowerLoss(r.c, s, l)), r.loss);
+        EXPECT_EQ(NumberToText(MvLossPercent(TextToNumber(r.loss), s)), r.lossPercent);
+        EXPECT_EQ(NumberToText(MvCurrent(s, r.u)), r.current);
+        MvReportInput in;  // the line's type, arrangement and conductor texts play no part here
+        in.u = r.u;
+        in.k = r.k;
+        in.c = r.c;
+        in.p = MvActivePower(s);
+        in.s = r.s;
+        in.l = r.l;
+        in.drop = r.drop;
+        in.loss = r.loss;
+        in.lossPercent = r.lossPercent;
+        in.current = r.current;
+        const std::vector<std::string> lines = MvLineReport(in);
+        ASSERT_EQ(lines.size(), 34u);
+        for (const auto& [at, text] : r.lines)
+            EXPECT_EQ(lines[at], text) << "line " << at + 1;
+    }
 }

@@ -1,5 +1,6 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/number_symbols_guard.h"
 #include "voltage_drop/overhead_line_drop.h"
 #include "voltage_drop/report_examples.h"
 
@@ -248,16 +249,17 @@ TEST(OverheadReport, VariantsDifferWhereTheyShould) {
           {5, "Bakır İletken Kesiti: 16 mm²"},
           {13, "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))"},
           {19, "V = 2.85775 x 380 / 100"},
-          {23, "I = Güç / Kare kök(3) Gerilim x Cosinüs"},
-          {24, "I = 5000 / 1.73 x 220 x 0.80"}}},
+          // 5000 / (√3 × 220 × 0.80) = 16.40 A: the brackets hold the whole divisor
+          {23, "I = Güç / (Kare kök(3) Gerilim x Cosinüs)"},
+          {24, "I = 5000 / (1.73 x 220 x 0.80)"}}},
         {OverheadConductor::Aluminium, OverheadPhase::Single, 28,
          {{5, "Alüminyum İletken Kesiti: 16"},
           {13, "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))"},
-          {24, "I = 5000 / 220 x 0.80"}}},
+          {24, "I = 5000 / (220 x 0.80)"}}},
         {OverheadConductor::Aluminium, OverheadPhase::Three, 28,
          {{5, "Alüminyum İletken Kesiti: 16"},
           {13, "%V = ((4.64E-06) x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))"},
-          {24, "I = 5000 / 1.73 x 220 x 0.80"}}},
+          {24, "I = 5000 / (1.73 x 220 x 0.80)"}}},
         // ALPEK: no tangent line and no reactive line, still two empty lines.
         {OverheadConductor::Alpek, OverheadPhase::Single, 26,
          {{5, "Alpek Kablo Kesiti: 16"},
@@ -269,10 +271,10 @@ TEST(OverheadReport, VariantsDifferWhereTheyShould) {
           {11, "%V = 4.64E-06 x 100 x 5000"},
           {12, "%V = 2.85775"},
           {17, "V = 2.85775 x 220 / 100"},
-          {21, "I = Güç / Gerilim x Cosinüs"}}},
+          {21, "I = Güç / (Gerilim x Cosinüs)"}}},
         {OverheadConductor::Alpek, OverheadPhase::Three, 26,
          {{1, "Faz Durumu: Trifaze"}, {11, "%V = 4.64E-06 x 100 x 5000"}, {17, "V = 2.85775 x 380 / 100"},
-          {22, "I = 5000 / 1.73 x 220 x 0.80"}}},
+          {22, "I = 5000 / (1.73 x 220 x 0.80)"}}},
     };
     for (const Variant& v : variants) {
         OverheadReportInput in = copperExample();
@@ -295,7 +297,7 @@ TEST(OverheadReport, TypedVoltageShowsWhereItIsUsed) {
     EXPECT_EQ(lines[2], "Gerilim: 230 Volt AC");
     EXPECT_EQ(lines[19], "V = 2.85775 x 220 / 100");
     EXPECT_EQ(lines[20], "V = 6.28705");
-    EXPECT_EQ(lines[24], "I = 5000 / 230 x 0.80");
+    EXPECT_EQ(lines[24], "I = 5000 / (230 x 0.80)");  // 5000 / (230 × 0.80) = 27.17 A
 }
 
 TEST(OverheadReport, EmptyVerdictsGiveEmptyLinesAndAZeroCosineFails) {
@@ -309,4 +311,37 @@ TEST(OverheadReport, EmptyVerdictsGiveEmptyLinesAndAZeroCosineFails) {
     EXPECT_THROW(OverheadLineReport(in), CalcError);
     in.conductor = OverheadConductor::Alpek;
     EXPECT_NO_THROW(OverheadLineReport(in));
+}
+
+// With the decimal comma in force the coefficients, the tangent, the boxes'
+// texts and the 1.73 printed for √3 all carry the comma.
+using OverheadReportSymbols = NumberSymbolsTest;
+
+TEST_F(OverheadReportSymbols, ConstantsFollowTheDecimalComma) {
+    useTurkishSymbols();
+    OverheadReportInput in = copperExample();
+    in.cosPhi = "0,80";
+    in.percentDrop = "2,85775";
+    in.voltsDrop = "6,28705";
+    in.current = "28,41";
+    struct Variant {
+        OverheadPhase phase;
+        std::vector<std::pair<size_t, std::string>> lines;  // 0-based index, text
+    };
+    const Variant variants[] = {
+        {OverheadPhase::Single,
+         {{6, "Cosinüs: 0,80"},
+          {7, "Tanjant: 0,75"},
+          {13, "%V = (4,64E-06 x 100 x 5000) + (1,434E-06 x 100 x (0,75 x 5000))"},
+          {19, "V = 2,85775 x 220 / 100"},
+          {24, "I = 5000 / (220 x 0,80)"}}},
+        {OverheadPhase::Three, {{19, "V = 2,85775 x 380 / 100"}, {24, "I = 5000 / (1,73 x 220 x 0,80)"}}},
+    };
+    for (const Variant& v : variants) {
+        in.phase = v.phase;
+        const std::vector<std::string> lines = OverheadLineReport(in);
+        ASSERT_EQ(lines.size(), 28u);
+        for (const auto& [at, text] : v.lines)
+            EXPECT_EQ(lines[at], text) << int(v.phase) << " line " << at + 1;
+    }
 }
