@@ -51,7 +51,8 @@ double CurrentFromWatts(Phase phase, const std::string& watts, const std::string
 std::vector<std::string> ReportLines(Phase phase, const ReportTexts& t) {
     const bool three = phase == Phase::Three;
     const std::string sine = NumberToText(SineFromCosine(TextToNumber(t.lastCosine)));
-    const std::string k = three ? "1.73 x " : "";
+    const std::string k = three ? PrintedRootOfThree() + " x " : "";
+    const std::string toPeak = NumberToText(kRmsToPeak), toAverage = NumberToText(kPeakToAverage);
     const std::string root = three ? "Kök(3) x " : "";
     return {
         "Alternatif Akımda Güç Hesabı:",
@@ -79,13 +80,13 @@ std::vector<std::string> ReportLines(Phase phase, const ReportTexts& t) {
         "Ek Hesaplamalar:",
         "",
         "Gerilimin Etkin Değeri: " + t.voltageRms,
-        "Gerilimin Maksimum Değeri: " + t.voltageRms + " / 0.707 = " + t.voltagePeak,
-        "Gerilimin Ortalama Değeri: " + t.voltagePeak + " x 0.636 = " + t.voltageAverage,
+        "Gerilimin Maksimum Değeri: " + t.voltageRms + " / " + toPeak + " = " + t.voltagePeak,
+        "Gerilimin Ortalama Değeri: " + t.voltagePeak + " x " + toAverage + " = " + t.voltageAverage,
         "Gerilimin Ani Değeri: " + t.voltagePeak + " x Sinüs = " + t.voltageInstant,
         "",
         "Akımın Etkin Değeri: " + t.currentRms,
-        "Akımın Maksimum Değeri: " + t.currentRms + " / 0.707 = " + t.currentPeak,
-        "Akımın Ortalama Değeri: " + t.currentPeak + " x 0.636 = " + t.currentAverage,
+        "Akımın Maksimum Değeri: " + t.currentRms + " / " + toPeak + " = " + t.currentPeak,
+        "Akımın Ortalama Değeri: " + t.currentPeak + " x " + toAverage + " = " + t.currentAverage,
         "Akımın Ani Değeri: " + t.currentPeak + " x Sinüs = " + t.currentInstant,
     };
 }

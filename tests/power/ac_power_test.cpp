@@ -1,4 +1,5 @@
 #include "common/calc_error.h"
+#include "common/number_symbols_guard.h"
 #include "ac_expected_reports.h"
 #include "power/ac_power.h"
 
@@ -97,4 +98,22 @@ TEST(AcPower, ReportLines) {
     EXPECT_EQ(single[19], "S = 380 x 10");
     for (size_t k : {0u, 2u, 10u, 24u, 32u})
         EXPECT_EQ(single[k], three[k]);
+}
+
+// Under a decimal comma the texts of the window arrive with commas; the
+// report's own constants (1.73 for the root of 3, the peak factor 0.707 and
+// the average factor 0.636) follow them, so that no line mixes two symbols.
+using AcPowerReportSymbols = NumberSymbolsTest;
+TEST_F(AcPowerReportSymbols, ConstantsFollowTheDecimalSymbolInForce) {
+    useDecimalComma(true);
+    ReportTexts t{"380", "10", "0,80", "0,80", "5265,43446", "3949,07584", "6581,79307", "380",
+                  "537,48232", "341,83876", "322,48939", "10", "14,14427", "8,99576", "8,48656"};
+    const auto lines = ReportLines(Phase::Three, t);
+    ASSERT_EQ(lines.size(), 33u);
+    EXPECT_EQ(lines[9], "P = 1,73 x 380 x 10 x 0,80");
+    EXPECT_EQ(lines[19], "S = 1,73 x 380 x 10");
+    EXPECT_EQ(lines[25], "Gerilimin Maksimum Değeri: 380 / 0,707 = 537,48232");
+    EXPECT_EQ(lines[26], "Gerilimin Ortalama Değeri: 537,48232 x 0,636 = 341,83876");
+    EXPECT_EQ(lines[30], "Akımın Maksimum Değeri: 10 / 0,707 = 14,14427");
+    EXPECT_EQ(lines[31], "Akımın Ortalama Değeri: 14,14427 x 0,636 = 8,99576");
 }
