@@ -209,6 +209,8 @@ void Form1::buildButtons() {
     Command18 = btn("Command18"); Command19 = btn("Command19"); Command20 = btn("Command20");
     Command21 = btn("Command21"); Command22 = btn("Command22");
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    // A close asked by the desktop asks the exit question as "KAPAT" does.
+    setLeavingButton(Command6);
 }
 
 void Form1::buildMenus() {

@@ -1,26 +1,61 @@
 #include "ui/form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
 namespace {
 
-// Moves a window that stands partly off its screen back inside it, the
-// top-left corner first where the window is larger than the screen.
-void keepInsideScreen(QWidget* w) {
+const QString kMainMenuCaption = QStringLiteral("Ana Menüye Dön");
+const QString kCloseCaption = QStringLiteral("Bu Bölümü Kapat");
+
+// The frame the layouts were drawn for: a thin border around, and a caption
+// bar that makes it Form::kDesignFrameTwips (30 pixels) from top to bottom.
+constexpr QMargins kDesignFrame(4, 26, 4, 4);
+
+std::optional<QMargins>& knownDesktopFrame() {
+    static std::optional<QMargins> frame;
+    return frame;
+}
+
+// The frame around w as the platform reports it: none until a window
+// manager has framed the window (none at all where no window manager runs).
+QMargins ownFrame(const QWidget* w) {
+    const QRect inner = w->geometry();
+    const QRect outer = w->frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// The frame w has or will have once the window manager has framed it.
+QMargins frameOf(const QWidget* w) {
+    const QMargins own = ownFrame(w);
+    return own.isNull() ? Form::desktopFrame() : own;
+}
+
+QRect availableArea(const QWidget* w) {
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves a window whose frame stands partly off its screen's available area
+// back inside it, the caption bar first where the window is larger.
+void keepInsideScreen(QWidget* w) {
+    const QRect avail = availableArea(w);
+    if (avail.isEmpty())
         return;
-    const QRect avail = screen->availableGeometry();
-    const QRect frame = w->frameGeometry();
+    const QRect frame = w->geometry().marginsAdded(frameOf(w));
     QPoint to = frame.topLeft();
     to.setX(std::max(avail.left(), std::min(to.x(), avail.right() + 1 - frame.width())));
     to.setY(std::max(avail.top(), std::min(to.y(), avail.bottom() + 1 - frame.height())));
@@ -29,6 +64,20 @@ void keepInsideScreen(QWidget* w) {
 }
 
 } // namespace
+
+// Tells its window when the window is drawn on the screen: by then a window
+// manager has framed it, so its frame is known.
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(Form* form) : QObject(form), form_(form) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose)
+            form_->followFrame();
+        return false;
+    }
+private:
+    Form* form_;
+};
 
 QFont arialFont(double points, bool bold) {
     QFont f(QStringLiteral("Arial"));
@@ -97,17 +146,19 @@ CommandButton* Form::button(const char* name, const QString& caption, int l, int
     auto* b = add<CommandButton>(name, l, t, w, h, parent);
     b->setText(caption);
     b->setAutoDefault(false);
+    if (!navigation_ && (caption == kMainMenuCaption || caption == kCloseCaption))
+        navigation_ = b;
     return b;
 }
 
 CommandButton* Form::mainMenuReturn(const char* name, int l, int t, int w, int h, const QString& tip) {
-    CommandButton* b = button(name, QStringLiteral("Ana Menüye Dön"), l, t, w, h);
+    CommandButton* b = button(name, kMainMenuCaption, l, t, w, h);
     b->setToolTip(tip);
     return b;
 }
 
 CommandButton* Form::sectionClose(const char* name, int l, int t, int w, int h) {
-    return button(name, QStringLiteral("Bu Bölümü Kapat"), l, t, w, h);
+    return button(name, kCloseCaption, l, t, w, h);
 }
 
 QLineEdit* Form::textBox(const char* name, int l, int t, int w, int h, QWidget* parent) {
@@ -201,14 +252,84 @@ void Form::followFrame() {
         applyOuterHeight();
     if (outerWidthTwips_ >= 0 && frameGeometry().width() - geometry().width() != frameExtraWidth_)
         applyOuterWidth();
+    // Framed by the window manager otherwise than the window was fitted for
+    // (before its frame was known): fitted again with the frame it has, and
+    // the windows placed after it count on that frame.
+    const QMargins own = ownFrame(this);
+    if (own.isNull())
+        return;
+    if (own != desktopFrame())
+        setDesktopFrame(own);
+    if (placed_ && own != fittedFrame_) {
+        updateFixedSize();
+        keepInsideScreen(this);
+    }
 }
+
+QMargins Form::desktopFrame() { return knownDesktopFrame().value_or(kDesignFrame); }
+
+void Form::setDesktopFrame(const QMargins& frame) {
+    knownDesktopFrame() = frame;
+    // Open windows not framed yet were fitted for the frame known before.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<Form*>(w);
+        if (f && f->isVisible() && ownFrame(f).isNull()) {
+            f->updateFixedSize();
+            keepInsideScreen(f);
+        }
+    }
+}
+
+QScrollArea* Form::scrollArea() const { return scroll_ && scroll_->widget() == client_ ? scroll_ : nullptr; }
 
 void Form::updateFixedSize() {
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    QSize size(clientSize_.width(), clientSize_.height() + menu + emptyBelow_);
+    // From its first show on, the window with its frame keeps inside the
+    // screen's available area; what does not fit there scrolls, a scroll bar
+    // taking room beside or under the client area where there is room.
+    bool across = false, down = false;
+    const QRect avail = placed_ ? availableArea(this) : QRect();
+    if (!avail.isEmpty()) {
+        fittedFrame_ = frameOf(this);
+        const QSize room = avail.size().shrunkBy(fittedFrame_);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        down = size.height() > room.height();
+        across = size.width() + (down ? bar : 0) > room.width();
+        down = down || (across && size.height() + bar > room.height());
+        if (across || down)
+            size = QSize(std::min(size.width() + (down ? bar : 0), room.width()),
+                         std::min(size.height() + (across ? bar : 0), room.height()));
+    }
     if (menuBar_)
-        menuBar_->setGeometry(0, 0, clientSize_.width(), menu);
-    client_->setGeometry(0, menu, clientSize_.width(), clientSize_.height());
-    setFixedSize(clientSize_.width(), clientSize_.height() + menu + emptyBelow_);
+        menuBar_->setGeometry(0, 0, size.width(), menu);
+    if (across || down) {
+        if (!scroll_) {
+            scroll_ = new QScrollArea(this);
+            scroll_->setObjectName(objectName() + QStringLiteral("_scroll"));
+            scroll_->setFrameShape(QFrame::NoFrame);
+        }
+        if (scroll_->widget() != client_) {
+            clientFilledBackground_ = client_->autoFillBackground();
+            scroll_->setWidget(client_);
+        }
+        scroll_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        scroll_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        scroll_->setGeometry(0, menu, size.width(), size.height() - menu);
+        client_->resize(clientSize_);
+        scroll_->show();
+    } else {
+        if (scroll_ && scroll_->widget() == client_) {
+            // Fits again (a larger screen, a thinner frame): as it always was.
+            scroll_->takeWidget();
+            client_->setParent(this);
+            client_->setAutoFillBackground(clientFilledBackground_);
+            client_->show();
+            scroll_->hide();
+        }
+        client_->setGeometry(0, menu, clientSize_.width(), clientSize_.height());
+    }
+    setFixedSize(size);
 }
 
 void Form::setDefaultButton(QPushButton* b) { default_ = b; }
@@ -218,11 +339,24 @@ void Form::showWindow() {
     // Still open, perhaps given a new size by its opener: kept inside the
     // screen as a window shown again is.
     const bool open = isVisible();
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     if (open)
         keepInsideScreen(this);
     raise();
     activateWindow();
+}
+
+QAbstractButton* Form::leavingButton() const {
+    if (mainMenuButton_ && closeButton_) {
+        // The visible one of the pair; the look decides while both or
+        // neither are (a window not set up by an opener yet).
+        if (mainMenuButton_->isHidden() != closeButton_->isHidden())
+            return mainMenuButton_->isHidden() ? closeButton_ : mainMenuButton_;
+        return sectionLook_ ? mainMenuButton_ : closeButton_;
+    }
+    return leaving_ ? leaving_ : navigation_;
 }
 
 void Form::setTwoModeButtons(QAbstractButton* mainMenu, QAbstractButton* close, QAbstractButton* crossLink) {
@@ -264,16 +398,19 @@ void Form::keyPressEvent(QKeyEvent* e) {
 }
 
 void Form::showEvent(QShowEvent* e) {
-    if (menuBar_)
-        updateFixedSize();
-    if (!placed_) {
-        placed_ = true;
+    const bool first = !placed_;
+    placed_ = true;
+    // Fitted to the screen (and to the menu bar's height, which is measured
+    // only now: measuring it after every menu would cost the start dearly).
+    updateFixedSize();
+    if (first) {
+        if (QWindow* native = windowHandle())
+            native->installEventFilter(new FrameWatch(this));
         placeOnFirstShow();
-    } else {
-        // Shown again where the user left it, as far as the screen allows:
-        // an opener may have made it larger meanwhile.
-        keepInsideScreen(this);
     }
+    // Where its opener or the user left it, as far as the screen allows; at
+    // the first show as at every later one.
+    keepInsideScreen(this);
     QWidget::showEvent(e);
     followFrame();
 }
@@ -306,12 +443,20 @@ void Form::placeOnFirstShow() {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-    // The windows have no close box: they are left through their own buttons.
-    // A close asked by the window manager (Alt+F4) is refused.
-    if (e->spontaneous())
-        e->ignore();
-    else
+    // The program's end closes every window, which it must not refuse.
+    if (!e->spontaneous()) {
         QWidget::closeEvent(e);
+        return;
+    }
+    // The windows ask for no close box, but a window manager may draw one
+    // all the same, and offers Alt+F4: such a close does what the window's
+    // own leaving button does, which hides the window (or asks first); the
+    // window is not closed itself, so nothing typed into it is lost.
+    e->ignore();
+    if (QAbstractButton* b = leavingButton())
+        press(b);
+    else
+        hide();
 }
 
 } // namespace ui

@@ -3,9 +3,12 @@
 #include "ui/twips.h"
 
 #include <QFont>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+
+class QScrollArea;
 
 namespace ui {
 
@@ -17,6 +20,13 @@ QFont arialFont(double points, bool bold = false);
 // sits above the client area. Enter presses the focused button, or else the
 // default button, and Esc the cancel button, as in a dialog; without one of
 // them the key does nothing.
+//
+// On the desktop a window stands with its whole frame, caption bar first,
+// inside the screen's available area, from its first show on. One larger
+// than that area is as large as the area allows, and its client area
+// scrolls under the menu bar. A close the desktop asks for (a close button
+// the window manager draws anyway, Alt+F4) presses the window's leaving
+// button, which hides it; the window itself stays.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +52,9 @@ public:
         w->show();
         return w;
     }
+    // A button captioned "Ana Menüye Dön" or "Bu Bölümü Kapat" is a
+    // navigation button; the first one made is the window's leaving button
+    // unless the window names another (setLeavingButton, setTwoModeButtons).
     CommandButton* button(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
     // "Ana Menüye Dön" with the section tooltip (pass an empty tip for a
     // window whose button has none) and "Bu Bölümü Kapat".
@@ -85,8 +98,29 @@ public:
     QPushButton* defaultButton() const { return default_; }
     QPushButton* cancelButton() const { return cancel_; }
 
-    // Brings the window up as a modeless top-level window.
+    // Brings the window up as a modeless top-level window, restored if the
+    // user minimised it, in front of the others.
     void showWindow();
+
+    // The button that leaves the window, which a close asked by the desktop
+    // presses: the visible one of a two-mode window's pair, else the one
+    // the window names, else its first navigation button.
+    QAbstractButton* leavingButton() const;
+    // For a window left by a button of its own kind ("KAPAT").
+    void setLeavingButton(QAbstractButton* b) { leaving_ = b; }
+
+    // The frame the desktop's window manager draws around a window, as far
+    // as the program knows it: the frame of the last window it framed, and
+    // before any, the frame the layouts were drawn for (a caption bar and a
+    // thin border, kDesignFrameTwips from top to bottom). A window placed
+    // before its own frame is known counts on this one.
+    static QMargins desktopFrame();
+    // Takes the frame a window manager drew as the desktop's, and fits every
+    // open window to its screen again with it.
+    static void setDesktopFrame(const QMargins& frame);
+    // The scrolled area around the client area; null while the window fits
+    // its screen (it is made only for a window that needs it).
+    QScrollArea* scrollArea() const;
 
     // A window that is both a section of the main menu and a companion of
     // other windows names its "Ana Menüye Dön" and "Bu Bölümü Kapat" buttons
@@ -107,10 +141,13 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // Centres on the screen; a window that opens beside its owner overrides it.
+    // Centres on the screen; a window that opens beside its owner overrides
+    // it. Wherever it places the window, the frame is then kept inside the
+    // screen.
     virtual void placeOnFirstShow();
 
 private:
+    friend class FrameWatch;
     void placeControl(QWidget* w, int left, int top, int width, int height);
     void updateFixedSize();
     void applyOuterHeight();
@@ -125,6 +162,11 @@ private:
     QAbstractButton* mainMenuButton_ = nullptr;
     QAbstractButton* closeButton_ = nullptr;
     QAbstractButton* crossLinkButton_ = nullptr;
+    QAbstractButton* leaving_ = nullptr;     // named by the window
+    QAbstractButton* navigation_ = nullptr;  // the first navigation button made
+    QScrollArea* scroll_ = nullptr;          // made when the window first needs it
+    bool clientFilledBackground_ = false;    // as the client was before it scrolled
+    QMargins fittedFrame_;                   // the frame it was last fitted to the screen with
     bool sectionLook_ = false;
     bool placed_ = false;
     int outerHeightTwips_ = -1;  // -1: the inner size was given

@@ -5,6 +5,7 @@
 #include "platform/settings_store.h"
 #include "support/child_process.h"
 #include "support/fake_dialogs.h"
+#include "support/offscreen_screen.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/registry.h"
@@ -68,6 +69,12 @@ int main(int argc, char** argv) {
     testing_support::folder = testing_support::childFolder();
     if (testing_support::folder.isEmpty())
         testing_support::folder = temp.emplace().path();
+    // The windows are tried on a screen as large as a common desktop's, where
+    // every one of them shows whole; the platform's own is smaller. A test
+    // that needs another screen starts a child with its own platform.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM",
+                testing_support::offscreenPlatform(testing_support::folder, QSize(1920, 1080)).toLocal8Bit());
     // Per process, so that parallel test programs never see each other's lock
     // (in the runtime folder, or in the temporary folder where that fails).
     qputenv("XDG_RUNTIME_DIR", testing_support::folder.toLocal8Bit());

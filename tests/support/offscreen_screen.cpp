@@ -1,0 +1,30 @@
+#include "support/offscreen_screen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace testing_support {
+
+QString offscreenPlatform(const QString& folder, QSize screen, bool frameMargins) {
+    const QJsonObject one{{QStringLiteral("name"), QStringLiteral("Ekran")},
+                          {QStringLiteral("x"), 0},
+                          {QStringLiteral("y"), 0},
+                          {QStringLiteral("width"), screen.width()},
+                          {QStringLiteral("height"), screen.height()},
+                          {QStringLiteral("logicalDpi"), 96},
+                          {QStringLiteral("logicalBaseDpi"), 96},
+                          {QStringLiteral("dpr"), 1}};
+    const QJsonObject config{{QStringLiteral("windowFrameMargins"), frameMargins},
+                             {QStringLiteral("screens"), QJsonArray{one}}};
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("screen-%1x%2%3.json").arg(screen.width()).arg(screen.height()).arg(frameMargins ? "" : "-noframe"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(config).toJson());
+    return QStringLiteral("offscreen:configfile=") + path;
+}
+
+} // namespace testing_support
