@@ -54,11 +54,11 @@ void setEnabledAll(std::initializer_list<ui::PollingTimer*> timers, bool on) {
         t->setEnabled(on);
 }
 
-// Texts of a list as numbers, "." as decimal point (the viewer's ratings).
+// Texts of a list as numbers, read as they are shown (the viewer's ratings).
 std::vector<double> listNumbers(const QComboBox* list) {
     std::vector<double> values;
     for (int i = 0; i < list->count(); ++i)
-        values.push_back(korvalis::LeadingNumber(s(list->itemText(i))));
+        values.push_back(ui::LeadingNum(list->itemText(i)));
     return values;
 }
 

@@ -254,7 +254,9 @@ double TypedNumber(const std::string& text)
     return readNumber(t, ".", std::string());
 }
 
-double LeadingNumber(const std::string& text)
+namespace {
+
+double leadingNumber(const std::string& text, const std::string& decimal)
 {
     std::string t;
     for (char c : text)
@@ -274,9 +276,10 @@ double LeadingNumber(const std::string& text)
         if (isDigit(t[i])) {
             cText += t[i];
             anyDigit = true;
-        } else if (t[i] == '.' && !seenDecimal) {
+        } else if (!seenDecimal && startsWith(t, i, decimal)) {
             cText += '.';
             seenDecimal = true;
+            i += decimal.size() - 1;
         } else {
             break;
         }
@@ -296,6 +299,48 @@ double LeadingNumber(const std::string& text)
         }
     }
     return parseCNumber(cText);
+}
+
+} // namespace
+
+double LeadingNumber(const std::string& text)
+{
+    return leadingNumber(text, ".");
+}
+
+double LeadingShownNumber(const std::string& text)
+{
+    const std::string& decimal = numberSymbols().decimal;
+    return leadingNumber(text, decimal.empty() ? std::string(".") : decimal);
+}
+
+double AsWritten(double x)
+{
+    if (x == 0)
+        return 0;
+    const Significant s = toSignificant(x);
+    std::string cText = x < 0 ? "-" : "";
+    cText += s.digits.substr(0, 1) + "." + s.digits.substr(1) + "e" + integerText(s.exponent);
+    return parseCNumber(cText);
+}
+
+std::string WithSymbolsInForce(const std::string& text)
+{
+    const NumberSymbols& symbols = numberSymbols();
+    if (symbols.decimal == ".")
+        return text;
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool betweenDigits = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
+        if (betweenDigits && c == '.')
+            out += symbols.decimal;
+        else if (betweenDigits && c == ',')
+            out += symbols.grouping;
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string NumberToText(double x)

@@ -32,7 +32,30 @@ double TypedNumber(const std::string& text);
 // optional exponent introduced by E or D; blanks, tabs and line feeds are
 // skipped anywhere. Never fails: no leading number gives 0; a number beyond
 // the range of a double gives +-inf, which the checked helpers then reject.
+// For the program's own fixed texts; a text a control shows is read with
+// LeadingShownNumber.
 double LeadingNumber(const std::string& text);
+
+// The leading number of a text the program shows (a list entry, a caption,
+// an answer to a prompt), read as LeadingNumber reads it but with the
+// decimal symbol in force in place of ".": "2,5 mm²" is 2.5 while "," is in
+// force, and 2 while "." is, as the program writes neither so.
+double LeadingShownNumber(const std::string& text);
+
+// The value as NumberToText writes it and TextToNumber reads it back: x
+// taken to 15 significant digits (24.999999999999996 is 25), under either
+// decimal symbol. For comparing a computed value the user sees against a
+// table. Throws CalcError for inf and nan.
+double AsWritten(double x);
+
+// A number as the source writes it, with "." as decimal point and "," as
+// grouping symbol ("0.85", "1,000.5"), or a text holding such numbers
+// ("6.3 kV", "1.1 (Otomatik Sigorta)"), as shown with the symbols in force:
+// every "." and "," that stands between two digits becomes the decimal or
+// the grouping symbol in force. With "." in force the text is unchanged.
+// Not for texts whose digits are no number read as such (a version, a
+// norm's name).
+std::string WithSymbolsInForce(const std::string& text);
 
 // At most 15 significant digits, no trailing zeros, exponent form ("1E+15",
 // "1E-05") unless 1e-4 <= |x| < 1e15 once taken to 15 digits; "0" for zero

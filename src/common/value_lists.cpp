@@ -73,7 +73,7 @@ int LastNotGreaterIndex(const std::vector<double>& items, double value)
 
 int OvercurrentFuseIndex(const std::vector<double>& ratings, double quotient)
 {
-    return FirstGreaterIndex(ratings, Finite(LeadingNumber(NumberToText(quotient))));
+    return FirstGreaterIndex(ratings, Finite(AsWritten(quotient)));
 }
 
 } // namespace korvalis

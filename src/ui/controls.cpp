@@ -278,6 +278,8 @@ double Num(const QString& text) { return korvalis::TextToNumber(text.toStdString
 double Num(const QLineEdit* box) { return Num(box->text()); }
 double Num(const QComboBox* list) { return Num(list->currentText()); }
 double TypedNum(const QLineEdit* box) { return korvalis::TypedNumber(box->text().toStdString()); }
+double LeadingNum(const QString& text) { return korvalis::LeadingShownNumber(text.toStdString()); }
+QString InForce(const QString& text) { return q(korvalis::WithSymbolsInForce(text.toStdString())); }
 QString Txt(double x) { return q(korvalis::NumberToText(x)); }
 QString Txt(double x, int decimals) { return Txt(korvalis::RoundToDecimals(x, decimals)); }
 QString Fmt(double x, const char* pattern) { return q(korvalis::FormatWithPattern(x, pattern)); }
@@ -317,7 +319,7 @@ void fillList(QComboBox* list, const std::vector<std::string>& entries) {
     QStringList items;
     items.reserve(int(entries.size()));
     for (const auto& e : entries)
-        items << q(e);
+        items << q(korvalis::WithSymbolsInForce(e));
     list->addItems(items);
 }
 

@@ -130,6 +130,12 @@ double Num(const QComboBox* list);         // the selected entry's text
 // A box without key filter that the user types a number into: "," and "."
 // are both the decimal point, as the filter would make them (TypedNumber).
 double TypedNum(const QLineEdit* box);
+// The leading number of a shown text ("2,5 mm²"), with the decimal symbol
+// in force (LeadingShownNumber); never fails.
+double LeadingNum(const QString& text);
+// A fixed number text of the source ("0.85", "6.3 kV") as shown with the
+// symbols in force (WithSymbolsInForce): defaults, captions, table cells.
+QString InForce(const QString& text);
 QString Txt(double x);                     // NumberToText
 QString Txt(double x, int decimals);       // RoundToDecimals, then NumberToText
 QString Fmt(double x, const char* pattern); // FormatWithPattern
@@ -141,7 +147,9 @@ void fitCellTexts(const QList<QLineEdit*>& cells, int margin = 2);
 // The width a box gives its text, inside its frame and inner margins.
 int textRoom(const QLineEdit* box);
 
-// Fills a drop-down list (replacing what it holds).
+// Fills a drop-down list (replacing what it holds). Numbers in the entries
+// are shown with the symbols in force ("0.80" reads "0,80" while "," is);
+// read an entry back with Num or LeadingNum, never against a fixed text.
 void fillList(QComboBox* list, const std::vector<std::string>& entries);
 
 // Empties every text box of a window, on every tab; labels, lists, options

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "common/number_format.h"
+
 #include "ui/controls.h"
 
 #include <QAbstractButton>
@@ -177,7 +179,12 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 
 QString PromptText(const QString& prompt) {
     QString answer = InputBox(prompt);
-    answer.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Users write decimals with a comma or a point, whichever symbol the
+    // program is using; the answer is read and shown with the one in force.
+    const QString decimal = QString::fromStdString(korvalis::numberSymbols().decimal);
+    for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')})
+        if (decimal != separator)
+            answer.replace(separator, decimal);
     return answer;
 }
 

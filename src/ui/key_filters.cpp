@@ -1,5 +1,7 @@
 #include "ui/key_filters.h"
 
+#include "common/number_format.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +16,10 @@ namespace ui {
 namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The decimal symbol in force: what a typed or pasted "," or "." becomes, so
+// the box holds the number as the program reads and writes it.
+QString decimalSymbol() { return QString::fromStdString(korvalis::numberSymbols().decimal); }
 
 // The character a key press types into the box, or a null QChar for keys
 // that type none: control keys, Ctrl and Meta combinations, Enter, Esc,
@@ -64,8 +70,9 @@ private:
         const QChar c = typedCharacter(k);
         if (c.isNull() || isDigit(c))
             return false;  // the box handles it as it always does
-        if (!digitsOnly_ && !box_->isReadOnly() && !box_->text().contains(QLatin1Char('.')))
-            box_->insert(QStringLiteral("."));
+        const QString decimal = decimalSymbol();
+        if (!digitsOnly_ && !box_->isReadOnly() && !box_->text().contains(decimal))
+            box_->insert(decimal);
         return true;
     }
 
@@ -138,6 +145,7 @@ QAction* pasteAction(const QMenu* menu) {
 QString PastedNumber(const QLineEdit* box, const QString& text) {
     const bool digitsOnly = box->property(KeyFilter::kDigitsOnly).toBool();
     // A value copied from elsewhere often comes with blanks or a line end.
+    const QString decimal = decimalSymbol();
     QString number;
     bool point = false;
     bool digit = false;
@@ -146,7 +154,7 @@ QString PastedNumber(const QLineEdit* box, const QString& text) {
             number += c;
             digit = true;
         } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !digitsOnly && !point) {
-            number += QLatin1Char('.');
+            number += decimal;
             point = true;
         } else {
             return {};  // grouping, a sign, an exponent, words: not one number
@@ -157,7 +165,7 @@ QString PastedNumber(const QLineEdit* box, const QString& text) {
     QString remaining = box->text();
     if (box->hasSelectedText())
         remaining.remove(box->selectionStart(), box->selectedText().size());
-    if (point && remaining.contains(QLatin1Char('.')))
+    if (point && remaining.contains(decimal))
         return {};
     if (remaining.size() + number.size() > box->maxLength())
         return {};  // the box would cut it to another number

@@ -239,7 +239,7 @@ TEST(Form31, CommaDecimalSymbolComparesTheNumber) {
     f->Text4->setText(QStringLiteral("3,3264"));
     ui::press(f->Command1);
     EXPECT_EQ(f->Text5->text(), "1,8");
-    EXPECT_EQ(text(f, "Combo2"), "2.5");
+    EXPECT_EQ(text(f, "Combo2"), "2,5");
 }
 
 TEST(Form31, MissingInputWarning) {

@@ -196,6 +196,72 @@ TEST_F(NumberSymbolsTest, LeadingNumberIgnoresTheUserSymbols)
     EXPECT_EQ(LeadingNumber("12,5"), 12);
 }
 
+// A text the program shows is read with the symbol it was written with:
+// under "," the point of a fixed table text no longer counts as decimal.
+TEST_F(NumberSymbolsTest, LeadingShownNumberReadsTheSymbolInForce)
+{
+    struct Case {
+        bool comma;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {true, "2,5 mm²", 2.5},  {true, "2.5 mm²", 2},     {true, "1,1 (Otomatik Sigorta)", 1.1},
+        {true, "1.234,5", 1},    {true, " 4 5,5", 45.5},   {true, "1,5E3", 1500},
+        {false, "2.5 mm²", 2.5}, {false, "2,5 mm²", 2},    {false, "1,234.5", 1},
+        {true, "abc", 0},        {true, ",", 0},           {true, "", 0},
+    };
+    for (const Case& c : cases) {
+        useDecimalComma(c.comma);
+        EXPECT_EQ(LeadingShownNumber(c.text), c.value) << '"' << c.text << "\" with " << (c.comma ? "," : ".");
+    }
+}
+
+// What the user sees, read back: the same value under either symbol.
+TEST_F(NumberSymbolsTest, AsWrittenIsTheShownValue)
+{
+    for (const bool comma : {false, true}) {
+        useDecimalComma(comma);
+        EXPECT_EQ(AsWritten(27.5 / 1.1), 25);  // 24.999999999999996 in binary
+        EXPECT_EQ(AsWritten(-27.5 / 1.1), -25);
+        EXPECT_EQ(AsWritten(0.1 + 0.2), 0.3);
+        EXPECT_EQ(AsWritten(2.0 / 3 * 1e-5), 6.66666666666667e-6);
+        EXPECT_EQ(AsWritten(0), 0);
+        EXPECT_EQ(AsWritten(1.0 / 3), TextToNumber(NumberToText(1.0 / 3)));
+        EXPECT_EQ(AsWritten(123456789.123456789), TextToNumber(NumberToText(123456789.123456789)));
+    }
+    EXPECT_THROW(AsWritten(kInf), CalcError);
+    EXPECT_THROW(AsWritten(kNan), CalcError);
+}
+
+TEST_F(NumberSymbolsTest, FixedTextsShowTheSymbolsInForce)
+{
+    struct Case {
+        const char* source;
+        const char* comma;  // with "," in force ("." grouping)
+    };
+    const Case cases[] = {
+        {"0.85", "0,85"},
+        {"0.80", "0,80"},
+        {"6.3 kV", "6,3 kV"},
+        {"1,000.5", "1.000,5"},
+        {"1.1 (Otomatik Sigorta)", "1,1 (Otomatik Sigorta)"},
+        {"NYY 3x2.5+1.5", "NYY 3x2,5+1,5"},
+        {"%12.5", "%12,5"},
+        {"Bakır", "Bakır"},
+        {"Sonuç. 5", "Sonuç. 5"},  // a full stop after a word is no decimal point
+        {"1. 2", "1. 2"},
+        {".5", ".5"},  // no digit before it: left as written
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        useDecimalComma(true);
+        EXPECT_EQ(WithSymbolsInForce(c.source), c.comma) << c.source;
+        useDecimalComma(false);
+        EXPECT_EQ(WithSymbolsInForce(c.source), c.source);
+    }
+}
+
 TEST(LeadingNumber, ReadsWhatLeadsAndNeverFails)
 {
     const TextCase cases[] = {

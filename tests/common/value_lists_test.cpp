@@ -108,3 +108,18 @@ TEST(OvercurrentFuseIndex, ACurrentAtARatingTimesTheFactorTakesTheNextRating)
     EXPECT_EQ(OvercurrentFuseIndex(ratings, 2750 / 1.1), -1);  // 2500: none above
     EXPECT_THROW(OvercurrentFuseIndex(ratings, std::numeric_limits<double>::infinity()), CalcError);
 }
+
+// The quotient is compared as the user sees it, not as a text read back with
+// "." alone: under "," its "0,75" once read as 0 and picked the 0.5 rating.
+TEST(OvercurrentFuseIndex, SameRatingUnderEitherDecimalSymbol)
+{
+    const NumberSymbols saved = numberSymbols();
+    const std::vector<double> ratings = {0.5, 1, 2, 4};
+    for (const bool comma : {false, true}) {
+        setNumberSymbols(comma ? NumberSymbols{",", "."} : NumberSymbols{".", ","});
+        EXPECT_EQ(OvercurrentFuseIndex(ratings, 0.75), 1) << (comma ? "," : ".");
+        EXPECT_EQ(OvercurrentFuseIndex(ratings, 1.65 / 1.1), 2) << (comma ? "," : ".");  // 1.5
+        EXPECT_EQ(OvercurrentFuseIndex(FuseRatingSeries(), 27.5 / 1.1), 9) << (comma ? "," : ".");  // 25 -> 32
+    }
+    setNumberSymbols(saved);
+}

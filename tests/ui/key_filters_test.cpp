@@ -1,5 +1,9 @@
 #include "ui/form.h"
 #include "ui/key_filters.h"
+#include "common/calc_error.h"
+#include "common/number_format.h"
+#include "support/fake_dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,8 +41,7 @@ TEST_P(NumericKeyFilterTest, TypedCharacters) {
     EXPECT_EQ(box.text().toStdString(), t.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumericKeyFilterTest,
-                         ::testing::Values(Typing{"", false, "12", "12"},
+const Typing kTyping[] = {Typing{"", false, "12", "12"},
                                            Typing{"", false, "a", "."},
                                            Typing{"", false, ",", "."},
                                            Typing{"", false, "-", "."},
@@ -48,7 +51,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumericKeyFilterTest,
                                            Typing{"12.5", false, "x", "12.5"},
                                            // a selected "." would be replaced, but the whole text is tested
                                            Typing{"12.5", true, ".", "12.5"},
-                                           Typing{"12.5", true, "7", "7"}));
+                                           Typing{"12.5", true, "7", "7"},
+                                           Typing{"", false, "2.5", "2.5"},
+                                           Typing{"", false, "1,250", "1.250"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumericKeyFilterTest, ::testing::ValuesIn(kTyping));
+
+// The decimal symbol in force decides what a "," or "." becomes: with ","
+// the same keys give the same numbers, written with ",".
+QString withComma(const char* pointText) { return QString::fromUtf8(pointText).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+class NumericKeyFilterCommaTest : public ::testing::TestWithParam<Typing> {};
+
+TEST_P(NumericKeyFilterCommaTest, TypedCharactersGiveTheCommaInForce) {
+    const Typing& t = GetParam();
+    korvalis::setNumberSymbols({",", "."});
+    QLineEdit box;
+    ui::NumericKeyFilter(&box);
+    box.setText(withComma(t.start));
+    box.end(false);
+    if (t.selectAll)
+        box.selectAll();
+    for (const char* k = t.keys; *k; ++k)
+        QTest::keyClick(&box, *k);
+    EXPECT_EQ(box.text(), withComma(t.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumericKeyFilterCommaTest, ::testing::ValuesIn(kTyping));
 
 TEST(NumericKeyFilter, BackspaceAlwaysWorks) {
     QLineEdit box;
@@ -88,8 +117,7 @@ TEST_P(NumericPasteTest, PastedTextLandsAsItsNumberOrNotAtAll) {
     EXPECT_EQ(box.text().toStdString(), p.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteTest,
-                         ::testing::Values(Pasting{"", false, "12,5", "12.5"},
+const Pasting kPasting[] = {Pasting{"", false, "12,5", "12.5"},
                                            Pasting{"", false, " 42 ", "42"},
                                            Pasting{"", false, " 12,5\n", "12.5"},
                                            Pasting{"", false, ",5", ".5"},
@@ -113,7 +141,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteTest,
                                            Pasting{"", false, "1234567", "", 5},
                                            Pasting{"123", false, "456", "123", 5},
                                            Pasting{"12", false, "345", "12345", 5},
-                                           Pasting{"123.4", true, "12345", "12345", 5}));
+                                           Pasting{"123.4", true, "12345", "12345", 5}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteTest, ::testing::ValuesIn(kPasting));
+
+class NumericPasteCommaTest : public ::testing::TestWithParam<Pasting> {};
+
+TEST_P(NumericPasteCommaTest, PastedNumberTakesTheCommaInForce) {
+    const Pasting& p = GetParam();
+    korvalis::setNumberSymbols({",", "."});
+    QLineEdit box;
+    ui::NumericKeyFilter(&box);
+    box.setMaxLength(p.maxLength);
+    box.setText(withComma(p.start));
+    box.end(false);
+    if (p.selectAll)
+        box.selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), withComma(p.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteCommaTest, ::testing::ValuesIn(kPasting));
+
+// A number prompt reads "," and "." alike as the decimal point, under either
+// symbol, and hands the caller the answer written with the one in force.
+TEST(PromptForNumber, CommaAndPointAreTheDecimalPointUnderEitherSymbol) {
+    struct Case {
+        bool comma;
+        const char* answer;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{false, "45,5", "45.5", 45.5}, {false, "45.5", "45.5", 45.5},
+                          {true, "45,5", "45,5", 45.5},  {true, "45.5", "45,5", 45.5},
+                          {true, "1e3", "1e3", 1000},    {true, " 12 ", " 12 ", 12}};
+    for (const Case& c : cases) {
+        korvalis::setNumberSymbols(c.comma ? korvalis::NumberSymbols{",", "."} : korvalis::NumberSymbols{".", ","});
+        testing_support::dialogs().answerInput(QString::fromUtf8(c.answer));
+        EXPECT_EQ(ui::PromptText(QStringLiteral("?")), QString::fromUtf8(c.text)) << c.answer;
+        testing_support::dialogs().answerInput(QString::fromUtf8(c.answer));
+        EXPECT_EQ(ui::PromptForNumber(QStringLiteral("?")), c.value) << c.answer;
+    }
+    // Two separators stay unreadable, as they are under ".".
+    korvalis::setNumberSymbols({",", "."});
+    testing_support::dialogs().answerInput(QStringLiteral("1.234,5"));
+    EXPECT_THROW(ui::PromptForNumber(QStringLiteral("?")), korvalis::CalcError);
+}
 
 // Ctrl+Z takes back the paste alone, not the typing before or after it.
 struct UndoCase {
