@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include "ui/wheel_guard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
@@ -93,6 +95,7 @@ Form::Form(const QString& name, const QString& caption, int clientWidthTwips, in
     setObjectName(name);
     setWindowTitle(caption);
     client_->setObjectName(name + QStringLiteral("_client"));
+    GuardWheelOfValueControls();
     setFont(arialFont(8.25, true));
     setClientSizeTwips(clientWidthTwips, clientHeightTwips);
 }
