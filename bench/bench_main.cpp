@@ -120,9 +120,33 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
+// Each window from the first touch to shown, in a fresh registry: the
+// slowest and its time.
+std::pair<double, QString> slowestFirstShow() {
+    // The datasheet search starts a browser engine: it is left out.
+    ui::Registry::reset();
+    double slowest = 0;
+    QString slowestName;
+    for (const QString& name : ui::Registry::names()) {
+        if (name == QLatin1String("Form20") || name == QLatin1String("Form1"))
+            continue;
+        QElapsedTimer w;
+        w.start();
+        ui::Form* f = ui::Registry::get(name);
+        f->showWindow();
+        settle();
+        const double ms = w.nsecsElapsed() / 1e6;
+        if (ms > slowest)
+            slowest = ms, slowestName = name;
+        f->hide();
+    }
+    return {slowest, slowestName};
+}
+
 // A child process: the minimal window or the program's main menu. With
-// startOnly it ends once the window is shown.
-int child(bool minimal, bool startOnly, int argc, char** argv) {
+// startOnly it ends once the window is shown; with showsOnly it measures
+// only every window's first show.
+int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
     if (!minimal) {
         // As the program's main does, before the application object.
         platform::PrepareStartMemory();
@@ -158,6 +182,11 @@ int child(bool minimal, bool startOnly, int argc, char** argv) {
     std::fflush(stdout);
     if (startOnly)
         return 0;
+    if (showsOnly) {
+        const auto [slowest, slowestName] = slowestFirstShow();
+        std::printf("slowest_ms %.1f\nslowest %s\n", slowest, qPrintable(slowestName));
+        return 0;
+    }
     std::printf("rss %.1f\n", residentMiB());
     const Idle alone = idle(3000);
     std::printf("idle %.4f\nwakeups %.1f\n", alone.cpu, alone.wakeUps);
@@ -174,23 +203,7 @@ int child(bool minimal, bool startOnly, int argc, char** argv) {
         std::printf("loadall_ms %.1f\nwindows %d\n", t.nsecsElapsed() / 1e6, windows);
         std::printf("rss_all %.1f\n", residentMiB());
         std::fflush(stdout);
-        // Each window from the first touch to shown, in a fresh registry.
-        ui::Registry::reset();
-        double slowest = 0;
-        QString slowestName;
-        for (const QString& name : ui::Registry::names()) {
-            if (!measured(name) || name == QLatin1String("Form1"))
-                continue;
-            QElapsedTimer w;
-            w.start();
-            ui::Form* f = ui::Registry::get(name);
-            f->showWindow();
-            settle();
-            const double ms = w.nsecsElapsed() / 1e6;
-            if (ms > slowest)
-                slowest = ms, slowestName = name;
-            f->hide();
-        }
+        const auto [slowest, slowestName] = slowestFirstShow();
         ui::Registry::get(QStringLiteral("Form1"))->showWindow();
         settle();
         std::printf("slowest_ms %.1f\nslowest %s\n", slowest, qPrintable(slowestName));
@@ -244,10 +257,12 @@ int child(bool minimal, bool startOnly, int argc, char** argv) {
     return 0;
 }
 
-std::map<QString, QString> runChild(const QStringList& args, double& shownMs) {
+std::map<QString, QString> runChild(const QStringList& args, double& shownMs, const QString& platform = {}) {
     QProcess p;
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     p.setProcessEnvironment(env);
@@ -333,10 +348,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool startOnly = argc > 2 && QByteArray(argv[2]) == "--start";
+    const bool showsOnly = argc > 2 && QByteArray(argv[2]) == "--shows";
     if (mode == "--minimal")
-        return child(true, startOnly, argc, argv);
+        return child(true, startOnly, false, argc, argv);
     if (mode == "--korvalis")
-        return child(false, startOnly, argc, argv);
+        return child(false, startOnly, showsOnly, argc, argv);
     if (mode == "--windows")
         return everyWindow(argc, argv);
 
@@ -365,8 +381,18 @@ int main(int argc, char** argv) {
                 least[k] = run[k];
         }
     };
-    double slowest = 1e9;
-    QString slowestName;
+    double slowest = 1e9, laptopSlowest = 1e9;
+    QString slowestName, laptopSlowestName;
+    // A laptop's screen, 1366 x 768, where the tallest windows scroll: their
+    // first show there is measured on its own.
+    QTemporaryDir screens;
+    const QString laptop = screens.filePath(QStringLiteral("laptop.json"));
+    {
+        QFile f(laptop);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("{\"screens\": [{\"name\": \"Ekran\", \"x\": 0, \"y\": 0, \"width\": 1366, \"height\": 768, "
+                    "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n");
+    }
     for (int i = 0; i < runs; ++i) {
         double ms = 0;
         mini = runChild({QStringLiteral("--minimal")}, ms);
@@ -382,6 +408,11 @@ int main(int argc, char** argv) {
             slowest = s.toDouble(), slowestName = kor[QStringLiteral("slowest")];
         keepLeastIdle(miniIdle, mini);
         keepLeastIdle(korIdle, kor);
+        auto shows = runChild({QStringLiteral("--korvalis"), QStringLiteral("--shows")}, ms,
+                              QStringLiteral("offscreen:configfile=") + laptop);
+        const QString l = shows[QStringLiteral("slowest_ms")];
+        if (!l.isEmpty() && l.toDouble() < laptopSlowest)
+            laptopSlowest = l.toDouble(), laptopSlowestName = shows[QStringLiteral("slowest")];
     }
     for (const auto& [key, value] : miniIdle)
         mini[key] = value;
@@ -406,6 +437,9 @@ int main(int argc, char** argv) {
     std::snprintf(text, sizeof text, "%.1f", slowest < 1e9 ? slowest : 0.0);
     std::printf("%-44s %14s %14s\n", "slowest window, first touch to shown (ms)", "-", text);
     std::printf("%-44s %14s %14s\n", "  that window", "-", qPrintable(slowestName));
+    std::snprintf(text, sizeof text, "%.1f", laptopSlowest < 1e9 ? laptopSlowest : 0.0);
+    std::printf("%-44s %14s %14s\n", "slowest window on a 1366x768 screen (ms)", "-", text);
+    std::printf("%-44s %14s %14s\n", "  that window", "-", qPrintable(laptopSlowestName));
     std::printf("%-44s %14s %14s\n", "idle CPU, every window loaded (s per s)", "-", val(kor, "idle_all").c_str());
     std::printf("%-44s %14s %14s\n", "wake-ups per s, every window loaded", "-", val(kor, "wakeups_all").c_str());
     std::printf("%-44s %14s %14s\n", "enabled 10 ms timers", "-", val(kor, "timers").c_str());
@@ -426,6 +460,9 @@ int main(int argc, char** argv) {
                 verdict(startRatio <= kStartRatio));
     std::printf("  slowest window, first touch to shown <= %.0f ms     %5.1f ms now  %s (aim: one frame, %.0f ms)\n",
                 kSlowestMs, slowestMs, verdict(slowestMs <= kSlowestMs), kFrameMs);
+    const double laptopMs = laptopSlowest < 1e9 ? laptopSlowest : 0.0;
+    std::printf("  slowest window on a 1366x768 screen <= %.0f ms     %5.1f ms now  %s\n", kFrameMs, laptopMs,
+                verdict(laptopMs <= kFrameMs));
     std::printf("  memory kept per window shown once <= %.2f MiB     %5.2f now     %s\n", kKeptPerWindowMiB, kept,
                 verdict(kept <= kKeptPerWindowMiB));
     std::printf("  idle CPU, main menu <= %.3f s per s              %6.4f now   %s\n", kIdle, idleAlone,
