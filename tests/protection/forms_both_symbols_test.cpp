@@ -138,6 +138,9 @@ const std::vector<Example> kExamples = {
      cableShortCircuit({tab("Form37", "SSTab1", 1), pick("Form37", "Combo2", 1), type("Form37", "Text5", "100"),
                         type("Form37", "Text6", "16"), press("Form37", "Command6"), expect("Form37", "Text7", "0,148"),
                         type("Form37", "Text5", "50"), press("Form37", "Command6"), expect("Form37", "Text7", "0,296"),
+                        expect("Form37", "Label20",
+                               "Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Büyük Olduğu İçin Kablo "
+                               "Korunacaktır..."),
                         expect("Form37", "Combo2", "2,5"), saveAs("minimum.txt"), press("Form37", "Command8")})},
     // Diameter 2.5 mm: 6.25 × π / 4 = 4.91 mm².
     {"Form37_menu_calculator", cableShortCircuit({answer("2,5"), trigger("Form37", "mn_Kesit")})},
