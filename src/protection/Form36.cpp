@@ -129,8 +129,10 @@ Form36::Form36() : ui::Form(QStringLiteral("Form36"), QStringLiteral("Topraklama
     Option4 = option("Option4", QStringLiteral("İletkenin Çapını Ben Gireceğim"), 120, 690, 3180, 285, Frame5);
     Label3 = label("Label3", QStringLiteral("İletken Kesitini Seçiniz"), 120, 2070, 3240, 255, t4);
     Combo1 = combo("Combo1", 3420, 2040, 2880, 315, t4);
+    std::vector<std::string> conductors;
     for (int i = 0; i < earth::kEquivalentDiameterRows; ++i)
-        Combo1->addItem(QString::fromUtf8(earth::EquivalentDiameters()[i].item));
+        conductors.push_back(earth::EquivalentDiameters()[i].item);
+    ui::fillList(Combo1, conductors);
     Label69 = label("Label69", QStringLiteral("İletken Çapını Giriniz"), 120, 2070, 3240, 255, t4);
     Text32 = textBox("Text32", 3420, 2040, 1320, 315, t4);
     Label70 = label("Label70", QStringLiteral("cm"), 4800, 2070, 600, 255, t4);

@@ -174,15 +174,17 @@ void Form39::showVerdict(korvalis::Verdict v, QWidget* tick, QWidget* cross) {
 void Form39::Command3_Click() {
     ui::Calculate({Text8}, QStringLiteral("SANİYEYİ GİRİNİZ..."), [this] {
         const double section = ui::Num(Combo2);
-        showVerdict(lvsc::StartOfLineCheck(values.k, section, values.i1kA, ui::Num(Text8)), Image2, Image3);
+        const double k = lvsc::AdiabaticFactor(values.material, section);
+        showVerdict(lvsc::StartOfLineCheck(k, section, values.i1kA, ui::Num(Text8)), Image2, Image3);
     });
 }
 
 void Form39::Command4_Click() {
     ui::Calculate({Text11}, QStringLiteral("SANİYEYİ GİRİNİZ..."), [this] {
-        const double t = ui::Num(Text11);
+        const double t = ui::Num(Text11), section = ui::Num(Combo3);
         double s = 0;
-        const korvalis::Verdict v = lvsc::EndOfLineCheck(values.k, ui::Num(Combo3), values.i2kA, t, s);
+        const korvalis::Verdict v =
+            lvsc::EndOfLineCheck(lvsc::AdiabaticFactor(values.material, section), section, values.i2kA, t, s);
         smin = s;
         showVerdict(v, Image5, Image6);
     });

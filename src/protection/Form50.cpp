@@ -116,7 +116,7 @@ Form50::Form50() : ui::Form(QStringLiteral("Form50"), QStringLiteral("Enerji Nak
 
     Text5->setText(QStringLiteral("1000"));
     Text10->setText(QStringLiteral("50"));
-    Text20->setText(QStringLiteral("34.5"));
+    Text20->setText(ui::InForce(QStringLiteral("34.5")));
     for (QLineEdit* box : {Text1, Text2, Text3, Text5, Text6, Text8, Text9, Text10, Text18, Text19, Text20})
         ui::NumericKeyFilter(box);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });

@@ -72,9 +72,9 @@ double MagneticTripCurrentKa(double setting, double breakerAmperes) { return Div
 std::string ProtectionCaption(Verdict v) {
     switch (v) {
     case Verdict::Above:
-        return "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Büyük Olduğu İçin Kablo Korunacaktır...";
+        return "Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Büyük Olduğu İçin Kablo Korunacaktır...";
     case Verdict::Below:
-        return "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Küçük Olduğu İçin Kablo Korunmayacaktır...";
+        return "Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Küçük Olduğu İçin Kablo Korunmayacaktır...";
     case Verdict::AtLimit:
         break;
     }

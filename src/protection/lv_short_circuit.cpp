@@ -11,6 +11,12 @@ double VoltageFactor(int option) { return option == 0 ? 1.05 : 0.95; }
 
 double AdiabaticFactor(int material) { return material == 0 ? kCopper : kAluminium; }
 
+double AdiabaticFactor(int material, double section) {
+    if (section > kLargeSectionFrom)
+        return material == 0 ? kCopperAbove300 : kAluminiumAbove300;
+    return AdiabaticFactor(material);
+}
+
 double ReactancePerMetre(double section) { return section <= 25 ? 0.09 : 0.08; }
 
 namespace {
@@ -24,6 +30,7 @@ double conductorResistance(double length, double section, double kappa) {
 void Factors(int startOption, int material, int endOption, Values& v) {
     v.c1 = VoltageFactor(startOption);
     v.kappa = material == 0 ? ConductivityPresets::Copper : ConductivityPresets::Aluminium;
+    v.material = material;
     v.k = AdiabaticFactor(material);
     v.c2 = VoltageFactor(endOption);
 }

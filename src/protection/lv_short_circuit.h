@@ -8,17 +8,22 @@
 
 namespace korvalis::lvsc {
 
-// Adiabatic factor k (A·√s/mm²) of a PVC-insulated conductor: copper 115,
-// aluminium 76. Aluminium with XLPE would stand 94, so 76 is on the safe
-// side for either insulation.
+// Adiabatic factor k (A·√s/mm²) of a PVC-insulated conductor up to 300 mm²:
+// copper 115, aluminium 76. Aluminium with XLPE would stand 94, so 76 is on
+// the safe side for either insulation. Above 300 mm² PVC may only reach
+// 140 °C instead of 160 °C at the end of the fault: copper 103, aluminium 68.
 constexpr double kCopper = 115;
 constexpr double kAluminium = 76;
+constexpr double kCopperAbove300 = 103;
+constexpr double kAluminiumAbove300 = 68;
+constexpr double kLargeSectionFrom = 300;  // mm², k drops above it
 
 // Every value the calculation keeps, filled step by step: when a step throws
 // CalcError, the values of the steps before it are already written.
 struct Values {
     double c1 = 0, c2 = 0, kappa = 0;
-    double k = kCopper;  // of the material; copper until a calculation says otherwise
+    int material = 0;    // 0 copper, 1 aluminium; copper until a calculation says otherwise
+    double k = kCopper;  // of the material up to 300 mm²
     double skMva = 0;
     double i1kA = 0;  // rounded to 2 decimals
     double rl = 0, xl = 0, rn = 0, xn = 0;
@@ -28,14 +33,17 @@ struct Values {
 };
 
 double VoltageFactor(int option);  // 1.05 for 0, 0.95 otherwise
-double AdiabaticFactor(int material);  // 115 for 0 (copper), 76 otherwise
+double AdiabaticFactor(int material);  // up to 300 mm²: 115 for 0 (copper), 76 otherwise
+// k of the material for the section a check judges: above 300 mm² 103 for
+// copper and 68 for aluminium, up to and with 300 mm² as above.
+double AdiabaticFactor(int material, double section);
 // mΩ per metre of a conductor's reactance: 0.09 up to 25 mm², 0.08 above.
 double ReactancePerMetre(double section);
 
 // The calculation in its four stages, in this order; each reads only its own
 // inputs, so a failing stage leaves the values of the stages before it.
 // Options: 0 largest current, 1 smallest; material 0 copper, 1 aluminium,
-// which sets both the conductivity κ and the factor k of the checks.
+// which sets both the conductivity κ and the material of the checks' k.
 void Factors(int startOption, int material, int endOption, Values& v);
 // Sk in MVA from S (kVA) and uk (%), then I1 in kA; throws for S or uk of 0.
 void StartOfLine(double transformerKva, double ukPercent, Values& v);

@@ -58,6 +58,13 @@ TEST(CableShortCircuit, MinimumCurrentAgainstTheBreaker) {
     EXPECT_EQ(MagneticTripCurrentKa(10, 16), 0.16);
     EXPECT_EQ(korvalis::Judge(0.148, 0.16), korvalis::Verdict::Below);
     EXPECT_EQ(korvalis::Judge(0.296, 0.16), korvalis::Verdict::Above);
+    // The verdict names what Ikmin is compared with, the magnetic trip
+    // current, not the breaking capacity: read against that, green would say
+    // the opposite of what is true.
+    EXPECT_EQ(ProtectionCaption(korvalis::Verdict::Below),
+              "Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Küçük Olduğu İçin Kablo Korunmayacaktır...");
+    EXPECT_EQ(ProtectionCaption(korvalis::Verdict::Above),
+              "Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Büyük Olduğu İçin Kablo Korunacaktır...");
     EXPECT_EQ(ProtectionCaption(korvalis::Verdict::AtLimit), "");
 }
 

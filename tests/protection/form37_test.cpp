@@ -245,9 +245,9 @@ TEST(Form37, MinimumCurrentAgainstTheBreaker) {
         EXPECT_EQ(ui::foreColor(f->Label20), ui::vbColor(unsigned(c.colour)));
         EXPECT_EQ(f->Label20->text(),
                   c.colour == 255
-                      ? QStringLiteral("Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Küçük Olduğu İçin "
+                      ? QStringLiteral("Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Küçük Olduğu İçin "
                                        "Kablo Korunmayacaktır...")
-                      : QStringLiteral("Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Büyük Olduğu İçin "
+                      : QStringLiteral("Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Büyük Olduğu İçin "
                                        "Kablo Korunacaktır..."));
         EXPECT_TRUE(f->Command8->isEnabled());
     }
@@ -318,7 +318,7 @@ TEST(Form37, MinimumReportByteForByteAndClear) {
                   "Şalter Manyetik Açma Akımı = 16 x 10",
                   "Şalter Manyetik Açma Akımı = 0.16 kA",
                   "",
-                  "Hesaplanan Kısa Devre Akımı, Kompak Şalter Kapasitesinden Küçük Olduğu İçin Kablo Korunmayacaktır...",
+                  "Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Küçük Olduğu İçin Kablo Korunmayacaktır...",
               }));
     EXPECT_EQ(dialogs().last().fileName, QStringLiteral("Minimum Kısa Devre Akımı Hesabı"));
     ui::press(f->Command7);

@@ -123,6 +123,45 @@ TEST(Form39, ChecksUseTheFactorOfTheCalculatedMaterial) {
     }
 }
 
+// Above 300 mm² a PVC conductor stands k = 103 (copper) or 68 (aluminium)
+// instead of 115 or 76, in both checks (IEC 60364-4-43, Table 43A); 300 mm²
+// keeps 115 and 76. 1000 kVA, 6 %, 10500 W, 100 m, phase and neutral of the
+// same section: I1 = 1.05·16.667/(√3·0.4) = 25.26 kA, I1² = 638067600 A².
+TEST(Form39, LargeSectionsCheckedWithTheirOwnFactor) {
+    struct Case { const char* what; int material; int section; const char* i2;
+                  const char* startT; const char* start; const char* endT; const char* end; double smin; };
+    const Case cases[] = {
+        // Copper 400 mm², 3 s: 103²·400² = 1697440000 < 3·638067600 = 1914202800 (115: 2116000000, a tick).
+        // RL = RN = 155/(400·56)·1000 = 6.92; R 15.52, X 25.4519, Z 29.8105 mΩ; I2 = 219.45/29.8105 = 7.36 kA.
+        // End, 36 s: Smin = 7360·6/103 = 428.74 > 400 (115: 384, a tick).
+        {"copper 400", 0, 16, "7.36", "3", "cross", "36", "cross", 428.74},
+        // Copper 300 mm², 1.7 s: 115²·300² = 1190250000 > 1.7·638067600 = 1084714920 (103: 954810000, a cross).
+        // RL = RN = 155/(300·56)·1000 = 9.23; R 20.14, Z 32.4564 mΩ; I2 = 6.76 kA.
+        // End, 25 s: Smin = 6760·5/115 = 293.91 < 300 (103: 328.16, a cross).
+        {"copper 300", 0, 15, "6.76", "1.7", "tick", "25", "tick", 293.91},
+        // Aluminium 400 mm², 1.3 s: 68²·400² = 739840000 < 1.3·638067600 = 829487880 (76: 924160000, a tick).
+        // RL = RN = 155/(400·35)·1000 = 11.07; R 23.82, Z 34.8596 mΩ; I2 = 6.3 kA.
+        // End, 20.25 s: Smin = 6300·4.5/68 = 416.91 > 400 (76: 373.03, a tick).
+        {"aluminium 400", 1, 16, "6.3", "1.3", "cross", "20.25", "cross", 416.91},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form39* f = window();
+        enter(f, "1000", "6", "10500", "100", c.section, c.section, c.material, 0, 1);
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text5->text(), QStringLiteral("25.26"));
+        EXPECT_EQ(f->Text9->text(), QString::fromLatin1(c.i2));
+        wh::type(f->Text8, c.startT);
+        ui::press(f->Command3);
+        EXPECT_EQ(verdict(f->Image2, f->Image3), QString::fromLatin1(c.start));
+        wh::type(f->Text11, c.endT);
+        ui::press(f->Command4);
+        EXPECT_EQ(verdict(f->Image5, f->Image6), QString::fromLatin1(c.end));
+        EXPECT_EQ(f->smin, c.smin);
+        EXPECT_TRUE(dialogs().boxes.empty());
+    }
+}
+
 // The cable length has no key filter: "100,5" is 100.5 m, not 1005 m.
 TEST(Form39, LengthReadsADecimalComma) {
     Form39* f = window();

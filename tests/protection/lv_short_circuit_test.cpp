@@ -126,4 +126,22 @@ TEST(LvShortCircuit, AdiabaticFactorFollowsTheMaterial) {
     }
 }
 
+// IEC 60364-4-43, Table 43A (PVC): copper 115 and aluminium 76 up to and
+// with 300 mm², 103 and 68 above. The calculation keeps the material; each
+// check takes k of the section it judges.
+TEST(LvShortCircuit, AdiabaticFactorDropsAbove300Square) {
+    struct Case { int material; double section; double k; };
+    const Case cases[] = {{0, 1.5, 115}, {0, 300, 115}, {0, 400, 103},
+                          {1, 1.5, 76},  {1, 300, 76},  {1, 400, 68}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AdiabaticFactor(c.material, c.section), c.k) << c.material << " " << c.section;
+    EXPECT_EQ(run(1000, 6, 10500, 100, 400, 400, 0, 1, 1).material, 1);
+
+    // 1000 kVA, 6 %: I1 = 25.26 kA; for 3 s I²t = 3·25260² = 1914202800.
+    // 400 mm² of copper: 103²·400² = 1697440000 falls short (115 would give
+    // 2116000000 and a tick).
+    EXPECT_EQ(StartOfLineCheck(AdiabaticFactor(0, 400), 400, 25.26, 3), Verdict::Below);
+    EXPECT_EQ(StartOfLineCheck(kCopper, 400, 25.26, 3), Verdict::Above);
+}
+
 } // namespace
