@@ -3,7 +3,6 @@
 #include "common/checked.h"
 #include "common/number_format.h"
 
-#include <algorithm>
 #include <numbers>
 
 namespace korvalis {
@@ -26,11 +25,7 @@ const std::vector<NagaokaRow>& NagaokaCoefficientTable() {
     return table;
 }
 
-double NagaokaRatio(const NagaokaRow& row) {
-    std::string text = row.text;
-    std::replace(text.begin(), text.end(), ',', '.');
-    return LeadingNumber(text);
-}
+double NagaokaRatio(const NagaokaRow& row) { return TypedNumber(row.text); }
 
 double CoilRatio(double radius, double length) { return Div(Finite(radius + radius), length); }
 

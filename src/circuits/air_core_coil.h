@@ -5,15 +5,16 @@
 namespace korvalis {
 
 // Nagaoka's coefficient by the coil's diameter-to-length ratio 2r/l. The
-// item text is the tabulated ratio with a decimal comma.
+// item text is the tabulated ratio with a decimal comma, under either
+// decimal symbol: the list shows it as it stands.
 struct NagaokaRow {
     const char* text;
     double coefficient;
 };
 const std::vector<NagaokaRow>& NagaokaCoefficientTable();
 
-// The tabulated ratio of an item: its text read with "," as the decimal
-// separator, whatever the user's number settings.
+// The tabulated ratio of an item: its text read with its "," as the decimal
+// separator (TypedNumber), whatever the user's number settings.
 double NagaokaRatio(const NagaokaRow& row);
 
 // The ratio 2r/l, as (r + r) / l.

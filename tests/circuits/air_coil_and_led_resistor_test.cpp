@@ -2,6 +2,7 @@
 #include "circuits/led_resistor.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/number_symbols_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,22 @@ TEST(NagaokaCoefficientTable, ItemsAndRatios) {
     EXPECT_EQ(NagaokaRatio(t[58]), 100);
     for (size_t i = 1; i < t.size(); ++i)
         EXPECT_LT(NagaokaRatio(t[i - 1]), NagaokaRatio(t[i])) << t[i].text;
+}
+
+class NagaokaRatioSymbols : public NumberSymbolsTest {};
+
+// The items' texts carry their comma under either symbol, and so are read
+// the same: "0,05" is never 5 (comma as grouping) nor 0 (a leading number
+// cut at the comma).
+TEST_F(NagaokaRatioSymbols, SameRatiosUnderEitherDecimalSymbol) {
+    const auto& t = NagaokaCoefficientTable();
+    for (bool comma : {false, true}) {
+        useDecimalComma(comma);
+        EXPECT_EQ(NagaokaRatio(t[1]), 0.05) << comma;
+        EXPECT_EQ(NagaokaRatio(t[21]), 1.1) << comma;
+        EXPECT_EQ(NagaokaRatio(t[58]), 100) << comma;
+        EXPECT_EQ(NagaokaCoefficientFor(0.2).item, 4) << comma;
+    }
 }
 
 // A ratio the table holds takes its own row; between two rows the
