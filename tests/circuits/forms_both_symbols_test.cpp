@@ -99,6 +99,12 @@ const std::vector<Example> kExamples = {
       expect("Form14", "Text2", "1"), press("Form14", "Command2"), press("Form14", "Option5"),
       type("Form14", "Text1", "0,2"), press("Form14", "Command3"), type("Form14", "Text1", "0,2"),
       press("Form14", "Command3"), expect("Form14", "Text2", "0,1")}},
+    // Two 1 pF capacitors in series typed in farads: 1 / (1e12 + 1e12) =
+    // 5E-13 F, kept to six significant digits rather than 12 decimals (0).
+    {"Form14_picofarads_in_farads",
+     {press("Form1", "Command7"), press("Form14", "Option5"), press("Form14", "Option2"),
+      type("Form14", "Text1", "0,000000000001"), press("Form14", "Command3"), expect("Form14", "Text2", "1E-12"),
+      type("Form14", "Text1", "0,000000000001"), press("Form14", "Command3"), expect("Form14", "Text2", "5E-13")}},
     // Star to delta, Ra 0,5, Rb 1, Rc 1,5: P = 1.5 × 0.5 + (1 × 1.5 + 1 × 0.5)
     // = 2.75; sides P / Rc = 1.83333333333333, P / Rb = 2.75, P / Ra = 5.5.
     {"Form14_star_to_delta",
