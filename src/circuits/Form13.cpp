@@ -155,11 +155,12 @@ void Form13::Command4_Click() {
 }
 
 void Form13::Command3_Click() {
-    ui::ShowNote(QStringLiteral(
+    // The resistivity 1.1 in the note is a number: it follows the symbol in force.
+    ui::ShowNote(ui::InForce(QStringLiteral(
         "Bu Programda Isıtıcı Rezıstans için En Uygun Olacak Metal Olan Krom-Nikel(%79 Ni,%20 Cr,%1 Mn) Hesaplamada "
         "Kullanmanız Önerilir(Nedeni ÖzDirenci 1.1 yani Diğerlerinden Yüksek olması)...Not:Burada Hesaplanan "
         "İletkenin Direnç Değeri Oda Sıcaklığındaki Değerdir , Fakat Bu iletkenlerin Isınınca Çok Az bir Değişme "
-        "Miktarı Göstermektedir , Buda fazla önemli değildir..."));
+        "Miktarı Göstermektedir , Buda fazla önemli değildir...")));
 }
 
 void Form13::Command5_Click() {

@@ -3,7 +3,6 @@
 #include "common/checked.h"
 #include "common/number_format.h"
 
-#include <algorithm>
 #include <numbers>
 
 namespace korvalis {
@@ -26,13 +25,21 @@ const std::vector<NagaokaRow>& NagaokaCoefficientTable() {
     return table;
 }
 
-double NagaokaRatio(const NagaokaRow& row) {
-    std::string text = row.text;
-    std::replace(text.begin(), text.end(), ',', '.');
-    return LeadingNumber(text);
-}
+double NagaokaRatio(const NagaokaRow& row) { return TypedNumber(row.text); }
 
 double CoilRatio(double radius, double length) { return Div(Finite(radius + radius), length); }
+
+namespace {
+
+// Nagaoka's coefficient of a short, wide coil, (2 / (π x)) (ln 4x - 0.5):
+// within 0.01 % of the exact value from a ratio of 50 on. The rows from 40 on
+// already follow it (0.0728 at 40, 0.0611 at 50, where it gives 0.061094);
+// at 100 it gives 0.03496, next to the row's 0.035.
+double flatCoilCoefficient(double ratio) {
+    return Mul(Div(2, Mul(std::numbers::pi, ratio)), Finite(Ln(Mul(4, ratio)) - 0.5));
+}
+
+} // namespace
 
 NagaokaLookup NagaokaCoefficientFor(double ratio) {
     const auto& table = NagaokaCoefficientTable();
@@ -44,19 +51,20 @@ NagaokaLookup NagaokaCoefficientFor(double ratio) {
             continue;
         if (ratio == upper)
             return {int(i), table[i].coefficient};
-        // Between two items. The rows lie far apart for flat coils (50 and
-        // 100), so taking either row's coefficient would be far off.
+        // Between two items. Up to 50 a straight line between the rows stays
+        // within 1.5 % of Nagaoka's coefficient; between the last two rows (50
+        // and 100) the curve bends too much for one (8.8 % high at 75), so
+        // the coefficient is the flat-coil limit there.
         const double lower = NagaokaRatio(table[i - 1]);
         const double t = Div(ratio - lower, upper - lower);
-        const double k = table[i - 1].coefficient + t * (table[i].coefficient - table[i - 1].coefficient);
+        const double k = i + 1 == table.size()
+                             ? flatCoilCoefficient(ratio)
+                             : table[i - 1].coefficient + t * (table[i].coefficient - table[i - 1].coefficient);
         return {int(t < 0.5 ? i - 1 : i), k};
     }
-    // Flatter than the last row: the coefficient keeps falling as the limit
-    // for a short, wide coil, (2 / (π x)) (ln 4x - 0.5), which the rows from
-    // 40 on already follow (0.0728 at 40, 0.0611 at 50) and which is 0.03496
-    // at 100, next to the row's 0.035.
-    const double k = Mul(Div(2, Mul(std::numbers::pi, ratio)), Finite(Ln(Mul(4, ratio)) - 0.5));
-    return {int(table.size()) - 1, k};
+    // Flatter than the last row: the coefficient keeps falling along the
+    // same limit.
+    return {int(table.size()) - 1, flatCoilCoefficient(ratio)};
 }
 
 double NagaokaInductance(double coefficient, double radius, double length, double turns) {

@@ -5,27 +5,29 @@
 namespace korvalis {
 
 // Nagaoka's coefficient by the coil's diameter-to-length ratio 2r/l. The
-// item text is the tabulated ratio with a decimal comma.
+// item text is the tabulated ratio with a decimal comma, under either
+// decimal symbol: the list shows it as it stands.
 struct NagaokaRow {
     const char* text;
     double coefficient;
 };
 const std::vector<NagaokaRow>& NagaokaCoefficientTable();
 
-// The tabulated ratio of an item: its text read with "," as the decimal
-// separator, whatever the user's number settings.
+// The tabulated ratio of an item: its text read with its "," as the decimal
+// separator (TypedNumber), whatever the user's number settings.
 double NagaokaRatio(const NagaokaRow& row);
 
 // The ratio 2r/l, as (r + r) / l.
 double CoilRatio(double radius, double length);
 
 // The coefficient for a ratio x and the item the list shows for it. A ratio
-// the table holds takes that item's coefficient; between two items the
-// coefficient is interpolated linearly and the list shows the nearer item
-// (the upper one when x lies exactly midway). Below the first item the
-// first one is used. Beyond the last (100) the list shows the last one and
-// the coefficient is the short-coil limit (2 / (π x)) (ln 4x - 0.5), so a
-// coil never borrows the coefficient of an earlier one.
+// the table holds takes that item's coefficient; between two items the list
+// shows the nearer item (the upper one when x lies exactly midway) and the
+// coefficient is interpolated linearly, except between the last two items
+// (50 and 100), where it is the short-coil limit (2 / (π x)) (ln 4x - 0.5).
+// Below the first item the first one is used. Beyond the last (100) the list
+// shows the last one and the coefficient is that limit too, so a coil never
+// borrows the coefficient of an earlier one.
 struct NagaokaLookup {
     int item;
     double coefficient;

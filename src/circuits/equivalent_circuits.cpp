@@ -11,7 +11,9 @@ double AddValue(double sum, double value, Joining joining) {
 }
 
 double EquivalentOf(double sum, Joining joining) {
-    return RoundToDecimals(joining == Joining::Direct ? sum : Div(1.0, sum), 12);
+    // Twelve decimals of the unit typed, but never fewer than six significant
+    // digits: two 1 pF capacitors in series typed in farads are 5E-13, not 0.
+    return RoundToDecimalsKeepingDigits(joining == Joining::Direct ? sum : Div(1.0, sum), 12);
 }
 
 double StarProduct(double ra, double rb, double rc) {

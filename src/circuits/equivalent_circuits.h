@@ -13,8 +13,9 @@ enum class Joining { Direct, Reciprocal };
 // The running sum after one more value.
 double AddValue(double sum, double value, Joining joining);
 
-// The equivalent the sum stands for, rounded to 12 decimals: the sum itself,
-// or the reciprocal of the sum of reciprocals.
+// The equivalent the sum stands for, rounded to 12 decimals but keeping at
+// least six significant digits (RoundToDecimalsKeepingDigits): the sum
+// itself, or the reciprocal of the sum of reciprocals.
 double EquivalentOf(double sum, Joining joining);
 
 // Star to delta: P = Rc.Ra + (Rb.Rc + Rb.Ra); each delta side is P divided

@@ -17,10 +17,9 @@ double HeaterCurrentDensity(double amps, double sectionMm2) { return Div(amps, s
 double HeatOfEnergyKcal(double wattHours) { return Div(Mul(Mul(wattHours, 3600), 0.24), 1000); }
 
 std::string WorkingEnergyMessage(double hours, double volts, double amps) {
-    // The energy is handed on as its shown text, the hours as a whole number.
-    const std::string energyText = NumberToText(Mul(hours, Mul(volts, amps)));
+    // The energy is handed on as it is written, the hours as a whole number.
+    const double wattHours = AsWritten(Mul(hours, Mul(volts, amps)));
     const int wholeHours = ToInteger16(hours);
-    const double wattHours = TextToNumber(energyText);
     return NumberToText(wholeHours) + " Saat'te  " + NumberToText(Div(wattHours, 1000)) +
            "  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  " + NumberToText(HeatOfEnergyKcal(wattHours)) +
            " KiloKoloridir...";

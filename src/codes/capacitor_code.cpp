@@ -124,10 +124,9 @@ std::string CapacitorToleranceMessage(const std::string& firstLine, double picof
                                               {"MikroFarad'ın ", 1e6, " MikroFarad'dır..."},
                                               {"Farad'ın ", 1e12, " Farad'dır..."}};
     const ToleranceLimits limits = LimitsOf(picofarads, percentBelow, percentAbove);
-    const std::string maxText = NumberToText(limits.maximum);
     std::vector<std::string> lines{firstLine};
     for (const auto& unit : units)
-        lines.push_back(ToleranceRangeLine(unit, maxText, limits.minimum));
+        lines.push_back(ToleranceRangeLine(unit, limits.maximum, limits.minimum));
     return JoinLines(lines);
 }
 

@@ -61,6 +61,16 @@ const T& at(const Entry<T> (&list)[N], int position) {
     return list[position].meaning;
 }
 
+// A coefficient text as shown: the "." of "-33.10^-6" is a multiplication
+// dot and stays; the ppm figure in brackets ("(0.1 PPM)") is a number and
+// takes the decimal symbol in force.
+std::string shownCoefficient(const std::string& text) {
+    const std::size_t figure = text.find('(');
+    if (figure == std::string::npos)
+        return text;
+    return text.substr(0, figure) + WithSymbolsInForce(text.substr(figure));
+}
+
 int digitAt(int position) {
     if (position < 0 || position > 9)
         throw CalcError(CalcErrorKind::OutOfDomain, "no such digit colour");
@@ -79,23 +89,28 @@ std::vector<std::string> CapacitorTemperatureColourNames() { return namesOf(kTem
 
 CapacitorColourTolerance CapacitorColourToleranceAt(int position) { return at(kTolerances, position); }
 
-CapacitorTemperatureBand CapacitorTemperatureAt(int position) { return at(kTemperatures, position).band; }
+CapacitorTemperatureBand CapacitorTemperatureAt(int position) {
+    CapacitorTemperatureBand band = at(kTemperatures, position).band;
+    band.text = shownCoefficient(band.text);
+    return band;
+}
 
 CapacitorColourReading ReadCapacitorColours(CapacitorType type, int bandCount, const CapacitorBandChoice& bands) {
     const double digits = digitAt(bands.a) * 10 + digitAt(bands.b);
     CapacitorColourReading r;
     if (type == CapacitorType::Tantalum) {
         // Tantalum bands read in microfarads; there is no tolerance or temperature band.
-        r.micro = NumberToText(ScaleByPowerOfTen(digits, at(kTantalumMultipliers, bands.c)));
-        const double uf = TextToNumber(r.micro);
+        // The other units start from the value as its own box shows it.
+        const double uf = AsWritten(ScaleByPowerOfTen(digits, at(kTantalumMultipliers, bands.c)));
+        r.micro = NumberToText(uf);
         r.nano = NumberToText(Mul(uf, 1e3));
         r.pico = NumberToText(Mul(uf, 1e6));
         r.farad = NumberToText(Div(uf, 1e6));
         r.volts = NumberToText(at(kTantalumVoltages, bands.e));
         return r;
     }
-    r.pico = NumberToText(ScaleByPowerOfTen(digits, at(kMultipliers, bands.c)));
-    const double pf = TextToNumber(r.pico);
+    const double pf = AsWritten(ScaleByPowerOfTen(digits, at(kMultipliers, bands.c)));
+    r.pico = NumberToText(pf);
     r.nano = NumberToText(Div(pf, 1e3));
     r.micro = NumberToText(Div(pf, 1e6));
     r.farad = NumberToText(Div(pf, 1e12));
@@ -104,7 +119,7 @@ CapacitorColourReading ReadCapacitorColours(CapacitorType type, int bandCount, c
     if (fiveBands && type == CapacitorType::Polyester)
         r.volts = NumberToText(at(kVoltages, bands.e));
     if (fiveBands && type == CapacitorType::Ceramic)
-        r.temperature = at(kTemperatures, bands.f).readingText;
+        r.temperature = shownCoefficient(at(kTemperatures, bands.f).readingText);
     return r;
 }
 

@@ -41,7 +41,9 @@ struct CapacitorColourTolerance {
 };
 CapacitorColourTolerance CapacitorColourToleranceAt(int position);
 
-// Band F as the temperature calculation writes and uses it.
+// Band F as the temperature calculation writes and uses it. In the coefficient
+// texts (here and in the reading) the ppm figure in brackets is written with
+// the decimal symbol in force; the "." of "0.10^-6" is a multiplication dot.
 struct CapacitorTemperatureBand {
     std::string text;
     double ppmPerDegree;

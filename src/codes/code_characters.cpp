@@ -47,8 +47,8 @@ ToleranceLimits LimitsOf(double nominal, double percentBelow, double percentAbov
     return {nominal - Div(nominal * percentBelow, 100), Finite(nominal + Div(nominal * percentAbove, 100))};
 }
 
-std::string ToleranceRangeLine(const ToleranceUnitLine& unit, const std::string& maxText, double minimum) {
-    return std::string(unit.head) + "Maksimum Tolerans'lı Değeri " + NumberToText(Div(TextToNumber(maxText), unit.divisor)) +
+std::string ToleranceRangeLine(const ToleranceUnitLine& unit, double maximum, double minimum) {
+    return std::string(unit.head) + "Maksimum Tolerans'lı Değeri " + NumberToText(Div(AsWritten(maximum), unit.divisor)) +
            "   Minimum Tolerans'lı Değeri " + NumberToText(Div(minimum, unit.divisor)) + unit.tail;
 }
 

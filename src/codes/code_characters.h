@@ -30,13 +30,13 @@ ToleranceLimits LimitsOf(double nominal, double percentBelow, double percentAbov
 
 // One line of a toleranced-values message:
 // head "Maksimum Tolerans'lı Değeri " max/divisor "   Minimum Tolerans'lı Değeri " min/divisor tail.
-// The maximum comes as the text it is shown as and is read back before it is divided.
+// The maximum is divided as it is written (AsWritten), the minimum as it is.
 struct ToleranceUnitLine {
     const char* head;
     double divisor;
     const char* tail;
 };
-std::string ToleranceRangeLine(const ToleranceUnitLine& unit, const std::string& maxText, double minimum);
+std::string ToleranceRangeLine(const ToleranceUnitLine& unit, double maximum, double minimum);
 
 // Lines of a message box, joined by a line feed.
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -170,11 +170,10 @@ std::string SmdToleranceMessage(const std::string& toleranceText, double ohms, d
                                               {"Kilo Ohm'un ", 1000, " Kilo Ohm'dur..."},
                                               {"Mega Ohm'un ", 1000000, " Mega Ohm'dur..."}};
     const ToleranceLimits limits = LimitsOf(ohms, percent, percent);
-    const std::string maxText = NumberToText(limits.maximum);
     std::vector<std::string> lines{"Girilen Değerlere Göre Bu SMD Direncin Toleransı " + toleranceText +
                                    "'dir. Ve Bu Değerlere Göre Sonuçlar :"};
     for (const auto& unit : units)
-        lines.push_back(ToleranceRangeLine(unit, maxText, limits.minimum));
+        lines.push_back(ToleranceRangeLine(unit, limits.maximum, limits.minimum));
     return JoinLines(lines);
 }
 

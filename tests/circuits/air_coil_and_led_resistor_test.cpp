@@ -2,6 +2,7 @@
 #include "circuits/led_resistor.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/number_symbols_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,29 @@ TEST(NagaokaCoefficientTable, ItemsAndRatios) {
         EXPECT_LT(NagaokaRatio(t[i - 1]), NagaokaRatio(t[i])) << t[i].text;
 }
 
-// A ratio the table holds takes its own row; between two rows the
-// coefficient is interpolated and the list shows the nearer row. Beyond the
-// last row (100) the list stays on it and K follows the flat-coil limit
-// (2 / (π x)) (ln 4x - 0.5), which is 0.03496 at 100: ln 400 = 5.991465,
-// less 0.5 is 5.491465, times 2 / 100π = 0.0063662 gives 0.0349597, so the
-// row's 0.035 meets it within 0.12 %.
+class NagaokaRatioSymbols : public NumberSymbolsTest {};
+
+// The items' texts carry their comma under either symbol, and so are read
+// the same: "0,05" is never 5 (comma as grouping) nor 0 (a leading number
+// cut at the comma).
+TEST_F(NagaokaRatioSymbols, SameRatiosUnderEitherDecimalSymbol) {
+    const auto& t = NagaokaCoefficientTable();
+    for (bool comma : {false, true}) {
+        useDecimalComma(comma);
+        EXPECT_EQ(NagaokaRatio(t[1]), 0.05) << comma;
+        EXPECT_EQ(NagaokaRatio(t[21]), 1.1) << comma;
+        EXPECT_EQ(NagaokaRatio(t[58]), 100) << comma;
+        EXPECT_EQ(NagaokaCoefficientFor(0.2).item, 4) << comma;
+    }
+}
+
+// A ratio the table holds takes its own row; between two rows the list shows
+// the nearer row and the coefficient is interpolated up to 50. Between 50 and
+// 100 and beyond the last row K follows the flat-coil limit (2 / (π x))
+// (ln 4x - 0.5), which is 0.03496 at 100: ln 400 = 5.991465, less 0.5 is
+// 5.491465, times 2 / 100π = 0.0063662 gives 0.0349597, so the row's 0.035
+// meets it within 0.12 %; at 50 it gives 0.0063662 x 2 x (ln 200 - 0.5) =
+// 0.0127324 x 4.7983174 = 0.0610941, 0.01 % under the row's 0.0611.
 TEST(NagaokaCoefficientTable, LookupMatchesOrInterpolates) {
     struct Case {
         double ratio;
@@ -101,8 +119,19 @@ TEST(NagaokaCoefficientTable, LookupMatchesOrInterpolates) {
         {40, "40,00", 0.0728},
         {42.5, "45,00", 0.0696},        // 0.0728 - 0.5 x 0.0064
         {50, "50,00", 0.0611},
-        {60, "50,00", 0.05588},         // 0.0611 - 0.2 x 0.0261, not 100's 0.035
-        {99.99, "100,00", 0.03500522},  // 0.0611 - 0.9998 x 0.0261
+        // Between 50 and 100 the flat-coil limit, not the straight line
+        // 0.0611 - t x 0.0261 (0.05588 at 60, 0.04805 at 75: 8.8 % high).
+        // 50.5: (2 / 50.5π) x (ln 202 - 0.5) = 0.0126063321 x 4.80826770 = 0.0606146195
+        {50.5, "50,00", 0.0606146195446},
+        // 60: (2 / 60π) x (ln 240 - 0.5) = 0.0106103295 x 4.98063892 = 0.0528462203
+        {60, "50,00", 0.0528462202937},
+        // 70: (2 / 70π) x (ln 280 - 0.5) = 0.00909456818 x 5.13478960 = 0.0466986941
+        {70, "50,00", 0.0466986941189},
+        // 75: (2 / 75π) x (ln 300 - 0.5) = 0.00848826363 x 5.20378247 = 0.0441710775;
+        // exactly midway the upper row is shown
+        {75, "100,00", 0.0441710775262},
+        // 99.99: (2 / 99.99π) x (ln 399.96 - 0.5) = 0.00636683441 x 5.49136454 = 0.0349626087
+        {99.99, "100,00", 0.0349626087087},
         {100, "100,00", 0.035},
         // Beyond the table: its last row is shown, never an earlier coil's.
         // 120: (2 / 120π) x (ln 480 - 0.5) = 0.00530516477 x 5.67378610 = 0.0301003701
@@ -129,7 +158,9 @@ TEST(AirCoreCoil, SingleLayerWorkedExamples) {
         {1, 10, 100, "36.322", "0.1", "36.147"},        // ratio 0.2, K = 0.92
         {5, 10, 100, "679.056", "0.1", "679.31"},       // ratio 1, K = 0.688
         {7.25, 10, 100, "1253.401", "0.1", "1253.23"},  // ratio 1.45, K = 0.604: 0.604 x 2075.1675
-        {30, 1, 10, "198.553", "0.1", "126.643"},       // ratio 60, K = 0.05588
+        {30, 1, 10, "187.773", "0.1", "126.643"},       // ratio 60: 0.0528462203 x 3553.2 = 187.77318
+        // ratio 70: 0.0466986941 x 4836.3 = 225.84889 (245.007 with the straight line's 0.05066)
+        {35, 1, 10, "225.849", "0.1", "148.508"},
         {0, 10, 100, "0", "0.1", "0"},
         // L = K x N² x 0.00987 x r² x 4 / l; for r 20, l 1, N 10 that is K x 1579.2.
         {20, 1, 10, "114.966", "0.1", "82.947"},        // ratio 40: 0.0728 x 1579.2 = 114.96576

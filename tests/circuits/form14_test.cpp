@@ -72,6 +72,15 @@ TEST(Form14, MixingConnectionsWithoutClearing) {
     EXPECT_EQ(add(f, {"100"}), QStringList({"0.0099990001"}));
 }
 
+// Two 1 pF capacitors in series typed in farads: 1 / (1e12 + 1e12) = 5e-13 F
+// keeps its significant digits instead of rounding to 0 at 12 decimals.
+TEST(Form14, PicofaradsTypedInFaradsKeepTheirDigits) {
+    auto* f = openShown<Form14>();
+    ui::press(f->Option5);
+    ui::press(f->Option2);
+    EXPECT_EQ(add(f, {"0.000000000001", "0.000000000001"}), QStringList({"1E-12", "5E-13"}));
+}
+
 TEST(Form14, ZeroInReciprocalModeLeavesEverything) {
     auto* f = openShown<Form14>();
     ui::press(f->Option2);
