@@ -121,13 +121,15 @@ const std::vector<Example> kExamples = {
       type("Form25", "Text38", "0,001"), type("Form25", "Text39", "100"), type("Form25", "Text40", "0,1"),
       press("Form25", "Command20"), expect("Form25", "Text45", "0,1"), expect("Form25", "Text41", "6,321205588286"),
       expect("Form25", "Text42", "3,678794411714")}},
-    // Seven strands of 0,5 mm: 7 × 0,5² / 4 × π = 1.3744... -> 1.37 mm²; a
+    // Seven strands of 0,5 mm: 7 × 0,5² / 4 × π = 1.3744... -> 1.37 mm²; one
+    // of 0,05 mm: 0.0019635 -> 0.002 mm², its 2 significant digits; a
     // section of 1,5 mm² in seven strands: √(1,5 / 7 × 4 / π) = 0.5223... -> 0.52 mm.
     {"Form25_stranded",
      {trigger("Form1", "mn_elekYard"), tab("Form25", "SSTab1", 12), type("Form25", "Text46", "0,5"),
       type("Form25", "Text47", "7"), press("Form25", "Command22"), expect("Form25", "Text48", "1,37"),
-      press("Form25", "Option23"), type("Form25", "Text46", "1,5"), press("Form25", "Command22"),
-      expect("Form25", "Text48", "0,52")}},
+      type("Form25", "Text46", "0,05"), type("Form25", "Text47", "1"), press("Form25", "Command22"),
+      expect("Form25", "Text48", "0,002"), press("Form25", "Option23"), type("Form25", "Text46", "1,5"),
+      type("Form25", "Text47", "7"), press("Form25", "Command22"), expect("Form25", "Text48", "0,52")}},
     // Susceptance of 0,5 Ω: 2 S; reactance of 0,25 S: 4 Ω; section of a
     // 2,5 mm conductor: 2,5² × 3.14 / 4 = 4.90625 mm²; diameter of 4 mm²:
     // √(4 × 4 / 3.14) = 2.2573305919324 mm; a quarter of 2,4 m is 0.6 m,
