@@ -1,5 +1,6 @@
 #include "converters/Form54.h"
 
+#include "converters/widgets/shown_list.h"
 #include "converters/wire_gauge.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
@@ -33,7 +34,9 @@ Form54::Form54() : ui::Form(QStringLiteral("Form54"), QStringLiteral("AWG Metrik
 
     Label1 = label("Label1", QStringLiteral("AWG Kodunu Seçiniz"), 120, 180, 2415, 255);
     Combo1 = combo("Combo1", 2640, 120, 1815, 405);
-    ui::fillList(Combo1, korvalis::WireGaugeItems());
+    // The items are the sizes' names ("397,5 MCM"), shown as they are under
+    // either symbol; the table is read by the index.
+    ui::fillListAsWritten(Combo1, korvalis::WireGaugeItems());
     Line1 = add<QFrame>("Line1", 120, 600, 6495, 30);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);

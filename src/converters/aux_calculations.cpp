@@ -103,7 +103,7 @@ double CapacitorDischargingCurrent(double voltage, double resistance, double tim
 
 double StrandedSection(double strandDiameter, double strands) {
     const double section = Mul(Mul(strands, Div(Pow(strandDiameter, 2), 4)), kStrandPi);
-    return Finite(RoundToDecimals(section, kSectionDecimals));
+    return Finite(RoundToDecimalsKeepingDigits(section, kSectionDecimals, kSectionDigits));
 }
 
 double StrandDiameter(double section, double strands) {

@@ -32,7 +32,9 @@ PowerFactor PowerFactorFromReactivePower(double power, double voltage, double cu
     const std::string sine = FormatWithPattern(Div(power, Divisor(voltage, current, threePhase)), "#0.00");
     const double y = TextToNumber(sine);
     const std::string phase = AngleOf(y, Sqrt(1 - Mul(y, y)));
-    const double radians = TextToNumber(NumberToText(TextToNumber(phase) * kRadiansPerDegree));
+    // The radians as the program writes them (15 significant digits), under
+    // either decimal symbol.
+    const double radians = AsWritten(TextToNumber(phase) * kRadiansPerDegree);
     return {NumberToText(std::cos(radians)), phase};
 }
 

@@ -164,9 +164,45 @@ TEST(AuxCalculations, StrandedConductor) {
         {"1.5 mm² of 7 strands", [] { return StrandDiameter(1.5, 7); }, "0.52"},
         {"95 mm² of 19 strands", [] { return StrandDiameter(95, 19); }, "2.52"},
         {"no strands", [] { return StrandedSection(0.5, 0); }, "0"},
-        {"one strand of 0.1 mm", [] { return StrandedSection(0.1, 1); }, "0.01"},
         {"diameter with 0 strands", [] { return StrandDiameter(1.5, 0); }, nullptr},
         {"diameter of a negative section", [] { return StrandDiameter(-1.5, 7); }, nullptr},
+    });
+}
+
+// S = n × π × d² / 4 with π = 3.14159265358979, kept to 2 decimals but to
+// no fewer than 2 significant digits: thin strands keep their section
+// instead of showing 0 or a single digit; from 0.1 mm² up the 2 decimals
+// alone decide, as they always did.
+TEST(AuxCalculations, ThinStrandsKeepTwoSignificantDigits) {
+    Check({
+        // 0.0025 / 4 × π = 0.0019635 (2 decimals alone: 0)
+        {"one strand of 0.05 mm", [] { return StrandedSection(0.05, 1); }, "0.002"},
+        // 0.01 / 4 × π = 0.0078540 (was 0.01)
+        {"one strand of 0.1 mm", [] { return StrandedSection(0.1, 1); }, "0.0079"},
+        // 3 × 0.0025 × π = 0.0235619 (was 0.02)
+        {"3 strands of 0.1 mm", [] { return StrandedSection(0.1, 3); }, "0.024"},
+        // 7 × 0.0036 × π = 0.0791681 (was 0.08)
+        {"7 strands of 0.12 mm", [] { return StrandedSection(0.12, 7); }, "0.079"},
+        // 12 × 0.0025 × π = 0.0942478 (was 0.09)
+        {"12 strands of 0.1 mm", [] { return StrandedSection(0.1, 12); }, "0.094"},
+        // 0.12659364 / 4 × π = 0.0994261 (was 0.1)
+        {"one strand of 0.3558 mm", [] { return StrandedSection(0.3558, 1); }, "0.099"},
+        // 0.126736 / 4 × π = 0.0995382: two digits round up to 0.10, as before
+        {"one strand of 0.356 mm", [] { return StrandedSection(0.356, 1); }, "0.1"},
+        // At and above 0.1 mm² nothing changes.
+        // 0.127449 / 4 × π = 0.1000982
+        {"one strand of 0.357 mm", [] { return StrandedSection(0.357, 1); }, "0.1"},
+        // 16 × 0.002025 × π = 0.1017876
+        {"16 strands of 0.09 mm", [] { return StrandedSection(0.09, 16); }, "0.1"},
+        // 13 × 0.0025 × π = 0.1021018
+        {"13 strands of 0.1 mm", [] { return StrandedSection(0.1, 13); }, "0.1"},
+        // 7 × 0.0625 × π = 1.3744468
+        {"7 strands of 0.5 mm", [] { return StrandedSection(0.5, 7); }, "1.37"},
+        // 10^-6 / 4 × π = 7.853982e-07: tiny, still 2 digits
+        {"one strand of 0.001 mm", [] { return StrandedSection(0.001, 1); }, "7.9E-07"},
+        {"no strands", [] { return StrandedSection(0.05, 0); }, "0"},
+        // The diameter keeps its 2 decimals alone: √(0.002 × 4 / π) = 0.0504627
+        {"diameter of one strand of 0.002 mm²", [] { return StrandDiameter(0.002, 1); }, "0.05"},
     });
 }
 

@@ -196,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{8, "Option21", "300", nullptr, "Text26", "1000"},
                       TabCase{12, "Option22", "0.5", "7", "Text48", "1.37"},
                       TabCase{12, "Option22", "2.52", "19", "Text48", "94.76"},
+                      // One strand of 0.05 mm: 0.0025 / 4 × π = 0.0019635, shown
+                      // with its 2 significant digits.
+                      TabCase{12, "Option22", "0.05", "1", "Text48", "0.002"},
                       TabCase{12, "Option23", "1.5", "7", "Text48", "0.52"},
                       TabCase{12, "Option23", "95", "19", "Text48", "2.52"}));
 
