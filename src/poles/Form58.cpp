@@ -50,8 +50,10 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     for (int i = 0; i < 17; ++i) {
         const QByteArray name = "Option" + QByteArray::number(i + 1);
         const int row = i < 9 ? 0 : 1, column = i < 9 ? i : i - 9;
-        LengthOptions[size_t(i)] = option(name.constData(), ui::q(poles::ConcreteLengthCaptions()[size_t(i)]),
-                                          120 + column * 615, 300 + row * 330, 600, 255, Frame3);
+        // "9.3" is a length: it reads with the decimal symbol in force.
+        const QString length = ui::InForce(ui::q(poles::ConcreteLengthCaptions()[size_t(i)]));
+        LengthOptions[size_t(i)] =
+            option(name.constData(), length, 120 + column * 615, 300 + row * 330, 600, 255, Frame3);
     }
     Label1 = label("Label1", QStringLiteral("Tepe Kuvvetini Seçiniz"), 5820, 300, 1935, 255, Frame1);
     Combo1 = combo("Combo1", 5820, 600, 1935, 315, Frame1);
