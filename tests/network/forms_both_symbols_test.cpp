@@ -17,15 +17,25 @@ const std::vector<Example> kExamples = {
       type("Form53", "Text4", "2,5"), type("Form53", "Text6", "150.5"), press("Form53", "Command1"),
       expect("Form53", "Text2", "3,56"), expect("Form53", "Text3", "1500"), expect("Form53", "Text7", "1339,45"),
       expect("Form53", "Text9", "2678,9"), expect("Form53", "Text10", "0,00011125")}},
+    // A painted aluminium bar 12x2 of the window's 1 m at 1 TL/kg: 24 × 0.001
+    // × 2.7 = 0.0648 kg/m (four decimals below 0.1 kg/m), 95 A; the totals at
+    // two decimals 0.06; resistance 1 / 24 × 0.0285 = 0.0011875 Ω.
+    {"Form53_aluminium_busbar",
+     {press("Form1", "Command8"), press("Form53", "Option2"), press("Form53", "Command1"),
+      expect("Form53", "Text2", "0,0648"), expect("Form53", "Text3", "95"), expect("Form53", "Text5", "0,06"),
+      expect("Form53", "Text10", "0,0011875")}},
     // The menu's calculators answer in their result boxes: 12.5 kg of
-    // aluminium do the work of 12.5 × 2.04 = 25.5 kg of copper; a copper
-    // diameter of 0.5 mm is 0.5 × 1.3 = 0.65 mm of aluminium; 2.5 mm² of
+    // aluminium do the work of 12.5 × 2.04 = 25.5 kg of copper, 4.9 kg of
+    // copper 4.9 × 0.49 = 2.401 → 2.4 kg of aluminium; a copper diameter of
+    // 0.5 mm is 0.5 × 1.3 = 0.65 mm of aluminium, an aluminium one of 10.4 mm
+    // 10.4 × 0.77 = 8.008 → 8.01 mm of copper; 2.5 mm² of
     // copper over 1000 m weigh 2.5 × 0.001 × 8.9 × 1000 = 22.25 kg and have
     // 1000 / 2.5 × 0.0178 = 7.12 Ω; of aluminium 2.5 × 0.001 × 2.7 × 1000 =
     // 6.75 kg and 1000 / 2.5 × 0.0285 = 11.4 Ω.
     {"Form53_menu_calculations",
-     {press("Form1", "Command8"), answer("12,5"), trigger("Form53", "mn_agırlıkAB"), answer("0.5"),
-      trigger("Form53", "mn_CAPBA"), answer("2,5"), answer("1000"), trigger("Form53", "mn_bakıragırlık"),
+     {press("Form1", "Command8"), answer("12,5"), trigger("Form53", "mn_agırlıkAB"), answer("4,9"),
+      trigger("Form53", "mn_agırlıkBA"), answer("0.5"), trigger("Form53", "mn_CAPBA"), answer("10,4"),
+      trigger("Form53", "mn_CAPAB"), answer("2,5"), answer("1000"), trigger("Form53", "mn_bakıragırlık"),
       answer("2.5"), answer("1000"), trigger("Form53", "mn_alüminyumagırlık")}},
     // A low-voltage line of three wires, two ROSE and one IRIS, spans of
     // 40.5 m, three spans: 40.5 × 0.05915 × 3 = 7.186725 kg a ROSE wire and
