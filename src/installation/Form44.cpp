@@ -135,7 +135,10 @@ void Form44::Form_Load() {
     Combo1->setCurrentIndex(0);
     ui::fillList(Combo2, korvalis::PercentList());
     Combo2->setCurrentIndex(0);
-    ui::fillList(Combo3, korvalis::CosPhiList());
+    // The cos φ entries come written with the decimal symbol in force; shown
+    // as they are, they read back as numbers.
+    for (const std::string& cosine : korvalis::CosPhiList())
+        Combo3->addItem(ui::q(cosine));
     Combo3->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
     reportGuard_->disarm();
     Command6->setEnabled(false);

@@ -17,6 +17,9 @@ namespace lighting = korvalis::lighting;
 
 namespace {
 constexpr int kCeilingDefault = 20, kWallDefault = 50, kFloorDefault = 90;  // 80 %, 50 %, 10 %
+// The working plane's height in m and the pollution factor a new room starts
+// with, written with the decimal symbol in force so that "Hesapla" reads them.
+constexpr double kWorkingPlaneDefault = 0.85, kPollutionDefault = 1.25;
 }
 
 Form49::Form49() : ui::Form(QStringLiteral("Form49"), QStringLiteral("Aydınlatma Hesaplama"), 10320, 5820) {
@@ -110,8 +113,8 @@ void Form49::Form_Load() {
     for (const std::string& p : percents)
         for (QComboBox* c : {Combo1, Combo2, Combo3})
             c->addItem(ui::q(p));
-    Text4->setText(QStringLiteral("0.85"));
-    Text5->setText(QStringLiteral("1.25"));
+    Text4->setText(ui::Txt(kWorkingPlaneDefault));
+    Text5->setText(ui::Txt(kPollutionDefault));
     selectDefaults();
     reportGuard_->disarm();
     Text6->setToolTip(QStringLiteral("Birim Yüzeye Düşen Işık Akısı Miktarına Lüks Denir."));
@@ -172,8 +175,8 @@ void Form49::Command2_Click() {
 void Form49::Command3_Click() {
     for (QLineEdit* box : {Text1, Text2, Text3})
         box->setText(QString());
-    Text4->setText(ui::Txt(0.85));
-    Text5->setText(ui::Txt(1.25));
+    Text4->setText(ui::Txt(kWorkingPlaneDefault));
+    Text5->setText(ui::Txt(kPollutionDefault));
     for (QLineEdit* box : {Text6, Text7, Text8, Text9})
         box->setText(QString());
     selectDefaults();

@@ -27,7 +27,9 @@ struct DimensionPlace {
     int boxLeft, labelLeft;
 };
 constexpr DimensionPlace kWidthBlock{5840, 6330}, kWidthStepped{5310, 5800};
-constexpr DimensionPlace kDepthBlock{7250, 7250}, kDepthStepped{7400, 7400};
+// The total depth of the two-block drawing stands 3 px inside the frame's
+// right line.
+constexpr DimensionPlace kDepthBlock{7250, 7250}, kDepthStepped{7350, 7350};
 
 void moveLeft(QWidget* w, int leftTwips) {
     const int x = ui::tw(leftTwips);
@@ -50,8 +52,10 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     for (int i = 0; i < 17; ++i) {
         const QByteArray name = "Option" + QByteArray::number(i + 1);
         const int row = i < 9 ? 0 : 1, column = i < 9 ? i : i - 9;
-        LengthOptions[size_t(i)] = option(name.constData(), ui::q(poles::ConcreteLengthCaptions()[size_t(i)]),
-                                          120 + column * 615, 300 + row * 330, 600, 255, Frame3);
+        // "9.3" is a length: it reads with the decimal symbol in force.
+        const QString length = ui::InForce(ui::q(poles::ConcreteLengthCaptions()[size_t(i)]));
+        LengthOptions[size_t(i)] =
+            option(name.constData(), length, 120 + column * 615, 300 + row * 330, 600, 255, Frame3);
     }
     Label1 = label("Label1", QStringLiteral("Tepe Kuvvetini Seçiniz"), 5820, 300, 1935, 255, Frame1);
     Combo1 = combo("Combo1", 5820, 600, 1935, 315, Frame1);
@@ -159,12 +163,13 @@ Form58::Form58() : ui::Form(QStringLiteral("Form58"), QString(), 8040, 4815) {
     };
     // The bottom width box stands under its brace and ends where the frame's
     // other controls end ("Not" and the last result row), as far above the
-    // frame's bottom line; two units stand under their boxes, clear of the
+    // frame's bottom line; the top width box stands 3 px under the frame's
+    // top line, on its brace; two units stand under their boxes, clear of the
     // drawing's lines.
     const Dimension dimensions[] = {
         {"Text13", "", "Label26", kWidthBlock.boxLeft, 3555, kWidthBlock.labelLeft, 3600},
         {"Text14", "210", "Label27", kDepthBlock.boxLeft, 1800, kDepthBlock.labelLeft, 2160},
-        {"Text15", "", "Label28", 5320, 100, 5800, 150},
+        {"Text15", "", "Label28", 5320, 150, 5800, 195},
         {"Text16", "160", "Label29", 6600, 1520, 6640, 1905},
         {"Text17", "50", "Label30", 6960, 2740, 7440, 2790},
         {"Text18", "35", "Label31", 4600, 2920, 4640, 3300},

@@ -66,7 +66,7 @@ double SteelForce(const PoleLines& lines, Components c) {
 std::vector<double> Radians(const PoleLines& lines) {
     std::vector<double> r;
     for (size_t k = 1; k < lines.pulls.size(); ++k)
-        r.push_back(LeadingNumber(lines.angleTexts.at(k - 1)) * degreeToRadian());
+        r.push_back(LeadingShownNumber(lines.angleTexts.at(k - 1)) * degreeToRadian());
     return r;
 }
 

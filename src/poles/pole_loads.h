@@ -2,11 +2,12 @@
 // The top force that one to six overhead lines put on a pole, the standard
 // pole that carries it, and the plan-view diagram of the lines.
 //
-// Angles come as the texts of the angle lists ("1" to "360"): the force
-// formulas read them as a leading number with "." as decimal point, the steel
-// rule of two lines reads them in the user's number format (TextToNumber,
-// which throws CalcError for a text that is not a number). Every sum is
-// rounded to 10 decimals and every force to 2, an exact half to even.
+// Angles come as the texts of the angle lists ("1" to "360"), as shown: the
+// force formulas read them as a leading number with the decimal symbol in
+// force (LeadingShownNumber), the steel rule of two lines reads them whole
+// (TextToNumber, which throws CalcError for a text that is not a number).
+// Every sum is rounded to 10 decimals and every force to 2, an exact half to
+// even.
 #include "conductors/pull_tables.h"
 
 #include <optional>

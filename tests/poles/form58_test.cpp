@@ -119,7 +119,7 @@ TEST(Form58, TransformerPolesWithTheirFoundationDrawings) {
     EXPECT_FALSE(f->Image2->isHidden());
     EXPECT_EQ(f->Text13->text(), QStringLiteral("290"));
     EXPECT_EQ(f->Text13->x(), ui::tw(5310));
-    EXPECT_EQ(f->Text14->x(), ui::tw(7400));
+    EXPECT_EQ(f->Text14->x(), ui::tw(7350));
     EXPECT_EQ(f->Text15->text(), QStringLiteral("220"));
     EXPECT_EQ((QStringList{f->Text16->text(), f->Text17->text(), f->Text18->text()}),
               (QStringList{"160", "50", "35"}));
@@ -172,6 +172,35 @@ TEST(Form58, TheBottomWidthBoxEndsWithTheFramesOtherControls) {
     EXPECT_EQ(f->Text13->geometry().bottom(), f->Text12->geometry().bottom());
     EXPECT_EQ(f->Frame2->height() - 1 - (f->Text13->geometry().bottom() + 1), 3);
     EXPECT_EQ(f->Label26->y() - f->Text13->y(), ui::tw(45));  // "cm" level with the box's text
+}
+
+// The dimension boxes and their units of the six two-block drawings (T25 to
+// GT50) keep 2 px or more clear of the steel frame's lines: its top line runs
+// through the middle of the window font's height, the others along its edges.
+// Before, the top width box's border lay on the top line and the "210" box
+// ended on the right line.
+TEST(Form58, TwoBlockDrawingsKeepTheirBoxesClearOfTheFramesLines) {
+    Form58* f = window();
+    ui::press(f->Option23);
+    const ui::Frame* frame = static_cast<ui::Frame*>(f->Frame2);
+    const int top = frame->topEdge(), right = frame->width() - 1, bottom = frame->height() - 1;
+    for (int kind = 2; kind < 8; ++kind) {
+        ui::press(f->KindOptions[size_t(kind)]);
+        tick(f);
+        SCOPED_TRACE(f->KindOptions[size_t(kind)]->text().toStdString());
+        ASSERT_FALSE(f->Image2->isHidden());
+        for (QWidget* w : std::initializer_list<QWidget*>{f->Text13, f->Text14, f->Text15, f->Text16, f->Text17,
+                                                          f->Text18, f->Label26, f->Label27, f->Label28, f->Label29,
+                                                          f->Label30, f->Label31}) {
+            ASSERT_FALSE(w->isHidden()) << w->objectName().toStdString();
+            const QRect r = w->geometry();
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_GE(r.top() - top - 1, 2);
+            EXPECT_GE(r.left() - 1, 2);
+            EXPECT_GE(right - r.right() - 1, 2);
+            EXPECT_GE(bottom - r.bottom() - 1, 2);
+        }
+    }
 }
 
 // A tick that changes nothing writes nothing, in the transformer-pole mode

@@ -83,6 +83,21 @@ TEST(TopForce, LinesBeyondTheCountAreNotRead) {
     EXPECT_EQ(Shown(IntactTopForce(lines)), "309.28 / 390");
 }
 
+// An angle is read as it is shown: with "," in force "90,5" is 90.5 degrees,
+// as "90.5" is with ".", never 90. Two lines of 400 kg: x = 400 + 400 cos
+// 90.5° = 396.5094, y = 400 sin 90.5° = 399.9848; resultant 563.21, sum of
+// the magnitudes 796.49.
+TEST(TopForce, AnglesAreReadWithTheDecimalSymbolInForce) {
+    const korvalis::NumberSymbols saved = korvalis::numberSymbols();
+    for (const bool comma : {false, true}) {
+        korvalis::setNumberSymbols(comma ? korvalis::NumberSymbols{",", "."} : korvalis::NumberSymbols{".", ","});
+        const TopForces f = IntactTopForce(Lines({400, 400}, {comma ? "90,5" : "90.5"}));
+        EXPECT_EQ(f.concrete, 563.21) << (comma ? "," : ".");
+        EXPECT_EQ(f.steel, 796.49) << (comma ? "," : ".");
+    }
+    korvalis::setNumberSymbols(saved);
+}
+
 TEST(TopForce, ThreeLinesAt180KeepTheSumForSteel) {
     // Only two lines switch the steel force to the resultant near 180 degrees.
     EXPECT_EQ(Shown(IntactTopForce(Lines({200, 294, 100}, {"180", "90"}))), "137.24 / 194");
