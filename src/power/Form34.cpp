@@ -23,7 +23,6 @@ namespace gen = korvalis::generator;
 namespace {
 
 const QString kPick = QStringLiteral("SEÇMEK İÇİN TIKLA");
-const QString kCosPhiDefault = QStringLiteral("0.80");
 
 // The viewer panel each factor box opens, with the viewer's outer size.
 struct FactorPanel {
@@ -42,6 +41,15 @@ std::vector<std::string> wholeNumbersDown() {
         out.push_back(korvalis::NumberToText(n));
     return out;
 }
+
+constexpr int kRatioDefault = 65;       // %, the block-loading ratio lists
+constexpr int kEfficiencyDefault = 90;  // %, the motor's efficiency list
+
+// Entries are chosen by their position, never by their text, which shows
+// the decimal symbol in force.
+void selectCosPhiDefault(QComboBox* list) { list->setCurrentIndex(korvalis::kCosPhiDefaultIndex); }
+// The whole-number lists run from 100 down to 1.
+void selectWholeNumber(QComboBox* list, int n) { list->setCurrentIndex(100 - n); }
 
 } // namespace
 
@@ -216,15 +224,15 @@ void Form34::Form_Load() {
     Combo5->setToolTip(QStringLiteral("Alıcının Etiketinde Yazan Verimlilik Değerini Seçiniz."));
     Combo6->setToolTip(QStringLiteral("Alıcının Etiketinde Yazan Cosinüs Değerini Seçiniz."));
 
-    Combo1->setCurrentText(kCosPhiDefault);
-    Combo2->setCurrentText(kCosPhiDefault);
+    selectCosPhiDefault(Combo1);
+    selectCosPhiDefault(Combo2);
     Combo3->setCurrentIndex(0);
-    Combo4->setCurrentText(QStringLiteral("65"));
-    Combo5->setCurrentText(QStringLiteral("90"));
-    Combo6->setCurrentText(kCosPhiDefault);
+    selectWholeNumber(Combo4, kRatioDefault);
+    selectWholeNumber(Combo5, kEfficiencyDefault);
+    selectCosPhiDefault(Combo6);
     Combo7->setCurrentIndex(0);
     Combo9->setCurrentIndex(0);
-    Combo8->setCurrentText(QStringLiteral("65"));
+    selectWholeNumber(Combo8, kRatioDefault);
     Option2->setChecked(true);
     Option3->setChecked(true);
     SSTab1->setCurrentIndex(0);
@@ -306,25 +314,25 @@ void Form34::Command4_Click() {
         box->setText(QString());
     for (QLineEdit* box : {Text2, Text3, Text4, Text5})
         box->setText(kPick);
-    Combo1->setCurrentText(kCosPhiDefault);
+    selectCosPhiDefault(Combo1);
 }
 
 void Form34::Command6_Click() {
     for (QLineEdit* box : {Text10, Text11, Text12})
         box->setText(QString());
-    Combo2->setCurrentText(kCosPhiDefault);
+    selectCosPhiDefault(Combo2);
     Combo3->setCurrentIndex(0);
-    Combo4->setCurrentText(QStringLiteral("65"));
+    selectWholeNumber(Combo4, kRatioDefault);
     Option2->setChecked(true);
 }
 
 void Form34::Command10_Click() {
     for (QLineEdit* box : {Text6, Text7, Text13})
         box->setText(QString());
-    Combo5->setCurrentText(QStringLiteral("90"));
-    Combo6->setCurrentText(kCosPhiDefault);
+    selectWholeNumber(Combo5, kEfficiencyDefault);
+    selectCosPhiDefault(Combo6);
     Combo7->setCurrentIndex(0);
-    Combo8->setCurrentText(QStringLiteral("65"));
+    selectWholeNumber(Combo8, kRatioDefault);
     Combo9->setCurrentIndex(0);
     Option3->setChecked(true);
 }
