@@ -16,6 +16,8 @@
 #include "ui/registry.h"
 #include "ui/trig_boxes.h"
 
+#include <utility>
+
 KORVALIS_REGISTER_FORM(Form34);
 
 namespace gen = korvalis::generator;
@@ -184,6 +186,20 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     setDefaultButton(Command1);
     setCancelButton(Command4);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
+    // A demand written into the box from outside (the load schedule's
+    // hand-over) is no longer the one the results were computed from: they
+    // go until "Hesapla". The user's typing leaves them, as in every window;
+    // an edit of the user's comes before its change.
+    connect(Text1, &QLineEdit::textEdited, this, [this] { demandTyped_ = true; });
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (!std::exchange(demandTyped_, false))
+            DemandHandedOver();
+    });
+}
+
+void Form34::DemandHandedOver() {
+    for (QLineEdit* box : {Text8, Text9})
+        box->setText(QString());
 }
 
 // The block-loading frame of tabs 1 and 2: the ratio from the engine brand,
