@@ -119,7 +119,7 @@ void Form3::Option2_Click() {
 }
 
 void Form3::Option3_Click() {
-    Text7->setText(QString::fromLatin1(kQuality));
+    Text7->setText(ui::InForce(QString::fromLatin1(kQuality)));
     Text7->setEnabled(false);
 }
 

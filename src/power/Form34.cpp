@@ -16,6 +16,8 @@
 #include "ui/registry.h"
 #include "ui/trig_boxes.h"
 
+#include <utility>
+
 KORVALIS_REGISTER_FORM(Form34);
 
 namespace gen = korvalis::generator;
@@ -23,7 +25,6 @@ namespace gen = korvalis::generator;
 namespace {
 
 const QString kPick = QStringLiteral("SEÇMEK İÇİN TIKLA");
-const QString kCosPhiDefault = QStringLiteral("0.80");
 
 // The viewer panel each factor box opens, with the viewer's outer size.
 struct FactorPanel {
@@ -42,6 +43,15 @@ std::vector<std::string> wholeNumbersDown() {
         out.push_back(korvalis::NumberToText(n));
     return out;
 }
+
+constexpr int kRatioDefault = 65;       // %, the block-loading ratio lists
+constexpr int kEfficiencyDefault = 90;  // %, the motor's efficiency list
+
+// Entries are chosen by their position, never by their text, which shows
+// the decimal symbol in force.
+void selectCosPhiDefault(QComboBox* list) { list->setCurrentIndex(korvalis::kCosPhiDefaultIndex); }
+// The whole-number lists run from 100 down to 1.
+void selectWholeNumber(QComboBox* list, int n) { list->setCurrentIndex(100 - n); }
 
 } // namespace
 
@@ -176,6 +186,20 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     setDefaultButton(Command1);
     setCancelButton(Command4);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
+    // A demand written into the box from outside (the load schedule's
+    // hand-over) is no longer the one the results were computed from: they
+    // go until "Hesapla". The user's typing leaves them, as in every window;
+    // an edit of the user's comes before its change.
+    connect(Text1, &QLineEdit::textEdited, this, [this] { demandTyped_ = true; });
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (!std::exchange(demandTyped_, false))
+            DemandHandedOver();
+    });
+}
+
+void Form34::DemandHandedOver() {
+    for (QLineEdit* box : {Text8, Text9})
+        box->setText(QString());
 }
 
 // The block-loading frame of tabs 1 and 2: the ratio from the engine brand,
@@ -216,15 +240,15 @@ void Form34::Form_Load() {
     Combo5->setToolTip(QStringLiteral("Alıcının Etiketinde Yazan Verimlilik Değerini Seçiniz."));
     Combo6->setToolTip(QStringLiteral("Alıcının Etiketinde Yazan Cosinüs Değerini Seçiniz."));
 
-    Combo1->setCurrentText(kCosPhiDefault);
-    Combo2->setCurrentText(kCosPhiDefault);
+    selectCosPhiDefault(Combo1);
+    selectCosPhiDefault(Combo2);
     Combo3->setCurrentIndex(0);
-    Combo4->setCurrentText(QStringLiteral("65"));
-    Combo5->setCurrentText(QStringLiteral("90"));
-    Combo6->setCurrentText(kCosPhiDefault);
+    selectWholeNumber(Combo4, kRatioDefault);
+    selectWholeNumber(Combo5, kEfficiencyDefault);
+    selectCosPhiDefault(Combo6);
     Combo7->setCurrentIndex(0);
     Combo9->setCurrentIndex(0);
-    Combo8->setCurrentText(QStringLiteral("65"));
+    selectWholeNumber(Combo8, kRatioDefault);
     Option2->setChecked(true);
     Option3->setChecked(true);
     SSTab1->setCurrentIndex(0);
@@ -306,25 +330,25 @@ void Form34::Command4_Click() {
         box->setText(QString());
     for (QLineEdit* box : {Text2, Text3, Text4, Text5})
         box->setText(kPick);
-    Combo1->setCurrentText(kCosPhiDefault);
+    selectCosPhiDefault(Combo1);
 }
 
 void Form34::Command6_Click() {
     for (QLineEdit* box : {Text10, Text11, Text12})
         box->setText(QString());
-    Combo2->setCurrentText(kCosPhiDefault);
+    selectCosPhiDefault(Combo2);
     Combo3->setCurrentIndex(0);
-    Combo4->setCurrentText(QStringLiteral("65"));
+    selectWholeNumber(Combo4, kRatioDefault);
     Option2->setChecked(true);
 }
 
 void Form34::Command10_Click() {
     for (QLineEdit* box : {Text6, Text7, Text13})
         box->setText(QString());
-    Combo5->setCurrentText(QStringLiteral("90"));
-    Combo6->setCurrentText(kCosPhiDefault);
+    selectWholeNumber(Combo5, kEfficiencyDefault);
+    selectCosPhiDefault(Combo6);
     Combo7->setCurrentIndex(0);
-    Combo8->setCurrentText(QStringLiteral("65"));
+    selectWholeNumber(Combo8, kRatioDefault);
     Combo9->setCurrentIndex(0);
     Option3->setChecked(true);
 }

@@ -58,6 +58,7 @@ public:
     void Command11_Click();  // "Bu Bölümü Kapat"
     void FactorBox_Click(int table);  // Text2 to Text5: the viewer on that table
     void Timer1_Timer();
+    void DemandHandedOver();  // Text1 written from outside: tab 0's results go
     void mn_cos_Click();
     void mn_HPTOW_Click();
 
@@ -69,6 +70,7 @@ public:
     double startPowerFactor = 0;
 
 private:
+    bool demandTyped_ = false;  // the change of Text1 under way is the user's
     struct RatioNames {
         const char *frame, *unknown, *brandLabel, *brands, *brandUnit, *known, *ratioLabel, *ratios, *ratioUnit;
     };

@@ -74,7 +74,7 @@ ui::Label* Form35::band(const char* name, const QString& caption, int l, int t, 
 QLineEdit* Form35::headingCell(const std::string& name, const std::string& text, int l, int t, int w,
                                QWidget* frame) {
     QLineEdit* box = resultBox(name.c_str(), l, t, w, kCellHeight, frame);
-    box->setText(ui::q(text));
+    box->setText(ui::InForce(ui::q(text)));
     box->setAlignment(Qt::AlignCenter);
     box->setFocusPolicy(Qt::NoFocus);
     cells_.insert(box->objectName(), box);
@@ -84,7 +84,8 @@ QLineEdit* Form35::headingCell(const std::string& name, const std::string& text,
 void Form35::valueCell(const std::string& name, const std::string& text, int l, int t, int w, bool grey,
                        const std::string& target, QWidget* frame) {
     auto* box = add<power::ClickableBox>(name.c_str(), l, t, w, kCellHeight, frame);
-    box->setText(ui::q(text));
+    // A factor is shown, and so picked, with the decimal symbol in force.
+    box->setText(ui::InForce(ui::q(text)));
     box->setAlignment(Qt::AlignCenter);
     box->setCursor(Qt::PointingHandCursor);
     box->setFocusPolicy(Qt::NoFocus);

@@ -82,12 +82,12 @@ std::vector<std::string> ReportLines(Phase phase, const ReportTexts& t) {
         "Gerilimin Etkin Değeri: " + t.voltageRms,
         "Gerilimin Maksimum Değeri: " + t.voltageRms + " / " + toPeak + " = " + t.voltagePeak,
         "Gerilimin Ortalama Değeri: " + t.voltagePeak + " x " + toAverage + " = " + t.voltageAverage,
-        "Gerilimin Ani Değeri: " + t.voltagePeak + " x Sinüs = " + t.voltageInstant,
+        "Gerilimin Ani Değeri: " + t.voltagePeak + " x " + sine + " = " + t.voltageInstant,
         "",
         "Akımın Etkin Değeri: " + t.currentRms,
         "Akımın Maksimum Değeri: " + t.currentRms + " / " + toPeak + " = " + t.currentPeak,
         "Akımın Ortalama Değeri: " + t.currentPeak + " x " + toAverage + " = " + t.currentAverage,
-        "Akımın Ani Değeri: " + t.currentPeak + " x Sinüs = " + t.currentInstant,
+        "Akımın Ani Değeri: " + t.currentPeak + " x " + sine + " = " + t.currentInstant,
     };
 }
 

@@ -1,5 +1,6 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/number_symbols_guard.h"
 #include "common/value_lists.h"
 
 #include <gtest/gtest.h>
@@ -122,4 +123,15 @@ TEST(OvercurrentFuseIndex, SameRatingUnderEitherDecimalSymbol)
         EXPECT_EQ(OvercurrentFuseIndex(FuseRatingSeries(), 27.5 / 1.1), 9) << (comma ? "," : ".");  // 25 -> 32
     }
     setNumberSymbols(saved);
+}
+
+// The list's texts are source texts that fillList shows with the symbol in
+// force: written with "," they came back "0.80" from the list's conversion.
+TEST_F(NumberSymbolsTest, CosPhiListIsSourceTextUnderEitherDecimalSymbol)
+{
+    useTurkishSymbols();
+    const auto entries = CosPhiList();
+    EXPECT_EQ(entries[0], "1.00");
+    EXPECT_EQ(entries[kCosPhiDefaultIndex], "0.80");
+    EXPECT_EQ(entries[100], "-0.00");
 }

@@ -35,12 +35,13 @@ inline std::vector<std::string> AcPowerThreePhase() {
         "Gerilimin Etkin Değeri: 380",
         "Gerilimin Maksimum Değeri: 380 / 0.707 = 537.48232",
         "Gerilimin Ortalama Değeri: 537.48232 x 0.636 = 341.83876",
-        "Gerilimin Ani Değeri: 537.48232 x Sinüs = 322.48939",
+        // The peak times the sine of the last calculation: 537.48232 × 0.6 = 322.48939.
+        "Gerilimin Ani Değeri: 537.48232 x 0.6 = 322.48939",
         "",
         "Akımın Etkin Değeri: 10",
         "Akımın Maksimum Değeri: 10 / 0.707 = 14.14427",
         "Akımın Ortalama Değeri: 14.14427 x 0.636 = 8.99576",
-        "Akımın Ani Değeri: 14.14427 x Sinüs = 8.48656",
+        "Akımın Ani Değeri: 14.14427 x 0.6 = 8.48656",
     };
 }
 

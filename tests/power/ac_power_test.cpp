@@ -98,6 +98,14 @@ TEST(AcPower, ReportLines) {
     EXPECT_EQ(single[19], "S = 380 x 10");
     for (size_t k : {0u, 2u, 10u, 24u, 32u})
         EXPECT_EQ(single[k], three[k]);
+
+    // The instantaneous values print the sine they were computed with, not
+    // its name: 311.17397 × 0.6 = 186.70438 and 14.14427 × 0.6 = 8.48656.
+    const ReportTexts at220{"220", "10", "0.80", "0.80", "1760", "1320", "2200", "220",
+                            "311.17397", "197.90664", "186.70438", "10", "14.14427", "8.99576", "8.48656"};
+    const auto lines = ReportLines(Phase::Single, at220);
+    EXPECT_EQ(lines[27], "Gerilimin Ani Değeri: 311.17397 x 0.6 = 186.70438");
+    EXPECT_EQ(lines[32], "Akımın Ani Değeri: 14.14427 x 0.6 = 8.48656");
 }
 
 // Under a decimal comma the texts of the window arrive with commas; the
@@ -116,4 +124,6 @@ TEST_F(AcPowerReportSymbols, ConstantsFollowTheDecimalSymbolInForce) {
     EXPECT_EQ(lines[26], "Gerilimin Ortalama Değeri: 537,48232 x 0,636 = 341,83876");
     EXPECT_EQ(lines[30], "Akımın Maksimum Değeri: 10 / 0,707 = 14,14427");
     EXPECT_EQ(lines[31], "Akımın Ortalama Değeri: 14,14427 x 0,636 = 8,99576");
+    EXPECT_EQ(lines[27], "Gerilimin Ani Değeri: 537,48232 x 0,6 = 322,48939");
+    EXPECT_EQ(lines[32], "Akımın Ani Değeri: 14,14427 x 0,6 = 8,48656");
 }

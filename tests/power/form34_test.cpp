@@ -1,3 +1,4 @@
+#include "installation/Form44.h"
 #include "power/Form34.h"
 #include "power/Form35.h"
 #include "power/widgets/clickable_box.h"
@@ -330,4 +331,36 @@ TEST(Form34, WhichEnginePowerTheGeneratorPowerFollows) {
     ui::press(f->Command8);
     EXPECT_EQ(f->Text13->text(), QStringLiteral("2.09"));
     EXPECT_EQ(f->Text7->text(), QStringLiteral("2.62"));  // 2.61 from the rounded power
+}
+
+// A demand handed over by the load schedule is not the one the results on
+// tab 0 were computed from: they go until "Hesapla" computes the new one.
+// The user's own typing leaves them, as before.
+TEST(Form34, AHandedDemandClearsTheResultsOfTheOldOne) {
+    auto* f = tab0Ready("100");  // factors 1.00, 0.93, 0.96, 0.96
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Text8->text(), QStringLiteral("105.26"));
+    wh::typeOver(f->Text1, "90");
+    EXPECT_EQ(f->Text8->text(), QStringLiteral("105.26"));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("134.18"));
+
+    // Three flats of 10000 W at 45 % without double diversity: 16875 VA.
+    auto* schedule = wh::openShown<Form44>();
+    schedule->Combo1->setCurrentIndex(1);
+    schedule->Option10->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        wh::type(schedule->Text1, "10000");
+        schedule->Text2->setText(QStringLiteral("A"));
+        ui::press(schedule->Command1);
+    }
+    ui::press(schedule->Command6);
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("16.875"));
+    EXPECT_EQ(f->Text8->text(), QString());
+    EXPECT_EQ(f->Text9->text(), QString());
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("1.00"));  // the picked factors stay
+
+    // 16.875 × 0.8 × 1.25 / 0.95 = 17.76 kW; 16.875 / (0.93 × 0.96 × 0.96) × 1.15 = 22.64 kVA.
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text8->text(), QStringLiteral("17.76"));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("22.64"));
 }

@@ -1,3 +1,4 @@
+#include "common/number_symbols_guard.h"
 #include "power/viewer_tables.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,18 @@ TEST(ViewerTables, PicturesOfTheDemandAndSoilTables) {
     ASSERT_EQ(soil.blocks.size(), 1u);
     const std::vector<std::vector<std::string>> rows = {
         {"1", "1.18"}, {"1.5", "1.1"}, {"2", "1.05"}, {"2.5", "1"}, {"3", "0.96"}};
+    EXPECT_EQ(soil.blocks[0].rows, rows);
+}
+
+// The soil picture's resistivities are numbers like its factors: both show
+// the decimal symbol in force.
+using ViewerTablesSymbols = NumberSymbolsTest;
+TEST_F(ViewerTablesSymbols, SoilPictureNumbersFollowTheDecimalSymbol) {
+    useTurkishSymbols();
+    const TablePicture soil = SoilThermalResistivityPicture();
+    ASSERT_EQ(soil.blocks.size(), 1u);
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "1,18"}, {"1,5", "1,1"}, {"2", "1,05"}, {"2,5", "1"}, {"3", "0,96"}};
     EXPECT_EQ(soil.blocks[0].rows, rows);
 }
 

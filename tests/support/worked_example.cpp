@@ -49,6 +49,9 @@ Step expect(const char* window, const char* control, const char* commaText) {
     return {Step::Kind::Expect, QString::fromUtf8(window), QString::fromUtf8(control), QString::fromUtf8(commaText)};
 }
 Step tick() { return {Step::Kind::Tick, {}, {}, {}}; }
+Step click(const char* window, const char* control) {
+    return {Step::Kind::Click, QString::fromUtf8(window), QString::fromUtf8(control), {}};
+}
 
 namespace {
 
@@ -258,6 +261,11 @@ Outcome run(const Example& example, bool comma) {
             break;
         }
         case K::Tick:
+            break;
+        case K::Click:
+            watch(s.window);
+            if (auto* w = find<QWidget>(s, o))
+                QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
             break;
         }
         testing_support::processEvents();

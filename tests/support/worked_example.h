@@ -16,7 +16,7 @@
 namespace worked {
 
 struct Step {
-    enum class Kind { Show, Type, Pick, Press, Trigger, Answer, Reply, SaveAs, Tab, Look, Expect, Tick } kind;
+    enum class Kind { Show, Type, Pick, Press, Trigger, Answer, Reply, SaveAs, Tab, Look, Expect, Tick, Click } kind;
     QString window, control, text;
     int index = -1;
 };
@@ -49,6 +49,9 @@ Step look(const char* window);
 Step expect(const char* window, const char* control, const char* commaText);
 // Lets the polling timers run (they run after every step anyway).
 Step tick();
+// Clicks a control with the left mouse button, in its middle: a box or a
+// picture that reacts to a click (a factor box, a table cell).
+Step click(const char* window, const char* control);
 
 struct Example {
     std::string name;
