@@ -60,12 +60,11 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 1380, 9615, 615, single);
     Combo1 = combo("Combo1", 6480, 1500, 2295, 315, single);
     // The items keep their decimal comma under either symbol: they are the
-    // table's texts, not numbers the list writes, so fillList does not touch
-    // them (it would read that comma as a grouping symbol under ",").
-    QStringList ratios;
+    // table's texts, not numbers the list writes.
+    std::vector<std::string> ratios;
     for (const auto& row : korvalis::NagaokaCoefficientTable())
-        ratios << QString::fromUtf8(row.text);
-    Combo1->addItems(ratios);
+        ratios.push_back(row.text);
+    ui::fillListAsWritten(Combo1, ratios);
     Combo1->setCurrentIndex(-1);
     Label8 = label("Label8", QStringLiteral("Hantaro Nagaoka Formülüne Göre :"), 120, 2070, 3000, 240, single);
     Label6 = label("Label6", kMicroHenry, 120, 2325, 3000, 240, single);

@@ -343,6 +343,31 @@ std::string WithSymbolsInForce(const std::string& text)
     return out;
 }
 
+std::string InSourceForm(const std::string& text)
+{
+    const NumberSymbols& symbols = numberSymbols();
+    if (symbols.decimal == ".")
+        return text;
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const bool afterDigit = i > 0 && isDigit(text[i - 1]);
+        const auto symbolHere = [&](const std::string& symbol) {
+            return !symbol.empty() && afterDigit && startsWith(text, i, symbol) && i + symbol.size() < text.size() &&
+                   isDigit(text[i + symbol.size()]);
+        };
+        if (symbolHere(symbols.decimal)) {
+            out += '.';
+            i += symbols.decimal.size();
+        } else if (symbolHere(symbols.grouping)) {
+            out += ',';
+            i += symbols.grouping.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 std::string NumberToText(double x)
 {
     if (x == 0)

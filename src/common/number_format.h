@@ -57,6 +57,12 @@ double AsWritten(double x);
 // norm's name).
 std::string WithSymbolsInForce(const std::string& text);
 
+// The other way: a text written with the symbols in force (NumberToText,
+// FormatWithPattern) in the source's form, "." as decimal point and "," as
+// grouping symbol, so that a list filled from it (fillList) shows it as it
+// was written. With "." in force the text is unchanged.
+std::string InSourceForm(const std::string& text);
+
 // At most 15 significant digits, no trailing zeros, exponent form ("1E+15",
 // "1E-05") unless 1e-4 <= |x| < 1e15 once taken to 15 digits; "0" for zero
 // of either sign. Uses the decimal symbol of numberSymbols(), never grouping.

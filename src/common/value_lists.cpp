@@ -11,13 +11,9 @@ std::vector<std::string> CosPhiList()
     // lands slightly below zero and is shown "-0.00".
     // The entries are source texts with "." as decimal point, whatever
     // symbol is in force: a list shows them with the one in force.
-    const std::string& decimal = numberSymbols().decimal;
     std::vector<std::string> entries;
-    for (double x = 1; x >= -0.01; x += -0.01) {
-        std::string entry = FormatWithPattern(x, "#,0.00");
-        entry.replace(entry.find(decimal), decimal.size(), ".");
-        entries.push_back(entry);
-    }
+    for (double x = 1; x >= -0.01; x += -0.01)
+        entries.push_back(InSourceForm(FormatWithPattern(x, "#,0.00")));
     return entries;
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/value_lists.h"
 #include "converters/power_conversion.h"
-#include "converters/widgets/shown_list.h"
 #include "ui/calculation.h"
 #include "ui/key_filters.h"
 #include "ui/menu_calculators.h"
@@ -85,7 +84,7 @@ void Form30::Form_Load() {
     Option1->setChecked(true);
     // The cosines come written with the symbol in force ("0,80" under ","):
     // shown as they are, read back with it.
-    ui::fillListAsWritten(Combo1, korvalis::CosPhiList());
+    ui::fillList(Combo1, korvalis::CosPhiList());
     Combo1->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
     // "Rapor Ver" reports what "Hesapla" computed from these inputs only.
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Option1, Option2, Option3});

@@ -1,6 +1,5 @@
 #include "converters/Form54.h"
 
-#include "converters/widgets/shown_list.h"
 #include "converters/wire_gauge.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"

@@ -135,10 +135,7 @@ void Form44::Form_Load() {
     Combo1->setCurrentIndex(0);
     ui::fillList(Combo2, korvalis::PercentList());
     Combo2->setCurrentIndex(0);
-    // The cos φ entries come written with the decimal symbol in force; shown
-    // as they are, they read back as numbers.
-    for (const std::string& cosine : korvalis::CosPhiList())
-        Combo3->addItem(ui::q(cosine));
+    ui::fillList(Combo3, korvalis::CosPhiList());
     Combo3->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
     reportGuard_->disarm();
     Command6->setEnabled(false);

@@ -315,11 +315,19 @@ void fitCellTexts(const QList<QLineEdit*>& cells, int margin) {
 }
 
 void fillList(QComboBox* list, const std::vector<std::string>& entries) {
+    std::vector<std::string> shown;
+    shown.reserve(entries.size());
+    for (const auto& e : entries)
+        shown.push_back(korvalis::WithSymbolsInForce(e));
+    fillListAsWritten(list, shown);
+}
+
+void fillListAsWritten(QComboBox* list, const std::vector<std::string>& entries) {
     list->clear();
     QStringList items;
     items.reserve(int(entries.size()));
     for (const auto& e : entries)
-        items << q(korvalis::WithSymbolsInForce(e));
+        items << q(e);
     list->addItems(items);
 }
 

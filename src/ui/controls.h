@@ -151,6 +151,9 @@ int textRoom(const QLineEdit* box);
 // are shown with the symbols in force ("0.80" reads "0,80" while "," is);
 // read an entry back with Num or LeadingNum, never against a fixed text.
 void fillList(QComboBox* list, const std::vector<std::string>& entries);
+// Fills it with the entries as they stand, under either symbol: names that
+// hold a fixed decimal comma ("397,5 MCM"), texts no list reads as numbers.
+void fillListAsWritten(QComboBox* list, const std::vector<std::string>& entries);
 
 // Empties every text box of a window, on every tab; labels, lists, options
 // and colours stay as they are.

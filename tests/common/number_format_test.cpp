@@ -262,6 +262,34 @@ TEST_F(NumberSymbolsTest, FixedTextsShowTheSymbolsInForce)
     }
 }
 
+// A text the program wrote with the symbols in force, taken back to the
+// source's form for a list that shows it with them again: the round trip
+// gives what was written, where showing it as it stood would swap its
+// comma for a grouping point ("0,80" shown "0.80").
+TEST_F(NumberSymbolsTest, WrittenTextsInTheSourceForm)
+{
+    struct Case {
+        double value;
+        const char* pattern;  // nullptr: NumberToText
+        const char* source;
+    };
+    const Case cases[] = {
+        {0.8, "#,0.00", "0.80"},   {-0.0001, "#,0.00", "-0.00"}, {1234.5, "#,0.00", "1,234.50"},
+        {1.5, nullptr, "1.5"},     {2.0 / 3 * 1e-5, nullptr, "6.66666666666667E-06"},
+        {1234567.25, nullptr, "1234567.25"}, {95, nullptr, "95"},
+    };
+    for (const Case& c : cases) {
+        for (const bool comma : {false, true}) {
+            useDecimalComma(comma);
+            const std::string written = c.pattern ? FormatWithPattern(c.value, c.pattern) : NumberToText(c.value);
+            EXPECT_EQ(InSourceForm(written), c.source) << written;
+            EXPECT_EQ(WithSymbolsInForce(InSourceForm(written)), written);
+        }
+    }
+    useDecimalComma(true);
+    EXPECT_EQ(InSourceForm("397,5 MCM, 2 kat"), "397.5 MCM, 2 kat");
+}
+
 TEST(LeadingNumber, ReadsWhatLeadsAndNeverFails)
 {
     const TextCase cases[] = {
