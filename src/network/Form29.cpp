@@ -93,6 +93,7 @@ Form29::Form29()
     Text15 = totals_[4], Text16 = totals_[5], Text17 = totals_[6], Text18 = totals_[7];
     Command2 = button("Command2", QStringLiteral("TEMİZLE"), 240, 8400, 3015, 495, lv);
     Command5 = button("Command5", QStringLiteral("Ana Menüye Dön"), 3360, 8400, 2535, 495, lv);
+    setLeavingButton(Command5);
 
     // Tab 1: the medium-voltage line, always three wires of one type.
     Frame2 = frame("Frame2", QStringLiteral("Hat Sayısını (İletken Sayısını) Seçiniz"), 120, 600, 5655, 855, mv);

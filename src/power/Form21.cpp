@@ -86,6 +86,7 @@ Form21::Form21() : ui::Form(QStringLiteral("Form21"), QStringLiteral("Alternatif
     Command3 = button("Command3", QStringLiteral("Temizle"), 2490, 4800, 2250, 495);
     Command4 = button("Command4", QStringLiteral("Rapor Ver"), 4860, 4800, 2250, 495);
     Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 7350, 4800, 2250, 495);
+    setLeavingButton(Command2);
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text2);

@@ -76,6 +76,7 @@ Form22::Form22()
     Command3 = button("Command3", QStringLiteral("Temizle"), 2940, 3900, 2700, 495);
     Command4 = button("Command4", QStringLiteral("Rapor Ver"), 5880, 3900, 2700, 495);
     Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 8700, 3900, 2700, 495);
+    setLeavingButton(Command2);
 
     for (QLineEdit* box : {Text2, Text4, Text5})
         ui::NumericKeyFilter(box);

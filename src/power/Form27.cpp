@@ -72,6 +72,7 @@ Form27::Form27() : ui::Form(QStringLiteral("Form27"), QStringLiteral("Komple Tes
     Command2 = button("Command2", QStringLiteral("Temizle"), 4440, 3600, 2040, 495);
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 6600, 3600, 2040, 495);
     Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 8760, 3600, 1920, 495);
+    setLeavingButton(Command3);
 
     ui::NumericKeyFilter(Text1);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });

@@ -62,6 +62,7 @@ Form3::Form3() : ui::Form(QStringLiteral("Form3"), QStringLiteral("TRANSFORMATÖ
     Command4 = button("Command4", QStringLiteral("Temizle"), 3720, 6420, 3480, 495);
     Command3 = button("Command3", QStringLiteral("Akım Yoğunluğu Bölümünü Aç"), 120, 6960, 3480, 495);
     Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 3720, 6960, 3480, 495);
+    setLeavingButton(Command2);
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text10})
         ui::NumericKeyFilter(box);

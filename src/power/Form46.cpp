@@ -109,6 +109,7 @@ Form46::Form46()
 
     Command2 = button("Command2", QStringLiteral("Not"), 120, 9075, 2295, 495);
     Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 5400, 9075, 2295, 495);
+    setLeavingButton(Command1);
     connect(Command1, &QPushButton::clicked, this, &Form46::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form46::Command2_Click);
 

@@ -247,6 +247,8 @@ Form47::Form47() : ui::Form(QStringLiteral("Form47"), QStringLiteral("Elektrik �
 
     Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 6960, 5580, 2760, 495);
 
+    setLeavingButton(Command3);
+
     for (QLineEdit* box : {Text1, Text3, Text5})
         ui::NumericKeyFilter(box);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });

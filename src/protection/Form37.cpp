@@ -103,6 +103,8 @@ Form37::Form37()
 
     Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 120, 6240, 8280, 495);
 
+    setLeavingButton(Command3);
+
     for (QLineEdit* box : {Text1, Text2, Text4, Text5, Text6})
         ui::NumericKeyFilter(box);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });

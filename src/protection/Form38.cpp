@@ -46,6 +46,7 @@ Form38::Form38() : ui::Form(QStringLiteral("Form38"), QStringLiteral("Sigorta De
 
     Command2 = button("Command2", QStringLiteral("Temizle"), 120, 4080, 3780, 495);
     Command4 = button("Command4", QStringLiteral("Ana Menüye Dön"), 4140, 4080, 3780, 495);
+    setLeavingButton(Command4);
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text2);

@@ -53,6 +53,7 @@ Form42::Form42() : ui::Form(QStringLiteral("Form42"), QStringLiteral("Enerji Nak
     Command3 = button("Command3", QStringLiteral("Hat Listesi Tamam Ana Listeye Aktar"), 120, 5280, 4260, 495);
     Command4 = button("Command4", QStringLiteral("Listeyi Komple Temizle"), 4500, 5280, 2280, 495);
     Command2 = button("Command2", QStringLiteral("Bu Bölümü Kapat"), 6900, 5280, 1980, 495);
+    setLeavingButton(Command2);
     drawPictures();
 
     for (QLineEdit* box : {Text1, Text2, Text3})

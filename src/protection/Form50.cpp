@@ -113,6 +113,7 @@ Form50::Form50() : ui::Form(QStringLiteral("Form50"), QStringLiteral("Enerji Nak
 
     Command4 = button("Command4", QStringLiteral("Hepsini Temizle"), 120, 6360, 3600, 495);
     Command6 = button("Command6", QStringLiteral("Ana Menüye Dön"), 11280, 6360, 3600, 495);
+    setLeavingButton(Command6);
 
     Text5->setText(QStringLiteral("1000"));
     Text10->setText(QStringLiteral("50"));

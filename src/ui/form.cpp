@@ -149,19 +149,22 @@ CommandButton* Form::button(const char* name, const QString& caption, int l, int
     auto* b = add<CommandButton>(name, l, t, w, h, parent);
     b->setText(caption);
     b->setAutoDefault(false);
-    if (!navigation_ && (caption == kMainMenuCaption || caption == kCloseCaption))
-        navigation_ = b;
     return b;
 }
 
 CommandButton* Form::mainMenuReturn(const char* name, int l, int t, int w, int h, const QString& tip) {
     CommandButton* b = button(name, kMainMenuCaption, l, t, w, h);
     b->setToolTip(tip);
+    if (!navigation_)
+        navigation_ = b;
     return b;
 }
 
 CommandButton* Form::sectionClose(const char* name, int l, int t, int w, int h) {
-    return button(name, kCloseCaption, l, t, w, h);
+    CommandButton* b = button(name, kCloseCaption, l, t, w, h);
+    if (!navigation_)
+        navigation_ = b;
+    return b;
 }
 
 QLineEdit* Form::textBox(const char* name, int l, int t, int w, int h, QWidget* parent) {

@@ -52,12 +52,14 @@ public:
         w->show();
         return w;
     }
-    // A button captioned "Ana Menüye Dön" or "Bu Bölümü Kapat" is a
-    // navigation button; the first one made is the window's leaving button
-    // unless the window names another (setLeavingButton, setTwoModeButtons).
+    // A command button. Its caption says nothing to the framework: a window
+    // names its leaving button (mainMenuReturn, sectionClose,
+    // setLeavingButton, setTwoModeButtons).
     CommandButton* button(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
     // "Ana Menüye Dön" with the section tooltip (pass an empty tip for a
-    // window whose button has none) and "Bu Bölümü Kapat".
+    // window whose button has none) and "Bu Bölümü Kapat": navigation
+    // buttons; the first one made is the window's leaving button unless the
+    // window names another.
     CommandButton* mainMenuReturn(const char* name, int l, int t, int w, int h, const QString& tip = sectionTip());
     CommandButton* sectionClose(const char* name, int l, int t, int w, int h);
     static QString sectionTip() { return QStringLiteral("Bu Bölümü Kapatır"); }
@@ -106,7 +108,8 @@ public:
     // presses: the visible one of a two-mode window's pair, else the one
     // the window names, else its first navigation button.
     QAbstractButton* leavingButton() const;
-    // For a window left by a button of its own kind ("KAPAT").
+    // For a window whose leaving button is made as a plain button: its own
+    // kind ("KAPAT"), or one placed on a tab or a frame.
     void setLeavingButton(QAbstractButton* b) { leaving_ = b; }
 
     // The frame the desktop's window manager draws around a window, as far

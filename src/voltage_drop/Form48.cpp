@@ -88,6 +88,8 @@ Form48::Form48()
 
     Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 120, 5640, 8160, 495);
 
+    setLeavingButton(Command1);
+
     ui::NumericKeyFilter(Text5);
     connect(Command1, &QPushButton::clicked, this, &Form48::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form48::Command2_Click);
