@@ -10,6 +10,7 @@
 #include "platform/web_view.h"
 #include "support/event_loop.h"
 #include "support/fake_dialogs.h"
+#include "support/still_browser.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -31,7 +32,6 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -74,37 +74,6 @@ const QStringList kTexts{
 // "nan" or "inf" as a word, in any case, with or without a sign.
 const QRegularExpression kNotANumber(QStringLiteral("(^|[^\\p{L}])(nan|inf|infinity)($|[^\\p{L}])"),
                                      QRegularExpression::CaseInsensitiveOption);
-
-// A browser that loads nothing: each address ends, at once, in a page that
-// loaded or failed, so the search window's handlers run without a network.
-class StillBrowser : public platform::WebView {
-public:
-    explicit StillBrowser(QWidget* parent) : widget_(new QWidget(parent)) {}
-    QWidget* widget() override { return widget_; }
-    void setEvents(Events events) override { events_ = std::move(events); }
-    void navigate(const QUrl& url) override {
-        if (events_.navigationRequested)
-            events_.navigationRequested(url);
-        QTimer::singleShot(0, widget_, [this, url] {
-            location_ = url;
-            if (events_.loadStarted)
-                events_.loadStarted();
-            if (events_.progress)
-                events_.progress(50, 100);
-            if (events_.urlChanged)
-                events_.urlChanged(url);
-            if (events_.loadFinished)
-                events_.loadFinished(url.port() % 2 == 0);
-        });
-    }
-    QUrl location() const override { return location_; }
-    void runScript(const QString&) override {}
-
-private:
-    QWidget* widget_;
-    Events events_;
-    QUrl location_;
-};
 
 // Ends the test program with the actions so far when one step never comes back.
 class Watchdog {
@@ -584,7 +553,7 @@ private:
 class RandomUse : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
-        platform::SetWebViewCreator([](QWidget* parent) -> platform::WebView* { return new StillBrowser(parent); });
+        platform::SetWebViewCreator(testing_support::StillBrowser::create);
         std::mt19937 answers(seed());
         auto pick = [answers](int n) mutable { return std::uniform_int_distribution<int>(0, n - 1)(answers); };
         testing_support::FakeDialogs::Improviser improviser;
