@@ -480,17 +480,22 @@ private:
         return true;
     }
 
-    // A real event loop, timers and all, must come back and find nothing to do.
+    // A real event loop, timers and all, must come back and find nothing to
+    // do. A program caught in a loop of its own stays busy; a burst of work
+    // that ends (one a busy machine delayed into the loop, or the browser
+    // engine an earlier test started tidying up) does not: three tries.
     bool idleLoop() {
-        // The main menu's credit line scrolls for ever, as it should.
-        const testing_support::LoopRun run = testing_support::runEventLoop(200, {QStringLiteral("Form1")});
-        if (!run.idle()) {
-            ADD_FAILURE() << "the program is busy when idle: " << run.busyEvents << " events, " << run.busyCpuMs
-                          << " ms of processor in 100 ms, back after " << run.elapsedMs << " ms\n"
-                          << describe();
-            return false;
+        std::string busy;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            // The main menu's credit line scrolls for ever, as it should.
+            const testing_support::LoopRun run = testing_support::runEventLoop(200, {QStringLiteral("Form1")});
+            if (run.idle())
+                return true;
+            busy += "\n  " + std::to_string(run.busyEvents) + " events, " + std::to_string(run.busyCpuMs) +
+                    " ms of processor in 100 ms, back after " + std::to_string(run.elapsedMs) + " ms";
         }
-        return true;
+        ADD_FAILURE() << "the program is busy when idle:" << busy << "\n" << describe();
+        return false;
     }
 
     bool shows(QString text, const QString& where) {
