@@ -2,12 +2,14 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QMetaType>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 namespace platform::settings_file {
 namespace {
@@ -199,6 +201,44 @@ Unescaped unescapedValue(const QByteArray& raw) {
     return out;
 }
 
+// The types a packed value ("@Variant(...)") is unpacked for: those that
+// hold no other value. A list, a map or a value of a value may hold others
+// to any depth, and the toolkit's reader, unpacking one level inside the
+// next, overflows the stack on a crafted value of tens of thousands of
+// levels. The program's own keys hold texts and numbers only.
+bool holdsNoOtherValue(quint32 type) {
+    switch (type) {
+    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+    case QMetaType::ULongLong: case QMetaType::Double: case QMetaType::Float: case QMetaType::Long:
+    case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char:
+    case QMetaType::SChar: case QMetaType::UChar: case QMetaType::Char16: case QMetaType::Char32:
+    case QMetaType::QChar: case QMetaType::QString: case QMetaType::QByteArray: case QMetaType::QStringList:
+    case QMetaType::QDate: case QMetaType::QTime: case QMetaType::QDateTime: case QMetaType::QUrl:
+    case QMetaType::QUuid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text of a packed value as the reader gives it. A value of any other
+// type than the ones above reads as "" without being unpacked: so do a
+// list and a map with the reader (they have no text), whatever they hold.
+QString packedText(const QByteArray& bytes, QDataStream::Version version) {
+    QDataStream stream(bytes);
+    stream.setVersion(version);
+    quint32 type = 0;
+    stream >> type;
+    if (version < QDataStream::Qt_5_0 && type >= 128)
+        type -= 97;  // the numbering of the older streams
+    if (!holdsNoOtherValue(type))
+        return {};
+    stream.device()->seek(0);
+    QVariant value;
+    stream >> value;
+    return value.toString();
+}
+
 // "@Point(1 2)" and the like: the number of arguments the reader finds.
 qsizetype argumentCount(QStringView typed, qsizetype open) {
     const QStringView args = typed.mid(open + 1);
@@ -223,12 +263,8 @@ QString valueText(const QByteArray& raw) {
             return s.mid(8, s.size() - 9);
         if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime("))) {
             const bool dateTime = s.at(1) == u'D';
-            QByteArray bytes = QStringView(s).mid(dateTime ? 10 : 9).toLatin1();
-            QDataStream stream(&bytes, QIODevice::ReadOnly);
-            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
-            QVariant value;
-            stream >> value;
-            return value.toString();
+            return packedText(QStringView(s).mid(dateTime ? 10 : 9).toLatin1(),
+                              dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
         }
         if ((s.startsWith(QLatin1String("@Rect(")) && argumentCount(s, 5) == 4) ||
             (s.startsWith(QLatin1String("@Size(")) && argumentCount(s, 5) == 2) ||
@@ -328,6 +364,51 @@ qsizetype lastNotBlank(const QByteArray& file, qsizetype from, qsizetype to) {
     return -1;
 }
 
+// A change of the file: `size` bytes from `start` replaced by `text`.
+struct Edit {
+    qsizetype start, size;
+    QByteArray text;
+};
+
+QByteArray applied(const QByteArray& file, std::vector<Edit> edits) {
+    // From the end, so that each edit's place holds; at one place the
+    // replacement first, then what goes before it.
+    std::sort(edits.begin(), edits.end(),
+              [](const Edit& a, const Edit& b) { return a.start > b.start || (a.start == b.start && a.size > b.size); });
+    QByteArray out = file;
+    for (const Edit& e : edits)
+        out.replace(e.start, e.size, e.text);
+    return out;
+}
+
+// Every key the reader finds, but the keys of `values` in `section`: its
+// section, its name and the bytes of its value, in the file's order.
+std::vector<std::tuple<QString, QString, QByteArray>> otherKeys(const QByteArray& file, const QString& section,
+                                                                 const Values& values) {
+    std::vector<std::tuple<QString, QString, QByteArray>> keys;
+    QString current;  // the keys before the first section are in none
+    for (const Entry& e : entriesOf(file)) {
+        if (e.section) {
+            current = e.name;
+            continue;
+        }
+        const bool mine = current == section && std::any_of(values.begin(), values.end(), [&](const auto& v) {
+                              return v.first == e.name;
+                          });
+        if (!mine)
+            keys.emplace_back(current, e.name, valueOf(file, e.line));
+    }
+    return keys;
+}
+
+// Whether `after` holds the values saved, and every other key as `before` does.
+bool readsBack(const QByteArray& before, const QByteArray& after, const QString& section, const Values& values) {
+    for (const auto& [key, value] : values)
+        if (Read(after, section, key) != value)
+            return false;
+    return otherKeys(before, section, values) == otherKeys(after, section, values);
+}
+
 } // namespace
 
 std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key) {
@@ -345,10 +426,6 @@ std::optional<QString> Read(const QByteArray& file, const QString& section, cons
 QByteArray With(const QByteArray& file, const QString& section, const Values& values) {
     const std::vector<Entry> entries = entriesOf(file);
     const QByteArray eol = lineEndOf(file);
-    struct Edit {
-        qsizetype start, size;
-        QByteArray text;
-    };
     std::vector<Edit> edits;
     std::vector<bool> found(values.size(), false);
     const Entry* lastHeader = nullptr;  // of the section's last appearance
@@ -381,40 +458,69 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
     for (std::size_t v = 0; v < values.size(); ++v)
         if (!found[v])
             added += values[v].first.toUtf8() + '=' + escaped(values[v].second) + eol;
-    if (!added.isEmpty()) {
-        const qsizetype mark = file.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
-        bool missingEnd = false;
-        if (lastHeader) {
-            // After the section's last line that is not blank, before any
-            // blank line that parts it from the next section.
-            qsizetype to = file.size();
-            if (nextHeader) {  // the start of the next header's line
-                to = nextHeader->line.start;
-                while (to > lastHeader->line.end() && !isLineEnd(file[to - 1]))
-                    --to;
-            }
-            const qsizetype last = std::max(lastNotBlank(file, lastHeader->line.end(), to), lastHeader->line.end() - 1);
-            const qsizetype at = afterLineEnd(file, last, missingEnd);
-            edits.push_back({at, 0, (missingEnd ? eol : QByteArray()) + added});
-        } else {
-            // A new section at the end, an empty line before it.
-            QByteArray before;
-            const qsizetype last = lastNotBlank(file, mark, file.size());
-            if (last >= 0) {
-                const qsizetype at = afterLineEnd(file, last, missingEnd);
-                if (missingEnd)
-                    before += eol;
-                if (at == file.size())
-                    before += eol;
-            }
-            edits.push_back({file.size(), 0, before + '[' + section.toUtf8() + ']' + eol + added});
+    if (added.isEmpty())
+        return applied(file, edits);
+
+    const qsizetype mark = file.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    bool missingEnd = false;
+    // The new lines go where they read back as lines of their own and
+    // change how no other line reads. A line that ends inside an open quote,
+    // or with a backslash, runs on into the next line: there the usual place
+    // does not do, and the next is tried; the last place always does.
+    std::vector<Edit> places;
+    if (lastHeader) {
+        // After the section's last line that is not blank, before any
+        // blank line that parts it from the next section.
+        qsizetype to = file.size();
+        if (nextHeader) {  // the start of the next header's line
+            to = nextHeader->line.start;
+            while (to > lastHeader->line.end() && !isLineEnd(file[to - 1]))
+                --to;
         }
+        const qsizetype last = std::max(lastNotBlank(file, lastHeader->line.end(), to), lastHeader->line.end() - 1);
+        qsizetype at = afterLineEnd(file, last, missingEnd);
+        places.push_back({at, 0, (missingEnd ? eol : QByteArray()) + added});
+        // Right after the section's header.
+        at = afterLineEnd(file, lastHeader->line.end(), missingEnd);
+        places.push_back({at, 0, (missingEnd ? eol : QByteArray()) + added});
+    } else {
+        // A new section at the end, an empty line before it.
+        QByteArray before;
+        const qsizetype last = lastNotBlank(file, mark, file.size());
+        if (last >= 0) {
+            const qsizetype at = afterLineEnd(file, last, missingEnd);
+            if (missingEnd)
+                before += eol;
+            if (at == file.size())
+                before += eol;
+        }
+        places.push_back({file.size(), 0, before + '[' + section.toUtf8() + ']' + eol + added});
     }
-    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.start > b.start; });
-    QByteArray out = file;
-    for (const Edit& e : edits)
-        out.replace(e.start, e.size, e.text);
-    return out;
+    for (const Edit& place : places) {
+        std::vector<Edit> all = edits;
+        all.push_back(place);
+        QByteArray out = applied(file, all);
+        if (readsBack(file, out, section, values))
+            return out;
+    }
+    // The section anew before the file's first line (after comments and
+    // blank lines at its top), an empty line after it: there the reader
+    // starts a line afresh, and a section may appear twice. Keys before the
+    // file's first section stay in no section.
+    const QByteArray data = file.mid(mark);
+    qsizetype pos = 0;
+    Line first;
+    qsizetype at = mark;
+    if (nextLine(data, pos, first)) {
+        at = mark + first.start;
+        while (at > mark && (file[at - 1] == ' ' || file[at - 1] == '\t'))
+            --at;
+    }
+    QByteArray block = '[' + section.toUtf8() + ']' + eol + added + eol;
+    if (!entries.empty() && !entries.front().section)
+        block += "[General]" + eol;
+    edits.push_back({at, 0, block});
+    return applied(file, edits);
 }
 
 } // namespace platform::settings_file

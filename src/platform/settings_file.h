@@ -21,7 +21,12 @@ namespace platform::settings_file {
 // it (quotes and escapes undone; a list, such as an unquoted "a,b", or a
 // value of another type has no text and reads as ""); nullopt when the file
 // does not have the key. A key given twice counts by its last line, also
-// across two appearances of its section.
+// across two appearances of its section. A value the toolkit keeps packed
+// ("@Variant(...)") is unpacked only when it holds a text, a number, a
+// truth value, a character, a date or time, an address, an identifier or a
+// list of texts; any other (a list or a map of values, which may nest to
+// any depth) reads as "" without being unpacked, where the toolkit's
+// reader would descend into it.
 std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key);
 
 using Values = std::vector<std::pair<QString, QString>>;  // key, value
@@ -33,6 +38,17 @@ using Values = std::vector<std::pair<QString, QString>>;  // key, value
 // after the last line of the section that is not blank, a new section at the
 // end of the file after an empty line. A new line ends as the file's first
 // line ends (LF, CR LF or CR; LF in a file without a line end).
+// A new key must read back as a line of its own and leave every other key
+// reading as it did. Where the line before its place ends inside an open
+// quote or with a backslash (the reader joins the next line to such a
+// line), it goes right after the section's header instead. Where that does
+// not read back either (the header's own line runs on), and where a new
+// section at the end would not, the section is written anew before the
+// file's first line, after the comments and blank lines at its top, with an
+// empty line after it (and a "[General]" line after that when keys come
+// before the file's first section, so that they stay in no section). So the
+// next save finds a saved key in place, and the file does not grow from one
+// save to the next.
 QByteArray With(const QByteArray& file, const QString& section, const Values& values);
 
 } // namespace platform::settings_file

@@ -1,10 +1,13 @@
 #include "platform/settings_file.h"
+#include "support/child_process.h"
 #include "support/window_helpers.h"  // readable texts in failure messages
 
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -52,20 +55,30 @@ TEST(SettingsFile, ASaveRewritesOnlyItsOwnLines) {
     }
 }
 
-// What the toolkit's INI reader gives for `key` of [KAYIT] in a file of
-// these bytes: its text, or nullopt when it finds no such key.
-std::optional<QString> toolkitRead(const QByteArray& bytes, const QString& key) {
+// What the toolkit's INI reader gives for every key of a file of these
+// bytes ("KAYIT/A", "A" for a key before the first section): its text.
+std::map<QString, QString> toolkitKeys(const QByteArray& bytes) {
     static QTemporaryDir dir;
     static int n = 0;
     // A file of its own each time: the toolkit keeps what it read of a file.
     const QString path = dir.filePath(QStringLiteral("elle%1.ini").arg(n++));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return QStringLiteral("<not written>");
+        return {{QStringLiteral("<not written>"), QString()}};
     f.close();
     const QSettings qt(path, QSettings::IniFormat);
-    const QString name = QStringLiteral("KAYIT/") + key;
-    return qt.contains(name) ? std::optional<QString>(qt.value(name).toString()) : std::nullopt;
+    std::map<QString, QString> keys;
+    for (const QString& key : qt.allKeys())
+        keys[key] = qt.value(key).toString();
+    return keys;
+}
+
+// What the toolkit's INI reader gives for `key` of [KAYIT] in a file of
+// these bytes: its text, or nullopt when it finds no such key.
+std::optional<QString> toolkitRead(const QByteArray& bytes, const QString& key) {
+    const std::map<QString, QString> keys = toolkitKeys(bytes);
+    const auto found = keys.find(QStringLiteral("KAYIT/") + key);
+    return found == keys.end() ? std::nullopt : std::optional<QString>(found->second);
 }
 
 // A file written by hand in another editor reads as the toolkit's reader
@@ -130,6 +143,18 @@ TEST(SettingsFile, HandEditedFilesReadAsTheToolkitReadsThem) {
         {"a point of three numbers", "[KAYIT]\nA=@Point(1 2 3)\n", "A", "@Point(1 2 3)"},
         {"no value", "[KAYIT]\nA=@Invalid()\n", "A", ""},
         {"UTF-8", "[KAYIT]\nA=ı\n", "A", "ı"},
+        // Values packed by the toolkit's writer: type, then contents.
+        {"a packed text", "[KAYIT]\nA=@Variant(\\0\\0\\0\\n\\0\\0\\0\\x4\\0\\x34\\0\\x31)\n", "A", "41"},
+        {"a packed number", "[KAYIT]\nA=@Variant(\\0\\0\\0\\x2\\0\\0\\0)\\0)\n", "A", "41"},
+        // 135 in the older numbering is a single-precision number: 0x42240000 = 41.0.
+        {"a packed number, older numbering", "[KAYIT]\nA=@Variant(\\0\\0\\0\\x87\\x42\\x24\\0\\0)\n", "A", "41"},
+        {"a packed list of a text", "[KAYIT]\nA=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)\n",
+         "A", ""},
+        {"a packed list of lists", "[KAYIT]\nA=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\t\\0\\0\\0\\0)\n", "A", ""},
+        {"a packed map", "[KAYIT]\nA=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2\\0\\x61\\0\\0\\0\\x2\\0\\0\\0\\x1)\n", "A",
+         ""},
+        {"a packed value of a value", "[KAYIT]\nA=@Variant(\\0\\0\\0)\\0\\0\\0\\x2\\0\\0\\0\\x5)\n", "A", ""},
+        {"a packed value of a type by name", "[KAYIT]\nA=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4Yok\\0\\0\\0\\0\\x1)\n", "A", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,6 +206,99 @@ TEST(SettingsFile, ASaveIntoAHandEditedFileKeepsItsForm) {
         for (const auto& [key, value] : c.values)
             EXPECT_EQ(toolkitRead(saved, key), value) << key.toStdString();
     }
+}
+
+// A new key after a line that runs on (an open quote, a backslash at its
+// end) would be joined to that line by the reader: the key lost, that line's
+// value changed, and the next start adding it again. It goes where it reads
+// as a line of its own, right after the section's header or, where that
+// line runs on itself, in the section written anew at the top; every other
+// key reads as before, and the same save again changes nothing.
+TEST(SettingsFile, ANewKeyReadsBackAsALineOfItsOwn) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        sf::Values values;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"an open quote on the section's last line", "[KAYIT]\nKURULUMYAPILDIMI=1\nNot=\"açık\n",
+         {{"PROGRAMKACDEFACALISTI", "1"}}, "[KAYIT]\nPROGRAMKACDEFACALISTI=1\nKURULUMYAPILDIMI=1\nNot=\"açık\n"},
+        // The quote runs on over the next section, which the reader does not see.
+        {"an open quote before another section", "[KAYIT]\nNot=\"açık\n\n[Son]\nA=1\n", {{"PROGRAMKACDEFACALISTI", "1"}},
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=1\nNot=\"açık\n\n[Son]\nA=1\n"},
+        // A key rewritten in place right where the new one goes.
+        {"an open quote, a key in place after the header", "[KAYIT]\nKURULUMYAPILDIMI=0\nNot=\"açık\n",
+         {{"KURULUMYAPILDIMI", "1"}, {"sDecimal", "."}}, "[KAYIT]\nsDecimal=.\nKURULUMYAPILDIMI=1\nNot=\"açık\n"},
+        {"a backslash at the end of a value", "[KAYIT]\nKURULUMYAPILDIMI=1\nYedek=C:\\Yedek\\\n",
+         {{"PROGRAMKACDEFACALISTI", "1"}}, "[KAYIT]\nPROGRAMKACDEFACALISTI=1\nKURULUMYAPILDIMI=1\nYedek=C:\\Yedek\\\n"},
+        {"a backslash at the end of the file, CR LF", "[KAYIT]\r\nYedek=C:\\Yedek\\", {{"PROGRAMKACDEFACALISTI", "1"}},
+         "[KAYIT]\r\nPROGRAMKACDEFACALISTI=1\r\nYedek=C:\\Yedek\\"},
+        {"no section yet, an open quote at the end", "[Son]\nA=\"açık\n", {{"KURULUMYAPILDIMI", "1"}, {"sDecimal", "."}},
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\n\n[Son]\nA=\"açık\n"},
+        // Comments at the top stay first; keys before any section stay in none.
+        {"no section yet, keys before any section", "; ayarlar\nA=1\nB=\"açık\n", {{"KURULUMYAPILDIMI", "1"}},
+         "; ayarlar\n[KAYIT]\nKURULUMYAPILDIMI=1\n\n[General]\nA=1\nB=\"açık\n"},
+        // The header's own line runs on: the keys after it are part of it.
+        {"an open quote on the header's line", "[KAYIT] \"\nKURULUMYAPILDIMI=1\n", {{"PROGRAMKACDEFACALISTI", "1"}},
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=1\n\n[KAYIT] \"\nKURULUMYAPILDIMI=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray saved = sf::With(c.file, QStringLiteral("KAYIT"), c.values);
+        EXPECT_EQ(saved.toStdString(), c.expected.toStdString());
+        std::map<QString, QString> others = toolkitKeys(saved);
+        for (const auto& [key, value] : c.values) {
+            EXPECT_EQ(toolkitRead(saved, key), value) << key.toStdString();
+            EXPECT_EQ(sf::Read(saved, QStringLiteral("KAYIT"), key), value) << key.toStdString();
+            others.erase(QStringLiteral("KAYIT/") + key);
+        }
+        std::map<QString, QString> before = toolkitKeys(c.file);
+        for (const auto& value : c.values)
+            before.erase(QStringLiteral("KAYIT/") + value.first);
+        EXPECT_EQ(others, before);
+        EXPECT_EQ(sf::With(saved, QStringLiteral("KAYIT"), c.values).toStdString(), saved.toStdString());
+    }
+}
+
+// A packed value of 40 000 levels, each inside the next: of lists (some
+// 680 KB as the toolkit's writer escapes it) or of values of values. A
+// reader that unpacks it level by level overflows the stack, the toolkit's
+// among them. A count holds neither: it reads as "" at once, the keys around
+// it read, and a save rewrites it in place.
+struct NestedCase {
+    const char* what;
+    QByteArray level, innermost;  // as the toolkit's writer escapes them
+};
+const NestedCase kNested[] = {
+    {"lists", "\\0\\0\\0\\t\\0\\0\\0\\x1", "\\0\\0\\0\\t\\0\\0\\0\\0"},
+    {"values", "\\0\\0\\0)", "\\0\\0\\0\\x2\\0\\0\\0\\x5"},
+};
+
+// In a process of its own: an overflow would end the test program, and the
+// large blocks would change the heap that the start's memory test expects
+// as the start leaves it. Prints what it reads, then what it saves.
+const testing_support::ChildStep nestedStep("a packed value nested without end", [] {
+    for (const NestedCase& c : kNested) {
+        const QByteArray file = "[KAYIT]\nKURULUMYAPILDIMI=1\nPROGRAMKACDEFACALISTI=@Variant(" + c.level.repeated(40000) +
+                                c.innermost + ")\nsDecimal=\",\"\n";
+        std::printf("%s:", c.what);
+        for (const char* key : {"KURULUMYAPILDIMI", "PROGRAMKACDEFACALISTI", "sDecimal"})
+            std::printf(" [%s]", qPrintable(sf::Read(file, "KAYIT", key).value_or(QStringLiteral("<none>"))));
+        std::printf("\n%s", sf::With(file, "KAYIT", {{"PROGRAMKACDEFACALISTI", "1"}}).constData());
+    }
+    return 0;
+});
+
+TEST(SettingsFile, APackedValueNestedWithoutEndReadsAsNoText) {
+    const testing_support::ChildRun run = testing_support::runChild("a packed value nested without end");
+    ASSERT_TRUE(run.finished) << "the reader overflowed the stack";
+    EXPECT_EQ(run.exitCode, 0);
+    QString expected;
+    for (const NestedCase& c : kNested)
+        expected += QString::fromLatin1(c.what) +
+                    QStringLiteral(": [1] [] [,]\n[KAYIT]\nKURULUMYAPILDIMI=1\nPROGRAMKACDEFACALISTI=1\nsDecimal=\",\"\n");
+    EXPECT_EQ(run.output.toStdString(), expected.toStdString());
 }
 
 TEST(SettingsFile, ReadsTheValueOfItsSectionOnly) {

@@ -6,8 +6,10 @@
 #include "support/window_helpers.h"
 #include "ui/registry.h"
 
+#include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -150,6 +152,64 @@ TEST(SettingsStore, AHandEditedFileKeepsTheSetupAndTheCount) {
                   QByteArray(c.file).replace("PROGRAMKACDEFACALISTI=41", "PROGRAMKACDEFACALISTI=42").toStdString());
         f.close();
         ui::Registry::reset();
+    }
+}
+
+// A hand-edited file whose last line runs on into the next (an open quote, a
+// backslash at the end of a path): each start finds what the one before it
+// saved. The setup is asked once, the run count goes up by one a start, the
+// file stops growing after the first start, and the user's own values read
+// as they did.
+TEST(SettingsStore, AFileWhoseLastLineRunsOnKeepsWhatEachStartSaves) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool asksSetup;  // at the first start
+    } cases[] = {
+        {"an open quote in the section", "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nNot=\"açık\n", false},
+        {"an open quote, no section yet", "[Son]\nNot=\"açık\n", true},
+        {"a backslash at the end of a path", "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nYedek=C:\\Yedek\\\n", false},
+    };
+    const QString path = SettingsFilePath(kAppName);
+    auto fileNow = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto userValues = [&] {
+        QSettings qt(path, QSettings::IniFormat);
+        std::map<QString, QString> values;
+        for (const QString& key : qt.allKeys())
+            if (!key.startsWith(kSection + QLatin1Char('/')) || key.endsWith(QLatin1String("/Not")) ||
+                key.endsWith(QLatin1String("/Yedek")))
+                values[key] = qt.value(key).toString();
+        return values;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(c.file), c.file.size());
+        }
+        const std::map<QString, QString> user = userValues();
+        qsizetype sizeAfterFirst = 0;
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(start);
+            EXPECT_EQ(ReadCounter(kRunCounterKey), start - 1);
+            if (c.asksSetup && start == 1)
+                testing_support::dialogs().answerMessage(ui::MsgAnswer::Yes);
+            mdl_start::Main();  // an unexpected setup question fails the test
+            WaitForSettingsSaved();
+            EXPECT_FALSE(testing_support::dialogs().pending());
+            EXPECT_EQ(ReadCounter(kRunCounterKey), start);
+            EXPECT_EQ(ReadCounter(kSetupCounterKey), 1);
+            EXPECT_EQ(userValues(), user);
+            if (start == 1)
+                sizeAfterFirst = fileNow().size();
+            EXPECT_EQ(fileNow().size(), sizeAfterFirst);
+            ui::Registry::reset();
+            testing_support::dialogs().reset();
+        }
     }
 }
 

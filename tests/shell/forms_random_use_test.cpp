@@ -10,6 +10,7 @@
 #include "platform/web_view.h"
 #include "support/event_loop.h"
 #include "support/fake_dialogs.h"
+#include "support/still_browser.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -31,7 +32,6 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -74,37 +74,6 @@ const QStringList kTexts{
 // "nan" or "inf" as a word, in any case, with or without a sign.
 const QRegularExpression kNotANumber(QStringLiteral("(^|[^\\p{L}])(nan|inf|infinity)($|[^\\p{L}])"),
                                      QRegularExpression::CaseInsensitiveOption);
-
-// A browser that loads nothing: each address ends, at once, in a page that
-// loaded or failed, so the search window's handlers run without a network.
-class StillBrowser : public platform::WebView {
-public:
-    explicit StillBrowser(QWidget* parent) : widget_(new QWidget(parent)) {}
-    QWidget* widget() override { return widget_; }
-    void setEvents(Events events) override { events_ = std::move(events); }
-    void navigate(const QUrl& url) override {
-        if (events_.navigationRequested)
-            events_.navigationRequested(url);
-        QTimer::singleShot(0, widget_, [this, url] {
-            location_ = url;
-            if (events_.loadStarted)
-                events_.loadStarted();
-            if (events_.progress)
-                events_.progress(50, 100);
-            if (events_.urlChanged)
-                events_.urlChanged(url);
-            if (events_.loadFinished)
-                events_.loadFinished(url.port() % 2 == 0);
-        });
-    }
-    QUrl location() const override { return location_; }
-    void runScript(const QString&) override {}
-
-private:
-    QWidget* widget_;
-    Events events_;
-    QUrl location_;
-};
 
 // Ends the test program with the actions so far when one step never comes back.
 class Watchdog {
@@ -511,17 +480,22 @@ private:
         return true;
     }
 
-    // A real event loop, timers and all, must come back and find nothing to do.
+    // A real event loop, timers and all, must come back and find nothing to
+    // do. A program caught in a loop of its own stays busy; a burst of work
+    // that ends (one a busy machine delayed into the loop, or the browser
+    // engine an earlier test started tidying up) does not: three tries.
     bool idleLoop() {
-        // The main menu's credit line scrolls for ever, as it should.
-        const testing_support::LoopRun run = testing_support::runEventLoop(200, {QStringLiteral("Form1")});
-        if (!run.idle()) {
-            ADD_FAILURE() << "the program is busy when idle: " << run.busyEvents << " events, " << run.busyCpuMs
-                          << " ms of processor in 100 ms, back after " << run.elapsedMs << " ms\n"
-                          << describe();
-            return false;
+        std::string busy;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            // The main menu's credit line scrolls for ever, as it should.
+            const testing_support::LoopRun run = testing_support::runEventLoop(200, {QStringLiteral("Form1")});
+            if (run.idle())
+                return true;
+            busy += "\n  " + std::to_string(run.busyEvents) + " events, " + std::to_string(run.busyCpuMs) +
+                    " ms of processor in 100 ms, back after " + std::to_string(run.elapsedMs) + " ms";
         }
-        return true;
+        ADD_FAILURE() << "the program is busy when idle:" << busy << "\n" << describe();
+        return false;
     }
 
     bool shows(QString text, const QString& where) {
@@ -584,7 +558,7 @@ private:
 class RandomUse : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
-        platform::SetWebViewCreator([](QWidget* parent) -> platform::WebView* { return new StillBrowser(parent); });
+        platform::SetWebViewCreator(testing_support::StillBrowser::create);
         std::mt19937 answers(seed());
         auto pick = [answers](int n) mutable { return std::uniform_int_distribution<int>(0, n - 1)(answers); };
         testing_support::FakeDialogs::Improviser improviser;

@@ -22,7 +22,7 @@ public:
     QSet<QString> moving;
     bool counting = false;
     int count = 0;
-    std::clock_t cpuAtStart = 0;
+    qint64 cpuAtStart = 0;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (counting && !isMoving(o)) {
             switch (e->type()) {
@@ -51,6 +51,14 @@ public:
     }
 };
 
+// Processor time this thread (the program's, running its event loop) has
+// used, in ms: the work of the program alone, however busy the machine.
+qint64 threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
 } // namespace
 
 LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
@@ -72,7 +80,7 @@ LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
     QEventLoop loop;
     QTimer::singleShot(ms / 2, &loop, [&counter] {
         counter.counting = true;
-        counter.cpuAtStart = std::clock();
+        counter.cpuAtStart = threadCpuMs();
     });
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
@@ -85,7 +93,7 @@ LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
     QCoreApplication::instance()->removeEventFilter(&counter);
     run.busyEvents = counter.count;
     if (counter.counting)
-        run.busyCpuMs = (std::clock() - counter.cpuAtStart) * 1000 / CLOCKS_PER_SEC;
+        run.busyCpuMs = threadCpuMs() - counter.cpuAtStart;
 
     {
         std::lock_guard lock(m);

@@ -13,7 +13,8 @@ struct LoopRun {
     int askedMs = 0;        // how long the loop was to run
     qint64 elapsedMs = 0;   // until the loop came back
     int busyEvents = 0;     // layout, resize and paint events in the last half of the run
-    qint64 busyCpuMs = 0;   // processor time the program used in the last half
+    qint64 busyCpuMs = 0;   // processor time of the loop's own thread in the last half
+                            // (the program's own work, not what else runs on the machine)
     // Idle: back on time, and in the last half a few paints (a cursor
     // blinking) and almost no processor time; a layout loop delivers
     // thousands of events or keeps the processor busy inside one.

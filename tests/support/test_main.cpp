@@ -8,6 +8,7 @@
 #include "support/offscreen_screen.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
+#include "ui/form.h"
 #include "ui/registry.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ namespace {
 
 FakeDialogs* fake = nullptr;
 QString folder;  // settings and files of the tests
+QMargins startFrame;  // the desktop's frame as the program knows it at its start
 int exitRequests_ = 0;
 bool unusedAnswers = false;
 
@@ -29,6 +31,9 @@ class ResetListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ui::Registry::reset();
         processEvents();
+        // A window the platform framed in an earlier test made its frame the
+        // desktop's; each test starts from what the program expects at its start.
+        ui::Form::setDesktopFrame(startFrame);
         platform::WaitForSettingsSaved();  // nothing of the last test lands in this one's settings
         fake->reset();
         exitRequests_ = 0;
@@ -100,6 +105,7 @@ int main(int argc, char** argv) {
         return result;
     }
 
+    testing_support::startFrame = ui::Form::desktopFrame();
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::ResetListener);
     const int rc = RUN_ALL_TESTS();
     ui::Registry::reset();

@@ -2,9 +2,11 @@
 // with their caption bar on it, the close button the window manager draws
 // (and Alt+F4) does what each window's own leaving button does, and a
 // window minimised from its caption bar comes back when it is opened again.
+#include "platform/web_view.h"
 #include "support/child_process.h"
 #include "support/fake_dialogs.h"
 #include "support/offscreen_screen.h"
+#include "support/still_browser.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
 #include "ui/registry.h"
@@ -83,55 +85,69 @@ int unreachableControls(ui::Form* f) {
     return count;
 }
 
-void printShown(const QString& name, ui::Form* f) {
+// One line: the run the window was shown in (of several in one child), its
+// name, and how it stands.
+void printShown(int run, const QString& name, ui::Form* f) {
     const QMenuBar* bar = f->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     const QRect g = f->geometry();
-    std::printf("%s %d %d %d %d %d %d %d %d %d\n", qPrintable(name), g.x(), g.y(), g.width(), g.height(),
+    std::printf("%d %s %d %d %d %d %d %d %d %d %d\n", run, qPrintable(name), g.x(), g.y(), g.width(), g.height(),
                 f->client()->width(), f->client()->height(), bar ? bar->height() : 0, f->scrollArea() ? 1 : 0,
                 unreachableControls(f));
 }
 
-std::map<QString, Shown> parseShown(const QString& output) {
-    std::map<QString, Shown> out;
+// The windows shown in each run, by name.
+std::map<int, std::map<QString, Shown>> parseShown(const QString& output) {
+    std::map<int, std::map<QString, Shown>> out;
     for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList p = line.split(QLatin1Char(' '));
-        if (p.size() != 10)
+        if (p.size() != 11)
             continue;
         Shown s;
-        s.inner = QRect(p[1].toInt(), p[2].toInt(), p[3].toInt(), p[4].toInt());
-        s.client = QSize(p[5].toInt(), p[6].toInt());
-        s.menu = p[7].toInt();
-        s.scrolls = p[8] == QLatin1String("1");
-        s.unreachable = p[9].toInt();
-        out[p[0]] = s;
+        s.inner = QRect(p[2].toInt(), p[3].toInt(), p[4].toInt(), p[5].toInt());
+        s.client = QSize(p[6].toInt(), p[7].toInt());
+        s.menu = p[8].toInt();
+        s.scrolls = p[9] == QLatin1String("1");
+        s.unreachable = p[10].toInt();
+        out[p[0].toInt()][p[1]] = s;
     }
     return out;
 }
 
 QString laptopPlatform() { return testing_support::offscreenPlatform(testing_support::testFolder(), kLaptop.size(), false); }
 
-// Every window shown on the laptop's screen, one after the other, as the
-// desktop frame given in KORVALIS_DESKTOP_FRAME (the program's own
-// expectation when none is given); then the generator's factor table opened
-// from the generator window, as a user opens it.
+// Every window shown on the laptop's screen, one after the other, then the
+// generator's factor table opened from the generator window, as a user opens
+// it: once for each desktop frame given in KORVALIS_DESKTOP_FRAMES (";"
+// between them; an empty one: the program's own expectation), each time
+// with no window loaded yet, as in a program just started. The datasheet
+// search gets a browser that starts no browser engine: the engine's threads
+// and helper processes would only slow the child down, and the window's
+// size does not depend on what its browser shows.
 const testing_support::ChildStep everyWindowStep("every window on a laptop", [] {
-    if (qEnvironmentVariableIsSet("KORVALIS_DESKTOP_FRAME"))
-        ui::Form::setDesktopFrame(marginsFrom(qEnvironmentVariable("KORVALIS_DESKTOP_FRAME")));
-    for (const QString& name : ui::Registry::names()) {
-        if (!name.startsWith(QLatin1String("Form")))
-            continue;
-        ui::Form* f = ui::Registry::get(name);
-        f->showWindow();
+    platform::SetWebViewCreator(testing_support::StillBrowser::create);
+    const QMargins expected = ui::Form::desktopFrame();
+    const QStringList frames = qEnvironmentVariable("KORVALIS_DESKTOP_FRAMES").split(QLatin1Char(';'));
+    for (int run = 0; run < frames.size(); ++run) {
+        ui::Registry::reset();
         processEvents();
-        printShown(name, f);
-        f->hide();
+        ui::Form::setDesktopFrame(frames[run].isEmpty() ? expected : marginsFrom(frames[run]));
+        for (const QString& name : ui::Registry::names()) {
+            if (!name.startsWith(QLatin1String("Form")))
+                continue;
+            ui::Form* f = ui::Registry::get(name);
+            f->showWindow();
+            processEvents();
+            printShown(run, name, f);
+            f->hide();
+            processEvents();
+        }
+        ui::Form* generator = wh::openFromMainMenu("Command12", "Form34");
+        QWidget* factorBox = generator->findChild<QWidget*>(QStringLiteral("Text2"));
+        QTest::mouseClick(factorBox, Qt::LeftButton, {}, factorBox->rect().center());
         processEvents();
+        printShown(run, QStringLiteral("Form35-from-Form34"), ui::form(QStringLiteral("Form35")));
     }
-    ui::Form* generator = wh::openFromMainMenu("Command12", "Form34");
-    QWidget* factorBox = generator->findChild<QWidget*>(QStringLiteral("Text2"));
-    QTest::mouseClick(factorBox, Qt::LeftButton, {}, factorBox->rect().center());
-    processEvents();
-    printShown(QStringLiteral("Form35-from-Form34"), ui::form(QStringLiteral("Form35")));
+    ui::Registry::reset();
     return 0;
 });
 
@@ -142,10 +158,10 @@ const testing_support::ChildStep frameKnownLaterStep("frame known later", [] {
     ui::Form* f = ui::form(QStringLiteral("Form31"));
     f->showWindow();
     processEvents();
-    printShown(QStringLiteral("before"), f);
+    printShown(0, QStringLiteral("before"), f);
     ui::Form::setDesktopFrame(kOpenbox);
     processEvents();
-    printShown(QStringLiteral("after"), f);
+    printShown(0, QStringLiteral("after"), f);
     return 0;
 });
 
@@ -163,19 +179,26 @@ TEST(DesktopScreen, EveryWindowFitsALaptopScreenWithItsCaptionBarOnIt) {
         {"a thick frame", QStringLiteral("6,36,6,6")},
         {"the frame the layouts were drawn for", QString()},
     };
-    for (const Case& c : cases) {
+    // One child shows them all, one frame after the other.
+    QStringList frames;
+    for (const Case& c : cases)
+        frames << c.frame;
+    const testing_support::ChildRun run = testing_support::runChild(
+        "every window on a laptop", {QStringLiteral("QT_QPA_PLATFORM=") + laptopPlatform(),
+                                     QStringLiteral("KORVALIS_DESKTOP_FRAMES=") + frames.join(QLatin1Char(';'))});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0);
+    const std::map<int, std::map<QString, Shown>> shownInRun = parseShown(run.output);
+    int windows = 0;
+    for (const QString& name : ui::Registry::names())
+        windows += name.startsWith(QLatin1String("Form"));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.what);
-        QStringList environment{QStringLiteral("QT_QPA_PLATFORM=") + laptopPlatform()};
-        if (!c.frame.isEmpty())
-            environment << QStringLiteral("KORVALIS_DESKTOP_FRAME=") + c.frame;
-        const testing_support::ChildRun run = testing_support::runChild("every window on a laptop", environment);
-        ASSERT_TRUE(run.finished);
-        ASSERT_EQ(run.exitCode, 0);
         const QMargins frame = c.frame.isEmpty() ? ui::Form::desktopFrame() : marginsFrom(c.frame);
-        const std::map<QString, Shown> shown = parseShown(run.output);
-        int windows = 0;
-        for (const QString& name : ui::Registry::names())
-            windows += name.startsWith(QLatin1String("Form"));
+        const auto inRun = shownInRun.find(i);
+        ASSERT_NE(inRun, shownInRun.end()) << run.output.toStdString();
+        const std::map<QString, Shown>& shown = inRun->second;
         ASSERT_EQ(int(shown.size()), windows + 1) << run.output.toStdString();
         for (const auto& [name, s] : shown) {
             SCOPED_TRACE(name.toStdString());
@@ -246,7 +269,7 @@ TEST(DesktopScreen, AWindowIsFittedAgainWhenTheFrameBecomesKnown) {
         "frame known later", {QStringLiteral("QT_QPA_PLATFORM=") + laptopPlatform()});
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0);
-    const std::map<QString, Shown> shown = parseShown(run.output);
+    const std::map<QString, Shown> shown = parseShown(run.output)[0];
     ASSERT_EQ(shown.size(), 2u) << run.output.toStdString();
     const Shown before = shown.at(QStringLiteral("before"));
     const Shown after = shown.at(QStringLiteral("after"));

@@ -265,12 +265,15 @@ TEST(PollingTimer, RestsWhileItsWindowIsHiddenAndCatchesUpBeforeTheFirstPaint) {
     EXPECT_EQ(w.ticks, 1);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("5"));
     EXPECT_TRUE(ui::SharedClock::running());
+    // The clock runs for real from here: while the test waits (longer on a
+    // busy machine) it may wake and tick, so ticks are counted from after.
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.repaint();
     EXPECT_TRUE(w.Label1->painted);
     EXPECT_EQ(w.Label1->firstPainted, QStringLiteral("5"));
+    const int shownTicks = w.ticks;
     ui::SharedClock::tickAll();
-    EXPECT_EQ(w.ticks, 2);
+    EXPECT_EQ(w.ticks, shownTicks + 1);
 
     w.hide();
     EXPECT_FALSE(w.Timer1->isTicking());
@@ -282,7 +285,7 @@ TEST(PollingTimer, RestsWhileItsWindowIsHiddenAndCatchesUpBeforeTheFirstPaint) {
     // A disabled timer stays still when the window shows.
     w.Timer1->setEnabled(false);
     w.showWindow();
-    EXPECT_EQ(w.ticks, 2);
+    EXPECT_EQ(w.ticks, shownTicks + 1);
     EXPECT_FALSE(ui::SharedClock::running());
     w.Timer1->setEnabled(true);
     EXPECT_TRUE(ui::SharedClock::running());
