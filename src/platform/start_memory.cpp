@@ -38,10 +38,18 @@ void PrepareStartMemory() {
     // Where the next block from the heap's free top would begin. Nothing may
     // be written into the room before the advice below, or its large page
     // would stay small: the room's own header goes just below the boundary.
-    const std::uintptr_t at = address(sbrk(0)) - mallinfo2().keepcost + kHeader;
-    const std::uintptr_t boundary = (at + kLargePage - 1) & ~(kLargePage - 1);
-    if (!held && boundary - at > kHeader)
-        held = std::malloc(boundary - at - kHeader);
+    // A free block of the held size elsewhere on the heap would serve the
+    // request instead of the free top: such a block is kept too (it is
+    // small), and the top is measured again.
+    for (int attempt = 0; !held && attempt < 8; ++attempt) {
+        const std::uintptr_t at = address(sbrk(0)) - mallinfo2().keepcost + kHeader;
+        const std::uintptr_t boundary = (at + kLargePage - 1) & ~(kLargePage - 1);
+        if (boundary - at <= kHeader)
+            break;
+        void* block = std::malloc(boundary - at - kHeader);
+        if (!block || address(block) == at)
+            held = block;
+    }
 
     // The room itself: the allocator writes at both ends of a block, so the
     // block reaches a little past the room.

@@ -1,4 +1,5 @@
 #include "platform/start_memory.h"
+#include "support/child_process.h"
 #include "support/window_helpers.h"
 
 #include <QByteArray>
@@ -55,23 +56,37 @@ QByteArray largePageMode() {
 
 // After the preparation, a block of the size of the main menu's picture comes
 // from the heap, inside the stretch advised for a large page, and that page is
-// large once written: the preparation wrote nothing into it beforehand.
-TEST(StartMemory, TheMenuPictureLandsInALargePage) {
-    const QByteArray mode = largePageMode();
-    if (mode.isEmpty() || mode.contains("[never]"))
-        GTEST_SKIP() << "this kernel hands out no large pages";
+// large once written: the preparation wrote nothing into it beforehand. As
+// in the program, the preparation comes first in a process of its own: what
+// earlier tests left on the heap would decide where the block lands.
+const testing_support::EarlyChildStep pictureStep("menu picture after the preparation", [] {
     const long fallbacksBefore = largePageFallbacks();
     platform::PrepareStartMemory();
     const std::size_t pictureBytes = 641 * 560 * 4;
     void* volatile picture = std::malloc(pictureBytes);
-    ASSERT_NE(picture, nullptr);
+    if (!picture)
+        return 3;
     std::memset(picture, 0, pictureBytes);
     const Mapping m = mappingOf(picture);
-    if (m.hugeKiB == 0 && largePageFallbacks() > fallbacksBefore)
-        GTEST_SKIP() << "the kernel had no large page free just now";
-    EXPECT_TRUE(m.flags.split(' ').contains("hg")) << "flags: " << m.flags.constData();
-    EXPECT_EQ(m.hugeKiB, 2048);
+    const bool noPageFree = m.hugeKiB == 0 && largePageFallbacks() > fallbacksBefore;
+    std::printf("%s\n%ld\n%s\n", noPageFree ? "none free" : "placed", m.hugeKiB, m.flags.constData());
     std::free(picture);
+    return 0;
+});
+
+TEST(StartMemory, TheMenuPictureLandsInALargePage) {
+    const QByteArray mode = largePageMode();
+    if (mode.isEmpty() || mode.contains("[never]"))
+        GTEST_SKIP() << "this kernel hands out no large pages";
+    const testing_support::ChildRun run = testing_support::runChild("menu picture after the preparation");
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = run.output.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3) << run.output.toStdString();
+    if (lines[0] == QLatin1String("none free"))
+        GTEST_SKIP() << "the kernel had no large page free just now";
+    EXPECT_TRUE(lines[2].split(QLatin1Char(' ')).contains(QStringLiteral("hg"))) << "flags: " << lines[2].toStdString();
+    EXPECT_EQ(lines[1].toLong(), 2048);
 }
 
 } // namespace
