@@ -26,8 +26,10 @@ TEST(SettingsStore, BackgroundSaveIsReadBackAndReachesTheDisk) {
     }
     SaveSettingInBackground(app, kSection, kRunCounterKey, QStringLiteral("9"));
     WaitForSettingsSaved();
-    QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvalis"), app);
-    EXPECT_EQ(file.value(kSection + QStringLiteral("/") + kRunCounterKey).toString(), QStringLiteral("9"));
+    // The file's own bytes: the toolkit's reader keeps what it read of a
+    // file whose size and time look unchanged ("3" and "9" within one tick).
+    EXPECT_TRUE(wh::readFile(SettingsFilePath(app)).contains("PROGRAMKACDEFACALISTI=9\n"))
+        << wh::readFile(SettingsFilePath(app)).constData();
 }
 
 } // namespace
