@@ -488,7 +488,7 @@ void Form31::cableDataTick(Material material) {
         const CableTab& t = cableTabs[i];
         const QComboBox* list = material == Material::Copper ? t.copper : t.aluminium;
         if (const auto cable = CableAt(material, t.cores, list->currentIndex())) {
-            designations[i] = q(cable->designation);
+            designations[i] = ui::InForce(q(cable->designation));
             values[i].soil = cable->soil;
             if (cable->air)
                 values[i].air = *cable->air;

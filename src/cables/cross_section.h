@@ -34,8 +34,9 @@ double PowerFromCurrent(Phase phase, double current, double voltage, double cosP
 std::string DemandCaption(const std::string& current);
 
 // Section lists: the index of the first item whose number (leading number
-// of its text, "." as decimal point) is strictly greater than the computed
-// section; -1 when none is (the list keeps its selection).
+// of its text, "." as decimal point: the table's own texts, SectionListItems,
+// never a list's shown text) is strictly greater than the computed section;
+// -1 when none is (the list keeps its selection).
 int SectionListIndex(const std::vector<std::string>& items, double section);
 
 // "Seçilen Kesit " + designation + " mm²'dir."; for n > 1 the count and the

@@ -81,7 +81,7 @@ void Form38::Command1_Click() {
         k_ = fuse::OvercurrentFactor(Combo1->currentIndex(), k_);
         q_ = fuse::LoadOverFactor(ib, k_);
         Combo2->setCurrentIndex(fuse::RatingByCapacity(iz));
-        Combo3->setCurrentIndex(fuse::RatingByLoad(korvalis::LeadingNumber(ui::s(Text1->text()))));
+        Combo3->setCurrentIndex(fuse::RatingByLoad(ib));
         Combo4->setCurrentIndex(korvalis::OvercurrentFuseIndex(korvalis::FuseRatingSeries(), q_));
     });
 }
