@@ -91,22 +91,23 @@ const std::vector<Example> kFusePanelExamples = {
     // The power example above: 56.82 A; the 2-core 25 mm² cable's 150 A in
     // soil and 118 A in air give 125 A and 100 A (the largest ratings not
     // above them), the demand 63 A (the first not below 56.82), and with
-    // "1.4 (NH Sigorta)" 56.82 / 1.4 = 40.59 the first rating above, 50 A.
+    // "1.4 (NH Sigorta)" 56.82 / 1.4 = 40.59 the first rating above, 50 A,
+    // which cannot carry 56.82 A: 63 A.
     {"Form31_fuse_panel_power_single_phase",
      {press("Form1", "Command5"), press("Form31", "Option5"), type("Form31", "Text1", "100"),
       type("Form31", "Text4", "10000"), press("Form31", "Command1"), press("Form31", "Command9"),
       expect("Form35", "Text147", "56,82"), expect("Form35", "Label11", "Seçilen Kesit 2x25 mm²'dir."),
       expect("Form35", "Combo1", "125"), expect("Form35", "Combo2", "100"), expect("Form35", "Combo3", "63"),
-      expect("Form35", "Combo4", "50")}},
+      expect("Form35", "Combo4", "63")}},
     // A typed 32.5 A on two 3-core 6 mm² cables (2 × 56 A in soil, 2 × 43 A
     // in air): 100 A and 80 A; the demand 40 A; with "1.1 (Otomatik
-    // Sigorta)" 32.5 / 1.1 = 29.55 gives 32 A.
+    // Sigorta)" 32.5 / 1.1 = 29.55 gives 32 A, which cannot carry 32.5 A: 40 A.
     {"Form31_fuse_panel_typed_comma",
      {press("Form1", "Command5"), press("Form31", "Option2"), type("Form31", "Text1", "120,5"),
       type("Form31", "Text4", "32,5"), pick("Form31", "Combo14", 1), press("Form31", "Command1"),
       pick("Form31", "Combo13", 0), press("Form31", "Command9"), expect("Form35", "Text147", "32,5"),
       expect("Form35", "Label11", "Seçilen Kesit 2(3x6) mm²'dir."), expect("Form35", "Combo1", "100"),
-      expect("Form35", "Combo2", "80"), expect("Form35", "Combo3", "40"), expect("Form35", "Combo4", "32")}},
+      expect("Form35", "Combo2", "80"), expect("Form35", "Combo3", "40"), expect("Form35", "Combo4", "40")}},
     // The smallest section is a fraction: 2 m of 2 A on one 2-core 1.5 mm²
     // cable (32 A in soil, 20 A in air).
     {"Form31_fuse_panel_fractional_section",
