@@ -1,8 +1,8 @@
 #include "cables/Form31.h"
 
 #include "cables/cross_section_report.h"
+#include "cables/fuse_rating.h"
 #include "cables/overhead_lines.h"
-#include "common/checked.h"
 #include "common/number_format.h"
 #include "common/trigonometry.h"
 #include "common/value_lists.h"
@@ -27,6 +27,7 @@ using korvalis::Verdict;
 using namespace korvalis::cables;
 using ui::q;
 using ui::s;
+namespace fuse = korvalis::fuse;
 
 namespace {
 
@@ -52,14 +53,6 @@ QString fixed(const char* text) { return QString::fromUtf8(text); }
 void setEnabledAll(std::initializer_list<ui::PollingTimer*> timers, bool on) {
     for (ui::PollingTimer* t : timers)
         t->setEnabled(on);
-}
-
-// Texts of a list as numbers, read as they are shown (the viewer's ratings).
-std::vector<double> listNumbers(const QComboBox* list) {
-    std::vector<double> values;
-    for (int i = 0; i < list->count(); ++i)
-        values.push_back(ui::LeadingNum(list->itemText(i)));
-    return values;
 }
 
 } // namespace
@@ -288,7 +281,7 @@ void Form31::Form_Load() {
     Command8->hide();
     for (QWidget* t : {SSTab1, SSTab2, SSTab3})
         t->hide();
-    ui::fillList(Combo13, OvercurrentFactorList());
+    ui::fillList(Combo13, fuse::OvercurrentFactorList());
     Combo13->setCurrentIndex(1);
     ui::fillList(Combo14, ParallelCableList());
     Combo14->setCurrentIndex(0);
@@ -488,7 +481,7 @@ void Form31::cableDataTick(Material material) {
         const CableTab& t = cableTabs[i];
         const QComboBox* list = material == Material::Copper ? t.copper : t.aluminium;
         if (const auto cable = CableAt(material, t.cores, list->currentIndex())) {
-            designations[i] = q(cable->designation);
+            designations[i] = ui::InForce(q(cable->designation));
             values[i].soil = cable->soil;
             if (cable->air)
                 values[i].air = *cable->air;
@@ -645,7 +638,7 @@ void Form31::Command9_Click() { fillFusePanel(); }
 
 void Form31::fillFusePanel() {
     Form35* v = ShowViewerPanel(QStringLiteral("Frame5"), 3960, 9795, QStringLiteral("Sigorta Değeri Hesaplama"));
-    if (const auto k = OvercurrentFactor(Combo13->currentIndex()))
+    if (const auto k = fuse::OvercurrentFactor(Combo13->currentIndex()))
         AsiriAkimKatsayisi = *k;
     if (!Option11->isChecked())
         return;
@@ -660,7 +653,6 @@ void Form31::fillFusePanel() {
                            ? ui::Txt(DemandCurrent(phase(), ui::Num(Text4), Gerilim, ui::Num(Combo1)))
                            : Text4->text();
         const double demand = ui::Num(IhtiyacAkimi);
-        KatsayiliAkim = korvalis::Div(demand, AsiriAkimKatsayisi);
         const CableValues& values = (cu ? Copper : Aluminium)[tab - cableTabs.data()];
         ToplamTopraktaAkim = ParelelSayisi * values.soil;
         if (!noAir)
@@ -670,10 +662,11 @@ void Form31::fillFusePanel() {
         captions[2]->setText(noAir ? QString() : tab->air->text());  // no air capacity, no caption
         v->Combo2->setVisible(!noAir);
         v->Label15->setVisible(!noAir);
-        lists[0]->setCurrentIndex(FuseIndexByCapacity(listNumbers(lists[0]), ToplamTopraktaAkim));
-        lists[1]->setCurrentIndex(FuseIndexByCapacity(listNumbers(lists[1]), ToplamHavadaAkim));
-        lists[2]->setCurrentIndex(FuseIndexByDemand(listNumbers(lists[2]), demand));
-        lists[3]->setCurrentIndex(korvalis::OvercurrentFuseIndex(listNumbers(lists[3]), KatsayiliAkim));
+        // The viewer's lists hold FuseRatingSeries, which the rules index.
+        lists[0]->setCurrentIndex(fuse::RatingByCapacity(ToplamTopraktaAkim));
+        lists[1]->setCurrentIndex(fuse::RatingByCapacity(ToplamHavadaAkim));
+        lists[2]->setCurrentIndex(fuse::RatingByLoad(demand));
+        lists[3]->setCurrentIndex(fuse::RatingByOvercurrentFactor(demand, AsiriAkimKatsayisi));
         v->Text147->setText(IhtiyacAkimi);
     });
     if (!filled) {

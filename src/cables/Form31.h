@@ -101,6 +101,6 @@ private:
     double AacK = 0, AacM = 0, AacAkim = 0, AlpekK = 0, AlpekAkim = 0;
 
     // Fuse panel values of the last press.
-    double AsiriAkimKatsayisi = 0, KatsayiliAkim = 0, ToplamTopraktaAkim = 0, ToplamHavadaAkim = 0;
+    double AsiriAkimKatsayisi = 0, ToplamTopraktaAkim = 0, ToplamHavadaAkim = 0;
     QString IhtiyacAkimi;
 };

@@ -172,7 +172,7 @@ void Form52::buildPanels() {
     Option17 = option("Option17", QString(), 120, 840, 5880, 255, Frame7);
     Option18 = option("Option18", QString(), 120, 1320, 5880, 255, Frame7);
     Option19 = option("Option19", QString(), 120, 1800, 5880, 255, Frame7);
-    Option20 = option("Option20", QStringLiteral("0.5 metre"), 120, 2280, 5880, 255, Frame7);
+    Option20 = option("Option20", ui::InForce(QStringLiteral("0.5 metre")), 120, 2280, 5880, 255, Frame7);
     for (const Place& p : kPlaces) {
         const int image = p.image;
         auto* picture = add<ui::PaintedPicture>(imageName(image).toLatin1().constData(), p.left, p.top, p.width,
@@ -204,7 +204,7 @@ void Form52::Form_Load() {
     Combo2->setToolTip(QStringLiteral("Toprağın Isıl Direncini Kelvin·Metre/Watt Cinsinden Seçiniz."));
     Combo3->setToolTip(QStringLiteral("Demet Halinde Ortamda Bulunan Kablo Sayısını Seçiniz."));
     for (const InstallationPicture& p : InstallationPictures())
-        Images[p.image]->setToolTip(q(p.tooltip));
+        Images[p.image]->setToolTip(ui::InForce(q(p.tooltip)));
     for (const ArrangementTooltip& t : ArrangementTooltips())
         findChild<QRadioButton*>(QStringLiteral("Option%1").arg(t.option))->setToolTip(q(t.tooltip));
 }
@@ -230,9 +230,9 @@ void Form52::showCores(bool single) {
 
 void Form52::setSpacings(int laying) {
     const auto captions = SpacingCaptions(laying);
-    Option17->setText(q(captions[0]));
-    Option18->setText(q(captions[1]));
-    Option19->setText(q(captions[2]));
+    Option17->setText(ui::InForce(q(captions[0])));
+    Option18->setText(ui::InForce(q(captions[1])));
+    Option19->setText(ui::InForce(q(captions[2])));
     Option20->setVisible(laying == 0);
     rules_.select(laying == 0 ? Option18 : Option17);
 }

@@ -2,7 +2,6 @@
 
 #include "common/checked.h"
 #include "common/number_format.h"
-#include "common/value_lists.h"
 
 #include <cmath>
 
@@ -102,33 +101,6 @@ double CableDropPercent(Phase phase, double r, double x, double voltage, int n, 
     const double kw = power / 1000;
     return RoundToDecimals(Finite(cR * length * kw + cX * length * kw * tanPhi), 4);
 }
-
-int FuseIndexByCapacity(const std::vector<double>& ratings, double amperes) {
-    const int count = int(ratings.size());
-    if (count == 0)
-        return -1;
-    for (int i = 0; i + 1 < count; ++i)
-        if (ratings[i + 1] > amperes)
-            return i;
-    return count - 1;
-}
-
-int FuseIndexByDemand(const std::vector<double>& ratings, double amperes) {
-    for (size_t i = 0; i < ratings.size(); ++i)
-        if (ratings[i] >= amperes)
-            return int(i);
-    return -1;
-}
-
-std::optional<double> OvercurrentFactor(int index) {
-    if (index == 0)
-        return 1.1;
-    if (index == 1)
-        return 1.4;
-    return std::nullopt;
-}
-
-std::vector<std::string> OvercurrentFactorList() { return {"1.1 (Otomatik Sigorta)", "1.4 (NH Sigorta)"}; }
 
 std::vector<std::string> ParallelCableList() { return {"Yok", "2", "3", "4", "5", "6"}; }
 

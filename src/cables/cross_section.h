@@ -1,6 +1,5 @@
 #pragma once
 #include "common/verdict.h"
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,9 @@ double PowerFromCurrent(Phase phase, double current, double voltage, double cosP
 std::string DemandCaption(const std::string& current);
 
 // Section lists: the index of the first item whose number (leading number
-// of its text, "." as decimal point) is strictly greater than the computed
-// section; -1 when none is (the list keeps its selection).
+// of its text, "." as decimal point: the table's own texts, SectionListItems,
+// never a list's shown text) is strictly greater than the computed section;
+// -1 when none is (the list keeps its selection).
 int SectionListIndex(const std::vector<std::string>& items, double section);
 
 // "Seçilen Kesit " + designation + " mm²'dir."; for n > 1 the count and the
@@ -62,18 +62,6 @@ double HeatingCurrent(Known known, Phase phase, double load, double voltage, dou
 // cR × L × (P / 1000) + cX × L × (P / 1000) × tan φ with cR = R × K / U² / n.
 double CableDropPercent(Phase phase, double r, double x, double voltage, int n, double length, double power,
                         double tanPhi);
-
-// The fuse ratings, ascending (the viewer's lists, FuseRatingSeries): by a
-// capacity, the largest rating not greater than it (the first rating below
-// the second, the last from the last); by the demand current, the first
-// rating not less than it. -1 where no rating fits. By the current divided by
-// the overcurrent coefficient: OvercurrentFuseIndex (common/value_lists.h),
-// shared with the fuse value window.
-int FuseIndexByCapacity(const std::vector<double>& ratings, double amperes);
-int FuseIndexByDemand(const std::vector<double>& ratings, double amperes);
-// 1.1 for index 0 ("1.1 (Otomatik Sigorta)"), 1.4 for index 1; nullopt otherwise.
-std::optional<double> OvercurrentFactor(int index);
-std::vector<std::string> OvercurrentFactorList();
 
 // The list of the parallel count: "Yok", "2" ... "6".
 std::vector<std::string> ParallelCableList();

@@ -1,5 +1,6 @@
 #include "cables/cross_section_report.h"
 
+#include "common/number_format.h"
 #include "common/trigonometry.h"
 
 namespace korvalis::cables {
@@ -141,7 +142,7 @@ const std::vector<ConductivityNoteRow>& ConductivityNoteTable() {
 std::string ConductivityNote() {
     std::vector<std::string> lines{"Özİletkenlik (Sm/mm²) Sabitleri:", ""};
     for (const ConductivityNoteRow& r : ConductivityNoteTable())
-        lines.push_back(r.line);
+        lines.push_back(WithSymbolsInForce(r.line));
     lines.insert(lines.end(), {"", "Not: Bu Değerleri 1'e Bölerseniz", "İletkenlerin ÖzDirenç", "Sabitlerini Bulursunuz..."});
     return join(lines);
 }

@@ -48,7 +48,8 @@ struct ConductivityNoteRow {
     double conductivity;
 };
 const std::vector<ConductivityNoteRow>& ConductivityNoteTable();
-// The heading, the eighteen lines and the note, joined with "\n".
+// The heading, the eighteen lines and the note, joined with "\n"; the
+// numbers written with the symbols in force.
 std::string ConductivityNote();
 
 } // namespace korvalis::cables

@@ -1,8 +1,7 @@
 #include "protection/Form38.h"
 
-#include "common/number_format.h"
+#include "cables/fuse_rating.h"
 #include "common/value_lists.h"
-#include "protection/fuse_rating.h"
 #include "protection/list_items.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
@@ -27,7 +26,7 @@ Form38::Form38() : ui::Form(QStringLiteral("Form38"), QStringLiteral("Sigorta De
     label("Label6", QStringLiteral("A"), 7560, 690, 360, 255);
     label("Label3", QStringLiteral("Sigortanın Aşırı Akım Katsayısı Seçiniz"), 120, 1140, 5160, 435);
     Combo1 = combo("Combo1", 5400, 1140, 2520, 315);
-    ui::fillList(Combo1, {"1.1 (Otomatik Sigorta)", "1.4 (NH Sigorta)"});
+    ui::fillList(Combo1, fuse::OvercurrentFactorList());
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 1680, 7800, 495);
 
     const std::vector<std::string> ratings = korvalis::SeriesItems(korvalis::FuseRatingSeries());
@@ -79,11 +78,11 @@ void Form38::Command1_Click() {
                 "Hattın Akım Taşıma Kapasitesi ; Tesise İhtiyaç Duyulan Akım Değerinden Küçük Olamaz..."));
             return;
         }
-        k_ = fuse::OvercurrentFactor(Combo1->currentIndex(), k_);
-        q_ = fuse::LoadOverFactor(ib, k_);
+        if (const auto k = fuse::OvercurrentFactor(Combo1->currentIndex()))
+            k_ = *k;
         Combo2->setCurrentIndex(fuse::RatingByCapacity(iz));
-        Combo3->setCurrentIndex(fuse::RatingByLoad(korvalis::LeadingNumber(ui::s(Text1->text()))));
-        Combo4->setCurrentIndex(korvalis::OvercurrentFuseIndex(korvalis::FuseRatingSeries(), q_));
+        Combo3->setCurrentIndex(fuse::RatingByLoad(ib));
+        Combo4->setCurrentIndex(fuse::RatingByOvercurrentFactor(ib, k_));
     });
 }
 

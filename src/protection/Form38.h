@@ -21,5 +21,4 @@ public:
 
 private:
     double k_ = 0;  // the last factor read from Combo1
-    double q_ = 0;  // IB / k of the last calculation
 };

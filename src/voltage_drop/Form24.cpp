@@ -183,10 +183,8 @@ void Form24::Form_Load() {
     Text6->setToolTip(QStringLiteral("SONUÇ-Yüzde Değeri..."));
     Combo2->setToolTip(QStringLiteral("Kesiti MilimetreKare Cinsinden Giriniz..."));
     Command4->hide();
-    std::vector<std::string> copper;
-    for (double section : korvalis::StandardSectionSeries())
-        copper.push_back(korvalis::NumberToText(section));
-    ui::fillList(Combo2, copper);
+    // The 3-core sections of either material, as the cable table gives them.
+    ui::fillList(Combo2, SectionListItems(Material::Copper, Cores::Three));
     ui::fillList(Combo3, SectionListItems(Material::Aluminium, Cores::Three));
     Combo2->setCurrentIndex(0);
     Combo3->setCurrentIndex(0);

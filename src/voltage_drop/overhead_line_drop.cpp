@@ -166,9 +166,10 @@ std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
     lines.push_back(in.dropVerdict);
     lines.push_back("");
     lines.push_back("Gerilim Düşümü Hesabı:");
-    lines.push_back("V = %V x Gerilim / 100");
-    // The drop in volts is taken on the base voltage of the phase, so the
-    // formula shows that base, not the voltage typed for the current.
+    // The drop in volts is taken on the voltage the coefficient table is made
+    // for (220 V, 380 V), not on a voltage typed for the current: the formula
+    // names and shows that voltage.
+    lines.push_back("V = %V x Tablo Gerilimi / 100");
     lines.push_back("V = " + in.percentDrop + " x " + text(OverheadBaseVoltage(in.phase)) + " / 100");
     lines.push_back("V = " + in.voltsDrop);
     lines.push_back("");
@@ -177,7 +178,7 @@ std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
         lines.push_back("I = Güç / (Gerilim x Cosinüs)");
         lines.push_back("I = " + in.power + " / (" + u + " x " + in.cosPhi + ")");
     } else {
-        lines.push_back("I = Güç / (Kare kök(3) Gerilim x Cosinüs)");
+        lines.push_back("I = Güç / (Kare kök(3) x Gerilim x Cosinüs)");
         lines.push_back("I = " + in.power + " / (" + PrintedRootOfThree() + " x " + u + " x " + in.cosPhi + ")");
     }
     lines.push_back("I = " + in.current);

@@ -4,7 +4,6 @@
 #include "common/calc_error.h"
 #include "common/number_format.h"
 #include "common/number_symbols_guard.h"
-#include "common/value_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -123,33 +122,6 @@ TEST(CrossSection, DropOfTheChosenCable) {
             << c.text;
     EXPECT_EQ(NumberToText(PowerFromCurrent(Phase::Single, 10, 220, 0.8)), "1760");
     EXPECT_THROW(CableDropPercent(Phase::Single, 1, 1, 0, 1, 1, 1, 1), CalcError);
-}
-
-TEST(CrossSection, FuseRatings) {
-    const auto& r = korvalis::FuseRatingSeries();
-    auto item = [&](int i) { return i < 0 ? std::string("-") : NumberToText(r[i]); };
-    // by capacity: the largest rating not greater
-    EXPECT_EQ(item(FuseIndexByCapacity(r, 150)), "125");
-    EXPECT_EQ(item(FuseIndexByCapacity(r, 118)), "100");
-    EXPECT_EQ(item(FuseIndexByCapacity(r, 32)), "32");
-    EXPECT_EQ(item(FuseIndexByCapacity(r, 20)), "20");
-    EXPECT_EQ(item(FuseIndexByCapacity(r, 0.5)), "1");
-    EXPECT_EQ(item(FuseIndexByCapacity(r, 3624)), "2500");
-    // by the demand current: the first rating not less
-    EXPECT_EQ(item(FuseIndexByDemand(r, 56.82)), "63");
-    EXPECT_EQ(item(FuseIndexByDemand(r, 37.98)), "40");
-    EXPECT_EQ(item(FuseIndexByDemand(r, 35)), "40");
-    EXPECT_EQ(item(FuseIndexByDemand(r, 25)), "25");
-    EXPECT_EQ(item(FuseIndexByDemand(r, 0.5)), "1");
-    EXPECT_EQ(item(FuseIndexByDemand(r, 2500.01)), "-");
-    // by the current over the coefficient: the first rating greater
-    EXPECT_EQ(item(OvercurrentFuseIndex(r, 56.82 / 1.4)), "50");
-    EXPECT_EQ(item(OvercurrentFuseIndex(r, 56.82 / 1.1)), "63");
-    EXPECT_EQ(item(OvercurrentFuseIndex(r, 25)), "32");
-    EXPECT_EQ(item(OvercurrentFuseIndex(r, 2500)), "-");
-    EXPECT_EQ(OvercurrentFactor(0), 1.1);
-    EXPECT_EQ(OvercurrentFactor(1), 1.4);
-    EXPECT_FALSE(OvercurrentFactor(-1).has_value());
 }
 
 namespace {

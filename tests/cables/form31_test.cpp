@@ -588,7 +588,7 @@ TEST(Form31, FusePanel) {
     EXPECT_EQ(text(v, "Combo1"), "125");
     EXPECT_EQ(text(v, "Combo2"), "100");
     EXPECT_EQ(text(v, "Combo3"), "63");  // the first rating not below 56.82
-    EXPECT_EQ(text(v, "Combo4"), "50");
+    EXPECT_EQ(text(v, "Combo4"), "63");  // 40.59 takes 50, which cannot carry 56.82 A
     f->Combo13->setCurrentIndex(0);
     ui::press(f->Command9);
     EXPECT_EQ(text(v, "Combo4"), "63");
@@ -613,7 +613,7 @@ TEST(Form31, FusePanelRatingsAtTheirEdges) {
     wh::type(f->Text4, "35");
     ui::press(f->Command9);
     EXPECT_EQ(v->Combo3->currentText(), "40");
-    EXPECT_EQ(v->Combo4->currentText(), "32");  // 25 steps up
+    EXPECT_EQ(v->Combo4->currentText(), "40");  // 25 steps up to 32, which cannot carry 35 A
     wh::type(f->Text4, "0.5");
     ui::press(f->Command9);
     EXPECT_EQ(v->Combo3->currentText(), "1");

@@ -36,7 +36,7 @@ TEST(Form38, ProposesRatingsThroughTheControls) {
         {"10", "16", 1, "16", "10", "10"},
         {"14", "20", 1, "20", "16", "16"},     // IB 14 takes the first rating not below it
         {"0.5", "1", 1, "1", "1", "1"},
-        {"100", "3000", 1, "2500", "100", "80"},
+        {"100", "3000", 1, "2500", "100", "100"},  // 71.43 takes 80, which cannot carry 100 A
         {"10", "15.5", 1, "10", "10", "10"},   // the capacity is not rounded to a whole number
         {"100", "40000", 0, "2500", "100", "100"},
         {"10", "16", 0, "16", "10", "10"},
@@ -58,13 +58,14 @@ TEST(Form38, ProposesRatingsThroughTheControls) {
 
 TEST(Form38, ALoadAboveEveryRatingShowsNoSelection) {
     Form38* f = window();
-    // IB 3000 with k 1.4: q 2142.86 still has a rating above it.
+    // IB 3000 with k 1.4: q 2142.86 has 2500 above it, but 2500 A cannot
+    // carry the 3000 A load.
     wh::type(f->Text1, "3000");
     wh::type(f->Text2, "4000");
     ui::press(f->Command1);
     EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2500"));
     EXPECT_EQ(f->Combo3->currentIndex(), -1);
-    EXPECT_EQ(f->Combo4->currentText(), QStringLiteral("2500"));
+    EXPECT_EQ(f->Combo4->currentIndex(), -1);
     // With k 1.1, q 2727.27: nothing fits, and no earlier choice is left standing.
     f->Combo1->setCurrentIndex(0);
     ui::press(f->Command1);

@@ -250,7 +250,7 @@ TEST(OverheadReport, VariantsDifferWhereTheyShould) {
           {13, "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))"},
           {19, "V = 2.85775 x 380 / 100"},
           // 5000 / (√3 × 220 × 0.80) = 16.40 A: the brackets hold the whole divisor
-          {23, "I = Güç / (Kare kök(3) Gerilim x Cosinüs)"},
+          {23, "I = Güç / (Kare kök(3) x Gerilim x Cosinüs)"},
           {24, "I = 5000 / (1.73 x 220 x 0.80)"}}},
         {OverheadConductor::Aluminium, OverheadPhase::Single, 28,
          {{5, "Alüminyum İletken Kesiti: 16"},
@@ -295,6 +295,8 @@ TEST(OverheadReport, TypedVoltageShowsWhereItIsUsed) {
     in.current = "27.17";
     const std::vector<std::string> lines = OverheadLineReport(in);
     EXPECT_EQ(lines[2], "Gerilim: 230 Volt AC");
+    // 2.85775 × 220 / 100 = 6.28705 V: the table's 220 V, not the typed 230 V
+    EXPECT_EQ(lines[18], "V = %V x Tablo Gerilimi / 100");
     EXPECT_EQ(lines[19], "V = 2.85775 x 220 / 100");
     EXPECT_EQ(lines[20], "V = 6.28705");
     EXPECT_EQ(lines[24], "I = 5000 / (230 x 0.80)");  // 5000 / (230 × 0.80) = 27.17 A

@@ -27,7 +27,8 @@ inline std::vector<std::string> CopperSinglePhaseReport() {
         "%5 Sınırından Küçük Olduğundan Uygun",
         "",
         "Gerilim Düşümü Hesabı:",
-        "V = %V x Gerilim / 100",
+        // The drop in volts on the table's 220 V: 2.85775 × 220 / 100 = 6.28705 V
+        "V = %V x Tablo Gerilimi / 100",
         "V = 2.85775 x 220 / 100",
         "V = 6.28705",
         "",

@@ -1,4 +1,4 @@
-#include "protection/fuse_rating.h"
+#include "cables/fuse_rating.h"
 
 #include "common/checked.h"
 #include "common/value_lists.h"
@@ -7,12 +7,14 @@
 
 namespace korvalis::fuse {
 
-double OvercurrentFactor(int listIndex, double previous) {
+std::vector<std::string> OvercurrentFactorList() { return {"1.1 (Otomatik Sigorta)", "1.4 (NH Sigorta)"}; }
+
+std::optional<double> OvercurrentFactor(int listIndex) {
     if (listIndex == 0)
         return 1.1;
     if (listIndex == 1)
         return 1.4;
-    return previous;
+    return std::nullopt;
 }
 
 int RatingByCapacity(double iz) {
@@ -29,6 +31,12 @@ int RatingByLoad(double ib) {
     return -1;
 }
 
-double LoadOverFactor(double ib, double k) { return Div(ib, k); }
+int RatingByOvercurrentFactor(double ib, double k) {
+    const int byFactor = OvercurrentFuseIndex(FuseRatingSeries(), Div(ib, k));
+    const int byLoad = RatingByLoad(ib);
+    if (byFactor < 0 || byLoad < 0)
+        return -1;
+    return std::max(byFactor, byLoad);
+}
 
 } // namespace korvalis::fuse
