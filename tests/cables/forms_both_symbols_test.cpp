@@ -76,19 +76,8 @@ const std::vector<Example> kExamples = {
      {press("Form1", "Command18"), press("Form40", "Command9"), press("Form52", "Option8"),
       pick("Form52", "Combo3", 2), type("Form52", "Text1", "10"), press("Form52", "Command1"),
       expect("Form52", "Text2", "17"), saveAs("farkli.txt"), press("Form52", "Command5")}},
-};
-
-class CableWindows : public ::testing::TestWithParam<Example> {};
-
-TEST_P(CableWindows, SameNumbersUnderEitherDecimalSymbol) { checkBothSymbols(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Examples, CableWindows, ::testing::ValuesIn(kExamples), ExampleName());
-
-// The fuse panel the cross-section window fills in the viewer. Only what it
-// writes there is compared: the viewer's own tables on its other panels are
-// the viewer's examples' to compare.
-const std::vector<Example> kFusePanelExamples = {
-    // The power example above: 56.82 A; the 2-core 25 mm² cable's 150 A in
+    // The fuse panel the cross-section window fills in the viewer, for the
+    // power example above: 56.82 A; the 2-core 25 mm² cable's 150 A in
     // soil and 118 A in air give 125 A and 100 A (the largest ratings not
     // above them), the demand 63 A (the first not below 56.82), and with
     // "1.4 (NH Sigorta)" 56.82 / 1.4 = 40.59 the first rating above, 50 A,
@@ -117,37 +106,10 @@ const std::vector<Example> kFusePanelExamples = {
       expect("Form35", "Combo1", "32"), expect("Form35", "Combo2", "20")}},
 };
 
-bool onTheFusePanel(const QString& line) {
-    static const QStringList panel = {"Text147", "Label11", "Label12", "Label13", "Label15",
-                                      "Combo1",  "Combo2",  "Combo3",  "Combo4"};
-    if (!line.startsWith(QLatin1String("Form35")))
-        return true;
-    for (const QString& name : panel)
-        if (line.startsWith(QStringLiteral("Form35.") + name + QLatin1Char(' ')))
-            return true;
-    return line.startsWith(QLatin1String("Form35 caption"));
-}
+class CableWindows : public ::testing::TestWithParam<Example> {};
 
-class FusePanel : public ::testing::TestWithParam<Example> {};
+TEST_P(CableWindows, SameNumbersUnderEitherDecimalSymbol) { checkBothSymbols(GetParam()); }
 
-TEST_P(FusePanel, SameNumbersUnderEitherDecimalSymbol) {
-    const Outcome point = run(GetParam(), false);
-    const Outcome comma = run(GetParam(), true);
-    run({"back to the point", {}}, false);
-    for (const QString& f : point.failures + comma.failures)
-        ADD_FAILURE() << f.toStdString();
-    QStringList wanted, shown;
-    for (const QString& line : point.lines)
-        if (onTheFusePanel(line))
-            wanted << commaForm(line);
-    for (const QString& line : comma.lines)
-        if (onTheFusePanel(line))
-            shown << line;
-    ASSERT_EQ(shown.size(), wanted.size());
-    for (qsizetype i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i].toStdString(), wanted[i].toStdString());
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, FusePanel, ::testing::ValuesIn(kFusePanelExamples), ExampleName());
+INSTANTIATE_TEST_SUITE_P(Examples, CableWindows, ::testing::ValuesIn(kExamples), ExampleName());
 
 } // namespace
