@@ -304,6 +304,11 @@ int everyWindow(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // As the program's main does, before the application object: the heap
+    // is prepared as for the program, so the window pictures come from it
+    // as they do there.
+    platform::PrepareStartMemory();
+    ui::ReadFontConfigurationEarly();
     QApplication app(argc, argv);
     ui::InstallStyle();
     platform::ApplyNumberSymbols();
