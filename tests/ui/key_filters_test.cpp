@@ -26,55 +26,53 @@ struct Typing {
 
 void PrintTo(const Typing& t, std::ostream* os) { *os << '"' << t.start << "\" + \"" << t.keys << '"'; }
 
+// The text as it reads with "," in force.
+QString withComma(const char* pointText) { return QString::fromUtf8(pointText).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+// A filtered box holding `start` (selected whole when asked), after the keys.
+QString typedInto(const QString& start, bool selectAll, const char* keys) {
+    QLineEdit box;
+    ui::NumericKeyFilter(&box);
+    box.setText(start);
+    box.end(false);
+    if (selectAll)
+        box.selectAll();
+    for (const char* k = keys; *k; ++k)
+        QTest::keyClick(&box, *k);
+    return box.text();
+}
+
 class NumericKeyFilterTest : public ::testing::TestWithParam<Typing> {};
 
 TEST_P(NumericKeyFilterTest, TypedCharacters) {
     const Typing& t = GetParam();
-    QLineEdit box;
-    ui::NumericKeyFilter(&box);
-    box.setText(QString::fromUtf8(t.start));
-    box.end(false);
-    if (t.selectAll)
-        box.selectAll();
-    for (const char* k = t.keys; *k; ++k)
-        QTest::keyClick(&box, *k);
-    EXPECT_EQ(box.text().toStdString(), t.expected);
+    EXPECT_EQ(typedInto(QString::fromUtf8(t.start), t.selectAll, t.keys).toStdString(), t.expected);
 }
 
 const Typing kTyping[] = {Typing{"", false, "12", "12"},
-                                           Typing{"", false, "a", "."},
-                                           Typing{"", false, ",", "."},
-                                           Typing{"", false, "-", "."},
-                                           Typing{"", false, " ", "."},
-                                           Typing{"", false, "1,5", "1.5"},
-                                           Typing{"", false, "1.5.", "1.5"},
-                                           Typing{"12.5", false, "x", "12.5"},
-                                           // a selected "." would be replaced, but the whole text is tested
-                                           Typing{"12.5", true, ".", "12.5"},
-                                           Typing{"12.5", true, "7", "7"},
-                                           Typing{"", false, "2.5", "2.5"},
-                                           Typing{"", false, "1,250", "1.250"}};
+                          Typing{"", false, "a", "."},
+                          Typing{"", false, ",", "."},
+                          Typing{"", false, "-", "."},
+                          Typing{"", false, " ", "."},
+                          Typing{"", false, "1,5", "1.5"},
+                          Typing{"", false, "1.5.", "1.5"},
+                          Typing{"12.5", false, "x", "12.5"},
+                          // a selected "." would be replaced, but the whole text is tested
+                          Typing{"12.5", true, ".", "12.5"},
+                          Typing{"12.5", true, "7", "7"},
+                          Typing{"", false, "2.5", "2.5"},
+                          Typing{"", false, "1,250", "1.250"}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumericKeyFilterTest, ::testing::ValuesIn(kTyping));
 
 // The decimal symbol in force decides what a "," or "." becomes: with ","
 // the same keys give the same numbers, written with ",".
-QString withComma(const char* pointText) { return QString::fromUtf8(pointText).replace(QLatin1Char('.'), QLatin1Char(',')); }
-
 class NumericKeyFilterCommaTest : public ::testing::TestWithParam<Typing> {};
 
 TEST_P(NumericKeyFilterCommaTest, TypedCharactersGiveTheCommaInForce) {
     const Typing& t = GetParam();
     korvalis::setNumberSymbols({",", "."});
-    QLineEdit box;
-    ui::NumericKeyFilter(&box);
-    box.setText(withComma(t.start));
-    box.end(false);
-    if (t.selectAll)
-        box.selectAll();
-    for (const char* k = t.keys; *k; ++k)
-        QTest::keyClick(&box, *k);
-    EXPECT_EQ(box.text(), withComma(t.expected));
+    EXPECT_EQ(typedInto(withComma(t.start), t.selectAll, t.keys), withComma(t.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumericKeyFilterCommaTest, ::testing::ValuesIn(kTyping));
@@ -101,47 +99,52 @@ struct Pasting {
 
 void PrintTo(const Pasting& p, std::ostream* os) { *os << '"' << p.start << "\" + paste \"" << p.clipboard << '"'; }
 
-class NumericPasteTest : public ::testing::TestWithParam<Pasting> {};
-
-TEST_P(NumericPasteTest, PastedTextLandsAsItsNumberOrNotAtAll) {
-    const Pasting& p = GetParam();
+// A filtered box holding `start`, after Ctrl+V of the case's clipboard.
+QString pastedInto(const Pasting& p, const QString& start) {
     QLineEdit box;
     ui::NumericKeyFilter(&box);
     box.setMaxLength(p.maxLength);
-    box.setText(QString::fromUtf8(p.start));
+    box.setText(start);
     box.end(false);
     if (p.selectAll)
         box.selectAll();
     QApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text().toStdString(), p.expected);
+    return box.text();
+}
+
+class NumericPasteTest : public ::testing::TestWithParam<Pasting> {};
+
+TEST_P(NumericPasteTest, PastedTextLandsAsItsNumberOrNotAtAll) {
+    const Pasting& p = GetParam();
+    EXPECT_EQ(pastedInto(p, QString::fromUtf8(p.start)).toStdString(), p.expected);
 }
 
 const Pasting kPasting[] = {Pasting{"", false, "12,5", "12.5"},
-                                           Pasting{"", false, " 42 ", "42"},
-                                           Pasting{"", false, " 12,5\n", "12.5"},
-                                           Pasting{"", false, ",5", ".5"},
-                                           Pasting{"", false, "5.", "5."},
-                                           Pasting{"12", false, "5", "125"},
-                                           // not one plain number: the box stays as it was
-                                           Pasting{"", false, "1.234,5", ""},
-                                           Pasting{"", false, "1,234.5", ""},
-                                           Pasting{"", false, "1 000", ""},
-                                           Pasting{"", false, "-5", ""},
-                                           Pasting{"", false, "1e3", ""},
-                                           Pasting{"", false, "abc12", ""},
-                                           Pasting{"", false, ".", ""},
-                                           Pasting{"7", false, "abc", "7"},
-                                           Pasting{"0.8", true, "abc", "0.8"},
-                                           Pasting{"1.5", false, "", "1.5"},
-                                           // a second point would make it another number
-                                           Pasting{"1.5", false, ",3", "1.5"},
-                                           Pasting{"1.5", true, "2,5", "2.5"},
-                                           // longer than the box takes: refused, not cut
-                                           Pasting{"", false, "1234567", "", 5},
-                                           Pasting{"123", false, "456", "123", 5},
-                                           Pasting{"12", false, "345", "12345", 5},
-                                           Pasting{"123.4", true, "12345", "12345", 5}};
+                          Pasting{"", false, " 42 ", "42"},
+                          Pasting{"", false, " 12,5\n", "12.5"},
+                          Pasting{"", false, ",5", ".5"},
+                          Pasting{"", false, "5.", "5."},
+                          Pasting{"12", false, "5", "125"},
+                          // not one plain number: the box stays as it was
+                          Pasting{"", false, "1.234,5", ""},
+                          Pasting{"", false, "1,234.5", ""},
+                          Pasting{"", false, "1 000", ""},
+                          Pasting{"", false, "-5", ""},
+                          Pasting{"", false, "1e3", ""},
+                          Pasting{"", false, "abc12", ""},
+                          Pasting{"", false, ".", ""},
+                          Pasting{"7", false, "abc", "7"},
+                          Pasting{"0.8", true, "abc", "0.8"},
+                          Pasting{"1.5", false, "", "1.5"},
+                          // a second point would make it another number
+                          Pasting{"1.5", false, ",3", "1.5"},
+                          Pasting{"1.5", true, "2,5", "2.5"},
+                          // longer than the box takes: refused, not cut
+                          Pasting{"", false, "1234567", "", 5},
+                          Pasting{"123", false, "456", "123", 5},
+                          Pasting{"12", false, "345", "12345", 5},
+                          Pasting{"123.4", true, "12345", "12345", 5}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteTest, ::testing::ValuesIn(kPasting));
 
@@ -150,16 +153,7 @@ class NumericPasteCommaTest : public ::testing::TestWithParam<Pasting> {};
 TEST_P(NumericPasteCommaTest, PastedNumberTakesTheCommaInForce) {
     const Pasting& p = GetParam();
     korvalis::setNumberSymbols({",", "."});
-    QLineEdit box;
-    ui::NumericKeyFilter(&box);
-    box.setMaxLength(p.maxLength);
-    box.setText(withComma(p.start));
-    box.end(false);
-    if (p.selectAll)
-        box.selectAll();
-    QApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
-    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), withComma(p.expected));
+    EXPECT_EQ(pastedInto(p, withComma(p.start)), withComma(p.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumericPasteCommaTest, ::testing::ValuesIn(kPasting));
