@@ -1,5 +1,6 @@
 #include "platform/start_memory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
@@ -16,6 +17,19 @@ constexpr std::size_t kRoom = kLargePage;
 // The allocator's own bookkeeping in front of every block.
 constexpr std::size_t kHeader = 2 * sizeof(std::size_t);
 constexpr std::size_t kSlack = std::size_t(64) << 10;
+// Beyond the room, a stretch of address space for what windows allocate
+// later, their pictures above all (a window's size in pixels, four bytes
+// each: 3.9 MB for the largest on a laptop screen). Advised for large pages
+// as the room is, a picture costs a fault or two instead of a thousand.
+// Only what is written into it becomes memory.
+constexpr std::size_t kStretch = std::size_t(48) << 20;
+// Blocks up to this size come from the heap, so from the stretch; a larger
+// one (a picture of a window drawn on a very large screen) is mapped on its
+// own and given back whole when freed.
+constexpr std::size_t kLargestFromHeap = std::size_t(16) << 20;
+// The heap's free top is given back only beyond this size: never the
+// stretch, whose advice would not carry over to the heap grown again.
+constexpr std::size_t kKeptFreeTop = std::size_t(64) << 20;
 
 std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
@@ -27,13 +41,10 @@ void* held = nullptr;
 } // namespace
 
 void PrepareStartMemory() {
-    // Freeing a block a little larger than the room tells the allocator to
-    // serve blocks up to its size from the heap, and to give back only what
-    // lies free at the heap's top beyond twice that size. It does so anyway
-    // once the first window picture is freed; this makes it so from the start.
-    // `volatile`: the compiler drops a block that is freed unused.
-    void* volatile probe = std::malloc(kRoom + 2 * kSlack);
-    std::free(probe);
+    // Blocks of the stretch's size come from the heap for now; the free top
+    // is given back only beyond kKeptFreeTop.
+    mallopt(M_MMAP_THRESHOLD, int(kStretch + kRoom));
+    mallopt(M_TRIM_THRESHOLD, int(kKeptFreeTop));
 
     // Where the next block from the heap's free top would begin. Nothing may
     // be written into the room before the advice below, or its large page
@@ -58,10 +69,20 @@ void PrepareStartMemory() {
         return;
     const std::uintptr_t begin = (address(room) + kLargePage - 1) & ~(kLargePage - 1);
     const std::uintptr_t end = (address(room) + kRoom + kSlack) & ~(kLargePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
     // Back to the top of the heap, which keeps it.
     std::free(room);
+
+    // The stretch: taken and given back at once, the heap reaches past it.
+    // The allocator writes only the block's two ends, in the room and just
+    // past the stretch. `volatile`: the compiler drops a block freed unused.
+    void* volatile stretch = std::malloc(kStretch);
+    std::free(stretch);
+    mallopt(M_MMAP_THRESHOLD, int(kLargestFromHeap));
+    // The room and the stretch, as far as whole large pages go.
+    const std::uintptr_t heapEnd = address(sbrk(0)) & ~(kLargePage - 1);
+    const std::uintptr_t advisedEnd = std::max(end, heapEnd);
+    if (advisedEnd > begin)
+        madvise(reinterpret_cast<void*>(begin), advisedEnd - begin, MADV_HUGEPAGE);
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,67 @@ TEST(StartMemory, TheMenuPictureLandsInALargePage) {
         GTEST_SKIP() << "the kernel had no large page free just now";
     EXPECT_TRUE(lines[2].split(QLatin1Char(' ')).contains(QStringLiteral("hg"))) << "flags: " << lines[2].toStdString();
     EXPECT_EQ(lines[1].toLong(), 2048);
+}
+
+// A window picture after the windows' own allocations: the largest window on
+// a laptop screen (1261 x 764), shown after some megabytes of small blocks.
+// It comes from the heap in large pages, and so does the next one after it is
+// freed: the free top is kept, with its advice. A picture too large for the
+// heap is mapped on its own, given back whole once freed.
+const testing_support::EarlyChildStep windowPictureStep("window pictures after the preparation", [] {
+    const long fallbacksBefore = largePageFallbacks();
+    platform::PrepareStartMemory();
+    std::vector<void*> windows;
+    for (int i = 0; i < 40000; ++i) {
+        windows.push_back(std::malloc(64 + (i % 7) * 24));
+        std::memset(windows.back(), 1, 64);
+    }
+    const std::size_t pictureBytes = std::size_t(1261) * 764 * 4;
+    for (int show = 0; show < 2; ++show) {
+        auto* picture = static_cast<unsigned char*>(std::malloc(pictureBytes));
+        if (!picture)
+            return 3;
+        std::memset(picture, 0, pictureBytes);
+        const Mapping m = mappingOf(picture + pictureBytes / 2);
+        const bool noPageFree = m.hugeKiB == 0 && largePageFallbacks() > fallbacksBefore;
+        std::printf("%s %ld %s\n", noPageFree ? "none-free" : "placed", m.hugeKiB,
+                    m.flags.split(' ').contains("hg") ? "advised" : "plain");
+        std::free(picture);
+    }
+    const std::size_t hugePicture = std::size_t(3840) * 2160 * 4 * 2;
+    void* volatile large = std::malloc(hugePicture);
+    const bool mappedAlone = mallinfo2().hblkhd >= hugePicture;
+    std::free(large);
+    std::printf("%s %s\n", mappedAlone ? "mapped-alone" : "from-heap",
+                mallinfo2().hblkhd == 0 ? "given-back" : "kept");
+    for (void* w : windows)
+        std::free(w);
+    return 0;
+});
+
+TEST(StartMemory, WindowPicturesComeFromLargePagesAndVeryLargeOnesAreGivenBack) {
+    const QByteArray mode = largePageMode();
+    if (mode.isEmpty() || mode.contains("[never]"))
+        GTEST_SKIP() << "this kernel hands out no large pages";
+    QStringList lines;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const testing_support::ChildRun run = testing_support::runChild("window pictures after the preparation");
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.exitCode, 0);
+        lines = run.output.trimmed().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3) << run.output.toStdString();
+        if (!lines[0].startsWith(QLatin1String("none-free")) && !lines[1].startsWith(QLatin1String("none-free")))
+            break;
+    }
+    EXPECT_EQ(lines[2].toStdString(), "mapped-alone given-back");
+    for (int show = 0; show < 2; ++show) {
+        if (lines[show].startsWith(QLatin1String("none-free")))
+            GTEST_SKIP() << "the kernel had no large page free just now";
+        // The picture spans 3.9 MB: at least one whole large page of it.
+        const QStringList f = lines[show].split(QLatin1Char(' '));
+        EXPECT_EQ(f.value(2).toStdString(), "advised") << "show " << show;
+        EXPECT_GE(f.value(1).toLong(), 2048) << "show " << show;
+    }
 }
 
 } // namespace
