@@ -1,6 +1,5 @@
 #include "platform/start_memory.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
@@ -11,17 +10,16 @@ namespace platform {
 namespace {
 
 constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
-// What the start allocates, the main menu's picture included, fits in one
-// large page.
-constexpr std::size_t kRoom = kLargePage;
 // The allocator's own bookkeeping in front of every block.
 constexpr std::size_t kHeader = 2 * sizeof(std::size_t);
-constexpr std::size_t kSlack = std::size_t(64) << 10;
-// Beyond the room, a stretch of address space for what windows allocate
-// later, their pictures above all (a window's size in pixels, four bytes
-// each: 3.9 MB for the largest on a laptop screen). Advised for large pages
-// as the room is, a picture costs a fault or two instead of a thousand.
-// Only what is written into it becomes memory.
+// The stretch of the heap advised for large pages. Its first large page, the
+// room, holds most of what the start allocates, the main menu's picture
+// included. The start's last few blocks spill over into the next one, which
+// is left in small pages: a large page there would make 2 MB resident for
+// them. After it come what windows allocate later, their pictures above all
+// (a window's size in pixels, four bytes each: 3.9 MB for the largest on a
+// laptop screen), a fault or two each instead of a thousand. Only what is
+// written into the stretch becomes memory.
 constexpr std::size_t kStretch = std::size_t(48) << 20;
 // Blocks up to this size come from the heap, so from the stretch; a larger
 // one (a picture of a window drawn on a very large screen) is mapped on its
@@ -41,17 +39,17 @@ void* held = nullptr;
 } // namespace
 
 void PrepareStartMemory() {
-    // Blocks of the stretch's size come from the heap for now; the free top
-    // is given back only beyond kKeptFreeTop.
-    mallopt(M_MMAP_THRESHOLD, int(kStretch + kRoom));
+    // The stretch comes from the heap; the free top is given back only
+    // beyond kKeptFreeTop.
+    mallopt(M_MMAP_THRESHOLD, int(kStretch + kLargePage));
     mallopt(M_TRIM_THRESHOLD, int(kKeptFreeTop));
 
     // Where the next block from the heap's free top would begin. Nothing may
-    // be written into the room before the advice below, or its large page
-    // would stay small: the room's own header goes just below the boundary.
-    // A free block of the held size elsewhere on the heap would serve the
-    // request instead of the free top: such a block is kept too (it is
-    // small), and the top is measured again.
+    // be written into the stretch before the advice below, or its large pages
+    // would stay small: the stretch's own header goes just below the
+    // boundary. A free block of the held size elsewhere on the heap would
+    // serve the request instead of the free top: such a block is kept too (it
+    // is small), and the top is measured again.
     for (int attempt = 0; !held && attempt < 8; ++attempt) {
         const std::uintptr_t at = address(sbrk(0)) - mallinfo2().keepcost + kHeader;
         const std::uintptr_t boundary = (at + kLargePage - 1) & ~(kLargePage - 1);
@@ -62,27 +60,21 @@ void PrepareStartMemory() {
             held = block;
     }
 
-    // The room itself: the allocator writes at both ends of a block, so the
-    // block reaches a little past the room.
-    void* room = std::malloc(kRoom + kSlack);
-    if (!room)
-        return;
-    const std::uintptr_t begin = (address(room) + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t end = (address(room) + kRoom + kSlack) & ~(kLargePage - 1);
-    // Back to the top of the heap, which keeps it.
-    std::free(room);
-
-    // The stretch: taken and given back at once, the heap reaches past it.
-    // The allocator writes only the block's two ends, in the room and just
-    // past the stretch. `volatile`: the compiler drops a block freed unused.
-    void* volatile stretch = std::malloc(kStretch);
-    std::free(stretch);
+    // The stretch: taken and given back at once, the heap reaches past it and
+    // keeps it. The allocator writes only at the block's two ends: just below
+    // its first large page and just past its end, in a page left out of the
+    // advice.
+    void* stretch = std::malloc(kStretch);
     mallopt(M_MMAP_THRESHOLD, int(kLargestFromHeap));
-    // The room and the stretch, as far as whole large pages go.
-    const std::uintptr_t heapEnd = address(sbrk(0)) & ~(kLargePage - 1);
-    const std::uintptr_t advisedEnd = std::max(end, heapEnd);
-    if (advisedEnd > begin)
-        madvise(reinterpret_cast<void*>(begin), advisedEnd - begin, MADV_HUGEPAGE);
+    if (!stretch)
+        return;
+    const std::uintptr_t begin = (address(stretch) + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = (address(stretch) + kStretch) & ~(kLargePage - 1);
+    std::free(stretch);
+    if (end <= begin + 2 * kLargePage)
+        return;
+    madvise(reinterpret_cast<void*>(begin), kLargePage, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void*>(begin + 2 * kLargePage), end - begin - 2 * kLargePage, MADV_HUGEPAGE);
 }
 
 } // namespace platform

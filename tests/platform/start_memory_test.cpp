@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -103,7 +104,9 @@ TEST(StartMemory, TheMenuPictureLandsInALargePage) {
 // a laptop screen (1261 x 764), shown after some megabytes of small blocks.
 // It comes from the heap in large pages, and so does the next one after it is
 // freed: the free top is kept, with its advice. A picture too large for the
-// heap is mapped on its own, given back whole once freed.
+// heap is mapped on its own, given back whole once freed. The small blocks
+// fill the start's large page, then one large page stays small, where the
+// start's last blocks go without making 2 MB resident, then large pages again.
 const testing_support::EarlyChildStep windowPictureStep("window pictures after the preparation", [] {
     const long fallbacksBefore = largePageFallbacks();
     platform::PrepareStartMemory();
@@ -112,6 +115,19 @@ const testing_support::EarlyChildStep windowPictureStep("window pictures after t
         windows.push_back(std::malloc(64 + (i % 7) * 24));
         std::memset(windows.back(), 1, 64);
     }
+    // Some come from free blocks below the start's large page: in the order
+    // of their addresses.
+    std::vector<void*> sample;
+    for (std::size_t i = 0; i < windows.size(); i += 250)
+        sample.push_back(windows[i]);
+    std::sort(sample.begin(), sample.end());
+    QByteArray pages;
+    for (void* block : sample) {
+        const char page = mappingOf(block).flags.split(' ').contains("hg") ? 'L' : 's';
+        if (!pages.endsWith(page))
+            pages += page;
+    }
+    std::printf("%s\n", pages.constData());
     const std::size_t pictureBytes = std::size_t(1261) * 764 * 4;
     for (int show = 0; show < 2; ++show) {
         auto* picture = static_cast<unsigned char*>(std::malloc(pictureBytes));
@@ -135,20 +151,24 @@ const testing_support::EarlyChildStep windowPictureStep("window pictures after t
     return 0;
 });
 
-TEST(StartMemory, WindowPicturesComeFromLargePagesAndVeryLargeOnesAreGivenBack) {
+TEST(StartMemory, WindowPicturesComeFromLargePagesTheStartsSpillFromSmallOnes) {
     const QByteArray mode = largePageMode();
     if (mode.isEmpty() || mode.contains("[never]"))
         GTEST_SKIP() << "this kernel hands out no large pages";
     QStringList lines;
+    QString pagesRun;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const testing_support::ChildRun run = testing_support::runChild("window pictures after the preparation");
         ASSERT_TRUE(run.finished);
         ASSERT_EQ(run.exitCode, 0);
         lines = run.output.trimmed().split(QLatin1Char('\n'));
-        ASSERT_EQ(lines.size(), 3) << run.output.toStdString();
+        ASSERT_EQ(lines.size(), 4) << run.output.toStdString();
+        pagesRun = lines.takeFirst();
         if (!lines[0].startsWith(QLatin1String("none-free")) && !lines[1].startsWith(QLatin1String("none-free")))
             break;
     }
+    // Advised large, small, large, after what lies below the start.
+    EXPECT_TRUE(pagesRun == QLatin1String("LsL") || pagesRun == QLatin1String("sLsL")) << pagesRun.toStdString();
     EXPECT_EQ(lines[2].toStdString(), "mapped-alone given-back");
     for (int show = 0; show < 2; ++show) {
         if (lines[show].startsWith(QLatin1String("none-free")))
