@@ -53,8 +53,9 @@ long largePageFallbacks() {
     return 0;
 }
 
-QByteArray largePageMode() {
-    return wh::readFile(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+bool kernelHandsOutLargePages() {
+    const QByteArray mode = wh::readFile(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    return !mode.isEmpty() && !mode.contains("[never]");
 }
 
 // After the preparation, a block of the size of the main menu's picture comes
@@ -78,8 +79,7 @@ const testing_support::EarlyChildStep pictureStep("menu picture after the prepar
 });
 
 TEST(StartMemory, TheMenuPictureLandsInALargePage) {
-    const QByteArray mode = largePageMode();
-    if (mode.isEmpty() || mode.contains("[never]"))
+    if (!kernelHandsOutLargePages())
         GTEST_SKIP() << "this kernel hands out no large pages";
     // A busy machine may have no large page at hand at the moment of the
     // fault without counting it as such: the start is tried up to three
@@ -152,8 +152,7 @@ const testing_support::EarlyChildStep windowPictureStep("window pictures after t
 });
 
 TEST(StartMemory, WindowPicturesComeFromLargePagesTheStartsSpillFromSmallOnes) {
-    const QByteArray mode = largePageMode();
-    if (mode.isEmpty() || mode.contains("[never]"))
+    if (!kernelHandsOutLargePages())
         GTEST_SKIP() << "this kernel hands out no large pages";
     QStringList lines;
     QString pagesRun;
