@@ -1,4 +1,5 @@
 #include "platform/app_exit.h"
+#include "platform/file_size_limit.h"
 #include "platform/first_run.h"
 #include "platform/program_icon.h"
 #include "platform/start_memory.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::LetWritesFailAtFileSizeLimit();
     platform::PrepareStartMemory();
     ui::ReadFontConfigurationEarly();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTextStream>
-#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <map>
@@ -45,7 +44,7 @@ int runEarlyChildStep() {
     return result;
 }
 
-ChildRun runChild(const char* name, const QStringList& environment) {
+ChildRun runChild(const char* name, const QStringList& environment, long long fileSizeLimit) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kStepVariable), QString::fromLatin1(name));
@@ -54,6 +53,11 @@ ChildRun runChild(const char* name, const QStringList& environment) {
         env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (fileSizeLimit >= 0)
+        child.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     child.start(QCoreApplication::applicationFilePath(), {});
     ChildRun run;
     if (!child.waitForFinished(60000)) {
@@ -69,7 +73,6 @@ ChildRun runChild(const char* name, const QStringList& environment) {
 
 void limitFileSize(long long bytes) {
     std::fflush(stdout);
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
     setrlimit(RLIMIT_FSIZE, &limit);
 }

@@ -2,6 +2,7 @@
 // files in a temporary folder, scripted dialogs, and a fresh window registry
 // for every test.
 #include "platform/app_exit.h"
+#include "platform/file_size_limit.h"
 #include "platform/settings_store.h"
 #include "support/child_process.h"
 #include "support/fake_dialogs.h"
@@ -67,6 +68,9 @@ QString testFolder() { return folder; }
 } // namespace testing_support
 
 int main(int argc, char** argv) {
+    // As the program's start: a write past a file-size limit fails, and the
+    // process goes on.
+    platform::LetWritesFailAtFileSizeLimit();
     if (const int result = testing_support::runEarlyChildStep(); result >= 0)
         return result;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
