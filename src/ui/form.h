@@ -140,6 +140,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A focused button that is disabled (a report withdrawn by an edit, say)
+    // passes the focus to the window's first input, from where Enter presses
+    // the default button as when the window opened; passed on to the next
+    // button, often the leaving one, Enter would press that. In a window
+    // without inputs the focus goes on as the toolkit moves it.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -156,6 +162,7 @@ private:
     void applyOuterHeight();
     void applyOuterWidth();
     void followFrame();
+    QWidget* firstInput() const;
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
