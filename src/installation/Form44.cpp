@@ -94,8 +94,7 @@ Form44::Form44()
 
     Command8 = button("Command8", QStringLiteral("Rapor Ver"), 120, 7500, 3120, 435);
     Command5 = button("Command5", QStringLiteral("Hesabı Sil"), 3360, 7500, 3120, 435);
-    Command4 = button("Command4", QStringLiteral("Ana Menüye Dön"), 6600, 7500, 3120, 435);
-    setLeavingButton(Command4);
+    Command4 = mainMenuReturn("Command4", 6600, 7500, 3120, 435, QString());
 
     ui::NumericKeyFilter(Text1);
     reportGuard_ = new ui::ReportGuard(Command8, {Combo3});

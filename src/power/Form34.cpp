@@ -152,8 +152,8 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     Command9 = button("Command9", QStringLiteral("Not"), 240, 5850, 1815, 495, t2);
     Command10 = button("Command10", QStringLiteral("Temizle"), 2280, 5850, 1815, 495, t2);
 
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6960, 6720, 2760, 495);
-    Command11 = button("Command11", QStringLiteral("Bu Bölümü Kapat"), 6960, 6720, 2760, 495);
+    Command2 = mainMenuReturn("Command2", 6960, 6720, 2760, 495, QString());
+    Command11 = sectionClose("Command11", 6960, 6720, 2760, 495);
     setTwoModeButtons(Command2, Command11);
 
     auto list = [this](const char* name) { return findChild<QComboBox*>(QString::fromLatin1(name)); };
