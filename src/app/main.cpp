@@ -5,6 +5,7 @@
 #include "platform/start_memory.h"
 #include "platform/translation.h"
 #include "ui/font_list.h"
+#include "ui/wheel_guard.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Korvalis"));
     QApplication::setWindowIcon(platform::ProgramIcon());
     platform::InstallToolkitTurkish();
+    ui::GuardWheelOfValueControls();
     // Hidden windows stay loaded; the program ends only through its exit question.
     QApplication::setQuitOnLastWindowClosed(false);
     mdl_start::Main();

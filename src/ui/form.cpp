@@ -1,7 +1,5 @@
 #include "ui/form.h"
 
-#include "ui/wheel_guard.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -97,7 +95,6 @@ Form::Form(const QString& name, const QString& caption, int clientWidthTwips, in
     setObjectName(name);
     setWindowTitle(caption);
     client_->setObjectName(name + QStringLiteral("_client"));
-    GuardWheelOfValueControls();
     setFont(arialFont(8.25, true));
     setClientSizeTwips(clientWidthTwips, clientHeightTwips);
 }

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/registry.h"
+#include "ui/wheel_guard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // As the program's start: the wheel turns a list only while it has the focus.
+    ui::GuardWheelOfValueControls();
     ::testing::InitGoogleTest(&argc, argv);
 
     testing_support::FakeDialogs fake;
