@@ -5,6 +5,7 @@
 #include "common/value_lists.h"
 #include "installation/demand_tables.h"
 #include "installation/load_schedule.h"
+#include "power/Form34.h"
 #include "power/Form35.h"
 #include "installation/widgets/extent_list.h"
 #include "installation/widgets/small_pictures.h"
@@ -401,10 +402,9 @@ void Form44::Command5_Click() {
 // Hands the building's apparent power to the generator sizing window, in kVA.
 void Form44::Command6_Click() {
     ui::TrySilently([this] {
-        const QString kva = ui::Txt(korvalis::Div(ui::Num(Text7), 1000));
-        if (!ui::OpenAsCompanion(QStringLiteral("Form34"), 0))
-            return;
-        ui::setIfChanged(ui::control<QLineEdit>(QStringLiteral("Form34"), QStringLiteral("Text1")), kva);
+        const double kva = korvalis::Div(ui::Num(Text7), 1000);
+        if (auto* generator = qobject_cast<Form34*>(ui::OpenAsCompanion(QStringLiteral("Form34"), 0)))
+            generator->HandOverDemand(kva);
     });
 }
 

@@ -186,18 +186,13 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     setDefaultButton(Command1);
     setCancelButton(Command4);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
-    // A demand written into the box from outside (the load schedule's
-    // hand-over) is no longer the one the results were computed from: they
-    // go until "Hesapla". The user's typing leaves them, as in every window;
-    // an edit of the user's comes before its change.
-    connect(Text1, &QLineEdit::textEdited, this, [this] { demandTyped_ = true; });
-    connect(Text1, &QLineEdit::textChanged, this, [this] {
-        if (!std::exchange(demandTyped_, false))
-            DemandHandedOver();
-    });
 }
 
-void Form34::DemandHandedOver() {
+void Form34::HandOverDemand(double kva) {
+    const QString demand = ui::Txt(kva);
+    if (Text1->text() == demand)
+        return;  // the results stand for this demand
+    ui::setIfChanged(Text1, demand);
     for (QLineEdit* box : {Text8, Text9})
         box->setText(QString());
 }

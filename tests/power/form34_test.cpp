@@ -307,7 +307,7 @@ TEST(Form34, OpensFromTheMainMenuAndTakesAHandedDemand) {
     ui::press(f->Command2);
     f->SSTab1->setCurrentIndex(2);
     ui::OpenAsCompanion(QStringLiteral("Form34"), 0);
-    f->Text1->setText(QStringLiteral("12.3456"));
+    f->HandOverDemand(12.3456);
     EXPECT_EQ(f->defaultButton(), f->Command1);
     EXPECT_FALSE(f->Command11->isHidden());
     EXPECT_TRUE(f->Command2->isHidden());
