@@ -335,7 +335,7 @@ TEST(Form34, WhichEnginePowerTheGeneratorPowerFollows) {
 
 // A demand handed over by the load schedule is not the one the results on
 // tab 0 were computed from: they go until "Hesapla" computes the new one.
-// The user's own typing leaves them, as before.
+// The user's own typing leaves them.
 TEST(Form34, AHandedDemandClearsTheResultsOfTheOldOne) {
     auto* f = tab0Ready("100");  // factors 1.00, 0.93, 0.96, 0.96
     ui::press(f->Command1);
