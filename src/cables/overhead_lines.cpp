@@ -17,6 +17,10 @@ const std::vector<AacConductor>& AacConductorTable() {
     return rows;
 }
 
+// K of a three-phase bundle at 380 V is 100·R/U², R the phase conductor's
+// resistance per metre when hot: 1.26 to 1.48 times its 20 °C value (IEC
+// 60228). 3x120 takes 1.27, as 3x50 and 3x70 do: 1.27 × 0.253 Ω/km =
+// 0.3213 Ω/km, K = 2.23e-7.
 const std::vector<AlpekCable>& AlpekBundleTable(bool threePhase) {
     static const std::vector<AlpekCable> single = {
         {"1x16+25", 1.0074e-5, 75},
@@ -30,13 +34,13 @@ const std::vector<AlpekCable>& AlpekBundleTable(bool threePhase) {
         {"3x35+50", 7.83e-7, 115},
         {"3x50+70", 5.59e-7, 140},
         {"3x70+95", 3.91e-7, 180},
-        {"3x120+95", 1.63e-7, 250},
+        {"3x120+95", 2.23e-7, 250},
         {"3x16+1x16+25", 1.957e-6, 60, true},
         {"3x25+1x16+35", 1.223e-6, 80, true},
         {"3x35+1x16+50", 7.83e-7, 95, true},
         {"3x50+1x16+70", 5.59e-7, 120, true},
         {"3x70+1x16+95", 3.91e-7, 155, true},
-        {"3x120+1x16+95", 1.63e-7, 220, true},
+        {"3x120+1x16+95", 2.23e-7, 220, true},
     };
     return threePhase ? three : single;
 }
