@@ -10,7 +10,6 @@
 #include "platform/first_run.h"
 #include "platform/program_icon.h"
 #include "platform/settings_store.h"
-#include "platform/start_memory.h"
 #include "platform/translation.h"
 #include "ui/font_list.h"
 #include "ui/polling_timer.h"
@@ -149,7 +148,6 @@ std::pair<double, QString> slowestFirstShow() {
 int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
     if (!minimal) {
         // As the program's main does, before the application object.
-        platform::PrepareStartMemory();
         ui::ReadFontConfigurationEarly();
     }
     QApplication app(argc, argv);
@@ -304,10 +302,7 @@ int everyWindow(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    // As the program's main does, before the application object: the heap
-    // is prepared as for the program, so the window pictures come from it
-    // as they do there.
-    platform::PrepareStartMemory();
+    // As the program's main does, before the application object.
     ui::ReadFontConfigurationEarly();
     QApplication app(argc, argv);
     ui::InstallStyle();
