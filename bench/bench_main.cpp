@@ -163,7 +163,9 @@ std::pair<double, QString> slowestFirstShow() {
         const double ms = w.nsecsElapsed() / 1e6;
         if (ms > slowest)
             slowest = ms, slowestName = name;
+        // What its hiding leaves to the event loop is not the next window's.
         f->hide();
+        settle();
     }
     return {slowest, slowestName};
 }
