@@ -1,14 +1,12 @@
 #include "platform/app_exit.h"
 #include "platform/first_run.h"
 #include "platform/program_icon.h"
-#include "platform/start_memory.h"
 #include "platform/translation.h"
 #include "ui/font_list.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    platform::PrepareStartMemory();
     ui::ReadFontConfigurationEarly();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);

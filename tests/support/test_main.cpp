@@ -67,8 +67,6 @@ QString testFolder() { return folder; }
 } // namespace testing_support
 
 int main(int argc, char** argv) {
-    if (const int result = testing_support::runEarlyChildStep(); result >= 0)
-        return result;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A child process of a test works in its parent's folder.
