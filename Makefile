@@ -23,7 +23,7 @@ test: build
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target korvalis_bench
-	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD)/bench/korvalis_bench
+	@$(BUILD)/bench/korvalis_bench
 
 # make screenshot [WINDOW=Form25] [TAB=3] [PRESS="Option2 Command1"] [OUT=picture.png]
 screenshot: configure

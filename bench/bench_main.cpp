@@ -3,14 +3,15 @@
 // side, the time to the window shown, the resident memory, the idle CPU, and
 // for the program the time to load every window, the idle CPU with all of
 // them loaded and the cost of one tick of all polling timers, each with its
-// target.
+// target. The children run on the offscreen platform, and the start and
+// every window's first show on a 1366x768 screen are measured again on an X
+// server of the bench's own (Xvfb), as a desktop shows them.
 //
 // korvalis_bench --windows [FormNN...] prints every window's time from the
 // first touch to shown instead, one line each, for finding the slow ones.
 #include "platform/first_run.h"
 #include "platform/program_icon.h"
 #include "platform/settings_store.h"
-#include "platform/start_memory.h"
 #include "platform/translation.h"
 #include "ui/font_list.h"
 #include "ui/polling_timer.h"
@@ -28,13 +29,20 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
+#include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -121,6 +129,23 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
+// Runs the events until the window just shown is on the screen and drawn: on
+// the offscreen platform that is done once the events are settled; on an X
+// server the window is drawn when the server reports it mapped, which may
+// come later.
+void settleShown(const QWidget* w) {
+    settle();
+    const QWindow* native = w ? w->windowHandle() : nullptr;
+    if (!native)
+        return;
+    QTimer wake;  // ends each wait for events, should the server never answer
+    wake.start(50);
+    QElapsedTimer waited;
+    waited.start();
+    while (!native->isExposed() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // Each window from the first touch to shown, in a fresh registry: the
 // slowest and its time.
 std::pair<double, QString> slowestFirstShow() {
@@ -135,11 +160,13 @@ std::pair<double, QString> slowestFirstShow() {
         w.start();
         ui::Form* f = ui::Registry::get(name);
         f->showWindow();
-        settle();
+        settleShown(f);
         const double ms = w.nsecsElapsed() / 1e6;
         if (ms > slowest)
             slowest = ms, slowestName = name;
+        // What its hiding leaves to the event loop is not the next window's.
         f->hide();
+        settle();
     }
     return {slowest, slowestName};
 }
@@ -150,7 +177,6 @@ std::pair<double, QString> slowestFirstShow() {
 int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
     if (!minimal) {
         // As the program's main does, before the application object.
-        platform::PrepareStartMemory();
         ui::ReadFontConfigurationEarly();
     }
     QApplication app(argc, argv);
@@ -178,7 +204,7 @@ int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
         mdl_start::Main();
         shown = ui::Registry::get(QStringLiteral("Form1"));
     }
-    settle();
+    settleShown(shown);
     korvalis_bench_mark("shown");
     std::printf("shown %s\n", shown && shown->isVisible() ? "yes" : "no");
     std::fflush(stdout);
@@ -259,12 +285,123 @@ int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
     return 0;
 }
 
-std::map<QString, QString> runChild(const QStringList& args, double& shownMs, const QString& platform = {}) {
+// The X server the bench measures on: Xvfb with one 1366x768 screen of 24
+// bits on a display number it finds free itself, reached only with a cookie
+// of its own. It ends with this object, and with the bench should the bench
+// be killed.
+class XServer {
+public:
+    XServer() = default;
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    ~XServer() { stop(); }
+
+    // Starts it; returns why it does not run, or nothing when it does.
+    QString start();
+    bool running() const { return !display_.isEmpty(); }
+    void stop();
+    // What a child needs to draw its windows there.
+    QStringList environment() const {
+        return {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=") + display_,
+                QStringLiteral("XAUTHORITY=") + folder_.filePath(QStringLiteral("Xauthority"))};
+    }
+
+private:
+    bool writeAuthority() const;
+
+    QTemporaryDir folder_;
+    QProcess server_;
+    QString display_;
+};
+
+// One entry that fits any display of this machine (family "wild", no
+// address, no display number) with a new random cookie: the server accepts
+// the cookie, and the children's X library finds it for whatever number
+// the server takes.
+bool XServer::writeAuthority() const {
+    quint32 random[4];
+    QRandomGenerator::system()->fillRange(random);
+    const QByteArray cookie(reinterpret_cast<const char*>(random), sizeof random);
+    QByteArray entry("\xff\xff", 2);
+    for (const QByteArray& field : {QByteArray(), QByteArray(), QByteArray("MIT-MAGIC-COOKIE-1"), cookie}) {
+        entry += char(field.size() >> 8);
+        entry += char(field.size() & 0xff);
+        entry += field;
+    }
+    QFile f(folder_.filePath(QStringLiteral("Xauthority")));
+    return f.open(QIODevice::WriteOnly) && f.write(entry) == entry.size();
+}
+
+QString XServer::start() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (program.isEmpty())
+        return QStringLiteral("Xvfb is not installed");
+    if (!folder_.isValid() || !writeAuthority())
+        return QStringLiteral("no temporary folder for its cookie");
+    // The server writes the display number it took into this pipe once it
+    // accepts clients.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return QStringLiteral("no pipe for its display number");
+    const int readEnd = ends[0], writeEnd = ends[1];
+    server_.setProgram(program);
+    server_.setArguments({QStringLiteral("-displayfd"), QString::number(writeEnd), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-auth"),
+                          folder_.filePath(QStringLiteral("Xauthority")), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    server_.setStandardOutputFile(QProcess::nullDevice());
+    server_.setStandardErrorFile(folder_.filePath(QStringLiteral("Xvfb.log")));
+    server_.setChildProcessModifier([writeEnd] {
+        fcntl(writeEnd, F_SETFD, 0);  // the server's end stays open across exec
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
+    server_.start();
+    close(writeEnd);
+    QByteArray number;
+    QElapsedTimer waited;
+    waited.start();
+    while (!number.endsWith('\n')) {
+        pollfd ready{readEnd, POLLIN, 0};
+        const int left = 10000 - int(waited.elapsed());
+        if (left <= 0 || poll(&ready, 1, left) <= 0)
+            break;
+        char buffer[16];
+        const ssize_t n = read(readEnd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;  // the server ended
+        number.append(buffer, int(n));
+    }
+    close(readEnd);
+    if (!number.endsWith('\n')) {
+        stop();
+        QFile log(folder_.filePath(QStringLiteral("Xvfb.log")));
+        const QByteArray said = log.open(QIODevice::ReadOnly) ? log.readAll().trimmed() : QByteArray();
+        const QString last = QString::fromLocal8Bit(said.mid(said.lastIndexOf('\n') + 1));
+        return QStringLiteral("Xvfb did not start") + (last.isEmpty() ? QString() : QStringLiteral(": ") + last);
+    }
+    display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    return {};
+}
+
+void XServer::stop() {
+    display_.clear();
+    if (server_.state() == QProcess::NotRunning)
+        return;
+    server_.terminate();  // it takes its lock and socket away
+    if (!server_.waitForFinished(5000)) {
+        server_.kill();
+        server_.waitForFinished(5000);
+    }
+}
+
+// Runs a child with the given variables ("NAME=value") added to the
+// environment.
+std::map<QString, QString> runChild(const QStringList& args, double& shownMs, const QStringList& environment) {
     QProcess p;
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!platform.isEmpty())
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    for (const QString& e : environment)
+        env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     p.setProcessEnvironment(env);
@@ -306,17 +443,15 @@ int everyWindow(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    // As the program's main does, before the application object: the heap
-    // is prepared as for the program, so the window pictures come from it
-    // as they do there.
-    platform::PrepareStartMemory();
+    // As the program's main does, before the application object.
     ui::ReadFontConfigurationEarly();
     QApplication app(argc, argv);
     ui::InstallStyle();
     ui::GuardWheelOfValueControls();
     platform::ApplyNumberSymbols();
-    ui::Registry::get(QStringLiteral("Form1"))->showWindow();
-    settle();
+    ui::Form* menu = ui::Registry::get(QStringLiteral("Form1"));
+    menu->showWindow();
+    settleShown(menu);
     QStringList names;
     for (int i = 2; i < argc; ++i)
         names << QString::fromLocal8Bit(argv[i]);
@@ -336,7 +471,7 @@ int everyWindow(int argc, char** argv) {
         ui::Form* f = ui::Registry::get(name);
         const double loaded = w.nsecsElapsed() / 1e6;
         f->showWindow();
-        settle();
+        settleShown(f);
         const double shownMs = w.nsecsElapsed() / 1e6;
         rusage after{};
         getrusage(RUSAGE_SELF, &after);
@@ -365,19 +500,54 @@ int main(int argc, char** argv) {
         return everyWindow(argc, argv);
 
     QCoreApplication app(argc, argv);
+    // A laptop's screen, 1366 x 768, where the tallest windows scroll: their
+    // first show there is measured on its own.
+    QTemporaryDir screens;
+    const QString laptop = screens.filePath(QStringLiteral("laptop.json"));
+    {
+        QFile f(laptop);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("{\"screens\": [{\"name\": \"Ekran\", \"x\": 0, \"y\": 0, \"width\": 1366, \"height\": 768, "
+                    "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n");
+    }
+    // Where the start and the first shows are measured: the offscreen
+    // platform, whose window pictures are plain memory, and an X server, as
+    // a desktop draws them. The other figures come from the offscreen one.
+    struct Display {
+        const char* name;
+        QStringList start;   // the children's environment for the start, empty where it does not run
+        QStringList laptop;  // and for the first shows on a 1366x768 screen
+        double minStart = 1e9, korStart = 1e9, laptopSlowest = 1e9;
+        QString laptopSlowestName{};
+    };
+    XServer xServer;
+    const QString noXServer = xServer.start();
+    Display displays[] = {{"offscreen",
+                           {QStringLiteral("QT_QPA_PLATFORM=offscreen")},
+                           {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + laptop}},
+                          {"X server", xServer.environment(), xServer.environment()}};
+    if (!xServer.running())
+        displays[1].start.clear(), displays[1].laptop.clear();
+    Display& offscreen = displays[0];
+
     // The start is timed side by side many times, the two children in turn,
     // so that a busy machine slows both alike; the best start of each counts.
     // Three full runs give the other figures.
     const int starts = 10, runs = 3;
-    double minStart = 1e9, korStart = 1e9;
+    const auto keepBest = [](double& best, double ms) {
+        if (ms > 0)
+            best = std::min(best, ms);
+    };
     for (int i = 0; i < starts; ++i) {
-        double ms = 0;
-        runChild({QStringLiteral("--minimal"), QStringLiteral("--start")}, ms);
-        if (ms > 0)
-            minStart = std::min(minStart, ms);
-        runChild({QStringLiteral("--korvalis"), QStringLiteral("--start")}, ms);
-        if (ms > 0)
-            korStart = std::min(korStart, ms);
+        for (Display& d : displays) {
+            if (d.start.isEmpty())
+                continue;
+            double ms = 0;
+            runChild({QStringLiteral("--minimal"), QStringLiteral("--start")}, ms, d.start);
+            keepBest(d.minStart, ms);
+            runChild({QStringLiteral("--korvalis"), QStringLiteral("--start")}, ms, d.start);
+            keepBest(d.korStart, ms);
+        }
     }
     std::map<QString, QString> mini, kor, miniIdle, korIdle;
     // Another load on the machine only ever adds CPU time: of the idle
@@ -389,26 +559,14 @@ int main(int argc, char** argv) {
                 least[k] = run[k];
         }
     };
-    double slowest = 1e9, laptopSlowest = 1e9;
-    QString slowestName, laptopSlowestName;
-    // A laptop's screen, 1366 x 768, where the tallest windows scroll: their
-    // first show there is measured on its own.
-    QTemporaryDir screens;
-    const QString laptop = screens.filePath(QStringLiteral("laptop.json"));
-    {
-        QFile f(laptop);
-        if (f.open(QIODevice::WriteOnly))
-            f.write("{\"screens\": [{\"name\": \"Ekran\", \"x\": 0, \"y\": 0, \"width\": 1366, \"height\": 768, "
-                    "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n");
-    }
+    double slowest = 1e9;
+    QString slowestName;
     for (int i = 0; i < runs; ++i) {
         double ms = 0;
-        mini = runChild({QStringLiteral("--minimal")}, ms);
-        if (ms > 0)
-            minStart = std::min(minStart, ms);
-        kor = runChild({QStringLiteral("--korvalis")}, ms);
-        if (ms > 0)
-            korStart = std::min(korStart, ms);
+        mini = runChild({QStringLiteral("--minimal")}, ms, offscreen.start);
+        keepBest(offscreen.minStart, ms);
+        kor = runChild({QStringLiteral("--korvalis")}, ms, offscreen.start);
+        keepBest(offscreen.korStart, ms);
         // The slowest window of each run; the best of the runs counts, as
         // the best start does.
         const QString s = kor[QStringLiteral("slowest_ms")];
@@ -416,68 +574,93 @@ int main(int argc, char** argv) {
             slowest = s.toDouble(), slowestName = kor[QStringLiteral("slowest")];
         keepLeastIdle(miniIdle, mini);
         keepLeastIdle(korIdle, kor);
-        auto shows = runChild({QStringLiteral("--korvalis"), QStringLiteral("--shows")}, ms,
-                              QStringLiteral("offscreen:configfile=") + laptop);
-        const QString l = shows[QStringLiteral("slowest_ms")];
-        if (!l.isEmpty() && l.toDouble() < laptopSlowest)
-            laptopSlowest = l.toDouble(), laptopSlowestName = shows[QStringLiteral("slowest")];
+        for (Display& d : displays) {
+            if (d.laptop.isEmpty())
+                continue;
+            auto shows = runChild({QStringLiteral("--korvalis"), QStringLiteral("--shows")}, ms, d.laptop);
+            const QString l = shows[QStringLiteral("slowest_ms")];
+            if (!l.isEmpty() && l.toDouble() < d.laptopSlowest)
+                d.laptopSlowest = l.toDouble(), d.laptopSlowestName = shows[QStringLiteral("slowest")];
+        }
     }
+    xServer.stop();
     for (const auto& [key, value] : miniIdle)
         mini[key] = value;
     for (const auto& [key, value] : korIdle)
         kor[key] = value;
     auto val = [](std::map<QString, QString>& m, const char* k) { return m[QString::fromLatin1(k)].toStdString(); };
     auto num = [](std::map<QString, QString>& m, const char* k) { return m[QString::fromLatin1(k)].toDouble(); };
+    // A figure, or "-" where it was not measured.
+    auto figure = [](double value, const char* format) {
+        char text[64] = "-";
+        if (value < 1e9)
+            std::snprintf(text, sizeof text, format, value);
+        return std::string(text);
+    };
     const int windows = int(num(kor, "windows"));
     const double kept = windows > 0 ? (num(kor, "rss_shown_all") - num(kor, "rss_all")) / windows : 0;
-    char text[64];
-    std::printf("%-44s %14s %14s\n", "measure (best of the starts)", "minimal Qt", "Korvalis");
-    std::printf("%-44s %14.1f %14.1f\n", "start to window shown (ms)", minStart, korStart);
-    std::printf("%-44s %14s %14s\n", "resident memory (MiB)", val(mini, "rss").c_str(), val(kor, "rss").c_str());
-    std::printf("%-44s %14s %14s\n", "idle CPU, window shown (s per s)", val(mini, "idle").c_str(), val(kor, "idle").c_str());
-    std::printf("%-44s %14s %14s\n", "wake-ups per s, window shown", val(mini, "wakeups").c_str(), val(kor, "wakeups").c_str());
-    std::printf("%-44s %14s %14s\n", "windows loaded", "-", val(kor, "windows").c_str());
-    std::printf("%-44s %14s %14s\n", "time to load every window (ms)", "-", val(kor, "loadall_ms").c_str());
-    std::printf("%-44s %14s %14s\n", "resident memory, every window (MiB)", "-", val(kor, "rss_all").c_str());
-    std::printf("%-44s %14s %14s\n", "resident memory, every window shown once", "-", val(kor, "rss_shown_all").c_str());
+    char text[128];
+    if (!noXServer.isEmpty())
+        std::printf("X server: %s; its figures are left out.\n\n", qPrintable(noXServer));
+    const char* row = "%-52s %14s %14s\n";
+    std::printf(row, "measure (best of the starts)", "minimal Qt", "Korvalis");
+    for (const Display& d : displays)
+        std::printf(row, (std::string("start to window shown, ") + d.name + " (ms)").c_str(),
+                    figure(d.minStart, "%.1f").c_str(), figure(d.korStart, "%.1f").c_str());
+    std::printf(row, "resident memory (MiB)", val(mini, "rss").c_str(), val(kor, "rss").c_str());
+    std::printf(row, "idle CPU, window shown (s per s)", val(mini, "idle").c_str(), val(kor, "idle").c_str());
+    std::printf(row, "wake-ups per s, window shown", val(mini, "wakeups").c_str(), val(kor, "wakeups").c_str());
+    std::printf(row, "windows loaded", "-", val(kor, "windows").c_str());
+    std::printf(row, "time to load every window (ms)", "-", val(kor, "loadall_ms").c_str());
+    std::printf(row, "resident memory, every window (MiB)", "-", val(kor, "rss_all").c_str());
+    std::printf(row, "resident memory, every window shown once", "-", val(kor, "rss_shown_all").c_str());
     std::snprintf(text, sizeof text, "%.2f", kept);
-    std::printf("%-44s %14s %14s\n", "  kept per window shown once (MiB)", "-", text);
-    std::snprintf(text, sizeof text, "%.1f", slowest < 1e9 ? slowest : 0.0);
-    std::printf("%-44s %14s %14s\n", "slowest window, first touch to shown (ms)", "-", text);
-    std::printf("%-44s %14s %14s\n", "  that window", "-", qPrintable(slowestName));
-    std::snprintf(text, sizeof text, "%.1f", laptopSlowest < 1e9 ? laptopSlowest : 0.0);
-    std::printf("%-44s %14s %14s\n", "slowest window on a 1366x768 screen (ms)", "-", text);
-    std::printf("%-44s %14s %14s\n", "  that window", "-", qPrintable(laptopSlowestName));
-    std::printf("%-44s %14s %14s\n", "idle CPU, every window loaded (s per s)", "-", val(kor, "idle_all").c_str());
-    std::printf("%-44s %14s %14s\n", "wake-ups per s, every window loaded", "-", val(kor, "wakeups_all").c_str());
-    std::printf("%-44s %14s %14s\n", "enabled 10 ms timers", "-", val(kor, "timers").c_str());
-    std::printf("%-44s %14s %14s\n", "one tick of all polling timers (us)", "-", val(kor, "tick_us").c_str());
-    std::printf("%-44s %14s %14s\n", "one unchanged tick, cable trench timer (us)", "-",
-                val(kor, "trench_tick_us").c_str());
-    std::printf("%-44s %14s %14s\n", "unchanged ticks, pole windows' timers (us)", "-",
-                val(kor, "poles_tick_us").c_str());
-    std::printf("%-44s %14s %14s\n", "one unchanged tick, load schedule timer (us)", "-",
-                val(kor, "schedule_tick_us").c_str());
+    std::printf(row, "  kept per window shown once (MiB)", "-", text);
+    std::printf(row, "slowest window, first touch to shown (ms)", "-", figure(slowest, "%.1f").c_str());
+    std::printf(row, "  that window", "-", qPrintable(slowestName));
+    for (const Display& d : displays) {
+        std::printf(row, (std::string("slowest window on a 1366x768 screen, ") + d.name + " (ms)").c_str(), "-",
+                    figure(d.laptopSlowest, "%.1f").c_str());
+        std::printf(row, "  that window", "-", d.laptopSlowestName.isEmpty() ? "-" : qPrintable(d.laptopSlowestName));
+    }
+    std::printf(row, "idle CPU, every window loaded (s per s)", "-", val(kor, "idle_all").c_str());
+    std::printf(row, "wake-ups per s, every window loaded", "-", val(kor, "wakeups_all").c_str());
+    std::printf(row, "enabled 10 ms timers", "-", val(kor, "timers").c_str());
+    std::printf(row, "one tick of all polling timers (us)", "-", val(kor, "tick_us").c_str());
+    std::printf(row, "one unchanged tick, cable trench timer (us)", "-", val(kor, "trench_tick_us").c_str());
+    std::printf(row, "unchanged ticks, pole windows' timers (us)", "-", val(kor, "poles_tick_us").c_str());
+    std::printf(row, "one unchanged tick, load schedule timer (us)", "-", val(kor, "schedule_tick_us").c_str());
     const double idleAlone = num(kor, "idle"), idleAll = num(kor, "idle_all"), wakeUpsAll = num(kor, "wakeups_all");
-    const double startRatio = minStart > 0 && minStart < 1e9 ? korStart / minStart : 0.0;
-    const double slowestMs = slowest < 1e9 ? slowest : 0.0;
     const double idleRatio = idleAlone > 0 ? idleAll / idleAlone : 0.0;
-    auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
+    // One target a line: what it asks, the figure now, and whether it is met
+    // (a figure not measured meets nothing).
+    auto target = [](const std::string& asks, const std::string& now, bool met, const char* aim = "") {
+        if (now == "-")
+            std::printf("  %-58s %10s\n", asks.c_str(), "not measured");
+        else
+            std::printf("  %-58s %10s now  %s%s\n", asks.c_str(), now.c_str(), met ? "met" : "NOT MET", aim);
+    };
     std::printf("\ntargets:\n");
-    std::printf("  start to main menu <= %.1f x minimal window          %5.2f x now   %s\n", kStartRatio, startRatio,
-                verdict(startRatio <= kStartRatio));
-    std::printf("  slowest window, first touch to shown <= %.0f ms     %5.1f ms now  %s (aim: one frame, %.0f ms)\n",
-                kSlowestMs, slowestMs, verdict(slowestMs <= kSlowestMs), kFrameMs);
-    const double laptopMs = laptopSlowest < 1e9 ? laptopSlowest : 0.0;
-    std::printf("  slowest window on a 1366x768 screen <= %.0f ms     %5.1f ms now  %s\n", kFrameMs, laptopMs,
-                verdict(laptopMs <= kFrameMs));
-    std::printf("  memory kept per window shown once <= %.2f MiB     %5.2f now     %s\n", kKeptPerWindowMiB, kept,
-                verdict(kept <= kKeptPerWindowMiB));
-    std::printf("  idle CPU, main menu <= %.3f s per s              %6.4f now   %s\n", kIdle, idleAlone,
-                verdict(idleAlone <= kIdle));
-    std::printf("  idle, every window loaded <= %.1f x main menu      %5.2f x now   %s\n", kIdleAllRatio, idleRatio,
-                verdict(idleRatio <= kIdleAllRatio));
-    std::printf("  wake-ups per s, every window loaded <= %.0f          %5.1f now     %s\n", kWakeUps, wakeUpsAll,
-                verdict(wakeUpsAll <= kWakeUps));
+    for (const Display& d : displays) {
+        const bool measured = d.minStart < 1e9 && d.korStart < 1e9;
+        const double ratio = measured ? d.korStart / d.minStart : 1e9;
+        std::snprintf(text, sizeof text, "start to main menu <= %.1f x minimal window, %s", kStartRatio, d.name);
+        target(text, figure(ratio, "%.2f x"), ratio <= kStartRatio);
+    }
+    std::snprintf(text, sizeof text, "slowest window, first touch to shown <= %.0f ms", kSlowestMs);
+    target(text, figure(slowest, "%.1f ms"), slowest <= kSlowestMs,
+           (" (aim: one frame, " + figure(kFrameMs, "%.0f ms") + ")").c_str());
+    for (const Display& d : displays) {
+        std::snprintf(text, sizeof text, "slowest window on a 1366x768 screen <= %.0f ms, %s", kFrameMs, d.name);
+        target(text, figure(d.laptopSlowest, "%.1f ms"), d.laptopSlowest <= kFrameMs);
+    }
+    std::snprintf(text, sizeof text, "memory kept per window shown once <= %.2f MiB", kKeptPerWindowMiB);
+    target(text, figure(kept, "%.2f"), kept <= kKeptPerWindowMiB);
+    std::snprintf(text, sizeof text, "idle CPU, main menu <= %.3f s per s", kIdle);
+    target(text, figure(idleAlone, "%.4f"), idleAlone <= kIdle);
+    std::snprintf(text, sizeof text, "idle, every window loaded <= %.1f x main menu", kIdleAllRatio);
+    target(text, figure(idleRatio, "%.2f x"), idleRatio <= kIdleAllRatio);
+    std::snprintf(text, sizeof text, "wake-ups per s, every window loaded <= %.0f", kWakeUps);
+    target(text, figure(wakeUpsAll, "%.1f"), wakeUpsAll <= kWakeUps);
     return 0;
 }

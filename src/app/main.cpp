@@ -2,7 +2,6 @@
 #include "platform/file_size_limit.h"
 #include "platform/first_run.h"
 #include "platform/program_icon.h"
-#include "platform/start_memory.h"
 #include "platform/translation.h"
 #include "ui/font_list.h"
 #include "ui/wheel_guard.h"
@@ -11,7 +10,6 @@
 
 int main(int argc, char** argv) {
     platform::LetWritesFailAtFileSizeLimit();
-    platform::PrepareStartMemory();
     ui::ReadFontConfigurationEarly();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);

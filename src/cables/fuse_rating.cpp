@@ -1,6 +1,7 @@
 #include "cables/fuse_rating.h"
 
 #include "common/checked.h"
+#include "common/number_format.h"
 #include "common/value_lists.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@ std::optional<double> OvercurrentFactor(int listIndex) {
     if (listIndex == 1)
         return 1.4;
     return std::nullopt;
+}
+
+int OvercurrentFuseIndex(const std::vector<double>& ratings, double quotient) {
+    return FirstGreaterIndex(ratings, Finite(AsWritten(quotient)));
 }
 
 int RatingByCapacity(double iz) {

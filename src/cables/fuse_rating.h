@@ -26,6 +26,16 @@ int RatingByCapacity(double iz);
 // By the load current IB: the first rating not below IB, -1 above 2500.
 int RatingByLoad(double ib);
 
+// The first rating strictly above the quotient IB / k of the overcurrent
+// factor k (RatingByOvercurrentFactor then keeps that fuse from falling
+// below the load current), a quotient equal to a rating taking the next one,
+// or -1 when no rating is above. The quotient is compared as the program
+// writes it (AsWritten), whatever the decimal symbol in force: 27.5 / 1.1 is
+// 24.999999999999996 in binary but 25 as written, and takes 32, not 25.
+// Testing k × rating > IB instead would fail the same way (1.1 × 25 > 27.5).
+// Throws CalcError for a quotient that is not finite.
+int OvercurrentFuseIndex(const std::vector<double>& ratings, double quotient);
+
 // By the overcurrent factor k: the first rating strictly above IB / k, the
 // quotient taken as the program writes it (OvercurrentFuseIndex), but never
 // below RatingByLoad: a fuse must carry the load current (IB <= In, IEC

@@ -17,12 +17,47 @@ const std::vector<AacConductor>& AacConductorTable() {
     return rows;
 }
 
-const std::vector<AlpekCable>& AlpekCableTable(bool threePhase) {
+// K of a three-phase bundle at 380 V is 100·R/U², R the phase conductor's
+// resistance per metre when hot: 1.26 to 1.48 times its 20 °C value (IEC
+// 60228). 3x120 takes 1.27, as 3x50 and 3x70 do: 1.27 × 0.253 Ω/km =
+// 0.3213 Ω/km, K = 2.23e-7.
+const std::vector<AlpekCable>& AlpekBundleTable(bool threePhase) {
     static const std::vector<AlpekCable> single = {
-        {"1x16+25", 1.0074e-5, 75}, {"1x25+35", 6.359e-6, 100}, {"1x35+50", 4.272e-6, 125}};
+        {"1x16+25", 1.0074e-5, 75},
+        {"1x25+35", 6.359e-6, 100},
+        {"1x35+50", 4.272e-6, 125},
+        {"1x16+1x16+25", 1.0074e-5, 70, true},
+    };
     static const std::vector<AlpekCable> three = {
-        {"3x16+25", 1.957e-6, 70},  {"3x25+35", 1.223e-6, 90},  {"3x35+50", 7.83e-7, 115},
-        {"3x50+70", 5.59e-7, 140},  {"3x70+95", 3.91e-7, 180},  {"3x120+95", 1.63e-7, 250}};
+        {"3x16+25", 1.957e-6, 70},
+        {"3x25+35", 1.223e-6, 90},
+        {"3x35+50", 7.83e-7, 115},
+        {"3x50+70", 5.59e-7, 140},
+        {"3x70+95", 3.91e-7, 180},
+        {"3x120+95", 2.23e-7, 250},
+        {"3x16+1x16+25", 1.957e-6, 60, true},
+        {"3x25+1x16+35", 1.223e-6, 80, true},
+        {"3x35+1x16+50", 7.83e-7, 95, true},
+        {"3x50+1x16+70", 5.59e-7, 120, true},
+        {"3x70+1x16+95", 3.91e-7, 155, true},
+        {"3x120+1x16+95", 2.23e-7, 220, true},
+    };
+    return threePhase ? three : single;
+}
+
+namespace {
+std::vector<AlpekCable> withoutLighting(const std::vector<AlpekCable>& bundles) {
+    std::vector<AlpekCable> rows;
+    for (const AlpekCable& c : bundles)
+        if (!c.lighting)
+            rows.push_back(c);
+    return rows;
+}
+} // namespace
+
+const std::vector<AlpekCable>& AlpekCableTable(bool threePhase) {
+    static const std::vector<AlpekCable> single = withoutLighting(AlpekBundleTable(false));
+    static const std::vector<AlpekCable> three = withoutLighting(AlpekBundleTable(true));
     return threePhase ? three : single;
 }
 

@@ -18,12 +18,19 @@ struct AlpekCable {
     std::string item;
     double k;
     double capacity;
+    bool lighting = false;  // with an added 1x16 lighting conductor
 };
 
 // "ROSE" to "OXLIP", 7 rows.
 const std::vector<AacConductor>& AacConductorTable();
-// "1x16+25" to "1x35+50" (single-phase, 3 rows) and "3x16+25" to "3x120+95"
-// (three-phase, 6 rows).
+// Every ALPEK bundle: "1x16+25" to "1x35+50", then "1x16+1x16+25"
+// (single-phase, 4 rows); "3x16+25" to "3x120+95", then the same six with an
+// added 1x16 lighting conductor, "3x16+1x16+25" to "3x120+1x16+95"
+// (three-phase, 12 rows). A lighting conductor keeps the K of the bundle
+// without it and lowers its capacity.
+const std::vector<AlpekCable>& AlpekBundleTable(bool threePhase);
+// The bundles without a lighting conductor, the first rows of
+// AlpekBundleTable: single-phase 3 rows, three-phase 6 rows.
 const std::vector<AlpekCable>& AlpekCableTable(bool threePhase);
 
 std::vector<std::string> AacConductorNames();

@@ -73,9 +73,4 @@ int LastNotGreaterIndex(const std::vector<double>& items, double value)
     return -1;
 }
 
-int OvercurrentFuseIndex(const std::vector<double>& ratings, double quotient)
-{
-    return FirstGreaterIndex(ratings, Finite(AsWritten(quotient)));
-}
-
 } // namespace korvalis

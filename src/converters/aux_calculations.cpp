@@ -108,7 +108,7 @@ double StrandedSection(double strandDiameter, double strands) {
 
 double StrandDiameter(double section, double strands) {
     const double diameter = Pow(Div(Mul(Div(section, strands), 4), kStrandPi), 0.5);
-    return Finite(RoundToDecimals(diameter, kSectionDecimals));
+    return Finite(RoundToDecimalsKeepingDigits(diameter, kSectionDecimals, kSectionDigits));
 }
 
 double Reciprocal(double x) { return Div(1, x); }

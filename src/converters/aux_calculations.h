@@ -18,7 +18,7 @@ constexpr double kWaveSpeed = 300000;  // wavelength in metres = this / frequenc
 constexpr double kRadiatorFactor = 0.95;
 constexpr int kFineDecimals = 12;
 constexpr int kSectionDecimals = 2;
-constexpr int kSectionDigits = 2;  // a thin strand's section keeps these many
+constexpr int kSectionDigits = 2;  // a thin strand's section and diameter keep these many
 
 // Current density (A, mm², A/mm²).
 double CurrentDensity(double current, double section);         // I / A
@@ -85,10 +85,11 @@ double CapacitorChargingCurrent(double voltage, double resistance, double timeCo
 double CapacitorDischargingVoltage(double voltage, double timeConstant, double time);
 double CapacitorDischargingCurrent(double voltage, double resistance, double timeConstant, double time);
 
-// Stranded conductor, rounded to 2 decimals. The section never keeps fewer
-// than 2 significant digits, so a thin strand does not show as 0 (one strand
-// of 0.05 mm: 0.0019635 -> 0.002 mm²); from 0.1 mm² up that is the same as 2
-// decimals.
+// Stranded conductor, rounded to 2 decimals. Neither result keeps fewer than
+// 2 significant digits, so a thin strand does not show as 0 or lose a fifth
+// of its size (one strand of 0.05 mm: 0.0019635 -> 0.002 mm²; one strand of
+// 0.1 mm² in 64: 0.0446 -> 0.045 mm); from 0.1 mm² and 0.1 mm up that is the
+// same as 2 decimals.
 double StrandedSection(double strandDiameter, double strands);  // n × (d² / 4) × π
 double StrandDiameter(double section, double strands);          // ((S / n) × 4 / π) ^ 0.5
 

@@ -9,6 +9,8 @@ namespace korvalis::lvsc {
 
 double VoltageFactor(int option) { return option == 0 ? 1.05 : 0.95; }
 
+double ConductorHeatFactor(int option) { return option == 0 ? 1 : 1.55; }
+
 double AdiabaticFactor(int material) { return material == 0 ? kCopper : kAluminium; }
 
 double AdiabaticFactor(int material, double section) {
@@ -21,8 +23,8 @@ double ReactancePerMetre(double section) { return section <= 25 ? 0.09 : 0.08; }
 
 namespace {
 
-double conductorResistance(double length, double section, double kappa) {
-    return RoundToDecimals(Mul(Div(Mul(length, 1.55), Mul(section, kappa)), 1000), 2);
+double conductorResistance(double length, double section, double kappa, double heat) {
+    return RoundToDecimals(Mul(Div(Mul(length, heat), Mul(section, kappa)), 1000), 2);
 }
 
 } // namespace
@@ -31,8 +33,8 @@ void Factors(int startOption, int material, int endOption, Values& v) {
     v.c1 = VoltageFactor(startOption);
     v.kappa = material == 0 ? ConductivityPresets::Copper : ConductivityPresets::Aluminium;
     v.material = material;
-    v.k = AdiabaticFactor(material);
     v.c2 = VoltageFactor(endOption);
+    v.heat = ConductorHeatFactor(endOption);
 }
 
 void StartOfLine(double transformerKva, double ukPercent, Values& v) {
@@ -45,9 +47,9 @@ void Line(double lengthM, double phaseSection, double neutralSection, Values& v)
     // end-of-line current above what the transformer itself gives.
     if (lengthM < 0)
         throw CalcError(CalcErrorKind::OutOfDomain, "cable length below zero");
-    v.rl = conductorResistance(lengthM, phaseSection, v.kappa);
+    v.rl = conductorResistance(lengthM, phaseSection, v.kappa, v.heat);
     v.xl = Mul(lengthM, ReactancePerMetre(phaseSection));
-    v.rn = conductorResistance(lengthM, neutralSection, v.kappa);
+    v.rn = conductorResistance(lengthM, neutralSection, v.kappa, v.heat);
     v.xn = Mul(lengthM, ReactancePerMetre(neutralSection));
 }
 

@@ -22,8 +22,8 @@ constexpr double kLargeSectionFrom = 300;  // mm², k drops above it
 // CalcError, the values of the steps before it are already written.
 struct Values {
     double c1 = 0, c2 = 0, kappa = 0;
-    int material = 0;    // 0 copper, 1 aluminium; copper until a calculation says otherwise
-    double k = kCopper;  // of the material up to 300 mm²
+    double heat = 0;   // resistance factor of the line's conductors, ConductorHeatFactor
+    int material = 0;  // 0 copper, 1 aluminium; copper until a calculation says otherwise
     double skMva = 0;
     double i1kA = 0;  // rounded to 2 decimals
     double rl = 0, xl = 0, rn = 0, xn = 0;
@@ -33,6 +33,10 @@ struct Values {
 };
 
 double VoltageFactor(int option);  // 1.05 for 0, 0.95 otherwise
+// The conductors of the end-of-line loop: the largest current (option 0)
+// takes them at 20 °C, factor 1; the smallest takes them at the temperature
+// they reach at the end of the fault, 1.55 times the resistance (IEC 60909-0).
+double ConductorHeatFactor(int option);
 double AdiabaticFactor(int material);  // up to 300 mm²: 115 for 0 (copper), 76 otherwise
 // k of the material for the section a check judges: above 300 mm² 103 for
 // copper and 68 for aluminium, up to and with 300 mm² as above.
@@ -43,11 +47,13 @@ double ReactancePerMetre(double section);
 // The calculation in its four stages, in this order; each reads only its own
 // inputs, so a failing stage leaves the values of the stages before it.
 // Options: 0 largest current, 1 smallest; material 0 copper, 1 aluminium,
-// which sets both the conductivity κ and the material of the checks' k.
+// which sets both the conductivity κ and the material of the checks' k. The
+// end option sets both c2 and the conductors' heat factor.
 void Factors(int startOption, int material, int endOption, Values& v);
 // Sk in MVA from S (kVA) and uk (%), then I1 in kA; throws for S or uk of 0.
 void StartOfLine(double transformerKva, double ukPercent, Values& v);
-// RL, XL of the phase and RN, XN of the neutral over L metres; throws for a
+// RL, XL of the phase and RN, XN of the neutral over L metres, RL = L·f /
+// (κ·S)·1000 with the heat factor f, rounded to 2 decimals; throws for a
 // length below zero.
 void Line(double lengthM, double phaseSection, double neutralSection, Values& v);
 // ZT, RT, XT, the loop R, X, Z and I2 in kA; throws when RT exceeds ZT.

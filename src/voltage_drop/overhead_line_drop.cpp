@@ -1,6 +1,7 @@
 #include "voltage_drop/overhead_line_drop.h"
 
 #include "cables/cross_section.h"
+#include "cables/overhead_lines.h"
 #include "common/checked.h"
 #include "common/number_format.h"
 #include "common/trigonometry.h"
@@ -36,22 +37,15 @@ const std::vector<OverheadLineRow> kAluminiumThree = {
     {"ASTER", 2.93E-07, 2.16E-07, true, 260}, {"PHLOX", 2.33E-07, 2.11E-07, true, 300},
     {"OXLIP", 1.85E-07, 2.06E-07, true, 370},
 };
-// Twisted aerial cable: no reactive term.
-const std::vector<OverheadLineRow> kAlpekSingle = {
-    {"1x16+25", 1.0074E-05, 0, false, 75},
-    {"1x25+35", 6.359E-06, 0, false, 100},
-    {"1x35+50", 4.272E-06, 0, false, 125},
-    {"1x16+1x16+25", 1.0074E-05, 0, false, 70},
-};
-// An added 1x16 lighting conductor keeps the cable's K and lowers its capacity.
-const std::vector<OverheadLineRow> kAlpekThree = {
-    {"3x16+25", 1.957E-06, 0, false, 70},        {"3x25+35", 1.223E-06, 0, false, 90},
-    {"3x35+50", 7.83E-07, 0, false, 115},        {"3x50+70", 5.59E-07, 0, false, 140},
-    {"3x70+95", 3.91E-07, 0, false, 180},        {"3x120+95", 1.63E-07, 0, false, 250},
-    {"3x16+1x16+25", 1.957E-06, 0, false, 60},   {"3x25+1x16+35", 1.223E-06, 0, false, 80},
-    {"3x35+1x16+50", 7.83E-07, 0, false, 95},    {"3x50+1x16+70", 5.59E-07, 0, false, 120},
-    {"3x70+1x16+95", 3.91E-07, 0, false, 155},   {"3x120+1x16+95", 1.63E-07, 0, false, 220},
-};
+// Twisted aerial cable, every bundle of the cable table: no reactive term.
+std::vector<OverheadLineRow> alpekRows(bool threePhase) {
+    std::vector<OverheadLineRow> rows;
+    for (const cables::AlpekCable& c : cables::AlpekBundleTable(threePhase))
+        rows.push_back({c.item.c_str(), c.k, 0, false, int(c.capacity)});
+    return rows;
+}
+const std::vector<OverheadLineRow> kAlpekSingle = alpekRows(false);
+const std::vector<OverheadLineRow> kAlpekThree = alpekRows(true);
 
 const std::vector<OverheadLineRow>* const kTables[kOverheadCaseCount] = {
     &kCopperSingle, &kCopperThree, &kAluminiumSingle, &kAluminiumThree, &kAlpekSingle, &kAlpekThree,

@@ -484,6 +484,26 @@ TEST(Form31, OverheadSectionsChooseByRange) {
     EXPECT_TRUE(f->Combo16->isHidden());
 }
 
+// Three-phase 380 V, 500 m, 75000 W: S = 100 × 500 × 75000 / (35 × 5 × 380²)
+// = 148.4 mm² takes "3x120+95" (K 2.23E-07, 250 A), whose drop is
+// 2.23E-07 × 500 × 75000 = 8.3625 %, above 5; I = 75000 / (√3 × 380 × 0.80)
+// = 142.44 A, below 250 A.
+TEST(Form31, OverheadAerialCable120) {
+    auto* f = wh::openShown<Form31>();
+    ui::press(f->Option12);
+    wh::type(f->Text1, "500");
+    wh::type(f->Text4, "75000");
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Combo17->currentText(), "3x120+95");
+    tick(f, "Timer1");
+    EXPECT_EQ(f->Text14->text(), "8.3625");
+    EXPECT_EQ(f->Label79->text(), "%5 Sınırından Büyük Olduğundan Uygun Değil");
+    EXPECT_EQ(f->Label75->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 142.44 Amperdir.");
+    EXPECT_EQ(f->Label76->text(), "3x120+95 mm² Alpek Kablonun Akım Taşıma Kapasitesi 250 Amperdir.");
+    EXPECT_EQ(f->Label77->text(), kBelow);
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
 TEST(Form31, OverheadWithCopperChoosesNothing) {
     auto* f = wh::openShown<Form31>();
     ui::press(f->Option12);

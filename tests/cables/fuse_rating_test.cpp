@@ -2,12 +2,15 @@
 // window, by their hand-worked ratings.
 #include "cables/fuse_rating.h"
 #include "common/calc_error.h"
+#include "common/number_format.h"
 #include "common/value_lists.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
+using namespace korvalis;
 using namespace korvalis::fuse;
 
 double rating(int index) { return index < 0 ? -1 : korvalis::FuseRatingSeries()[size_t(index)]; }
@@ -36,7 +39,53 @@ TEST(FuseRating, FirstRatingAboveTheQuotient) {
     const Case cases[] = {{10.0 / 1.4, 10}, {10, 16},          {100 / 1.4, 80}, {0.357, 1}, {2499.9, 2500},
                           {2500, -1},       {56.82 / 1.4, 50}, {56.82 / 1.1, 63}, {25, 32}};
     for (const auto& c : cases)
-        EXPECT_EQ(rating(korvalis::OvercurrentFuseIndex(korvalis::FuseRatingSeries(), c.q)), c.shown) << c.q;
+        EXPECT_EQ(rating(OvercurrentFuseIndex(korvalis::FuseRatingSeries(), c.q)), c.shown) << c.q;
+}
+
+// The fuse by the overcurrent factor 1.1 for a current exactly at a rating
+// times 1.1: IB / 1.1 is the rating, so the next rating is due. In binary
+// these sixteen quotients fall just below their rating (27.5 / 1.1 =
+// 24.999999999999996); compared as written (25) they take the next one.
+TEST(OvercurrentFuseIndex, ACurrentAtARatingTimesTheFactorTakesTheNextRating) {
+    struct Case {
+        const char* current;
+        double rating, next;
+    };
+    const Case cases[] = {
+        {"3.3", 3, 4},       {"6.6", 6, 10},       {"27.5", 25, 32},     {"55", 50, 63},
+        {"69.3", 63, 80},    {"110", 100, 125},    {"137.5", 125, 160},  {"220", 200, 225},
+        {"247.5", 225, 250}, {"275", 250, 300},    {"440", 400, 500},    {"550", 500, 630},
+        {"880", 800, 1000},  {"1100", 1000, 1250}, {"1760", 1600, 2000}, {"2200", 2000, 2500},
+    };
+    const auto& ratings = FuseRatingSeries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        const double quotient = TextToNumber(c.current) / 1.1;
+        EXPECT_LT(quotient, c.rating);  // the binary fault the comparison must not see
+        const int i = OvercurrentFuseIndex(ratings, quotient);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(ratings[size_t(i)], c.next);
+    }
+    // The other factor, below, between and beyond the ratings.
+    EXPECT_EQ(OvercurrentFuseIndex(ratings, 35 / 1.4), 9);  // 25 -> "32"
+    EXPECT_EQ(OvercurrentFuseIndex(ratings, 0.357), 0);
+    EXPECT_EQ(OvercurrentFuseIndex(ratings, 2499.9), 29);
+    EXPECT_EQ(OvercurrentFuseIndex(ratings, 2750 / 1.1), -1);  // 2500: none above
+    EXPECT_THROW(OvercurrentFuseIndex(ratings, std::numeric_limits<double>::infinity()), CalcError);
+}
+
+// The quotient is compared as the user sees it, not as a text read back with
+// "." alone: under "," its "0,75" once read as 0 and picked the 0.5 rating.
+TEST(OvercurrentFuseIndex, SameRatingUnderEitherDecimalSymbol) {
+    const NumberSymbols saved = numberSymbols();
+    const std::vector<double> ratings = {0.5, 1, 2, 4};
+    for (const bool comma : {false, true}) {
+        setNumberSymbols(comma ? NumberSymbols{",", "."} : NumberSymbols{".", ","});
+        EXPECT_EQ(OvercurrentFuseIndex(ratings, 0.75), 1) << (comma ? "," : ".");
+        EXPECT_EQ(OvercurrentFuseIndex(ratings, 1.65 / 1.1), 2) << (comma ? "," : ".");  // 1.5
+        EXPECT_EQ(OvercurrentFuseIndex(FuseRatingSeries(), 27.5 / 1.1), 9) << (comma ? "," : ".");  // 25 -> 32
+    }
+    setNumberSymbols(saved);
 }
 
 // IB <= In: the rating by the factor is raised to the first rating that

@@ -37,7 +37,7 @@ const Alpek kAlpek[] = {
     {true, 2, "3x35+50", 7.83e-7, 115},
     {true, 3, "3x50+70", 5.59e-7, 140},
     {true, 4, "3x70+95", 3.91e-7, 180},
-    {true, 5, "3x120+95", 1.63e-7, 250},
+    {true, 5, "3x120+95", 2.23e-7, 250},
 };
 
 } // namespace
@@ -64,6 +64,23 @@ TEST(OverheadLineData, EveryCell) {
         EXPECT_EQ(AlpekCableSizes(e.threePhase)[e.index], e.item);
         EXPECT_EQ(c.k, e.k);
         EXPECT_EQ(c.capacity, e.capacity);
+    }
+}
+
+// Three-phase at 380 V, K = 100·R/U², so K·380²/100 is the per-phase
+// resistance the table works with; no conductor has less than its 20 °C
+// resistance (aluminium, IEC 60228: 16 mm² 1.91, 25 mm² 1.20, 35 mm² 0.868,
+// 50 mm² 0.641, 70 mm² 0.443, 120 mm² 0.253 Ω/km).
+TEST(OverheadLineData, AerialCableNoLowerThanItsColdConductor) {
+    struct Case { const char* item; double coldOhmPerKm; };
+    const Case cases[] = {{"3x16+25", 1.91},  {"3x25+35", 1.20},  {"3x35+50", 0.868},
+                          {"3x50+70", 0.641}, {"3x70+95", 0.443}, {"3x120+95", 0.253}};
+    const auto& table = AlpekCableTable(true);
+    ASSERT_EQ(table.size(), std::size(cases));
+    for (size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(cases[i].item);
+        EXPECT_EQ(table[i].item, cases[i].item);
+        EXPECT_GE(table[i].k * 380 * 380 / 100 * 1000, cases[i].coldOhmPerKm);
     }
 }
 

@@ -201,8 +201,22 @@ TEST(AuxCalculations, ThinStrandsKeepTwoSignificantDigits) {
         // 10^-6 / 4 × π = 7.853982e-07: tiny, still 2 digits
         {"one strand of 0.001 mm", [] { return StrandedSection(0.001, 1); }, "7.9E-07"},
         {"no strands", [] { return StrandedSection(0.05, 0); }, "0"},
-        // The diameter keeps its 2 decimals alone: √(0.002 × 4 / π) = 0.0504627
+        // √(0.002 × 4 / π) = 0.0504627: 0.050
         {"diameter of one strand of 0.002 mm²", [] { return StrandDiameter(0.002, 1); }, "0.05"},
+    });
+}
+
+// d = √(4 × S / (n × π)), kept like the section to 2 decimals but to no
+// fewer than 2 significant digits: a fine strand keeps its diameter; from
+// 0.1 mm up the 2 decimals alone decide.
+TEST(AuxCalculations, FineStrandDiametersKeepTwoSignificantDigits) {
+    Check({
+        // √(0.4 / (64 × π)) = 0.0446031 (2 decimals alone: 0.04)
+        {"0.1 mm² of 64 strands", [] { return StrandDiameter(0.1, 64); }, "0.045"},
+        // √(0.2 / (19 × π)) = 0.0578846 (2 decimals alone: 0.06)
+        {"0.05 mm² of 19 strands", [] { return StrandDiameter(0.05, 19); }, "0.058"},
+        // √(0.04 / π) = 0.1128379: 0.11, not 0.113
+        {"0.01 mm² of one strand", [] { return StrandDiameter(0.01, 1); }, "0.11"},
     });
 }
 

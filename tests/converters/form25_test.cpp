@@ -200,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // with its 2 significant digits.
                       TabCase{12, "Option22", "0.05", "1", "Text48", "0.002"},
                       TabCase{12, "Option23", "1.5", "7", "Text48", "0.52"},
-                      TabCase{12, "Option23", "95", "19", "Text48", "2.52"}));
+                      TabCase{12, "Option23", "95", "19", "Text48", "2.52"},
+                      // One strand of a 0.1 mm² litz wire of 64: √(0.4 / (64 × π))
+                      // = 0.0446031, shown with its 2 significant digits.
+                      TabCase{12, "Option23", "0.1", "64", "Text48", "0.045"}));
 
 // Failures: the message of the tab, the empty required boxes red while it is
 // open, then the system colour again; the result box keeps its old text.

@@ -130,6 +130,12 @@ const std::vector<Example> kExamples = {
       type("Form25", "Text46", "0,05"), type("Form25", "Text47", "1"), press("Form25", "Command22"),
       expect("Form25", "Text48", "0,002"), press("Form25", "Option23"), type("Form25", "Text46", "1,5"),
       type("Form25", "Text47", "7"), press("Form25", "Command22"), expect("Form25", "Text48", "0,52")}},
+    // One strand of a 0,1 mm² litz wire of 64 strands: √(4 × 0,1 / (64 × π))
+    // = 0.0446... -> 0.045 mm, its 2 significant digits.
+    {"Form25_fine_strand_diameter",
+     {trigger("Form1", "mn_elekYard"), tab("Form25", "SSTab1", 12), press("Form25", "Option23"),
+      type("Form25", "Text46", "0,1"), type("Form25", "Text47", "64"), press("Form25", "Command22"),
+      expect("Form25", "Text48", "0,045")}},
     // Susceptance of 0,5 Ω: 2 S; reactance of 0,25 S: 4 Ω; section of a
     // 2,5 mm conductor: 2,5² × 3.14 / 4 = 4.90625 mm²; diameter of 4 mm²:
     // √(4 × 4 / 3.14) = 2.2573305919324 mm; a quarter of 2,4 m is 0.6 m,

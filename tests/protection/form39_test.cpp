@@ -87,8 +87,39 @@ TEST(Form39, WorkedExamplesAndTheirChecks) {
     enter(f, "400", "4", "4600", "50", 5, 5, 1, 1, 0);
     ui::press(f->Command1);
     EXPECT_EQ(f->Text5->text(), QStringLiteral("13.71"));
-    EXPECT_EQ(f->Text9->text(), QStringLiteral("0.86"));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("1.31"));
     EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// "En Büyük Kısa Devre Akımı" at the end of the line takes the conductors at
+// 20 °C (RL = L/(κ·S)·1000), "En Küçük" at the end of the fault (1.55 times
+// that); the end check judges the neutral against the current so found.
+TEST(Form39, LargestEndCurrentTakesTheConductorsCold) {
+    struct Case { const char* what; const char* kva; const char* uk; const char* pcu; const char* length;
+                  int phase, neutral, material, end; const char* i2; const char* t; double smin; const char* shown; };
+    const Case cases[] = {
+        // Al 16/16, 50 m: RL = RN = 89.29, Z 184.788 mΩ, I2 = 1.05·231/184.788 = 1.31 kA.
+        // Smin = 1310·2/76 = 34.47 > 16 mm² for 4 s; 1310·1/76 = 17.24 > 16 for 1 s.
+        {"aluminium, 4 s", "400", "4", "4600", "50", 5, 5, 1, 0, "1.31", "4", 34.47, "cross"},
+        {"aluminium, 1 s", "400", "4", "4600", "50", 5, 5, 1, 0, "1.31", "1", 17.24, "cross"},
+        // Cu 95/50, 100 m: RL 18.80, RN 35.71, Z 61.6856 mΩ, I2 = 3.93 kA;
+        // Smin = 3930·2/115 = 68.35 > 50 mm² for 4 s.
+        {"copper, largest", "1000", "6", "10500", "100", 10, 8, 0, 0, "3.93", "4", 68.35, "cross"},
+        // The smallest current keeps 1.55: I2 2.44 kA, Smin = 2440·2/115 = 42.43 < 50.
+        {"copper, smallest", "1000", "6", "10500", "100", 10, 8, 0, 1, "2.44", "4", 42.43, "tick"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form39* f = window();
+        enter(f, c.kva, c.uk, c.pcu, c.length, c.phase, c.neutral, c.material, 0, c.end);
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text9->text(), QString::fromLatin1(c.i2));
+        wh::type(f->Text11, c.t);
+        ui::press(f->Command4);
+        EXPECT_EQ(f->smin, c.smin);
+        EXPECT_EQ(verdict(f->Image5, f->Image6), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(dialogs().boxes.empty());
+    }
 }
 
 // The checks use k of the material of the last "Hesapla" (copper 115,

@@ -154,6 +154,22 @@ const std::vector<Example> kExamples = {
                                                       expect("Form39", "Text9", "2,44"),
                                                       type("Form39", "Text8", "0,1"), press("Form39", "Command3"),
                                                       type("Form39", "Text11", "5"), press("Form39", "Command4")}},
+    // The largest current at the end of the same line takes the conductors
+    // at 20 °C: RL = 100 / (95 × 56) × 1000 = 18.80, RN = 100 / (50 × 56) ×
+    // 1000 = 35.71 mΩ; Z = 61.6856 mΩ, I2 = 1.05 × 231 / 61.6856 = 3.93 kA.
+    {"Form39_largest_end_current_copper",
+     lowVoltageLine("100", 10, 8) + std::vector<Step>{pick("Form39", "Combo5", 0), press("Form39", "Command1"),
+                                                      expect("Form39", "Text9", "3,93")}},
+    // 400 kVA, 4 %, 4600 W, 50 m of aluminium 16/16, the largest current at
+    // the end: RL = RN = 50 / (16 × 35) × 1000 = 89.29 mΩ, ZT 16, RT 4.6, XT
+    // 15.3245; Z = √(183.18² + 24.3245²) = 184.788 mΩ, I2 = 1.05 × 231 /
+    // 184.788 = 1.31 kA. End check, 4 s: Smin = 1310 × 2 / 76 = 34.47 > 16 mm², a cross.
+    {"Form39_largest_end_current_aluminium",
+     {lowVoltage(), type("Form39", "Text1", "400"), type("Form39", "Text2", "0,4"), type("Form39", "Text3", "4"),
+      type("Form39", "Text4", "4600"), type("Form39", "Text10", "50"), pick("Form39", "Combo2", 5),
+      pick("Form39", "Combo3", 5), pick("Form39", "Combo4", 1), pick("Form39", "Combo1", 1),
+      pick("Form39", "Combo5", 0), press("Form39", "Command1"), expect("Form39", "Text9", "1,31"),
+      type("Form39", "Text11", "4"), press("Form39", "Command4")}},
     // 10 kVA, 4 %, 100 W, 10 m of 1.5 mm²: I1 = 1.05 × 0.25 / (√3 × 0.4) =
     // 0.38 kA; for 100 s 115² × 1.5² = 29756.25 < 100 × 380², a cross.
     {"Form39_smallest_section",

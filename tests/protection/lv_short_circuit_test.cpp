@@ -34,17 +34,52 @@ TEST(LvShortCircuit, WorkedExamples) {
     EXPECT_NEAR(a.z, 89.86, 5e-3);
     EXPECT_EQ(a.i2kA, 2.44);
 
+    // The largest current at the end: the conductors at 20 °C, RL = RN =
+    // 50/(35·16)·1000 = 89.29; R = 4.6 + 2·89.29 = 183.18, X = 15.3245 +
+    // 2·4.5 = 24.3245, Z = 184.788 mΩ; I2 = 1.05·231/184.788 = 1.3126 kA.
     const Values b = run(400, 4, 4600, 50, 16, 16, 1, 1, 0);
     EXPECT_EQ(b.i1kA, 13.71);
-    EXPECT_EQ(b.rl, 138.39);
-    EXPECT_EQ(b.rn, 138.39);
+    EXPECT_EQ(b.rl, 89.29);
+    EXPECT_EQ(b.rn, 89.29);
     EXPECT_EQ(b.xl, 4.5);
     EXPECT_DOUBLE_EQ(b.zt, 16);
     EXPECT_DOUBLE_EQ(b.rt, 4.6);
-    EXPECT_EQ(b.i2kA, 0.86);
+    EXPECT_NEAR(b.xt, 15.3245, 1e-4);
+    EXPECT_NEAR(b.r, 183.18, 1e-9);
+    EXPECT_NEAR(b.x, 24.3245, 1e-4);
+    EXPECT_NEAR(b.z, 184.788, 1e-3);
+    EXPECT_EQ(b.i2kA, 1.31);
 
     // A small transformer's start-of-line current keeps its digits, not 0.
     EXPECT_EQ(run(10, 4, 100, 10, 1.5, 1.5, 0, 0, 1).i1kA, 0.38);
+}
+
+// The end-of-line loop: the largest current takes the conductors at 20 °C,
+// RL = L/(κ·S)·1000; the smallest takes them at the end of the fault,
+// 1.55 times that (IEC 60909-0). Transformer of 1000 kVA, 6 %, 10500 W:
+// RT 1.68, XT 9.4519; 100 m, XL = XN = 8 mΩ. 400 kVA, 4 %, 4600 W: RT 4.6,
+// XT 15.3245; 50 m, XL = XN = 4.5 mΩ.
+TEST(LvShortCircuit, EndOfLineConductorTemperatureFollowsTheChoice) {
+    struct Case { const char* what; double kva, uk, pcu, length, phase, neutral; int material, end;
+                  double rl, rn, i2; };
+    const Case cases[] = {
+        // RL = 100/(95·56)·1000 = 18.80, RN = 100/(50·56)·1000 = 35.71; R 56.19,
+        // X 25.4519, Z 61.6856; I2 = 1.05·231/61.6856 = 3.932 kA.
+        {"copper, largest", 1000, 6, 10500, 100, 95, 50, 0, 0, 18.8, 35.71, 3.93},
+        // 1.55 times: RL 29.14, RN 55.36; Z 89.86; I2 = 0.95·231/89.86 = 2.442 kA.
+        {"copper, smallest", 1000, 6, 10500, 100, 95, 50, 0, 1, 29.14, 55.36, 2.44},
+        {"aluminium, largest", 400, 4, 4600, 50, 16, 16, 1, 0, 89.29, 89.29, 1.31},
+        // RL = RN = 50·1.55/(35·16)·1000 = 138.39; R 281.38, Z 282.429;
+        // I2 = 0.95·231/282.429 = 0.777 kA.
+        {"aluminium, smallest", 400, 4, 4600, 50, 16, 16, 1, 1, 138.39, 138.39, 0.78},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Values v = run(c.kva, c.uk, c.pcu, c.length, c.phase, c.neutral, 0, c.material, c.end);
+        EXPECT_EQ(v.rl, c.rl);
+        EXPECT_EQ(v.rn, c.rn);
+        EXPECT_EQ(v.i2kA, c.i2);
+    }
 }
 
 TEST(LvShortCircuit, ReactancePerMetreBySection) {
@@ -100,9 +135,9 @@ TEST(LvShortCircuit, ChecksWithTheirLimit) {
 TEST(LvShortCircuit, AdiabaticFactorFollowsTheMaterial) {
     EXPECT_EQ(AdiabaticFactor(0), 115);
     EXPECT_EQ(AdiabaticFactor(1), 76);
-    EXPECT_EQ(run(1000, 6, 10500, 100, 95, 50, 0, 0, 1).k, 115);
+    EXPECT_EQ(run(1000, 6, 10500, 100, 95, 50, 0, 0, 1).material, 0);
     const Values al = run(1000, 6, 10500, 100, 95, 50, 0, 1, 1);
-    EXPECT_EQ(al.k, 76);
+    EXPECT_EQ(al.material, 1);
     EXPECT_EQ(al.i1kA, 25.26);  // the transformer alone: the same for both materials
     // RL = 100·1.55/(95·35)·1000 = 46.62, RN = 100·1.55/(50·35)·1000 = 88.57;
     // R = 1.68 + 46.62 + 88.57 = 136.87, X = 25.4519, Z = 139.2164 mΩ;
@@ -112,7 +147,7 @@ TEST(LvShortCircuit, AdiabaticFactorFollowsTheMaterial) {
     // Start of the line, 95 mm², I1 25.26 kA, t 0.1 s: I²t = 0.1·25260² = 63806760.
     // Copper 115²·95² = 119355625 stands above it; aluminium 76²·95² = 52128400
     // below it (Smin = 25260·√0.1/76 = 105.1 mm² > 95).
-    EXPECT_EQ(StartOfLineCheck(al.k, 95, al.i1kA, 0.1), Verdict::Below);
+    EXPECT_EQ(StartOfLineCheck(AdiabaticFactor(al.material, 95), 95, al.i1kA, 0.1), Verdict::Below);
     EXPECT_EQ(StartOfLineCheck(kCopper, 95, al.i1kA, 0.1), Verdict::Above);
 
     // End of the line, neutral 50 mm², I2 1.58 kA, t 9 s (√t = 3):

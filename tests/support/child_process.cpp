@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTextStream>
-#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -24,25 +23,7 @@ std::map<std::string, std::function<int()>>& steps() {
 
 } // namespace
 
-std::map<std::string, std::function<int()>>& earlySteps() {
-    static std::map<std::string, std::function<int()>> s;
-    return s;
-}
-
 ChildStep::ChildStep(const char* name, std::function<int()> step) { steps()[name] = std::move(step); }
-EarlyChildStep::EarlyChildStep(const char* name, std::function<int()> step) { earlySteps()[name] = std::move(step); }
-
-int runEarlyChildStep() {
-    const char* name = std::getenv(kStepVariable);
-    if (!name)
-        return -1;
-    const auto step = earlySteps().find(name);
-    if (step == earlySteps().end())
-        return -1;  // a step of the usual kind
-    const int result = step->second();
-    std::fflush(stdout);
-    return result;
-}
 
 ChildRun runChild(const char* name, const QStringList& environment, long long fileSizeLimit) {
     QProcess child;

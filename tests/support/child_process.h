@@ -16,12 +16,6 @@ namespace testing_support {
 struct ChildStep {
     ChildStep(const char* name, std::function<int()> step);
 };
-// A step that runs as the program's own start does, before the application
-// object and anything else of a test has allocated memory: for what depends
-// on the state of the heap. It has no dialogs and no test folder set up.
-struct EarlyChildStep {
-    EarlyChildStep(const char* name, std::function<int()> step);
-};
 
 struct ChildRun {
     bool finished = false;  // false: it crashed, was killed or hung
@@ -43,7 +37,5 @@ void limitFileSize(long long bytes);
 // is not a child).
 QString childFolder();
 int runChildStep();
-// The same for an early step, called first thing in the test main.
-int runEarlyChildStep();
 
 } // namespace testing_support

@@ -72,8 +72,6 @@ int main(int argc, char** argv) {
     // As the program's start: a write past a file-size limit fails, and the
     // process goes on.
     platform::LetWritesFailAtFileSizeLimit();
-    if (const int result = testing_support::runEarlyChildStep(); result >= 0)
-        return result;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A child process of a test works in its parent's folder.

@@ -216,6 +216,35 @@ TEST_F(Form32Test, AluminiumThreePhaseAndAlpekReports) {
     EXPECT_NE(bytes.find("\r\n%V = 1.957E-06 x 100 x 5000\r\n"), std::string::npos);
 }
 
+// ALPEK 3x120, with and without the lighting conductor (K 2.23E-07, Iz 250
+// and 220 A), on a typed 400 V three-phase supply, 500 m, 75000 W, cos 0.70:
+// %V = 500 × 2.23E-07 × 75000 = 8.3625 (above 5), ΔU = 8.3625 × 3.8 =
+// 31.7775 V, I = 75000 / (0.7 × √3 × 400) = 154.65 A (below Iz).
+TEST_F(Form32Test, Alpek120OnATypedVoltage) {
+    struct Case { int section; const char* capacity; };
+    const Case cases[] = {
+        {5, "3x120+95 mm² Alpek Kablonun Akım Taşıma Kapasitesi 250 Amperdir."},
+        {11, "3x120+1x16+95 mm² Alpek Kablonun Akım Taşıma Kapasitesi 220 Amperdir."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        ui::press(f->Option7);
+        ui::press(f->Option10);
+        wh::type(f->Text7, "400");
+        list()->setCurrentIndex(c.section);
+        inputs("500", "75000", "0.70");
+        EXPECT_EQ(f->Text6->text(), "8.3625");
+        EXPECT_EQ(f->Text3->text(), "31.7775");
+        EXPECT_EQ(f->Text2->text(), "154.65");
+        EXPECT_EQ(f->Label6->text(), QString::fromUtf8(c.capacity));
+        EXPECT_EQ(f->Label12->text(), "%5 Sınırından Büyük Olduğundan Uygun Değil");
+        EXPECT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
+        const std::string bytes = wh::readBytes(saveReport());
+        EXPECT_NE(bytes.find("\r\n%V = 2.23E-07 x 500 x 75000\r\n%V = 8.3625\r\n"), std::string::npos);
+    }
+    EXPECT_EQ(dialogs().boxes.size(), 2u);  // the two save dialogs
+}
+
 TEST_F(Form32Test, ValuesAboveTheLimitsAreRed) {
     calculate(f->Option3, f->Option5, 0, "1000", "30000", "1.00");
     EXPECT_EQ(f->Text6->text(), "221.4");

@@ -56,6 +56,16 @@ const std::vector<Example> kExamples = {
       pick("Form32", "Combo7", 2), type("Form32", "Text1", "250,5"), type("Form32", "Text4", "12500"),
       press("Form32", "Command1"), expect("Form32", "Text6", "2,002434375"), expect("Form32", "Text2", "22,55"),
       saveAs("havai3.txt"), press("Form32", "Command4")}},
+    // ALPEK "3x120+95" (K 2.23E-07, Iz 250 A), three-phase with a typed
+    // 400 V, 500 m, 75 000 W, cos φ 0.70: %V = 500 × 2.23E-07 × 75000 =
+    // 8.3625, ΔU = 8.3625 × 3.8 = 31.7775 V, I = 75000 / (0.7 × √3 × 400) =
+    // 154.65 A.
+    {"Form32_alpek_3x120_typed_voltage_and_report",
+     {trigger("Form1", "mn_havai"), press("Form32", "Option7"), press("Form32", "Option10"),
+      type("Form32", "Text7", "400"), pick("Form32", "Combo5", 5), type("Form32", "Text1", "500"),
+      type("Form32", "Text4", "75000"), pick("Form32", "Combo1", 30), press("Form32", "Command1"),
+      expect("Form32", "Combo1", "0,70"), expect("Form32", "Text6", "8,3625"), expect("Form32", "Text3", "31,7775"),
+      expect("Form32", "Text2", "154,65"), saveAs("havai_alpek.txt"), press("Form32", "Command4")}},
     // The menu calculators: 1.5 HP = 1104 W into the power box; a 1.38 mm
     // wire with π 3.14 has 1.494954 mm².
     {"Form32_menu_calculators",

@@ -56,13 +56,13 @@ const AlpekRow kAlpekThreeRows[] = {
     {2, "3x35+50", 7.83E-07, 115},
     {3, "3x50+70", 5.59E-07, 140},
     {4, "3x70+95", 3.91E-07, 180},
-    {5, "3x120+95", 1.63E-07, 250},
+    {5, "3x120+95", 2.23E-07, 250},
     {6, "3x16+1x16+25", 1.957E-06, 60},
     {7, "3x25+1x16+35", 1.223E-06, 80},
     {8, "3x35+1x16+50", 7.83E-07, 95},
     {9, "3x50+1x16+70", 5.59E-07, 120},
     {10, "3x70+1x16+95", 3.91E-07, 155},
-    {11, "3x120+1x16+95", 1.63E-07, 220},
+    {11, "3x120+1x16+95", 2.23E-07, 220},
 };
 
 constexpr int kCuSingle = 0, kCuThree = 1, kAlSingle = 2, kAlThree = 3, kAlpekSingle = 4, kAlpekThree = 5;
@@ -177,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "3.7183", "9.5"},
         DropCase{OverheadConductor::Alpek, OverheadPhase::Three, kAlpekThree, 0, 100, 5000, 0.5, 380, 1.73205080756888,
                  "0.9785", "3.7183", "15.19"},
+        // ALPEK 3x120+95 (K 2.23E-07) on a typed 400 V, 500 m, 75000 W, cos 0.70:
+        // %V = 500 × 2.23E-07 × 75000 = 8.3625, ΔU = 8.3625 × 3.8 = 31.7775 V,
+        // I = 75000 / (0.7 × √3 × 400) = 154.65 A.
+        DropCase{OverheadConductor::Alpek, OverheadPhase::Three, kAlpekThree, 5, 500, 75000, 0.7, 400,
+                 1.02020406122, "8.3625", "31.7775", "154.65"},
         // No power: all zero.
         DropCase{OverheadConductor::Aluminium, OverheadPhase::Three, kAlThree, 3, 250, 0, 0.8, 380, 0.75, "0", "0",
                  "0"}));
