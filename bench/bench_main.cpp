@@ -17,6 +17,7 @@
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/style.h"
+#include "ui/wheel_guard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -198,6 +199,7 @@ int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral("Korvalis"));
         QApplication::setWindowIcon(platform::ProgramIcon());
         platform::InstallToolkitTurkish();
+        ui::GuardWheelOfValueControls();
         QApplication::setQuitOnLastWindowClosed(false);
         mdl_start::Main();
         shown = ui::Registry::get(QStringLiteral("Form1"));
@@ -445,6 +447,7 @@ int everyWindow(int argc, char** argv) {
     ui::ReadFontConfigurationEarly();
     QApplication app(argc, argv);
     ui::InstallStyle();
+    ui::GuardWheelOfValueControls();
     platform::ApplyNumberSymbols();
     ui::Form* menu = ui::Registry::get(QStringLiteral("Form1"));
     menu->showWindow();

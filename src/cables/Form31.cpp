@@ -137,8 +137,8 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     for (QFrame* line : {line1, line2})
         line->setFrameShape(QFrame::HLine), line->setFrameShadow(QFrame::Sunken);
     Command3 = button("Command3", QStringLiteral("Temizle"), 120, 10440, 4335, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 4560, 10440, 4395, 495);
-    Command8 = button("Command8", QStringLiteral("Bu Bölümü Kapat"), 4560, 10440, 4395, 495);
+    Command2 = mainMenuReturn("Command2", 4560, 10440, 4395, 495);
+    Command8 = sectionClose("Command8", 4560, 10440, 4395, 495);
 
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(SSTab1), static_cast<QWidget*>(SSTab2),
                        static_cast<QWidget*>(SSTab3)})
@@ -303,7 +303,6 @@ void Form31::Form_Load() {
         rules_.select(o);
     Combo1->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Command6->setToolTip(QStringLiteral("Açıklama"));
     Command4->setToolTip(QStringLiteral("Açıklama"));
     Text1->setToolTip(QStringLiteral("Uzunluğu Metre Cinsinden Giriniz..."));

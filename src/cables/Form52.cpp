@@ -99,8 +99,8 @@ Form52::Form52() : ui::Form(QStringLiteral("Form52"), QStringLiteral("Kablo Akı
     label("Label8", QStringLiteral("A"), 9500, 9030, 375, 255);
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 120, 9480, 3600, 615);
     Command4 = button("Command4", QStringLiteral("Temizle"), 3840, 9480, 3600, 615);
-    Command6 = button("Command6", QStringLiteral("Bu Bölümü Kapat"), 11285, 9480, 5350, 615);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 11285, 9480, 5350, 615);
+    Command6 = sectionClose("Command6", 11285, 9480, 5350, 615);
+    Command3 = mainMenuReturn("Command3", 11285, 9480, 5350, 615, QString());
 
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     ui::NumericKeyFilter(Text1);

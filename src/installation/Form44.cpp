@@ -5,6 +5,7 @@
 #include "common/value_lists.h"
 #include "installation/demand_tables.h"
 #include "installation/load_schedule.h"
+#include "power/Form34.h"
 #include "power/Form35.h"
 #include "installation/widgets/extent_list.h"
 #include "installation/widgets/small_pictures.h"
@@ -94,8 +95,7 @@ Form44::Form44()
 
     Command8 = button("Command8", QStringLiteral("Rapor Ver"), 120, 7500, 3120, 435);
     Command5 = button("Command5", QStringLiteral("Hesabı Sil"), 3360, 7500, 3120, 435);
-    Command4 = button("Command4", QStringLiteral("Ana Menüye Dön"), 6600, 7500, 3120, 435);
-    setLeavingButton(Command4);
+    Command4 = mainMenuReturn("Command4", 6600, 7500, 3120, 435, QString());
 
     ui::NumericKeyFilter(Text1);
     reportGuard_ = new ui::ReportGuard(Command8, {Combo3});
@@ -402,10 +402,9 @@ void Form44::Command5_Click() {
 // Hands the building's apparent power to the generator sizing window, in kVA.
 void Form44::Command6_Click() {
     ui::TrySilently([this] {
-        const QString kva = ui::Txt(korvalis::Div(ui::Num(Text7), 1000));
-        if (!ui::OpenAsCompanion(QStringLiteral("Form34"), 0))
-            return;
-        ui::setIfChanged(ui::control<QLineEdit>(QStringLiteral("Form34"), QStringLiteral("Text1")), kva);
+        const double kva = korvalis::Div(ui::Num(Text7), 1000);
+        if (auto* generator = qobject_cast<Form34*>(ui::OpenAsCompanion(QStringLiteral("Form34"), 0)))
+            generator->HandOverDemand(kva);
     });
 }
 

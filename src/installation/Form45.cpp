@@ -30,8 +30,7 @@ Form45::Form45() : ui::Form(QStringLiteral("Form45"), QStringLiteral("Daire Kuru
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 120, 4920, 2040, 435);
     Command4 = button("Command4", QStringLiteral("Hesabı Sil"), 2320, 4920, 2040, 435);
     Command3 = button("Command3", QStringLiteral("Not"), 4520, 4920, 2040, 435);
-    Command2 = button("Command2", QStringLiteral("Bu Bölümü Kapat"), 6720, 4920, 2040, 435);
-    setLeavingButton(Command2);
+    Command2 = sectionClose("Command2", 6720, 4920, 2040, 435);
 
     ui::NumericKeyFilter(Text2);
     ui::NumericKeyFilter(Text3);

@@ -81,8 +81,7 @@ Form49::Form49() : ui::Form(QStringLiteral("Form49"), QStringLiteral("Aydınlatm
 
     Command4 = button("Command4", QStringLiteral("Rapor Ver"), 120, 5220, 3240, 435);
     Command3 = button("Command3", QStringLiteral("Temizle"), 3540, 5220, 3240, 435);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6960, 5220, 3240, 435);
-    setLeavingButton(Command2);
+    Command2 = mainMenuReturn("Command2", 6960, 5220, 3240, 435, QString());
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
         ui::NumericKeyFilter(box);

@@ -163,8 +163,7 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
     Command14 = findChild<ui::CommandButton*>(QStringLiteral("Command14"));
 
     Command4 = button("Command4", QStringLiteral("Hepsini Temizle"), 5400, 7200, 2640, 435);
-    Command5 = button("Command5", QStringLiteral("Ana Menüye Dön"), 8160, 7200, 2640, 435);
-    setLeavingButton(Command5);
+    Command5 = mainMenuReturn("Command5", 8160, 7200, 2640, 435, QString());
 
     const char* const lvBoxes[] = {"Text24", "Text25", "Text26", "Text27", "Text28", "Text29", "Text30",
                                    "Text31", "Text32", "Text33", "Text34", "Text35", "Text36", "Text37"};

@@ -110,8 +110,7 @@ Form53::Form53() : ui::Form(QStringLiteral("Form53"), QStringLiteral("Bara Hesap
 
     Command4 = button("Command4", QStringLiteral("Not"), 120, 6480, 1815, 615);
     Command2 = button("Command2", QStringLiteral("Temizle"), 2040, 6480, 3045, 615);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 5160, 6480, 3045, 615);
-    setLeavingButton(Command3);
+    Command3 = mainMenuReturn("Command3", 5160, 6480, 3045, 615, QString());
 
     Text4->setText(QStringLiteral("1"));
     Text6->setText(QStringLiteral("1"));

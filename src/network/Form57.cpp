@@ -69,8 +69,7 @@ Form57::Form57() : ui::Form(QStringLiteral("Form57"), QStringLiteral("Kanal  Hes
 
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 6000, 6855, 735);
     Command2 = button("Command2", QStringLiteral("Temizle"), 120, 10680, 3375, 855);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 3600, 10680, 3375, 855);
-    setLeavingButton(Command3);
+    Command3 = mainMenuReturn("Command3", 3600, 10680, 3375, 855, QString());
 
     Image1 = add<ui::PaintedPicture>("Image1", 3600, 1920, 3315, 3810);
     Image1->setPainter(network::PaintTrenchSketch);

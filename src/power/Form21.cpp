@@ -85,8 +85,7 @@ Form21::Form21() : ui::Form(QStringLiteral("Form21"), QStringLiteral("Alternatif
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 4800, 2250, 495);
     Command3 = button("Command3", QStringLiteral("Temizle"), 2490, 4800, 2250, 495);
     Command4 = button("Command4", QStringLiteral("Rapor Ver"), 4860, 4800, 2250, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 7350, 4800, 2250, 495);
-    setLeavingButton(Command2);
+    Command2 = mainMenuReturn("Command2", 7350, 4800, 2250, 495);
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text2);
@@ -118,7 +117,6 @@ void Form21::Form_Load() {
     Text4->setToolTip(QStringLiteral("Boş'a Giden Güç"));
     Text5->setToolTip(QStringLiteral("Şebeke'den Çekilen Bileşke Güç"));
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Option1->setChecked(true);
     // "Rapor Ver" reports the last calculation only while its inputs stand.
     report_ = new ui::ReportGuard(Command4, {Text1, Text2, Combo1, Option1, Option2, Option3, Option4});

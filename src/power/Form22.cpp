@@ -75,8 +75,7 @@ Form22::Form22()
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 3900, 2700, 495);
     Command3 = button("Command3", QStringLiteral("Temizle"), 2940, 3900, 2700, 495);
     Command4 = button("Command4", QStringLiteral("Rapor Ver"), 5880, 3900, 2700, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 8700, 3900, 2700, 495);
-    setLeavingButton(Command2);
+    Command2 = mainMenuReturn("Command2", 8700, 3900, 2700, 495, QString());
 
     for (QLineEdit* box : {Text2, Text4, Text5})
         ui::NumericKeyFilter(box);

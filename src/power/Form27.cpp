@@ -71,8 +71,7 @@ Form27::Form27() : ui::Form(QStringLiteral("Form27"), QStringLiteral("Komple Tes
     Command4 = button("Command4", QStringLiteral("NOT"), 2280, 3600, 2040, 495);
     Command2 = button("Command2", QStringLiteral("Temizle"), 4440, 3600, 2040, 495);
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 6600, 3600, 2040, 495);
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 8760, 3600, 1920, 495);
-    setLeavingButton(Command3);
+    Command3 = mainMenuReturn("Command3", 8760, 3600, 1920, 495);
 
     ui::NumericKeyFilter(Text1);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
@@ -95,7 +94,6 @@ void Form27::Form_Load() {
     Combo1->setCurrentIndex(kExistingDefault);
     Combo2->setCurrentIndex(kDesiredDefault);
     Command2->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command3->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Option1->setChecked(true);
     // "Rapor Ver" reports the last calculation only while its inputs stand.
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Combo2, Option1, Option2});

@@ -61,8 +61,7 @@ Form3::Form3() : ui::Form(QStringLiteral("Form3"), QStringLiteral("TRANSFORMATÖ
     Command1 = button("Command1", QStringLiteral("HESAPLA"), 120, 6420, 3480, 495);
     Command4 = button("Command4", QStringLiteral("Temizle"), 3720, 6420, 3480, 495);
     Command3 = button("Command3", QStringLiteral("Akım Yoğunluğu Bölümünü Aç"), 120, 6960, 3480, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 3720, 6960, 3480, 495);
-    setLeavingButton(Command2);
+    Command2 = mainMenuReturn("Command2", 3720, 6960, 3480, 495);
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text10})
         ui::NumericKeyFilter(box);
@@ -101,7 +100,6 @@ QLineEdit* Form3::inputRow(const char* labelName, const QString& caption, const 
 
 void Form3::Form_Load() {
     Command4->setToolTip(QStringLiteral("Girilen Değerleri Siler"));
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Option1->setChecked(true);
     Option3->setChecked(true);
     Text1->setFocus();

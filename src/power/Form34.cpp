@@ -152,8 +152,8 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     Command9 = button("Command9", QStringLiteral("Not"), 240, 5850, 1815, 495, t2);
     Command10 = button("Command10", QStringLiteral("Temizle"), 2280, 5850, 1815, 495, t2);
 
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6960, 6720, 2760, 495);
-    Command11 = button("Command11", QStringLiteral("Bu Bölümü Kapat"), 6960, 6720, 2760, 495);
+    Command2 = mainMenuReturn("Command2", 6960, 6720, 2760, 495, QString());
+    Command11 = sectionClose("Command11", 6960, 6720, 2760, 495);
     setTwoModeButtons(Command2, Command11);
 
     auto list = [this](const char* name) { return findChild<QComboBox*>(QString::fromLatin1(name)); };
@@ -186,18 +186,13 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     setDefaultButton(Command1);
     setCancelButton(Command4);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
-    // A demand written into the box from outside (the load schedule's
-    // hand-over) is no longer the one the results were computed from: they
-    // go until "Hesapla". The user's typing leaves them, as in every window;
-    // an edit of the user's comes before its change.
-    connect(Text1, &QLineEdit::textEdited, this, [this] { demandTyped_ = true; });
-    connect(Text1, &QLineEdit::textChanged, this, [this] {
-        if (!std::exchange(demandTyped_, false))
-            DemandHandedOver();
-    });
 }
 
-void Form34::DemandHandedOver() {
+void Form34::HandOverDemand(double kva) {
+    const QString demand = ui::Txt(kva);
+    if (Text1->text() == demand)
+        return;  // the results stand for this demand
+    ui::setIfChanged(Text1, demand);
     for (QLineEdit* box : {Text8, Text9})
         box->setText(QString());
 }

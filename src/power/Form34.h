@@ -58,7 +58,11 @@ public:
     void Command11_Click();  // "Bu Bölümü Kapat"
     void FactorBox_Click(int table);  // Text2 to Text5: the viewer on that table
     void Timer1_Timer();
-    void DemandHandedOver();  // Text1 written from outside: tab 0's results go
+    // The load schedule hands its demand in kVA over: it goes into Text1,
+    // and tab 0's results, computed from another demand, go until "Hesapla".
+    // The same demand again changes nothing. The user's typing into Text1
+    // leaves the results, as in every window.
+    void HandOverDemand(double kva);
     void mn_cos_Click();
     void mn_HPTOW_Click();
 
@@ -70,7 +74,6 @@ public:
     double startPowerFactor = 0;
 
 private:
-    bool demandTyped_ = false;  // the change of Text1 under way is the user's
     struct RatioNames {
         const char *frame, *unknown, *brandLabel, *brands, *brandUnit, *known, *ratioLabel, *ratios, *ratioUnit;
     };

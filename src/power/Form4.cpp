@@ -220,9 +220,8 @@ Form4::Form4() : ui::Form(QStringLiteral("Form4"), QStringLiteral("TRANSFORMATÖ
     auto* lamination = add<ui::PaintedPicture>("Image2", 6480, 2280, 2280, 2400);
     lamination->setPainter(paintLamination);
 
-    Command1 = button("Command1", QStringLiteral("Bu Bölümü Kapat"), 120, 5520, 3000, 495);
+    Command1 = sectionClose("Command1", 120, 5520, 3000, 495);
 
-    setLeavingButton(Command1);
     Command2 = button("Command2", QStringLiteral("Temizle"), 3360, 5520, 3000, 495);
     bobbinPattern(kPatternTop);
 

@@ -108,8 +108,7 @@ Form46::Form46()
           {"Label33", "Yıldız / Üçgen", "Text15", "Label32", "mm²", 6585}});
 
     Command2 = button("Command2", QStringLiteral("Not"), 120, 9075, 2295, 495);
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 5400, 9075, 2295, 495);
-    setLeavingButton(Command1);
+    Command1 = mainMenuReturn("Command1", 5400, 9075, 2295, 495, QString());
     connect(Command1, &QPushButton::clicked, this, &Form46::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form46::Command2_Click);
 

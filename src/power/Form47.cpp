@@ -245,9 +245,7 @@ Form47::Form47() : ui::Form(QStringLiteral("Form47"), QStringLiteral("Elektrik �
     auto* dam = add<ui::PaintedPicture>("Image2", 5280, 540, 4080, 4560, hydro);
     dam->setPainter(paintDam);
 
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 6960, 5580, 2760, 495);
-
-    setLeavingButton(Command3);
+    Command3 = mainMenuReturn("Command3", 6960, 5580, 2760, 495, QString());
 
     for (QLineEdit* box : {Text1, Text3, Text5})
         ui::NumericKeyFilter(box);

@@ -152,8 +152,7 @@ Form36::Form36() : ui::Form(QStringLiteral("Form36"), QStringLiteral("Topraklama
 
     Command8 = button("Command8", QStringLiteral("Not"), 120, 5820, 2400, 495);
     Command7 = button("Command7", QStringLiteral("Temizle"), 2640, 5820, 2400, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 8280, 5820, 3000, 495);
-    setLeavingButton(Command2);
+    Command2 = mainMenuReturn("Command2", 8280, 5820, 3000, 495, QString());
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text17,
                            Text18, Text21, Text22, Text23, Text24, Text26})

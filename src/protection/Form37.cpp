@@ -101,9 +101,7 @@ Form37::Form37()
     ui::fillList(Combo3, {"Yok", "2", "3", "4", "5"});
     ui::fillList(Combo4, {"4", "5", "6", "7", "8", "9", "10", "11", "12", "13"});
 
-    Command3 = button("Command3", QStringLiteral("Ana Menüye Dön"), 120, 6240, 8280, 495);
-
-    setLeavingButton(Command3);
+    Command3 = mainMenuReturn("Command3", 120, 6240, 8280, 495, QString());
 
     for (QLineEdit* box : {Text1, Text2, Text4, Text5, Text6})
         ui::NumericKeyFilter(box);

@@ -44,8 +44,7 @@ Form38::Form38() : ui::Form(QStringLiteral("Form38"), QStringLiteral("Sigorta De
     label("Label11", QStringLiteral("A"), 7560, 3390, 360, 255);
 
     Command2 = button("Command2", QStringLiteral("Temizle"), 120, 4080, 3780, 495);
-    Command4 = button("Command4", QStringLiteral("Ana Menüye Dön"), 4140, 4080, 3780, 495);
-    setLeavingButton(Command4);
+    Command4 = mainMenuReturn("Command4", 4140, 4080, 3780, 495, QString());
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text2);

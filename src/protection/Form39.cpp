@@ -66,8 +66,7 @@ Form39::Form39()
     label("Label25", QStringLiteral("kA"), 8820, 2850, 600, 255);
     Frame2 = checkFrame("Frame2", "Label27", "Text11", "Command4", "Image4", "Image5", "Image6", 3240);
     Command5 = button("Command5", QStringLiteral("Temizle"), 7200, 4920, 2340, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 9660, 4920, 2340, 495);
-    setLeavingButton(Command2);
+    Command2 = mainMenuReturn("Command2", 9660, 4920, 2340, 495, QString());
 
     Text8 = Frame1->findChild<QLineEdit*>(QStringLiteral("Text8"));
     Text11 = Frame2->findChild<QLineEdit*>(QStringLiteral("Text11"));

@@ -72,8 +72,7 @@ Form41::Form41() : ui::Form(QStringLiteral("Form41"), QStringLiteral("Orta Geril
     Command3 = button("Command3", QStringLiteral("Darbe Kısa Devre Akımını Hesapla"), 6600, 5580, 6000, 435);
     Command2 = button("Command2", QStringLiteral("Hesapla"), 120, 7620, 6240, 495);
     Command5 = button("Command5", QStringLiteral("Temizle"), 6600, 7620, 2940, 495);
-    Command4 = button("Command4", QStringLiteral("Ana Menüye Dön"), 9660, 7620, 2940, 495);
-    setLeavingButton(Command4);
+    Command4 = mainMenuReturn("Command4", 9660, 7620, 2940, 495, QString());
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text21})
         ui::NumericKeyFilter(box);

@@ -52,8 +52,7 @@ Form42::Form42() : ui::Form(QStringLiteral("Form42"), QStringLiteral("Enerji Nak
     Label11 = label("Label11", QString(), 1800, 5400, 1500, 255);
     Command3 = button("Command3", QStringLiteral("Hat Listesi Tamam Ana Listeye Aktar"), 120, 5280, 4260, 495);
     Command4 = button("Command4", QStringLiteral("Listeyi Komple Temizle"), 4500, 5280, 2280, 495);
-    Command2 = button("Command2", QStringLiteral("Bu Bölümü Kapat"), 6900, 5280, 1980, 495);
-    setLeavingButton(Command2);
+    Command2 = sectionClose("Command2", 6900, 5280, 1980, 495);
     drawPictures();
 
     for (QLineEdit* box : {Text1, Text2, Text3})

@@ -112,8 +112,7 @@ Form50::Form50() : ui::Form(QStringLiteral("Form50"), QStringLiteral("Enerji Nak
     Image5 = protection::addUnitPicture(this, "Image5", QStringLiteral("×10^-6"), 2580, 3930, 900, 315, Frame7);
 
     Command4 = button("Command4", QStringLiteral("Hepsini Temizle"), 120, 6360, 3600, 495);
-    Command6 = button("Command6", QStringLiteral("Ana Menüye Dön"), 11280, 6360, 3600, 495);
-    setLeavingButton(Command6);
+    Command6 = mainMenuReturn("Command6", 11280, 6360, 3600, 495, QString());
 
     Text5->setText(QStringLiteral("1000"));
     Text10->setText(QStringLiteral("50"));

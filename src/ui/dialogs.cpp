@@ -3,17 +3,21 @@
 #include "common/number_format.h"
 
 #include "ui/controls.h"
+#include "ui/form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTreeView>
 
 #include <algorithm>
@@ -121,6 +125,45 @@ void fitFileColumns(QFileDialog* box) {
     list->header()->resizeSection(0, std::max(kNames, room + grow - others));
 }
 
+// The width a window needs to show its whole title in the desktop's caption
+// bar: the title in bold, as window managers draw it, beside the window's
+// icon and its minimise, maximise and close buttons, each about as wide as
+// the bar is high, with as much room again at either end; no wider than the
+// screen.
+int wholeTitleWidth(const QWidget* w) {
+    QFont bold = w->font();
+    bold.setBold(true);
+    const int bar = Form::desktopFrame().top();
+    const int width = QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + 6 * bar;
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? std::min(width, screen->availableGeometry().width()) : width;
+}
+
+// The toolkit's question before an existing file is replaced, a message box
+// with the dialog's title, sizes itself for the title and 50 pixels more:
+// too narrow for the title beside a desktop's icon and buttons, which a
+// window manager then cuts short ("Raporu Kay… eri Seçiniz"). Every size it
+// gives itself is widened to hold the whole title.
+class WholeTitleQuestion : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded && watched == parent()) {
+            // The question is made when it is asked, a child of the dialog.
+            if (QObject* child = static_cast<QChildEvent*>(e)->child(); child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (e->type() == QEvent::Resize) {
+            if (auto* question = qobject_cast<QMessageBox*>(watched)) {
+                const int width = wholeTitleWidth(question);
+                if (question->width() < width)
+                    question->setFixedWidth(width);
+            }
+        }
+        return false;
+    }
+};
+
 QtDialogs& realDialogs() {
     static QtDialogs d;
     return d;
@@ -153,6 +196,7 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const SaveRequest& r) {
     box->setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
     box->setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
     box->setProxyModel(new TurkishFileColumns(box.get()));
+    box->installEventFilter(new WholeTitleQuestion(box.get()));
     if (auto* files = box->findChild<QFileSystemModel*>())
         QObject::connect(files, &QFileSystemModel::directoryLoaded, box.get(),
                          [dialog = box.get()] { fitFileColumns(dialog); });

@@ -1,8 +1,8 @@
 #include "ui/form.h"
 
-#include "ui/wheel_guard.h"
-
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -95,7 +95,6 @@ Form::Form(const QString& name, const QString& caption, int clientWidthTwips, in
     setObjectName(name);
     setWindowTitle(caption);
     client_->setObjectName(name + QStringLiteral("_client"));
-    GuardWheelOfValueControls();
     setFont(arialFont(8.25, true));
     setClientSizeTwips(clientWidthTwips, clientHeightTwips);
 }
@@ -401,6 +400,34 @@ void Form::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && !focused->isEnabled())
+        if (QWidget* input = firstInput()) {
+            input->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    return QWidget::focusNextPrevChild(next);
+}
+
+// The first control in the focus order that takes a value and the focus as
+// things stand: shown (on the tab shown), enabled, and one a user types into,
+// picks from or selects.
+QWidget* Form::firstInput() const {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() != this || !w->isEnabled() || !w->isVisibleTo(this) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            if (!box->isReadOnly())
+                return w;
+        } else if (qobject_cast<QComboBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w) ||
+                   qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w)) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 void Form::showEvent(QShowEvent* e) {

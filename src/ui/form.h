@@ -53,13 +53,16 @@ public:
         return w;
     }
     // A command button. Its caption says nothing to the framework: a window
-    // names its leaving button (mainMenuReturn, sectionClose,
-    // setLeavingButton, setTwoModeButtons).
+    // makes its leaving button one way, by its kind. A section's "Ana Menüye
+    // Dön" is made with mainMenuReturn, a companion's "Bu Bölümü Kapat" with
+    // sectionClose; a two-mode window makes its pair with both and names it
+    // with setTwoModeButtons; a leaving button of its own kind ("KAPAT", one
+    // on a tab or a frame) is a plain button named with setLeavingButton.
     CommandButton* button(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
     // "Ana Menüye Dön" with the section tooltip (pass an empty tip for a
     // window whose button has none) and "Bu Bölümü Kapat": navigation
-    // buttons; the first one made is the window's leaving button unless the
-    // window names another.
+    // buttons on the client area; the first one made is the window's leaving
+    // button unless the window names another.
     CommandButton* mainMenuReturn(const char* name, int l, int t, int w, int h, const QString& tip = sectionTip());
     CommandButton* sectionClose(const char* name, int l, int t, int w, int h);
     static QString sectionTip() { return QStringLiteral("Bu Bölümü Kapatır"); }
@@ -140,6 +143,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A focused button that is disabled (a report withdrawn by an edit, say)
+    // passes the focus to the window's first input, from where Enter presses
+    // the default button as when the window opened; passed on to the next
+    // button, often the leaving one, Enter would press that. In a window
+    // without inputs the focus goes on as the toolkit moves it.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -156,6 +165,7 @@ private:
     void applyOuterHeight();
     void applyOuterWidth();
     void followFrame();
+    QWidget* firstInput() const;
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;

@@ -7,7 +7,8 @@ namespace ui {
 // focus, and the wheel does not give it the focus; otherwise the wheel goes
 // on to what lies under it, so turning it over a scrolled window scrolls the
 // window and never changes a list and its results unseen. Installed once for
-// the whole program; every window's constructor asks for it.
+// the whole program where it starts, after the application object and
+// before any window (the test main does the same); later calls do nothing.
 void GuardWheelOfValueControls();
 
 } // namespace ui

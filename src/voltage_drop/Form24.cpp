@@ -89,8 +89,8 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     Label19 = label("Label19", QString(), 4560, 6660, 4395, 480);
     Command3 = button("Command3", QStringLiteral("Temizle"), 120, 7320, 2835, 495);
     Command5 = button("Command5", QStringLiteral("Rapor Ver"), 3120, 7320, 2835, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 6120, 7320, 2835, 495);
-    Command4 = button("Command4", QStringLiteral("Bu Bölümü Kapat"), 6120, 7320, 2835, 495);
+    Command2 = mainMenuReturn("Command2", 6120, 7320, 2835, 495);
+    Command4 = sectionClose("Command4", 6120, 7320, 2835, 495);
 
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); }, false);
     Timer3 = new ui::PollingTimer(this, QStringLiteral("Timer3"), [this] { Timer3_Timer(); });
@@ -176,7 +176,6 @@ void Form24::Form_Load() {
         rules_.select(o);
     Combo1->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
-    Command2->setToolTip(QStringLiteral("Bu Bölümü Kapatır"));
     Command6->setToolTip(QStringLiteral("Açıklama"));
     Text1->setToolTip(QStringLiteral("Uzunluğu Metre Cinsinden Giriniz..."));
     Text5->setToolTip(QStringLiteral("SONUÇ-Volt..."));

@@ -171,8 +171,8 @@ Form32::Form32() : ui::Form(QStringLiteral("Form32"), QStringLiteral("Havai Hatl
 
     Command3 = button("Command3", QStringLiteral("Temizle"), 120, 6300, 3900, 495);
     Command4 = button("Command4", QStringLiteral("Rapor Ver"), 4200, 6300, 3900, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 8280, 6300, 3900, 495);
-    Command5 = button("Command5", QStringLiteral("Bu Bölümü Kapat"), 8280, 6300, 3900, 495);
+    Command2 = mainMenuReturn("Command2", 8280, 6300, 3900, 495, QString());
+    Command5 = sectionClose("Command5", 8280, 6300, 3900, 495);
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text4);

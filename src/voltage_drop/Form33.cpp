@@ -120,8 +120,7 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
 
     Command4 = button("Command4", QStringLiteral("Rapor Ver"), 120, 6720, 3300, 495);
     Command3 = button("Command3", QStringLiteral("Temizle"), 3600, 6720, 3300, 495);
-    Command2 = button("Command2", QStringLiteral("Ana Menüye Dön"), 7080, 6720, 3300, 495);
-    setLeavingButton(Command2);
+    Command2 = mainMenuReturn("Command2", 7080, 6720, 3300, 495, QString());
 
     ui::NumericKeyFilter(Text1);
     ui::NumericKeyFilter(Text2);

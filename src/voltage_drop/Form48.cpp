@@ -86,9 +86,7 @@ Form48::Form48()
     Text7 = textBox("Text7", 4080, top + 3600, 2400, 345, calc);
     Label16 = label("Label16", QStringLiteral("cm"), 6540, top + 3660, 600, 255, calc);
 
-    Command1 = button("Command1", QStringLiteral("Ana Menüye Dön"), 120, 5640, 8160, 495);
-
-    setLeavingButton(Command1);
+    Command1 = mainMenuReturn("Command1", 120, 5640, 8160, 495, QString());
 
     ui::NumericKeyFilter(Text5);
     connect(Command1, &QPushButton::clicked, this, &Form48::Command1_Click);

@@ -49,7 +49,7 @@ TEST(Equivalent, SequencesOfValues) {
         // 5e-13 F, which 12 decimals alone would round to 0; six significant
         // digits are kept. 1 / 3e12 = 3.33333e-13 keeps six digits.
         {eq::Reciprocal, {1e-12, 1e-12, 1e-12}, {"1E-12", "5E-13", "3.33333E-13"}},
-        // Large values keep their 12 decimals as before: 1 / 3 of 1 is 0.333333333333.
+        // Larger values are rounded to 12 decimals: 1 / 3 of 1 is 0.333333333333.
         {eq::Reciprocal, {1, 1, 1}, {"1", "0.5", "0.333333333333"}},
     };
     for (const Row& r : rows) {

@@ -229,6 +229,39 @@ TEST(Form11, DiameterDialogWritesTheSectionBack) {
     }
 }
 
+// The report button disabled while it holds the focus hands the focus to
+// the first box, not to the next button ("Ana Menüye Dön"): Enter then
+// presses "Hesapla" and the window stays. As a user does it, from the main
+// menu: "Hesapla", "Rapor Ver", then the section from a diameter of the
+// "Ek Hesaplamalar" menu, which writes the section box and so withdraws the
+// report.
+TEST(Form11, EnterAfterTheFocusedReportButtonIsDisabledCalculatesAgain) {
+    ui::setReportCharset("UTF-8");
+    auto* f = static_cast<Form11*>(wh::openFromMainMenu("Command4", "Form11"));
+    ASSERT_TRUE(f->isVisible());
+    type(f->Text1, "100");
+    type(f->Text2, "2.5");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(f->Text4->text(), QStringLiteral("0.712"));
+    dialogs().answerSave(testing_support::tempDir() + QStringLiteral("/direnç"));
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ui::setReportCharset("");
+    ASSERT_EQ(f->focusWidget(), f->Command2);
+
+    dialogs().answerInput(QStringLiteral("1.5"));
+    f->mn_kesit->trigger();
+    ASSERT_EQ(f->Text2->text(), QStringLiteral("1.76625"));  // 1.5² × 3.14 / 4
+    EXPECT_FALSE(f->Command2->isEnabled());
+    EXPECT_EQ(f->focusWidget(), f->Text1);
+
+    QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(ui::form("Form1")->isVisible());
+    // Copper, 0.0178 Ω·mm²/m: R = 100 / 1.76625 × 0.0178 = 1.0077848549186 Ω, to 12 decimals.
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("1.007784854919"));
+    EXPECT_TRUE(f->Command2->isEnabled());
+}
+
 TEST(Form11, NoteShowsTwoLines) {
     ui::press(window()->Command4);
     EXPECT_EQ(dialogs().last().title, QStringLiteral("BİLGİ"));

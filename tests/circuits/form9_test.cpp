@@ -85,7 +85,7 @@ TEST(Form9, CalculatesThroughTheControls) {
 }
 
 // Results below the 6th decimal keep six significant digits instead of
-// showing 0, and a later formula that reads one back no longer divides by 0.
+// showing 0, and a later formula that reads one back does not divide by 0.
 TEST(Form9, TinyResultsKeepTheirDigits) {
     auto* f = openShown<Form9>();
     // 3.3 V across 10 MΩ: I = 3.3 / 1e7 = 3.3e-7 A, P = 3.3² / 1e7 = 1.089e-6 W.
@@ -113,7 +113,7 @@ TEST(Form9, EmptySecondValueKeepsTheCopies) {
     EXPECT_EQ(dialogs().last().title, "UYARI");
     EXPECT_EQ(red, std::vector<bool>({false, true}));
     EXPECT_EQ(ui::backColor(f->Text2), ui::systemWindowColor());
-    // Copies written, the rest as before; the new case is remembered.
+    // Copies written, the rest unchanged; the new case is remembered.
     EXPECT_EQ(results(f), QStringList({"10", "2", "", "24"}));
     EXPECT_EQ(f->CalculationCase, 2);
 }

@@ -71,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         OhmCase{Power, Voltage, "1", "3", {"3", "0.333333", "9.000009", "1"}},
         // R = rounded V / typed I.
         OhmCase{Current, Power, "3", "1", {"0.333333", "3", "0.111111", "1"}},
-        // P = typed I x V as shown; V = 1 x 4e-7 = 4e-7 keeps its digit (was 0).
+        // P = typed I x V as shown; V = 1 x 4e-7 = 4e-7 keeps its digit (not 0).
         OhmCase{Resistance, Current, "0.0000004", "1", {"4E-07", "1", "0.0000004", "4E-07"}},
         // Results below the 6th decimal keep six significant digits.
-        // 3.3 V across 10 MΩ: I = 3.3 / 1e7 = 3.3e-7 A (was 0), P = 3.3² / 1e7 = 10.89 / 1e7
-        // = 1.089e-6 W (was 1E-06).
+        // 3.3 V across 10 MΩ: I = 3.3 / 1e7 = 3.3e-7 A (not 0), P = 3.3² / 1e7 = 10.89 / 1e7
+        // = 1.089e-6 W (not 1E-06).
         OhmCase{Voltage, Resistance, "3.3", "10000000", {"3.3", "3.3E-07", "10000000", "1.089E-06"}},
-        // 1 µW at 10 V: I = 1e-6 / 10 = 1e-7 A (was 0), R = 10 / 1e-7 = 1e8 Ω (was a
-        // division by the 0 shown for I).
+        // 1 µW at 10 V: I = 1e-6 / 10 = 1e-7 A (not 0), R = 10 / 1e-7 = 1e8 Ω (not a
+        // division by a 0 shown for I).
         OhmCase{Power, Voltage, "0.000001", "10", {"10", "1E-07", "100000000", "0.000001"}},
         // I = 1.2345678e-2 / 1 = 0.012345678: 0.0123457, six significant digits, not 0.012346.
         OhmCase{Power, Current, "0.012345678", "1", {"0.0123457", "1", "0.0123457", "0.012345678"}}));

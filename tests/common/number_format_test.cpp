@@ -102,12 +102,12 @@ TEST(RoundToDecimalsKeepingDigits, NeverFewerThanSixSignificantDigits)
         {0.0, 12, "0", true},
         {-0.0, 6, "0", true},
         // Fewer than six at n decimals: rounded at the sixth digit.
-        {0.0123456789, 6, "0.0123457", false},               // 0.012346 had five
-        {1e-6 / 10, 6, "1E-07", false},                      // 1 µW / 10 V: was 0
-        {3.3 / 1e7, 6, "3.3E-07", false},                    // 3.3 V / 10 MΩ: was 0
+        {0.0123456789, 6, "0.0123457", false},               // 0.012346 has five
+        {1e-6 / 10, 6, "1E-07", false},                      // 1 µW / 10 V: not 0
+        {3.3 / 1e7, 6, "3.3E-07", false},                    // 3.3 V / 10 MΩ: not 0
         {-3.3 / 1e7, 6, "-3.3E-07", false},
-        {5e-7, 6, "5E-07", false},                           // a half of the 6th decimal went to 0
-        {1e-4 / 2e-3 * 8.854e-12, 12, "4.427E-13", false},   // 0.05 x 8.854e-12: was 0
+        {5e-7, 6, "5E-07", false},                           // half the 6th decimal: 6 decimals alone give 0
+        {1e-4 / 2e-3 * 8.854e-12, 12, "4.427E-13", false},   // 0.05 x 8.854e-12: not 0
         {1 / (1e18 * 39.4784176043574 * 1e-7), 12, "2.53303E-13", false},  // 2.5330295911e-13
         {-1.23456789e-20, 12, "-1.23457E-20", false},
     };
@@ -197,7 +197,7 @@ TEST_F(NumberSymbolsTest, LeadingNumberIgnoresTheUserSymbols)
 }
 
 // A text the program shows is read with the symbol it was written with:
-// under "," the point of a fixed table text no longer counts as decimal.
+// under "," the point of a fixed table text does not count as decimal.
 TEST_F(NumberSymbolsTest, LeadingShownNumberReadsTheSymbolInForce)
 {
     struct Case {

@@ -87,7 +87,7 @@ TEST(AuxCalculations, ResonanceAndAntenna) {
         // 1 / ((1e8)² x 39.4784176043574 x 1e-6) = 1 / 3.94784176e11 = 2.5330295911e-12:
         // six significant digits, not the 3E-12 of 12 decimals.
         {"C for 100 MHz and 1 uH", [] { return ResonancePartner(100000000, 0.000001); }, "2.53303E-12"},
-        // 1 / ((1e9)² x 39.4784176043574 x 1e-7) = 1 / 3.94784176e12 = 2.5330295911e-13 (was 0).
+        // 1 / ((1e9)² x 39.4784176043574 x 1e-7) = 1 / 3.94784176e12 = 2.5330295911e-13, not 0.
         {"C for 1 GHz and 0.1 uH", [] { return ResonancePartner(1000000000, 0.0000001); }, "2.53303E-13"},
         {"resonance with L = 0", [] { return ResonanceFrequency(0, 0.000001); }, nullptr},
         {"partner with f = 0", [] { return ResonancePartner(0, 0.000001); }, nullptr},
@@ -118,7 +118,7 @@ TEST(AuxCalculations, PlateCapacitor) {
         {"glass", [] { return PlateCapacitance(0.01, 0.001, Permittivity("CAM")); }, "6.1978E-10"},  // 10 x 6.1978e-11
         {"ceramic", [] { return PlateCapacitance(0.02, 0.001, Permittivity("SERAMİK")); }, "8.854E-10"},  // 20 x 4.427e-11
         {"mica as ceramic", [] { return PlateCapacitance(0.02, 0.001, Permittivity("MİKA")); }, "8.854E-10"},
-        // 1 cm² at 2 mm of air: 0.0001 / 0.002 x 8.854e-12 = 0.05 x 8.854e-12 = 4.427e-13 (was 0).
+        // 1 cm² at 2 mm of air: 0.0001 / 0.002 x 8.854e-12 = 0.05 x 8.854e-12 = 4.427e-13, not 0.
         {"1 cm² at 2 mm of air", [] { return PlateCapacitance(0.0001, 0.002, Permittivity("HAVA")); }, "4.427E-13"},
         {"distance 0", [] { return PlateCapacitance(1, 0, Permittivity("HAVA")); }, nullptr},
     });
@@ -172,24 +172,24 @@ TEST(AuxCalculations, StrandedConductor) {
 // S = n × π × d² / 4 with π = 3.14159265358979, kept to 2 decimals but to
 // no fewer than 2 significant digits: thin strands keep their section
 // instead of showing 0 or a single digit; from 0.1 mm² up the 2 decimals
-// alone decide, as they always did.
+// alone decide.
 TEST(AuxCalculations, ThinStrandsKeepTwoSignificantDigits) {
     Check({
         // 0.0025 / 4 × π = 0.0019635 (2 decimals alone: 0)
         {"one strand of 0.05 mm", [] { return StrandedSection(0.05, 1); }, "0.002"},
-        // 0.01 / 4 × π = 0.0078540 (was 0.01)
+        // 0.01 / 4 × π = 0.0078540 (2 decimals alone: 0.01)
         {"one strand of 0.1 mm", [] { return StrandedSection(0.1, 1); }, "0.0079"},
-        // 3 × 0.0025 × π = 0.0235619 (was 0.02)
+        // 3 × 0.0025 × π = 0.0235619 (2 decimals alone: 0.02)
         {"3 strands of 0.1 mm", [] { return StrandedSection(0.1, 3); }, "0.024"},
-        // 7 × 0.0036 × π = 0.0791681 (was 0.08)
+        // 7 × 0.0036 × π = 0.0791681 (2 decimals alone: 0.08)
         {"7 strands of 0.12 mm", [] { return StrandedSection(0.12, 7); }, "0.079"},
-        // 12 × 0.0025 × π = 0.0942478 (was 0.09)
+        // 12 × 0.0025 × π = 0.0942478 (2 decimals alone: 0.09)
         {"12 strands of 0.1 mm", [] { return StrandedSection(0.1, 12); }, "0.094"},
-        // 0.12659364 / 4 × π = 0.0994261 (was 0.1)
+        // 0.12659364 / 4 × π = 0.0994261 (2 decimals alone: 0.1)
         {"one strand of 0.3558 mm", [] { return StrandedSection(0.3558, 1); }, "0.099"},
-        // 0.126736 / 4 × π = 0.0995382: two digits round up to 0.10, as before
+        // 0.126736 / 4 × π = 0.0995382: two digits round up to 0.10, as 2 decimals do
         {"one strand of 0.356 mm", [] { return StrandedSection(0.356, 1); }, "0.1"},
-        // At and above 0.1 mm² nothing changes.
+        // At and above 0.1 mm² the 2 decimals alone decide.
         // 0.127449 / 4 × π = 0.1000982
         {"one strand of 0.357 mm", [] { return StrandedSection(0.357, 1); }, "0.1"},
         // 16 × 0.002025 × π = 0.1017876

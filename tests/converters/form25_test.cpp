@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{1, "Option4", "0.1", "50", "Text6", "31.415926535898"},
                       TabCase{2, "Option6", "0.000001", "50", "Text9", "3183.09886183791"},
                       TabCase{2, "Option7", "3183.09886183791", "50", "Text9", "1E-06"},
-                      // C = (1 / 1e13) / (50 x 2π) = 3.18309886e-16 F (was 0).
+                      // C = (1 / 1e13) / (50 x 2π) = 3.18309886e-16 F, six significant digits, not 0.
                       TabCase{2, "Option7", "10000000000000", "50", "Text9", "3.1831E-16"},
                       TabCase{3, "Option8", "0.01", "10", "Text12", "0.001"},
                       TabCase{3, "Option9", "0.001", "10", "Text12", "0.01"},
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{6, "Option14", "0.001", "0.000001", "Text21", "5032.9212104487"},
                       TabCase{6, "Option15", "5000", "0.000001", "Text21", "0.001013211836"},
                       TabCase{6, "Option16", "5000", "0.001", "Text21", "1.013212E-06"},
-                      // C = 1 / ((1e9)² x 39.4784176043574 x 1e-7) = 2.5330295911e-13 F (was 0).
+                      // C = 1 / ((1e9)² x 39.4784176043574 x 1e-7) = 2.5330295911e-13 F, not 0.
                       TabCase{6, "Option16", "1000000000", "0.0000001", "Text21", "2.53303E-13"},
                       TabCase{7, nullptr, "0.5", "2", "Text18", "1"},
                       TabCase{8, "Option20", "1000", nullptr, "Text26", "300"},

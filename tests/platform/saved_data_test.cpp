@@ -59,7 +59,8 @@ const testing_support::ChildStep reportStep("report", [] {
 const testing_support::ChildStep startStep("start", [] {
     if (qEnvironmentVariableIsSet("KORVALIS_ANSWER_YES"))
         dialogs().answerMessage(ui::MsgAnswer::Yes);
-    testing_support::limitFileSize(limitAsked());
+    if (qEnvironmentVariableIsSet("KORVALIS_FILE_LIMIT"))
+        testing_support::limitFileSize(limitAsked());
     mdl_start::Main();
     platform::WaitForSettingsSaved();
     printBoxes();
@@ -177,6 +178,42 @@ TEST(SavedData, ASetupThatCannotBeSavedSaysSo) {
     mdl_start::Main();
     EXPECT_EQ(dialogs().boxes.size(), 3u);
     EXPECT_EQ(dialogs().last().text, mdl_start::SetupQuestionText());
+}
+
+// A file-size limit the shell set before the program started ("ulimit -f",
+// in blocks of 1 KiB): the save that would pass it fails as on a full disk,
+// the program goes on and says what it says then, and the settings file stays
+// as it was.
+TEST(SavedData, AFileSizeLimitFromTheShellFailsTheSaveNotTheProgram) {
+    const QString question = QStringLiteral("box|") + mdl_start::SetupQuestionText().replace('\n', "\\n") + '\n';
+    const QString notSaved = QStringLiteral("box|") + mdl_start::SetupNotSavedText().replace('\n', "\\n") + '\n';
+    struct Case {
+        const char* what;
+        long long limit;
+        QByteArray before;  // empty: no settings file
+        bool answerYes;
+        QString output;
+    };
+    const Case cases[] = {
+        {"ulimit -f 0, the first start: the setup", 0, QByteArray(), true,
+         question + notSaved + QStringLiteral("decimal|.\nmenu|1\n")},
+        {"ulimit -f 1, a settings file over 1 KiB: the run count", 1024, usedSettings(), false,
+         QStringLiteral("decimal|,\nmenu|1\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(settingsPath());
+        if (!c.before.isEmpty())
+            writeFile(settingsPath(), c.before);
+        QStringList environment;
+        if (c.answerYes)
+            environment << QStringLiteral("KORVALIS_ANSWER_YES=1");
+        const auto run = runChild("start", environment, c.limit);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, c.output);
+        EXPECT_EQ(wh::readBytes(settingsPath()), c.before.isEmpty() ? "<missing>" : c.before.toStdString());
+    }
 }
 
 } // namespace

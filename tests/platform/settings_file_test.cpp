@@ -312,9 +312,8 @@ TEST(SettingsFile, ReadsTheValueOfItsSectionOnly) {
     EXPECT_EQ(sf::Read("[KAYIT]\nA=\n", "KAYIT", "A"), QString());
 }
 
-// Files of earlier versions were written by the toolkit's INI writer, and
-// the toolkit must read what the program writes: every value survives both
-// ways.
+// The program reads what the toolkit's INI writer writes, and the toolkit
+// reads what the program writes: every value survives both ways.
 TEST(SettingsFile, ValuesCrossBetweenTheToolkitsReaderAndWriter) {
     const QStringList values = {"1", "41", ".", ",", ";", "=", "\"", "\\", " x ", "ı", "a,b", "", "-3", "1e300"};
     QTemporaryDir dir;

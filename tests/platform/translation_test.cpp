@@ -3,8 +3,11 @@
 #include "support/fake_dialogs.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,13 +15,17 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // A box's standard context menu speaks Turkish, as the rest of the program.
 TEST(ToolkitTurkish, ALineEditContextMenuReadsTurkish) {
@@ -44,7 +51,7 @@ struct ShownSaveDialog {
     QTreeView* list = nullptr;
     QFileInfo folder, file;
 
-    ShownSaveDialog() {
+    explicit ShownSaveDialog(const QString& title = QStringLiteral("Raporu Kaydet")) {
         const QDir dir(testing_support::tempDir());
         dir.mkdir(QStringLiteral("Raporlar"));
         QFile f(dir.filePath(QStringLiteral("rapor.txt")));
@@ -53,8 +60,7 @@ struct ShownSaveDialog {
         f.close();
         folder = QFileInfo(dir.filePath(QStringLiteral("Raporlar")));
         file = QFileInfo(dir.filePath(QStringLiteral("rapor.txt")));
-        box = ui::makeSaveDialog({QStringLiteral("Raporu Kaydet"), QStringLiteral("Yazı Dosyası (*.txt) | *.txt"),
-                                  QStringLiteral("rapor")});
+        box = ui::makeSaveDialog({title, QStringLiteral("Yazı Dosyası (*.txt) | *.txt"), QStringLiteral("rapor")});
         auto* files = box->findChild<QFileSystemModel*>();
         QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
         box->setDirectory(dir);
@@ -129,6 +135,42 @@ TEST(ToolkitTurkish, TheSaveDialogsColumnsHoldTheirHeadingsAndEntries) {
                 << text.toStdString();
         }
     }
+}
+
+// The question before an existing file is replaced carries the dialog's
+// title, and is wide enough to show all of it in a caption bar: the title in
+// bold beside the window's icon and its three buttons, each as wide as the
+// bar is high. "No" leaves the dialog open.
+TEST(ToolkitTurkish, TheOverwriteQuestionHoldsItsWholeTitle) {
+    ASSERT_TRUE(platform::InstallToolkitTurkish());
+    const QString title = QStringLiteral("Raporu Kaydedeceğiniz Yeri Seçiniz");
+    ShownSaveDialog d(title);
+    d.box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(d.file.fileName());
+    struct Seen {
+        QString title, text;
+        QFont font;
+        int width = 0;
+    };
+    std::optional<Seen> seen;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* question = qobject_cast<QMessageBox*>(w); question && question->isVisible()) {
+                seen = Seen{question->windowTitle(), question->text(), question->font(), question->width()};
+                question->button(QMessageBox::No)->click();
+            }
+    });
+    answer.start(10);
+    d.box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    answer.stop();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->title, title);
+    EXPECT_TRUE(seen->text.startsWith(QStringLiteral("rapor.txt zaten var."))) << seen->text.toStdString();
+    QFont bold = seen->font;
+    bold.setBold(true);
+    const int bar = ui::Form::desktopFrame().top();
+    EXPECT_GE(seen->width, QFontMetrics(bold).horizontalAdvance(title) + 4 * bar);
+    EXPECT_TRUE(d.box->isVisible());
 }
 
 // The toolkit's Turkish default language leaves the program's numbers as

@@ -307,7 +307,7 @@ TEST(Form34, OpensFromTheMainMenuAndTakesAHandedDemand) {
     ui::press(f->Command2);
     f->SSTab1->setCurrentIndex(2);
     ui::OpenAsCompanion(QStringLiteral("Form34"), 0);
-    f->Text1->setText(QStringLiteral("12.3456"));
+    f->HandOverDemand(12.3456);
     EXPECT_EQ(f->defaultButton(), f->Command1);
     EXPECT_FALSE(f->Command11->isHidden());
     EXPECT_TRUE(f->Command2->isHidden());
@@ -335,7 +335,7 @@ TEST(Form34, WhichEnginePowerTheGeneratorPowerFollows) {
 
 // A demand handed over by the load schedule is not the one the results on
 // tab 0 were computed from: they go until "Hesapla" computes the new one.
-// The user's own typing leaves them, as before.
+// The user's own typing leaves them.
 TEST(Form34, AHandedDemandClearsTheResultsOfTheOldOne) {
     auto* f = tab0Ready("100");  // factors 1.00, 0.93, 0.96, 0.96
     ui::press(f->Command1);

@@ -50,7 +50,7 @@ TEST(LvShortCircuit, WorkedExamples) {
     EXPECT_NEAR(b.z, 184.788, 1e-3);
     EXPECT_EQ(b.i2kA, 1.31);
 
-    // A small transformer no longer rounds its start-of-line current to 0.
+    // A small transformer's start-of-line current keeps its digits, not 0.
     EXPECT_EQ(run(10, 4, 100, 10, 1.5, 1.5, 0, 0, 1).i1kA, 0.38);
 }
 

@@ -300,8 +300,8 @@ TEST(Form20Layout, ProgressBarIsNotCutByTheBottomEdge) {
 // Sans, 11 px), is drawn in the middle of the 330-twip (22 px) bar along the
 // bottom, from 4 px below the bar's top edge, so the window's last 4 rows
 // stay free, as under the progress bar (9795 + 225 = 10020 twips = 668 px of
-// 672). The bar was 300 twips high: 3 rows free, the text 2 px above the
-// window's last row.
+// 672). A bar 300 twips high would leave 3 rows free, the text 2 px above
+// the window's last row.
 TEST(Form20Layout, TheStatusLineKeepsTheProgressBarsRoomToTheBottomEdge) {
     auto* f = ui::form<Form20>();
     f->WebBrowser1_DownloadComplete();

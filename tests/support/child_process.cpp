@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTextStream>
-#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -26,7 +25,7 @@ std::map<std::string, std::function<int()>>& steps() {
 
 ChildStep::ChildStep(const char* name, std::function<int()> step) { steps()[name] = std::move(step); }
 
-ChildRun runChild(const char* name, const QStringList& environment) {
+ChildRun runChild(const char* name, const QStringList& environment, long long fileSizeLimit) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kStepVariable), QString::fromLatin1(name));
@@ -35,6 +34,11 @@ ChildRun runChild(const char* name, const QStringList& environment) {
         env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (fileSizeLimit >= 0)
+        child.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     child.start(QCoreApplication::applicationFilePath(), {});
     ChildRun run;
     if (!child.waitForFinished(60000)) {
@@ -50,7 +54,6 @@ ChildRun runChild(const char* name, const QStringList& environment) {
 
 void limitFileSize(long long bytes) {
     std::fflush(stdout);
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
     setrlimit(RLIMIT_FSIZE, &limit);
 }

@@ -23,11 +23,13 @@ struct ChildRun {
     QString output;
 };
 // Runs the step in a child with the given extra environment ("NAME=value").
-ChildRun runChild(const char* name, const QStringList& environment = {});
+// A file-size limit of 0 or more (bytes) is in force from the child's start
+// on, as the shell's "ulimit -f" sets it for the programs it starts.
+ChildRun runChild(const char* name, const QStringList& environment = {}, long long fileSizeLimit = -1);
 
-// Inside a step: from now on no file this process writes grows past
-// `bytes`; a write past it fails with EFBIG instead of ending the process
-// (SIGXFSZ ignored), as a write on a full disk fails.
+// Inside a step: from here on no file this process writes grows past
+// `bytes`; a write past it fails with EFBIG, as a write on a full disk
+// fails, since the test main, as the program's start, lets such writes fail.
 void limitFileSize(long long bytes);
 
 // For the test main: the folder a child shares with its parent (empty in the

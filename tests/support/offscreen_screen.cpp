@@ -21,9 +21,15 @@ QString offscreenPlatform(const QString& folder, QSize screen, bool frameMargins
                              {QStringLiteral("screens"), QJsonArray{one}}};
     const QString path = QDir(folder).filePath(
         QStringLiteral("screen-%1x%2%3.json").arg(screen.width()).arg(screen.height()).arg(frameMargins ? "" : "-noframe"));
+    // A child process finds its parent's file in place and leaves it as it
+    // is: a child whose files cannot grow would otherwise cut it.
+    const QByteArray bytes = QJsonDocument(config).toJson();
     QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        return QStringLiteral("offscreen:configfile=") + path;
+    file.close();
     if (file.open(QIODevice::WriteOnly))
-        file.write(QJsonDocument(config).toJson());
+        file.write(bytes);
     return QStringLiteral("offscreen:configfile=") + path;
 }
 

@@ -2,6 +2,7 @@
 // files in a temporary folder, scripted dialogs, and a fresh window registry
 // for every test.
 #include "platform/app_exit.h"
+#include "platform/file_size_limit.h"
 #include "platform/settings_store.h"
 #include "support/child_process.h"
 #include "support/fake_dialogs.h"
@@ -10,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/registry.h"
+#include "ui/wheel_guard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +69,9 @@ QString testFolder() { return folder; }
 } // namespace testing_support
 
 int main(int argc, char** argv) {
+    // As the program's start: a write past a file-size limit fails, and the
+    // process goes on.
+    platform::LetWritesFailAtFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A child process of a test works in its parent's folder.
@@ -89,6 +94,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // As the program's start: the wheel turns a list only while it has the focus.
+    ui::GuardWheelOfValueControls();
     ::testing::InitGoogleTest(&argc, argv);
 
     testing_support::FakeDialogs fake;

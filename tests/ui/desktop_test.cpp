@@ -373,73 +373,146 @@ QStringList visibleWindows() {
 // Every window's leaving button, which a close from the desktop presses: a
 // two-mode window's visible one of its pair, the main menu's "KAPAT", the
 // viewer's, the category menus', the About window's and the datasheet
-// search's own, and every section's "Ana Menüye Dön".
+// search's own, and every section's "Ana Menüye Dön". Each has its caption
+// and tip, stands where its window's layout puts it, in twips from the
+// corner of the client area or of the tab control or frame it stands on,
+// and takes neither Enter nor Esc, but for the results window's Enter.
 TEST(DesktopClose, PressesEachWindowsOwnLeavingButton) {
+    const char* const back = "Ana Menüye Dön";
+    const char* const close = "Bu Bölümü Kapat";
+    const char* const tip = "Bu Bölümü Kapatır";
     struct Row {
         const char* window;
-        const char* section;    // in section look (or its only button)
-        const char* companion;  // in companion look, for a two-mode window
+        const char* button;
+        bool companion;  // pressed in companion look: a two-mode window's close button
+        const char* caption;
+        const char* tip;
+        QRect twips;
+        const char* on = nullptr;  // the tab control or frame it stands on; null: the client area
+        const char* role = "";     // "default" when Enter presses it
     };
     const Row rows[] = {
-        {"Form1", "Command6", nullptr},   {"Form2", "Command3", nullptr},    {"Form3", "Command2", nullptr},
-        {"Form4", "Command1", nullptr},   {"Form5", "Command2", nullptr},    {"Form6", "Command2", nullptr},
-        {"Form7", "Command2", nullptr},   {"Form8", "Command2", nullptr},    {"Form9", "Command2", nullptr},
-        {"Form10", "Command1", "Command2"}, {"Form11", "Command6", nullptr}, {"Form12", "Command1", "Command2"},
-        {"Form13", "Command1", nullptr},  {"Form14", "Command1", nullptr},   {"Form15", "Command3", nullptr},
-        {"Form16", "Command2", nullptr},  {"Form17", "Command4", nullptr},   {"Form18", "Command2", nullptr},
-        {"Form19", "Command1", nullptr},  {"Form20", "Command2", nullptr},   {"Form21", "Command2", nullptr},
-        {"Form22", "Command2", nullptr},  {"Form23", "Command3", nullptr},   {"Form24", "Command2", "Command4"},
-        {"Form25", "Command4", "Command31"}, {"Form26", "Command2", nullptr}, {"Form27", "Command3", nullptr},
-        {"Form28", "Command3", "Command4"}, {"Form29", "Command5", nullptr}, {"Form30", "Command3", "Command4"},
-        {"Form31", "Command2", "Command8"}, {"Form32", "Command2", "Command5"}, {"Form33", "Command2", nullptr},
-        {"Form34", "Command2", "Command11"}, {"Form35", "Command1", nullptr}, {"Form36", "Command2", nullptr},
-        {"Form37", "Command3", nullptr},  {"Form38", "Command4", nullptr},   {"Form39", "Command2", nullptr},
-        {"Form40", "Command3", nullptr},  {"Form41", "Command4", nullptr},   {"Form42", "Command2", nullptr},
-        {"Form43", "Command3", nullptr},  {"Form44", "Command4", nullptr},   {"Form45", "Command2", nullptr},
-        {"Form46", "Command1", nullptr},  {"Form47", "Command3", nullptr},   {"Form48", "Command1", nullptr},
-        {"Form49", "Command2", nullptr},  {"Form50", "Command6", nullptr},   {"Form51", "Command5", nullptr},
-        {"Form52", "Command3", "Command6"}, {"Form53", "Command3", nullptr}, {"Form54", "Command1", nullptr},
-        {"Form55", "Command3", nullptr},  {"Form56", "Command3", nullptr},   {"Form57", "Command3", nullptr},
-        {"Form58", "Command1", "Command2"},
+        {"Form1", "Command6", false, "KAPAT", "Programı KAPAT'IR...", {5760, 6000, 3615, 615}},
+        {"Form2", "Command3", false, back, tip, {120, 1920, 9495, 495}},
+        {"Form3", "Command2", false, back, tip, {3720, 6960, 3480, 495}},
+        {"Form4", "Command1", false, close, "Sonuç'lar Bölümünü Kapatır", {120, 5520, 3000, 495}, nullptr, "default"},
+        {"Form5", "Command2", false, back, tip, {6840, 6480, 1935, 495}},
+        {"Form6", "Command2", false, back, tip, {2880, 6000, 2655, 495}},
+        {"Form7", "Command2", false, back, tip, {6600, 6600, 2175, 495}},
+        {"Form8", "Command2", false, back, tip, {6960, 5640, 2760, 495}},
+        {"Form9", "Command2", false, back, tip, {5520, 3720, 2040, 495}},
+        {"Form10", "Command1", false, back, tip, {8880, 4560, 1815, 495}},
+        {"Form10", "Command2", true, close, "", {8880, 4560, 1815, 495}},
+        {"Form11", "Command6", false, back, tip, {6690, 2460, 2085, 495}},
+        {"Form12", "Command1", false, back, tip, {8520, 7080, 1935, 495}},
+        {"Form12", "Command2", true, close, "", {8475, 7080, 1935, 495}},
+        {"Form13", "Command1", false, back, tip, {4200, 4560, 3855, 495}},
+        {"Form14", "Command1", false, back, tip, {6960, 5400, 2760, 495}},
+        {"Form15", "Command3", false, back, tip, {4560, 6120, 2175, 495}},
+        {"Form16", "Command2", false, back, tip, {6360, 6480, 2025, 495}},
+        {"Form17", "Command4", false, back, tip, {120, 5940, 7545, 495}},
+        {"Form18", "Command2", false, back, tip, {10080, 7260, 2025, 615}},
+        {"Form19", "Command1", false, back, tip, {120, 4320, 3735, 495}},
+        {"Form20", "Command2", false, back, tip, {13200, 480, 2055, 375}},
+        {"Form21", "Command2", false, back, tip, {7350, 4800, 2250, 495}},
+        {"Form22", "Command2", false, back, "", {8700, 3900, 2700, 495}},
+        {"Form23", "Command3", false, back, tip, {120, 2280, 9495, 615}},
+        {"Form24", "Command2", false, back, tip, {6120, 7320, 2835, 495}},
+        {"Form24", "Command4", true, close, "", {6120, 7320, 2835, 495}},
+        {"Form25", "Command4", false, back, tip, {9500, 4440, 2655, 495}},
+        {"Form25", "Command31", true, close, "", {9500, 4440, 2655, 495}},
+        {"Form26", "Command2", false, back, tip, {7920, 7560, 2175, 615}},
+        {"Form27", "Command3", false, back, tip, {8760, 3600, 1920, 495}},
+        {"Form28", "Command3", false, back, tip, {6960, 2400, 2535, 495}},
+        {"Form28", "Command4", true, close, "", {6960, 2400, 2535, 495}},
+        {"Form29", "Command5", false, back, tip, {3360, 8400, 2535, 495}, "SSTab1"},
+        {"Form30", "Command3", false, back, "", {5040, 3240, 1920, 495}},
+        {"Form30", "Command4", true, close, "", {5040, 3240, 1920, 495}},
+        {"Form31", "Command2", false, back, tip, {4560, 10440, 4395, 495}},
+        {"Form31", "Command8", true, close, "", {4560, 10440, 4395, 495}},
+        {"Form32", "Command2", false, back, "", {8280, 6300, 3900, 495}},
+        {"Form32", "Command5", true, close, "", {8280, 6300, 3900, 495}},
+        {"Form33", "Command2", false, back, "", {7080, 6720, 3300, 495}},
+        {"Form34", "Command2", false, back, "", {6960, 6720, 2760, 495}},
+        {"Form34", "Command11", true, close, "", {6960, 6720, 2760, 495}},
+        {"Form35", "Command1", false, close, "", {5760, 3000, 3855, 495}, "Frame5"},
+        {"Form36", "Command2", false, back, "", {8280, 5820, 3000, 495}},
+        {"Form37", "Command3", false, back, "", {120, 6240, 8280, 495}},
+        {"Form38", "Command4", false, back, "", {4140, 4080, 3780, 495}},
+        {"Form39", "Command2", false, back, "", {9660, 4920, 2340, 495}},
+        {"Form40", "Command3", false, back, "", {120, 2280, 9855, 735}},
+        {"Form41", "Command4", false, back, "", {9660, 7620, 2940, 495}},
+        {"Form42", "Command2", false, close, "", {6900, 5280, 1980, 495}},
+        {"Form43", "Command3", false, back, "", {7680, 3960, 2295, 615}},
+        {"Form44", "Command4", false, back, "", {6600, 7500, 3120, 435}},
+        {"Form45", "Command2", false, close, "", {6720, 4920, 2040, 435}},
+        {"Form46", "Command1", false, back, "", {5400, 9075, 2295, 495}},
+        {"Form47", "Command3", false, back, "", {6960, 5580, 2760, 495}},
+        {"Form48", "Command1", false, back, "", {120, 5640, 8160, 495}},
+        {"Form49", "Command2", false, back, "", {6960, 5220, 3240, 435}},
+        {"Form50", "Command6", false, back, "", {11280, 6360, 3600, 495}},
+        {"Form51", "Command5", false, back, "", {8160, 7200, 2640, 435}},
+        {"Form52", "Command3", false, back, "", {11285, 9480, 5350, 615}},
+        {"Form52", "Command6", true, close, "", {11285, 9480, 5350, 615}},
+        {"Form53", "Command3", false, back, "", {5160, 6480, 3045, 615}},
+        {"Form54", "Command1", false, back, "", {4080, 4560, 2535, 615}},
+        {"Form55", "Command3", false, back, "", {3120, 4080, 2775, 615}},
+        {"Form56", "Command3", false, back, "", {4800, 9480, 2775, 615}},
+        {"Form57", "Command3", false, back, "", {3600, 10680, 3375, 855}},
+        {"Form58", "Command1", false, back, "", {120, 4140, 7815, 555}},
+        {"Form58", "Command2", true, close, "", {120, 4140, 7815, 555}},
     };
     QStringList covered;
     for (const Row& r : rows) {
         const QString name = QString::fromLatin1(r.window);
         covered << name;
-        for (const char* button : {r.section, r.companion}) {
-            if (!button)
-                continue;
-            SCOPED_TRACE(std::string(r.window) + " " + button);
-            ui::Form* f = ui::form(name);
-            ASSERT_NE(f, nullptr);
-            if (button == r.companion)
-                ui::OpenAsCompanion(name);
-            else if (name != QLatin1String("Form20"))  // shown, it starts a browser engine
-                ui::OpenAsSection(nullptr, name);
-            processEvents();
-            std::map<QAbstractButton*, std::unique_ptr<QSignalSpy>> spies;
-            for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-                spies[b] = std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked);
-            if (name == QLatin1String("Form1"))
-                dialogs().answerMessage(ui::MsgAnswer::No);
-            QPointer<ui::Form> alive(f);
-            desktopClose(f);
-            processEvents();
-            ASSERT_FALSE(alive.isNull());
-            QStringList pressed;
-            for (const auto& [b, spy] : spies)
-                if (spy->count() > 0)
-                    pressed << b->objectName() + QLatin1Char('x') + QString::number(spy->count());
-            EXPECT_EQ(pressed, QStringList{QString::fromLatin1(button) + QStringLiteral("x1")});
-            for (ui::Form* open : ui::Registry::loaded())
-                open->hide();
-            dialogs().boxes.clear();
+        SCOPED_TRACE(std::string(r.window) + " " + r.button);
+        ui::Form* f = ui::form(name);
+        ASSERT_NE(f, nullptr);
+        if (r.companion)
+            ui::OpenAsCompanion(name);
+        else if (name != QLatin1String("Form20"))  // shown, it starts a browser engine
+            ui::OpenAsSection(nullptr, name);
+        processEvents();
+        std::map<QAbstractButton*, std::unique_ptr<QSignalSpy>> spies;
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+            spies[b] = std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked);
+        if (name == QLatin1String("Form1"))
+            dialogs().answerMessage(ui::MsgAnswer::No);
+        QPointer<ui::Form> alive(f);
+        desktopClose(f);
+        processEvents();
+        ASSERT_FALSE(alive.isNull());
+        QStringList pressed;
+        for (const auto& [b, spy] : spies)
+            if (spy->count() > 0)
+                pressed << b->objectName() + QLatin1Char('x') + QString::number(spy->count());
+        EXPECT_EQ(pressed, QStringList{QString::fromLatin1(r.button) + QStringLiteral("x1")});
+
+        auto* b = f->findChild<QPushButton*>(QString::fromLatin1(r.button));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromUtf8(r.caption));
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(r.tip));
+        QWidget* on = r.on ? f->findChild<QWidget*>(QString::fromLatin1(r.on)) : f->client();
+        ASSERT_NE(on, nullptr);
+        if (r.on) {
+            ASSERT_TRUE(on->isAncestorOf(b));
+        } else {
+            EXPECT_EQ(b->parentWidget(), f->client());
         }
+        const QRect& t = r.twips;
+        EXPECT_EQ(QRect(b->mapTo(on, QPoint(0, 0)), b->size()), ui::twipsRect(t.x(), t.y(), t.width(), t.height()));
+        const char* role = f->defaultButton() == b ? "default" : f->cancelButton() == b ? "cancel" : "";
+        EXPECT_STREQ(role, r.role);
+        for (ui::Form* open : ui::Registry::loaded())
+            open->hide();
+        dialogs().boxes.clear();
     }
     QStringList windows;
     for (const QString& n : ui::Registry::names())
         if (n.startsWith(QLatin1String("Form")))
             windows << n;
+    covered.removeDuplicates();
     covered.sort();
     windows.sort();
     EXPECT_EQ(covered, windows);

@@ -115,8 +115,8 @@ TEST(TabBars, FollowWidthCaptionAndFontChanges) {
 }
 
 // Every control placed on a page asks where the pages begin; that answer
-// must not measure the captions again each time. Five thousand controls on
-// thirteen tabs took seconds when it did, and take milliseconds now.
+// must not measure the captions again each time: five thousand controls on
+// thirteen tabs are placed in well under a second.
 TEST(TabBars, PlacingManyControlsOnPagesStaysQuick) {
     for (TabsWindow::Kind kind : {TabsWindow::Rows, TabsWindow::Wrapped}) {
         TabsWindow w(kind, 12160);
