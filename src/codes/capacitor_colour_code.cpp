@@ -62,13 +62,21 @@ const T& at(const Entry<T> (&list)[N], int position) {
 }
 
 // A coefficient text as shown: the "." of "-33.10^-6" is a multiplication
-// dot and stays; the ppm figure in brackets ("(0.1 PPM)") is a number and
-// takes the decimal symbol in force.
+// dot and stays; the ppm figure in brackets ("(0.1 PPM)", "(0. PPM)") is a
+// number, and every point after one of its digits is its decimal point,
+// written with the symbol in force.
 std::string shownCoefficient(const std::string& text) {
     const std::size_t figure = text.find('(');
     if (figure == std::string::npos)
         return text;
-    return text.substr(0, figure) + WithSymbolsInForce(text.substr(figure));
+    std::string shown = text.substr(0, figure);
+    for (std::size_t i = figure; i < text.size(); ++i) {
+        if (text[i] == '.' && text[i - 1] >= '0' && text[i - 1] <= '9')
+            shown += numberSymbols().decimal;
+        else
+            shown += text[i];
+    }
+    return shown;
 }
 
 int digitAt(int position) {

@@ -326,41 +326,31 @@ double AsWritten(double x)
 
 std::string WithSymbolsInForce(const std::string& text)
 {
-    const NumberSymbols& symbols = numberSymbols();
-    if (symbols.decimal == ".")
+    const std::string& decimal = numberSymbols().decimal;
+    if (decimal == ".")
         return text;
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
         const bool betweenDigits = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
-        if (betweenDigits && c == '.')
-            out += symbols.decimal;
-        else if (betweenDigits && c == ',')
-            out += symbols.grouping;
+        if (betweenDigits && text[i] == '.')
+            out += decimal;
         else
-            out += c;
+            out += text[i];
     }
     return out;
 }
 
 std::string InSourceForm(const std::string& text)
 {
-    const NumberSymbols& symbols = numberSymbols();
-    if (symbols.decimal == ".")
+    const std::string& decimal = numberSymbols().decimal;
+    if (decimal == "." || decimal.empty())
         return text;
     std::string out;
     for (size_t i = 0; i < text.size();) {
-        const bool afterDigit = i > 0 && isDigit(text[i - 1]);
-        const auto symbolHere = [&](const std::string& symbol) {
-            return !symbol.empty() && afterDigit && startsWith(text, i, symbol) && i + symbol.size() < text.size() &&
-                   isDigit(text[i + symbol.size()]);
-        };
-        if (symbolHere(symbols.decimal)) {
+        if (i > 0 && isDigit(text[i - 1]) && startsWith(text, i, decimal) && i + decimal.size() < text.size() &&
+            isDigit(text[i + decimal.size()])) {
             out += '.';
-            i += symbols.decimal.size();
-        } else if (symbolHere(symbols.grouping)) {
-            out += ',';
-            i += symbols.grouping.size();
+            i += decimal.size();
         } else {
             out += text[i++];
         }

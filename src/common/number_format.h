@@ -48,19 +48,20 @@ double LeadingShownNumber(const std::string& text);
 // table. Throws CalcError for inf and nan.
 double AsWritten(double x);
 
-// A number as the source writes it, with "." as decimal point and "," as
-// grouping symbol ("0.85", "1,000.5"), or a text holding such numbers
-// ("6.3 kV", "1.1 (Otomatik Sigorta)"), as shown with the symbols in force:
-// every "." and "," that stands between two digits becomes the decimal or
-// the grouping symbol in force. With "." in force the text is unchanged.
-// Not for texts whose digits are no number read as such (a version, a
-// norm's name).
+// A text of the program as the source writes it, "." as decimal point
+// ("0.85", "6.3 kV", "1.1 (Otomatik Sigorta)"), as shown with the decimal
+// symbol in force: every "." that stands between two digits becomes it.
+// Nothing else changes: no text of the program groups digits, and a comma
+// in it is a decimal comma that stays under either symbol ("4x2,5",
+// "0,25"). With "." in force the text is unchanged. Not for texts whose
+// digits are no number read as such (a version, a norm's name).
 std::string WithSymbolsInForce(const std::string& text);
 
-// The other way: a text written with the symbols in force (NumberToText,
-// FormatWithPattern) in the source's form, "." as decimal point and "," as
-// grouping symbol, so that a list filled from it (fillList) shows it as it
-// was written. With "." in force the text is unchanged.
+// The other way: a text written with the decimal symbol in force
+// (NumberToText, or FormatWithPattern without grouping) in the source's
+// form, every decimal symbol between two digits written "." again, so that
+// a list filled from it (fillList) shows it as it was written. With "." in
+// force the text is unchanged.
 std::string InSourceForm(const std::string& text);
 
 // At most 15 significant digits, no trailing zeros, exponent form ("1E+15",

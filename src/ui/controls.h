@@ -134,7 +134,8 @@ double TypedNum(const QLineEdit* box);
 // in force (LeadingShownNumber); never fails.
 double LeadingNum(const QString& text);
 // A fixed number text of the source ("0.85", "6.3 kV") as shown with the
-// symbols in force (WithSymbolsInForce): defaults, captions, table cells.
+// decimal symbol in force (WithSymbolsInForce): defaults, captions, table
+// cells. A decimal comma of the source ("4x2,5") stays as it is.
 QString InForce(const QString& text);
 QString Txt(double x);                     // NumberToText
 QString Txt(double x, int decimals);       // RoundToDecimals, then NumberToText
@@ -147,9 +148,10 @@ void fitCellTexts(const QList<QLineEdit*>& cells, int margin = 2);
 // The width a box gives its text, inside its frame and inner margins.
 int textRoom(const QLineEdit* box);
 
-// Fills a drop-down list (replacing what it holds). Numbers in the entries
-// are shown with the symbols in force ("0.80" reads "0,80" while "," is);
-// read an entry back with Num or LeadingNum, never against a fixed text.
+// Fills a drop-down list (replacing what it holds). Decimal points in the
+// entries are shown with the symbol in force ("0.80" reads "0,80" while ","
+// is); a decimal comma of the source ("0,25") stays as it is. Read an entry
+// back with Num or LeadingNum, never against a fixed text.
 void fillList(QComboBox* list, const std::vector<std::string>& entries);
 // Fills it with the entries as they stand, under either symbol: names that
 // hold a fixed decimal comma ("397,5 MCM"), texts no list reads as numbers.

@@ -83,16 +83,16 @@ TEST(CapacitorColourCode, TemperatureBandTextsAndCoefficients) {
 
 class CapacitorColourCodeSymbols : public NumberSymbolsTest {};
 
-// With "," in force the ppm figure is a number shown with ","; the "." of
-// "0.10^-6" and "-33.10^-6" is a multiplication dot and stays; "(0. PPM)" has
-// no digit after its point and stays too. The values in the boxes follow the
-// symbol; the tantalum 6.3 V among them.
+// With "," in force the ppm figure is a number shown with ",", "(0. PPM)"
+// too, whose point has no digit after it; the "." of "0.10^-6" and
+// "-33.10^-6" is a multiplication dot and stays. The values in the boxes
+// follow the symbol; the tantalum 6.3 V among them.
 TEST_F(CapacitorColourCodeSymbols, NumbersShownWithTheDecimalComma) {
     useTurkishSymbols();
     EXPECT_EQ(CapacitorTemperatureAt(0).text, "0.10^-6 %C=(0,1 PPM)");
     EXPECT_EQ(CapacitorTemperatureAt(1).text, "-33.10^-6 %C=(-33 PPM)");
     EXPECT_EQ(ReadCapacitorColours(CapacitorType::Ceramic, 5, {1, 0, 1, 1, 0, 0}).temperature.value_or("-"),
-              "0.10^-6 %C=(0. PPM)");
+              "0.10^-6 %C=(0, PPM)");
     const auto r = ReadCapacitorColours(CapacitorType::Tantalum, 4, {2, 2, 4, 0, 1, 0});
     EXPECT_EQ(r.micro, "0,22");
     EXPECT_EQ(r.nano, "220");
