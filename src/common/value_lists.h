@@ -6,7 +6,8 @@ namespace korvalis {
 
 // 101 entries "1.00", "0.99", ... "0.01", "-0.00": a double stepped from 1 by
 // -0.01 while it is not below -0.01, each written "#,0.00".
-// Source texts with "." as decimal point under either symbol, for fillList.
+// Texts in the source form ("." as decimal point) under either symbol, for
+// fillList.
 std::vector<std::string> CosPhiList();
 constexpr int kCosPhiDefaultIndex = 20;  // "0.80"
 
@@ -32,7 +33,7 @@ int LastNotGreaterIndex(const std::vector<double>& items, double value);
 // factor k (the fuse rules, cables/fuse_rating.h, then keep that fuse from
 // falling below the load current), a quotient equal to a rating taking the
 // next one, or -1 when no rating is above. The quotient is compared as the
-// program writes it (AsWritten), whatever the decimal symbol in force:
+// program writes it (RoundToWrittenDigits), whatever the decimal symbol in force:
 // 27.5 / 1.1 is 24.999999999999996 in binary but 25 as written, and takes
 // 32, not 25. Testing k × rating > IB instead would fail the same way
 // (1.1 × 25 > 27.5).

@@ -196,7 +196,7 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
     ui::fillList(Combo2, consumption::EntryTexts(consumption::MvCurrentTransformerList()));
     // The voltage ratios are stored texts with decimal commas, shown as they
     // stand under either symbol; their factors come from the position.
-    ui::fillListAsWritten(Combo3, consumption::EntryTexts(consumption::MvVoltageTransformerList()));
+    ui::fillListVerbatim(Combo3, consumption::EntryTexts(consumption::MvVoltageTransformerList()));
 
     for (QLineEdit* b : {Text1, Text2, Text3, Text24, Text25, Text26, Text27, Text28, Text29, Text38, Text39})
         ui::NumericKeyFilter(b);
