@@ -129,12 +129,11 @@ std::string SectionNote() {
 
 const std::vector<ConductivityNoteRow>& ConductivityNoteTable() {
     static const std::vector<ConductivityNoteRow> rows = {
-        {"Gümüş : 62.5", 62.5},   {"Bakır : 56", 56},          {"Altın : 44", 44},
-        {"Alüminyum : 35", 35},   {"Mağnezyum : 22", 22},      {"Wolfram : 18", 18},
-        {"Çinko : 16", 16},       {"Pirinç : 12.5", 12.5},     {"Nikel : 11", 11},
-        {"Demir : 8.5", 8.5},     {"Kalay : 9.1", 9.1},        {"Platin : 8", 8},
-        {"Kurşun : 4.8", 4.8},    {"Manganin : 2.3", 2.3},     {"Nikelin : 2.3", 2.3},
-        {"Konstantan : 2", 2},    {"Civa : 1.04", 1.04},       {"Krom-Nikel : 0.91", 0.91},
+        {"Gümüş", 62.5},   {"Bakır", 56},          {"Altın", 44},       {"Alüminyum", 35},
+        {"Mağnezyum", 22}, {"Wolfram", 18},        {"Çinko", 16},       {"Pirinç", 12.5},
+        {"Nikel", 11},     {"Demir", 8.5},         {"Kalay", 9.1},      {"Platin", 8},
+        {"Kurşun", 4.8},   {"Manganin", 2.3},      {"Nikelin", 2.3},    {"Konstantan", 2},
+        {"Civa", 1.04},    {"Krom-Nikel", 0.91},
     };
     return rows;
 }
@@ -142,7 +141,7 @@ const std::vector<ConductivityNoteRow>& ConductivityNoteTable() {
 std::string ConductivityNote() {
     std::vector<std::string> lines{"Özİletkenlik (Sm/mm²) Sabitleri:", ""};
     for (const ConductivityNoteRow& r : ConductivityNoteTable())
-        lines.push_back(WithSymbolsInForce(r.line));
+        lines.push_back(r.material + " : " + NumberToText(r.conductivity));
     lines.insert(lines.end(), {"", "Not: Bu Değerleri 1'e Bölerseniz", "İletkenlerin ÖzDirenç", "Sabitlerini Bulursunuz..."});
     return join(lines);
 }

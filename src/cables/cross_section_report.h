@@ -44,12 +44,12 @@ std::string SectionNote();        // beside the computed section
 
 // The conductivities of eighteen conductor materials, S·m/mm².
 struct ConductivityNoteRow {
-    std::string line;  // as shown: "Gümüş : 62.5"
+    std::string material;
     double conductivity;
 };
 const std::vector<ConductivityNoteRow>& ConductivityNoteTable();
-// The heading, the eighteen lines and the note, joined with "\n"; the
-// numbers written with the symbols in force.
+// The heading, the eighteen lines ("Gümüş : 62.5") and the note, joined
+// with "\n"; the numbers written with the decimal symbol in force.
 std::string ConductivityNote();
 
 } // namespace korvalis::cables

@@ -19,7 +19,7 @@ std::optional<double> OvercurrentFactor(int listIndex) {
 }
 
 int OvercurrentFuseIndex(const std::vector<double>& ratings, double quotient) {
-    return FirstGreaterIndex(ratings, Finite(AsWritten(quotient)));
+    return FirstGreaterIndex(ratings, Finite(RoundToWrittenDigits(quotient)));
 }
 
 int RatingByCapacity(double iz) {

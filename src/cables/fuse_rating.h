@@ -30,8 +30,9 @@ int RatingByLoad(double ib);
 // factor k (RatingByOvercurrentFactor then keeps that fuse from falling
 // below the load current), a quotient equal to a rating taking the next one,
 // or -1 when no rating is above. The quotient is compared as the program
-// writes it (AsWritten), whatever the decimal symbol in force: 27.5 / 1.1 is
-// 24.999999999999996 in binary but 25 as written, and takes 32, not 25.
+// writes it (RoundToWrittenDigits), whatever the decimal symbol in force:
+// 27.5 / 1.1 is 24.999999999999996 in binary but 25 as written, and takes
+// 32, not 25.
 // Testing k × rating > IB instead would fail the same way (1.1 × 25 > 27.5).
 // Throws CalcError for a quotient that is not finite.
 int OvercurrentFuseIndex(const std::vector<double>& ratings, double quotient);

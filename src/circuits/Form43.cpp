@@ -64,7 +64,7 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
     std::vector<std::string> ratios;
     for (const auto& row : korvalis::NagaokaCoefficientTable())
         ratios.push_back(row.text);
-    ui::fillListAsWritten(Combo1, ratios);
+    ui::fillListVerbatim(Combo1, ratios);
     Combo1->setCurrentIndex(-1);
     Label8 = label("Label8", QStringLiteral("Hantaro Nagaoka Formülüne Göre :"), 120, 2070, 3000, 240, single);
     Label6 = label("Label6", kMicroHenry, 120, 2325, 3000, 240, single);

@@ -18,7 +18,7 @@ double HeatOfEnergyKcal(double wattHours) { return Div(Mul(Mul(wattHours, 3600),
 
 std::string WorkingEnergyMessage(double hours, double volts, double amps) {
     // The energy is handed on as it is written, the hours as a whole number.
-    const double wattHours = AsWritten(Mul(hours, Mul(volts, amps)));
+    const double wattHours = RoundToWrittenDigits(Mul(hours, Mul(volts, amps)));
     const int wholeHours = ToInteger16(hours);
     return NumberToText(wholeHours) + " Saat'te  " + NumberToText(Div(wattHours, 1000)) +
            "  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  " + NumberToText(HeatOfEnergyKcal(wattHours)) +

@@ -135,6 +135,12 @@ void paintExplanation(QPainter& p, const QRect& rect) {
                               "E: Çalışma Gerilimi (Volt)   F: Sıcaklık Katsayısı"));
 }
 
+// A coefficient as its box shows it: the ppm figure with the decimal symbol
+// in force, the "." of the factor a multiplication dot under either symbol.
+QString shownCoefficient(const korvalis::CapacitorCoefficientText& t) {
+    return ui::q(t.factor) + ui::NumberInForce(t.ppm) + ui::q(t.rest);
+}
+
 } // namespace
 
 Form18::Form18()
@@ -309,7 +315,7 @@ void Form18::Command1_Click() {
         // A box this reading has no band for is emptied, not left with an earlier reading's text.
         ui::setIfChanged(Text7, ui::q(r.tolerance.value_or(std::string())));
         ui::setIfChanged(Text5, ui::q(r.volts.value_or(std::string())));
-        ui::setIfChanged(Text6, ui::q(r.temperature.value_or(std::string())));
+        ui::setIfChanged(Text6, r.temperature ? shownCoefficient(*r.temperature) : QString());
         ui::setIfChanged(Text1, ui::q(r.pico));
         ui::setIfChanged(Text2, ui::q(r.nano));
         ui::setIfChanged(Text3, ui::q(r.micro));
@@ -331,7 +337,7 @@ void Form18::Command5_Click() {
     ui::TryOrWarn(QStringLiteral("HESAPLAMA YAPINIZ ÖNCE..."), [&] {
         const QString celsius = ui::PromptText(QStringLiteral("Kondansatör'ün Sıcaklığını °C (Santigrad Derece) Giriniz..."));
         const auto band = korvalis::CapacitorTemperatureAt(Combo6->currentIndex());
-        ui::setIfChanged(Text6, ui::q(band.text));
+        ui::setIfChanged(Text6, shownCoefficient(band.text));
         const double picofarads = ui::Num(Text1);
         const double atTemperature = korvalis::CapacitanceAtTemperature(picofarads, ui::Num(celsius), band.ppmPerDegree);
         ui::ShowResult(ui::q(korvalis::CapacitorTemperatureMessage(ui::s(Text6->text()), ui::s(celsius),

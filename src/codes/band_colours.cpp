@@ -104,7 +104,7 @@ BandValues BandValuesFromTexts(const std::string& digitsText, const std::string&
     BandValues v{};
     v.nominal = Mul(digits, multiplier);
     // The limits start from the nominal value as it is shown.
-    const double shown = AsWritten(v.nominal);
+    const double shown = RoundToWrittenDigits(v.nominal);
     const double spread = Div(Mul(Mul(digits, multiplier), percent), 100);
     v.minimum = Finite(shown - spread);
     v.maximum = Finite(shown + spread);
@@ -134,7 +134,7 @@ BandReading ReadBandSet(const std::vector<BandColour>& digits, BandColour multip
     r.minimumText = NumberToText(v.minimum);
     r.maximumText = NumberToText(v.maximum);
     // The thousands and millions start from the values as the first column shows them.
-    const double shown[3] = {AsWritten(v.nominal), AsWritten(v.minimum), AsWritten(v.maximum)};
+    const double shown[3] = {RoundToWrittenDigits(v.nominal), RoundToWrittenDigits(v.minimum), RoundToWrittenDigits(v.maximum)};
     const double scale[3] = {1, 1000, 1000000};
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 3; ++row)

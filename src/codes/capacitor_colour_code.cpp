@@ -32,18 +32,22 @@ const Entry<double> kVoltages[] = {{"Kahverengi", 100}, {"Kırmızı", 200}, {"S
 const Entry<double> kTantalumVoltages[] = {{"Siyah", 10}, {"Sarı", 6.3},  {"Yeşil", 16}, {"Mavi", 20},
                                            {"Gri", 25},   {"Beyaz", 3},   {"Pembe", 35}};
 
+// Band F's coefficient: "Hesapla" writes black's figure "0." and the
+// temperature calculation "0.1", the figure it computes with.
 struct Temperature {
-    const char* readingText;  // as "Hesapla" writes it
-    CapacitorTemperatureBand band;
+    const char* factor;
+    const char* readingPpm;
+    const char* ppm;
+    double ppmPerDegree;
 };
-const Entry<Temperature> kTemperatures[] = {
-    {"Siyah", {"0.10^-6 %C=(0. PPM)", {"0.10^-6 %C=(0.1 PPM)", 0.1}}},
-    {"Kahverengi", {"-33.10^-6 %C=(-33 PPM)", {"-33.10^-6 %C=(-33 PPM)", -33}}},
-    {"Kırmızı", {"-75.10^-6 %C=(-75 PPM)", {"-75.10^-6 %C=(-75 PPM)", -75}}},
-    {"Turuncu", {"-150.10^-6 %C=(-150 PPM)", {"-150.10^-6 %C=(-150 PPM)", -150}}},
-    {"Sarı", {"-220.10^-6 %C=(-220 PPM)", {"-220.10^-6 %C=(-220 PPM)", -220}}},
-    {"Yeşil", {"-330.10^-6 %C=(-330 PPM)", {"-330.10^-6 %C=(-330 PPM)", -330}}},
-    {"Mavi", {"-470.10^-6 %C=(-470 PPM)", {"-470.10^-6 %C=(-470 PPM)", -470}}}};
+const Entry<Temperature> kTemperatures[] = {{"Siyah", {"0.10^-6 %C=(", "0.", "0.1", 0.1}},
+                                            {"Kahverengi", {"-33.10^-6 %C=(", "-33", "-33", -33}},
+                                            {"Kırmızı", {"-75.10^-6 %C=(", "-75", "-75", -75}},
+                                            {"Turuncu", {"-150.10^-6 %C=(", "-150", "-150", -150}},
+                                            {"Sarı", {"-220.10^-6 %C=(", "-220", "-220", -220}},
+                                            {"Yeşil", {"-330.10^-6 %C=(", "-330", "-330", -330}},
+                                            {"Mavi", {"-470.10^-6 %C=(", "-470", "-470", -470}}};
+const char* const kPpmRest = " PPM)";
 
 template <class T, std::size_t N>
 std::vector<std::string> namesOf(const Entry<T> (&list)[N]) {
@@ -59,16 +63,6 @@ const T& at(const Entry<T> (&list)[N], int position) {
     if (position < 0 || position >= static_cast<int>(N))
         throw CalcError(CalcErrorKind::Unreadable, "no such colour in the list");
     return list[position].meaning;
-}
-
-// A coefficient text as shown: the "." of "-33.10^-6" is a multiplication
-// dot and stays; the ppm figure in brackets ("(0.1 PPM)") is a number and
-// takes the decimal symbol in force.
-std::string shownCoefficient(const std::string& text) {
-    const std::size_t figure = text.find('(');
-    if (figure == std::string::npos)
-        return text;
-    return text.substr(0, figure) + WithSymbolsInForce(text.substr(figure));
 }
 
 int digitAt(int position) {
@@ -90,9 +84,8 @@ std::vector<std::string> CapacitorTemperatureColourNames() { return namesOf(kTem
 CapacitorColourTolerance CapacitorColourToleranceAt(int position) { return at(kTolerances, position); }
 
 CapacitorTemperatureBand CapacitorTemperatureAt(int position) {
-    CapacitorTemperatureBand band = at(kTemperatures, position).band;
-    band.text = shownCoefficient(band.text);
-    return band;
+    const Temperature& t = at(kTemperatures, position);
+    return {{t.factor, t.ppm, kPpmRest}, t.ppmPerDegree};
 }
 
 CapacitorColourReading ReadCapacitorColours(CapacitorType type, int bandCount, const CapacitorBandChoice& bands) {
@@ -101,7 +94,7 @@ CapacitorColourReading ReadCapacitorColours(CapacitorType type, int bandCount, c
     if (type == CapacitorType::Tantalum) {
         // Tantalum bands read in microfarads; there is no tolerance or temperature band.
         // The other units start from the value as its own box shows it.
-        const double uf = AsWritten(ScaleByPowerOfTen(digits, at(kTantalumMultipliers, bands.c)));
+        const double uf = RoundToWrittenDigits(ScaleByPowerOfTen(digits, at(kTantalumMultipliers, bands.c)));
         r.micro = NumberToText(uf);
         r.nano = NumberToText(Mul(uf, 1e3));
         r.pico = NumberToText(Mul(uf, 1e6));
@@ -109,7 +102,7 @@ CapacitorColourReading ReadCapacitorColours(CapacitorType type, int bandCount, c
         r.volts = NumberToText(at(kTantalumVoltages, bands.e));
         return r;
     }
-    const double pf = AsWritten(ScaleByPowerOfTen(digits, at(kMultipliers, bands.c)));
+    const double pf = RoundToWrittenDigits(ScaleByPowerOfTen(digits, at(kMultipliers, bands.c)));
     r.pico = NumberToText(pf);
     r.nano = NumberToText(Div(pf, 1e3));
     r.micro = NumberToText(Div(pf, 1e6));
@@ -118,8 +111,10 @@ CapacitorColourReading ReadCapacitorColours(CapacitorType type, int bandCount, c
     const bool fiveBands = bandCount == 5 && type != CapacitorType::DiscCeramic;
     if (fiveBands && type == CapacitorType::Polyester)
         r.volts = NumberToText(at(kVoltages, bands.e));
-    if (fiveBands && type == CapacitorType::Ceramic)
-        r.temperature = shownCoefficient(at(kTemperatures, bands.f).readingText);
+    if (fiveBands && type == CapacitorType::Ceramic) {
+        const Temperature& t = at(kTemperatures, bands.f);
+        r.temperature = CapacitorCoefficientText{t.factor, t.readingPpm, kPpmRest};
+    }
     return r;
 }
 

@@ -22,13 +22,22 @@ struct CapacitorBandChoice {
     int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
 
+// A coefficient text of band F in the source form, in three parts: the
+// factor up to the bracket ("-33.10^-6 %C=(", its "." a multiplication dot
+// under either symbol), the ppm figure, a number written with "." as its
+// decimal point ("-33", "0.1", or "0." as "Hesapla" writes black), and the
+// rest (" PPM)"). Shown, only the figure takes the decimal symbol in force.
+struct CapacitorCoefficientText {
+    std::string factor, ppm, rest;
+};
+
 // What "Hesapla" shows. A box the type and band count do not use stays
 // empty (nullopt).
 struct CapacitorColourReading {
     std::string pico, nano, micro, farad;
     std::optional<std::string> tolerance;
     std::optional<std::string> volts;
-    std::optional<std::string> temperature;
+    std::optional<CapacitorCoefficientText> temperature;
 };
 
 // Reads the bands; throws CalcError for a list position that a list does not hold.
@@ -41,11 +50,9 @@ struct CapacitorColourTolerance {
 };
 CapacitorColourTolerance CapacitorColourToleranceAt(int position);
 
-// Band F as the temperature calculation writes and uses it. In the coefficient
-// texts (here and in the reading) the ppm figure in brackets is written with
-// the decimal symbol in force; the "." of "0.10^-6" is a multiplication dot.
+// Band F as the temperature calculation writes and uses it.
 struct CapacitorTemperatureBand {
-    std::string text;
+    CapacitorCoefficientText text;
     double ppmPerDegree;
 };
 CapacitorTemperatureBand CapacitorTemperatureAt(int position);

@@ -48,7 +48,7 @@ ToleranceLimits LimitsOf(double nominal, double percentBelow, double percentAbov
 }
 
 std::string ToleranceRangeLine(const ToleranceUnitLine& unit, double maximum, double minimum) {
-    return std::string(unit.head) + "Maksimum Tolerans'lı Değeri " + NumberToText(Div(AsWritten(maximum), unit.divisor)) +
+    return std::string(unit.head) + "Maksimum Tolerans'lı Değeri " + NumberToText(Div(RoundToWrittenDigits(maximum), unit.divisor)) +
            "   Minimum Tolerans'lı Değeri " + NumberToText(Div(minimum, unit.divisor)) + unit.tail;
 }
 

@@ -30,7 +30,7 @@ ToleranceLimits LimitsOf(double nominal, double percentBelow, double percentAbov
 
 // One line of a toleranced-values message:
 // head "Maksimum Tolerans'lı Değeri " max/divisor "   Minimum Tolerans'lı Değeri " min/divisor tail.
-// The maximum is divided as it is written (AsWritten), the minimum as it is.
+// The maximum is divided as it is written (RoundToWrittenDigits), the minimum as it is.
 struct ToleranceUnitLine {
     const char* head;
     double divisor;

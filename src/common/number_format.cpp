@@ -164,6 +164,12 @@ void setNumberSymbols(const NumberSymbols& s)
     currentSymbols() = s;
 }
 
+const NumberSymbols& SourceSymbols()
+{
+    static const NumberSymbols source{".", ""};
+    return source;
+}
+
 namespace {
 
 // Reads a number with the given symbols. A grouping symbol counts only
@@ -245,13 +251,34 @@ double TextToNumber(const std::string& text)
     return readNumber(text, symbols.decimal, symbols.grouping);
 }
 
+namespace {
+
+// The decimal symbol in force; a symbol never set reads as ".".
+const std::string& decimalInForce()
+{
+    static const std::string point = ".";
+    const std::string& decimal = numberSymbols().decimal;
+    return decimal.empty() ? point : decimal;
+}
+
+} // namespace
+
+std::string TypedSeparatorsInForce(const std::string& typed)
+{
+    const std::string& decimal = decimalInForce();
+    std::string out;
+    for (const char c : typed) {
+        if (c == ',' || c == '.')
+            out += decimal;
+        else
+            out += c;
+    }
+    return out;
+}
+
 double TypedNumber(const std::string& text)
 {
-    std::string t = text;
-    for (char& c : t)
-        if (c == ',')
-            c = '.';
-    return readNumber(t, ".", std::string());
+    return readNumber(TypedSeparatorsInForce(text), decimalInForce(), std::string());
 }
 
 namespace {
@@ -308,13 +335,12 @@ double LeadingNumber(const std::string& text)
     return leadingNumber(text, ".");
 }
 
-double LeadingShownNumber(const std::string& text)
+double LeadingNumber(const std::string& text, const std::string& decimal)
 {
-    const std::string& decimal = numberSymbols().decimal;
     return leadingNumber(text, decimal.empty() ? std::string(".") : decimal);
 }
 
-double AsWritten(double x)
+double RoundToWrittenDigits(double x)
 {
     if (x == 0)
         return 0;
@@ -324,56 +350,17 @@ double AsWritten(double x)
     return parseCNumber(cText);
 }
 
-std::string WithSymbolsInForce(const std::string& text)
-{
-    const NumberSymbols& symbols = numberSymbols();
-    if (symbols.decimal == ".")
-        return text;
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool betweenDigits = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
-        if (betweenDigits && c == '.')
-            out += symbols.decimal;
-        else if (betweenDigits && c == ',')
-            out += symbols.grouping;
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::string InSourceForm(const std::string& text)
-{
-    const NumberSymbols& symbols = numberSymbols();
-    if (symbols.decimal == ".")
-        return text;
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const bool afterDigit = i > 0 && isDigit(text[i - 1]);
-        const auto symbolHere = [&](const std::string& symbol) {
-            return !symbol.empty() && afterDigit && startsWith(text, i, symbol) && i + symbol.size() < text.size() &&
-                   isDigit(text[i + symbol.size()]);
-        };
-        if (symbolHere(symbols.decimal)) {
-            out += '.';
-            i += symbols.decimal.size();
-        } else if (symbolHere(symbols.grouping)) {
-            out += ',';
-            i += symbols.grouping.size();
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
 std::string NumberToText(double x)
+{
+    return NumberToText(x, numberSymbols());
+}
+
+std::string NumberToText(double x, const NumberSymbols& symbols)
 {
     if (x == 0)
         return "0";
     const Significant s = toSignificant(x);
-    const std::string& decimal = numberSymbols().decimal;
+    const std::string& decimal = symbols.decimal;
     const int e = s.exponent;
 
     std::string out = x < 0 ? "-" : "";
@@ -422,6 +409,11 @@ double RoundToDecimalsKeepingDigits(double x, int n, int digits)
 
 std::string FormatWithPattern(double x, const std::string& pattern)
 {
+    return FormatWithPattern(x, pattern, numberSymbols());
+}
+
+std::string FormatWithPattern(double x, const std::string& pattern, const NumberSymbols& symbols)
+{
     const Pattern p = parsePattern(pattern);
     PlainDigits plain = layOut(toSignificant(x));
     std::string& integer = plain.integer;
@@ -448,7 +440,6 @@ std::string FormatWithPattern(double x, const std::string& pattern)
         integer.insert(0, p.minIntegerDigits - integer.size(), '0');
     trimTrailingZeros(fraction, p.minDecimals);
 
-    const NumberSymbols& symbols = numberSymbols();
     std::string out = x < 0 ? "-" : "";
     out += p.prefix;
     out += p.grouping ? grouped(integer, symbols.grouping) : integer;

@@ -3,6 +3,21 @@
 
 namespace korvalis {
 
+// Numbers are read and written here, and only here. Two forms of text meet
+// these functions:
+// - the shown form, what a box, a list, a message or a report holds: numbers
+//   written with the decimal symbol in force (NumberToText,
+//   FormatWithPattern; so calc code writes the numbers of its messages and
+//   report lines) and read back in the form they were written (TextToNumber);
+// - the source form of the program's own texts (defaults, list entries,
+//   captions, table cells): "." as decimal point under either symbol, no
+//   grouping, and a comma only as a decimal comma that stays as it is
+//   ("4x2,5"). Calc code hands such texts over as they are, and never
+//   turns a text from one form into the other: the controls that show them
+//   do (src/ui/controls.h). A list generated from numbers is written in the
+//   source form from the numbers (SourceSymbols), never in the shown form
+//   and turned back.
+
 // The user's number symbols. The program keeps its own decimal symbol
 // ("sDecimal" in its settings); the start routine sets these once.
 struct NumberSymbols {
@@ -13,6 +28,9 @@ struct NumberSymbols {
 const NumberSymbols& numberSymbols();
 void setNumberSymbols(const NumberSymbols& s);
 
+// The symbols of the source form: "." as decimal point, no grouping.
+const NumberSymbols& SourceSymbols();
+
 // Reads text in the user's number format: blanks around it, a sign, digits,
 // grouping symbols between groups of exactly three integer digits (ignored:
 // "1,234,567"), the decimal symbol, an exponent. Throws CalcError for the
@@ -21,10 +39,18 @@ void setNumberSymbols(const NumberSymbols& s);
 // beyond the range of a double and anything else unreadable.
 double TextToNumber(const std::string& text);
 
+// What a "," or "." the user types or pastes becomes: the decimal symbol in
+// force. Returns the text with every "," and "." written so ("12,5" and
+// "12.5" are both "12,5" while "," is in force); nothing else changes. The
+// one rule for a typed separator: the key filters, a paste, the number
+// prompt and TypedNumber all follow it.
+std::string TypedSeparatorsInForce(const std::string& typed);
+
 // Reads a number the user typed into a box that has no key filter, as the
-// filter would have taken it: a "," and a "." both are the decimal point
-// ("12,5" -> 12.5, as a Turkish user writes it), there is no grouping, and a
-// second separator makes the text unreadable ("1,234.5" throws CalcError).
+// filter would have taken it: its separators as TypedSeparatorsInForce
+// makes them, so a "," and a "." both are the decimal point ("12,5" ->
+// 12.5, as a Turkish user writes it), there is no grouping, and a second
+// separator makes the text unreadable ("1,234.5" throws CalcError).
 // Otherwise as TextToNumber.
 double TypedNumber(const std::string& text);
 
@@ -32,42 +58,25 @@ double TypedNumber(const std::string& text);
 // optional exponent introduced by E or D; blanks, tabs and line feeds are
 // skipped anywhere. Never fails: no leading number gives 0; a number beyond
 // the range of a double gives +-inf, which the checked helpers then reject.
-// For the program's own fixed texts; a text a control shows is read with
-// LeadingShownNumber.
+// For the program's own texts in their source form.
 double LeadingNumber(const std::string& text);
-
-// The leading number of a text the program shows (a list entry, a caption,
-// an answer to a prompt), read as LeadingNumber reads it but with the
-// decimal symbol in force in place of ".": "2,5 mm²" is 2.5 while "," is in
-// force, and 2 while "." is, as the program writes neither so.
-double LeadingShownNumber(const std::string& text);
+// The same with another decimal symbol in place of "." (an empty one reads
+// as "."): the controls read a shown text with the one in force.
+double LeadingNumber(const std::string& text, const std::string& decimal);
 
 // The value as NumberToText writes it and TextToNumber reads it back: x
-// taken to 15 significant digits (24.999999999999996 is 25), under either
+// rounded to 15 significant digits (24.999999999999996 is 25), under either
 // decimal symbol. For comparing a computed value the user sees against a
 // table. Throws CalcError for inf and nan.
-double AsWritten(double x);
-
-// A number as the source writes it, with "." as decimal point and "," as
-// grouping symbol ("0.85", "1,000.5"), or a text holding such numbers
-// ("6.3 kV", "1.1 (Otomatik Sigorta)"), as shown with the symbols in force:
-// every "." and "," that stands between two digits becomes the decimal or
-// the grouping symbol in force. With "." in force the text is unchanged.
-// Not for texts whose digits are no number read as such (a version, a
-// norm's name).
-std::string WithSymbolsInForce(const std::string& text);
-
-// The other way: a text written with the symbols in force (NumberToText,
-// FormatWithPattern) in the source's form, "." as decimal point and "," as
-// grouping symbol, so that a list filled from it (fillList) shows it as it
-// was written. With "." in force the text is unchanged.
-std::string InSourceForm(const std::string& text);
+double RoundToWrittenDigits(double x);
 
 // At most 15 significant digits, no trailing zeros, exponent form ("1E+15",
 // "1E-05") unless 1e-4 <= |x| < 1e15 once taken to 15 digits; "0" for zero
-// of either sign. Uses the decimal symbol of numberSymbols(), never grouping.
+// of either sign. Uses the decimal symbol of numberSymbols(), or of the
+// symbols given (SourceSymbols for the source form), never grouping.
 // Throws CalcError for inf and nan, which no calculation may show.
 std::string NumberToText(double x);
+std::string NumberToText(double x, const NumberSymbols& symbols);
 
 // Rounds x to n decimals, an exact half going to the even neighbour.
 double RoundToDecimals(double x, int n);
@@ -88,8 +97,10 @@ double RoundToDecimalsKeepingDigits(double x, int n, int digits = 6);
 // rounded half away from zero; a negative that rounds to zero keeps its "-".
 // In the digit part "0" is a digit always written, "#" one written only when
 // needed. Throws CalcError for inf and nan, std::invalid_argument for a
-// pattern without a digit part.
+// pattern without a digit part. Uses numberSymbols(), or the symbols given
+// (SourceSymbols for the source form, which groups no digits).
 std::string FormatWithPattern(double x, const std::string& pattern);
+std::string FormatWithPattern(double x, const std::string& pattern, const NumberSymbols& symbols);
 
 // The 16-bit integer conversion: nearest integer, ties to even; throws
 // CalcError outside -32768..32767 or for a non-finite value.

@@ -9,11 +9,11 @@ std::vector<std::string> CosPhiList()
 {
     // The value is stepped by repeated addition on purpose: the last step
     // lands slightly below zero and is shown "-0.00".
-    // The entries are source texts with "." as decimal point, whatever
-    // symbol is in force: a list shows them with the one in force.
+    // The entries are written in the source form, whatever symbol is in
+    // force: a list shows them with the one in force.
     std::vector<std::string> entries;
     for (double x = 1; x >= -0.01; x += -0.01)
-        entries.push_back(InSourceForm(FormatWithPattern(x, "#,0.00")));
+        entries.push_back(FormatWithPattern(x, "#,0.00", SourceSymbols()));
     return entries;
 }
 

@@ -6,7 +6,8 @@ namespace korvalis {
 
 // 101 entries "1.00", "0.99", ... "0.01", "-0.00": a double stepped from 1 by
 // -0.01 while it is not below -0.01, each written "#,0.00".
-// Source texts with "." as decimal point under either symbol, for fillList.
+// Texts in the source form ("." as decimal point) under either symbol, for
+// fillList.
 std::vector<std::string> CosPhiList();
 constexpr int kCosPhiDefaultIndex = 20;  // "0.80"
 

@@ -35,7 +35,7 @@ Form54::Form54() : ui::Form(QStringLiteral("Form54"), QStringLiteral("AWG Metrik
     Combo1 = combo("Combo1", 2640, 120, 1815, 405);
     // The items are the sizes' names ("397,5 MCM"), shown as they are under
     // either symbol; the table is read by the index.
-    ui::fillListAsWritten(Combo1, korvalis::WireGaugeItems());
+    ui::fillListVerbatim(Combo1, korvalis::WireGaugeItems());
     Line1 = add<QFrame>("Line1", 120, 600, 6495, 30);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);

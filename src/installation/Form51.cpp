@@ -195,7 +195,7 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
     ui::fillList(Combo2, consumption::EntryTexts(consumption::MvCurrentTransformerList()));
     // The voltage ratios are stored texts with decimal commas, shown as they
     // stand under either symbol; their factors come from the position.
-    ui::fillListAsWritten(Combo3, consumption::EntryTexts(consumption::MvVoltageTransformerList()));
+    ui::fillListVerbatim(Combo3, consumption::EntryTexts(consumption::MvVoltageTransformerList()));
 
     for (QLineEdit* b : {Text1, Text2, Text3, Text24, Text25, Text26, Text27, Text28, Text29, Text38, Text39})
         ui::NumericKeyFilter(b);
@@ -333,18 +333,18 @@ void Form51::mn_akimtrhesapla_Click() {
         const int lv = consumption::CurrentTransformerFor(consumption::LvCurrentTransformerList(), current);
         const auto& voltages = consumption::MvVoltageTransformerList();
         const int vt = Combo3->currentIndex();
-        std::string mvVoltage;
+        double mvVolts = 0;
         double mvCurrent = 0;
         int mv = -1;
         if (vt >= 0 && vt < int(voltages.size())) {
-            mvVoltage = consumption::PrimaryVoltageText(voltages[size_t(vt)]);
-            mvCurrent = consumption::InstallationCurrent(power, consumption::PrimaryVolts(voltages[size_t(vt)]));
+            mvVolts = consumption::PrimaryVolts(voltages[size_t(vt)]);
+            mvCurrent = consumption::InstallationCurrent(power, mvVolts);
             mv = consumption::CurrentTransformerFor(consumption::MvCurrentTransformerList(), mvCurrent);
         }
         if (lv >= 0)
             Combo1->setCurrentIndex(lv);
         if (mv >= 0)
             Combo2->setCurrentIndex(mv);
-        ui::ShowResult(ui::q(consumption::CurrentTransformerMessage(current, lv >= 0 || mv >= 0, mvVoltage, mvCurrent)));
+        ui::ShowResult(ui::q(consumption::CurrentTransformerMessage(current, lv >= 0 || mv >= 0, mvVolts, mvCurrent)));
     });
 }

@@ -67,22 +67,17 @@ double InstallationCurrent(double s, double u) {
 
 double PrimaryVolts(const RatioEntry& voltageTransformer) { return voltageTransformer.factor * 100; }
 
-std::string PrimaryVoltageText(const RatioEntry& voltageTransformer) {
-    const std::string text = voltageTransformer.text;
-    return text.substr(0, text.find(" /")) + " kV";
-}
-
 int CurrentTransformerFor(const std::vector<RatioEntry>& list, double current) {
     std::vector<double> primaries;
     for (const RatioEntry& e : list) primaries.push_back(LeadingNumber(e.text));
     return FirstGreaterIndex(primaries, current);
 }
 
-std::string CurrentTransformerMessage(double current, bool selected, const std::string& mvVoltage,
-                                      double mvCurrent) {
+std::string CurrentTransformerMessage(double current, bool selected, double mvVolts, double mvCurrent) {
     std::string text = "Tesisin Çektiği Akım Değeri: " + NumberToText(current) + " Amper'dir...";
-    if (!mvVoltage.empty())
-        text += "\nOG Tarafında (" + mvVoltage + ") Çektiği Akım Değeri: " + NumberToText(mvCurrent) + " Amper'dir...";
+    if (mvVolts != 0)
+        text += "\nOG Tarafında (" + NumberToText(Div(mvVolts, 1000)) + " kV) Çektiği Akım Değeri: " +
+                NumberToText(mvCurrent) + " Amper'dir...";
     if (selected) text += "\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...";
     return text;
 }

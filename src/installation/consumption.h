@@ -36,10 +36,8 @@ std::vector<std::string> EntryTexts(const std::vector<RatioEntry>& list);
 double InstallationCurrent(double s, double u = 380);
 
 // The primary voltage of a voltage-transformer entry in V, its factor times
-// the 100 V secondary (34500 for "34,5 / 0,1 kV"), and as the entry shows
-// it ("34,5 kV").
+// the 100 V secondary (34500 for "34,5 / 0,1 kV").
 double PrimaryVolts(const RatioEntry& voltageTransformer);
-std::string PrimaryVoltageText(const RatioEntry& voltageTransformer);
 
 // The first entry of a current-transformer list whose primary current (the
 // number before "/", 0 for "Akım Trafosu Yok") is strictly greater than
@@ -47,11 +45,10 @@ std::string PrimaryVoltageText(const RatioEntry& voltageTransformer);
 int CurrentTransformerFor(const std::vector<RatioEntry>& list, double current);
 
 // The result box of the transformer choice: the current line, the line of
-// the current on the medium-voltage side when mvVoltage (its primary voltage
-// as shown, "34,5 kV") is given, and the line saying the lists were set
-// only when one was.
-std::string CurrentTransformerMessage(double current, bool selected, const std::string& mvVoltage = {},
-                                      double mvCurrent = 0);
+// the current on the medium-voltage side when mvVolts (the primary voltage
+// in V) is not 0, its voltage written in kV as a number ("34.5 kV" with "."
+// in force), and the line saying the lists were set only when one was.
+std::string CurrentTransformerMessage(double current, bool selected, double mvVolts = 0, double mvCurrent = 0);
 
 // The notes of the meter-reading tabs, lines joined with a line feed.
 std::string SingleRateNote();   // the first "Not" with one rate, and the medium-voltage tab's

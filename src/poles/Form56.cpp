@@ -351,7 +351,7 @@ void Form56::Command1_Click() {
             lines.pulls.push_back(LinePull[size_t(k)]);
             lines.breakFactors.push_back(LineBreakFactor[size_t(k)]);
             if (k > 1)
-                lines.angleTexts.push_back(ui::s(angleLists()[size_t(k - 2)]->currentText()));
+                lines.angles.push_back(ui::Num(angleLists()[size_t(k - 2)]->currentText()));
         }
         const poles::TopForces forces = broken ? poles::BreakTopForce(lines) : poles::IntactTopForce(lines);
         TopForce = forces.concrete;

@@ -56,7 +56,7 @@ double Magnitudes(Components c) { return RoundToDecimals(std::fabs(c.x) + std::f
 // pole takes the resultant there.
 double SteelForce(const PoleLines& lines, Components c) {
     if (lines.pulls.size() == 2) {
-        const double a = TextToNumber(lines.angleTexts[0]);
+        const double a = lines.angles[0];
         if (a >= 136 && a <= 225)
             return Resultant(c);
     }
@@ -66,7 +66,7 @@ double SteelForce(const PoleLines& lines, Components c) {
 std::vector<double> Radians(const PoleLines& lines) {
     std::vector<double> r;
     for (size_t k = 1; k < lines.pulls.size(); ++k)
-        r.push_back(LeadingShownNumber(lines.angleTexts.at(k - 1)) * degreeToRadian());
+        r.push_back(lines.angles.at(k - 1) * degreeToRadian());
     return r;
 }
 
@@ -78,7 +78,7 @@ TopForces OneLine(double pull) {
 
 void CheckShape(const PoleLines& lines) {
     const size_t n = lines.pulls.size();
-    if (n < 1 || n > 6 || lines.breakFactors.size() < n || lines.angleTexts.size() + 1 < n)
+    if (n < 1 || n > 6 || lines.breakFactors.size() < n || lines.angles.size() + 1 < n)
         throw CalcError("pole lines");
 }
 

@@ -2,12 +2,9 @@
 // The top force that one to six overhead lines put on a pole, the standard
 // pole that carries it, and the plan-view diagram of the lines.
 //
-// Angles come as the texts of the angle lists ("1" to "360"), as shown: the
-// force formulas read them as a leading number with the decimal symbol in
-// force (LeadingShownNumber), the steel rule of two lines reads them whole
-// (TextToNumber, which throws CalcError for a text that is not a number).
-// Every sum is rounded to 10 decimals and every force to 2, an exact half to
-// even.
+// Angles come in degrees, as the window reads them from its angle lists
+// ("1" to "360"). Every sum is rounded to 10 decimals and every force to 2,
+// an exact half to even.
 #include "conductors/pull_tables.h"
 
 #include <optional>
@@ -31,11 +28,11 @@ struct TopForces {
 };
 
 // One line's pull on the pole: line 1 is the reference direction, line k
-// (k >= 2) pulls at angleTexts[k - 2] degrees from it.
+// (k >= 2) pulls at angles[k - 2] degrees from it.
 struct PoleLines {
-    std::vector<double> pulls;            // kg, lines 1..n
-    std::vector<double> breakFactors;     // lines 1..n
-    std::vector<std::string> angleTexts;  // lines 2..n
+    std::vector<double> pulls;         // kg, lines 1..n
+    std::vector<double> breakFactors;  // lines 1..n
+    std::vector<double> angles;        // degrees, lines 2..n
 };
 
 // All conductors intact. One line gives its pull in both results; two lines

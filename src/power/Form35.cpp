@@ -202,7 +202,7 @@ void Form35::buildFusePanel() {
 
     std::vector<std::string> ratings;
     for (double a : korvalis::FuseRatingSeries())
-        ratings.push_back(korvalis::InSourceForm(korvalis::NumberToText(a)));
+        ratings.push_back(korvalis::NumberToText(a, korvalis::SourceSymbols()));
     for (QComboBox* list : {Combo1, Combo2, Combo3, Combo4}) {
         ui::fillList(list, ratings);
         list->setCurrentIndex(-1);

@@ -162,7 +162,7 @@ TablePicture SoilThermalResistivityPicture() {
     const cables::SoilResistivityHeadings& h = cables::SoilResistivityTableHeadings();
     PictureBlock block{"", {h.resistivity, h.factor}, {3, 2}, {}};
     for (const cables::SoilResistivityRow& row : cables::SoilResistivityFactorTable())
-        block.rows.push_back({WithSymbolsInForce(row.item), NumberToText(row.factor)});
+        block.rows.push_back({row.item, NumberToText(row.factor, SourceSymbols())});
     return {h.title, {block}, "Toprak içindeki kablolar için akım taşıma kapasitesi düzeltme katsayıları."};
 }
 

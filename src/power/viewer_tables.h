@@ -6,10 +6,10 @@
 // sizing, cell by cell with the name of the box that shows each text, and
 // the contents of the four reference pictures.
 //
-// The factor texts are display texts, written here with "." as decimal point
-// and shown with the symbol in force: a pick copies a cell's text as shown
-// into the generator window, which reads it as a number only when it
-// calculates. Nothing here computes or throws.
+// The factor texts and the pictures' texts are in the source form, "." as
+// decimal point, and shown with the symbol in force: a pick copies a cell's
+// text as shown into the generator window, which reads it as a number only
+// when it calculates. Nothing here computes or throws.
 namespace korvalis::viewer {
 
 // One box of a factor table: its control name and its text.

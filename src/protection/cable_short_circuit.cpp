@@ -149,7 +149,8 @@ std::vector<std::string> MinimumReportLines(const MinimumReport& r) {
         "Ikmin = " + r.ikmin + " kA",
         "",
         "Şalter Manyetik Açma Akımı = Kompak Şalter Akımı x Şalter Manyetik Açma Akımı Ayarı",
-        "Şalter Manyetik Açma Akımı = " + r.breaker + " x " + r.setting,
+        // In x n is in amperes: written divided by 1000 as it is computed, it leads to the kA below.
+        "Şalter Manyetik Açma Akımı = " + r.breaker + " x " + r.setting + " / 1000",
         "Şalter Manyetik Açma Akımı = " + t(r.isKa) + " kA",
         "",
         r.verdict,

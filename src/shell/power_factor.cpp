@@ -34,7 +34,7 @@ PowerFactor PowerFactorFromReactivePower(double power, double voltage, double cu
     const std::string phase = AngleOf(y, Sqrt(1 - Mul(y, y)));
     // The radians as the program writes them (15 significant digits), under
     // either decimal symbol.
-    const double radians = AsWritten(TextToNumber(phase) * kRadiansPerDegree);
+    const double radians = RoundToWrittenDigits(TextToNumber(phase) * kRadiansPerDegree);
     return {NumberToText(std::cos(radians)), phase};
 }
 

@@ -278,8 +278,38 @@ double Num(const QString& text) { return korvalis::TextToNumber(text.toStdString
 double Num(const QLineEdit* box) { return Num(box->text()); }
 double Num(const QComboBox* list) { return Num(list->currentText()); }
 double TypedNum(const QLineEdit* box) { return korvalis::TypedNumber(box->text().toStdString()); }
-double LeadingNum(const QString& text) { return korvalis::LeadingShownNumber(text.toStdString()); }
-QString InForce(const QString& text) { return q(korvalis::WithSymbolsInForce(text.toStdString())); }
+double LeadingNum(const QString& text) {
+    return korvalis::LeadingNumber(text.toStdString(), korvalis::numberSymbols().decimal);
+}
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+QString decimalInForce() { return q(korvalis::numberSymbols().decimal); }
+
+} // namespace
+
+QString InForce(const QString& text) {
+    const QString decimal = decimalInForce();
+    if (decimal == QLatin1String("."))
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool betweenDigits = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
+        if (betweenDigits && text[i] == QLatin1Char('.'))
+            shown += decimal;
+        else
+            shown += text[i];
+    }
+    return shown;
+}
+
+QString NumberInForce(const std::string& sourceNumber) {
+    QString shown = q(sourceNumber);
+    shown.replace(QLatin1Char('.'), decimalInForce());
+    return shown;
+}
+
 QString Txt(double x) { return q(korvalis::NumberToText(x)); }
 QString Txt(double x, int decimals) { return Txt(korvalis::RoundToDecimals(x, decimals)); }
 QString Fmt(double x, const char* pattern) { return q(korvalis::FormatWithPattern(x, pattern)); }
@@ -314,22 +344,23 @@ void fitCellTexts(const QList<QLineEdit*>& cells, int margin) {
         cell->setFont(font);
 }
 
-void fillList(QComboBox* list, const std::vector<std::string>& entries) {
-    std::vector<std::string> shown;
-    shown.reserve(entries.size());
-    for (const auto& e : entries)
-        shown.push_back(korvalis::WithSymbolsInForce(e));
-    fillListAsWritten(list, shown);
-}
+namespace {
 
-void fillListAsWritten(QComboBox* list, const std::vector<std::string>& entries) {
+void fillWith(QComboBox* list, const std::vector<std::string>& entries, QString (*shown)(const QString&)) {
     list->clear();
     QStringList items;
     items.reserve(int(entries.size()));
     for (const auto& e : entries)
-        items << q(e);
+        items << shown(q(e));
     list->addItems(items);
 }
+
+QString verbatim(const QString& text) { return text; }
+
+} // namespace
+
+void fillList(QComboBox* list, const std::vector<std::string>& entries) { fillWith(list, entries, InForce); }
+void fillListVerbatim(QComboBox* list, const std::vector<std::string>& entries) { fillWith(list, entries, verbatim); }
 
 void ClearAllTextBoxes(QWidget* window) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {

@@ -123,19 +123,33 @@ void applyLook(const ControlLook& look);
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string s(const QString& t) { return t.toStdString(); }
 
-// Reading and writing numbers through the shared number functions.
+// Numbers and the program's texts at the controls. The controls are where
+// a text turns into what the user sees: a number is written with the
+// decimal symbol in force (Txt, Fmt) and read back in the form it was
+// written (Num); a text of the program arrives in its source form (see
+// common/number_format.h: "." as decimal point, no grouping, a decimal comma
+// kept as it stands) and is shown with InForce, NumberInForce or fillList.
+// The turn changes only a decimal point, never a comma.
 double Num(const QString& text);           // TextToNumber; throws CalcError
 double Num(const QLineEdit* box);
 double Num(const QComboBox* list);         // the selected entry's text
 // A box without key filter that the user types a number into: "," and "."
 // are both the decimal point, as the filter would make them (TypedNumber).
 double TypedNum(const QLineEdit* box);
-// The leading number of a shown text ("2,5 mm²"), with the decimal symbol
-// in force (LeadingShownNumber); never fails.
+// The leading number of a shown text ("2,5 mm²", an answer to a prompt),
+// with the decimal symbol in force as its decimal point (LeadingNumber);
+// never fails.
 double LeadingNum(const QString& text);
-// A fixed number text of the source ("0.85", "6.3 kV") as shown with the
-// symbols in force (WithSymbolsInForce): defaults, captions, table cells.
+// A text of the program in its source form ("0.85", "6.3 kV") as shown:
+// every "." between two digits written with the decimal symbol in force.
+// Nothing else changes: a decimal comma of the source ("4x2,5") stays, and
+// so does a point that is not between two digits. Defaults, captions,
+// tooltips, table cells.
 QString InForce(const QString& text);
+// A number of the source written on its own ("0.1", "-33", "0.") as shown:
+// its "." is its decimal point and is written with the symbol in force,
+// also where no digit follows it.
+QString NumberInForce(const std::string& sourceNumber);
 QString Txt(double x);                     // NumberToText
 QString Txt(double x, int decimals);       // RoundToDecimals, then NumberToText
 QString Fmt(double x, const char* pattern); // FormatWithPattern
@@ -147,13 +161,15 @@ void fitCellTexts(const QList<QLineEdit*>& cells, int margin = 2);
 // The width a box gives its text, inside its frame and inner margins.
 int textRoom(const QLineEdit* box);
 
-// Fills a drop-down list (replacing what it holds). Numbers in the entries
-// are shown with the symbols in force ("0.80" reads "0,80" while "," is);
-// read an entry back with Num or LeadingNum, never against a fixed text.
+// Fills a drop-down list (replacing what it holds) with entries in their
+// source form, each shown as InForce shows it ("0.80" reads "0,80" while ","
+// is; a decimal comma of the source, "0,25", stays). Read an entry back
+// with Num or LeadingNum, never against a fixed text.
 void fillList(QComboBox* list, const std::vector<std::string>& entries);
-// Fills it with the entries as they stand, under either symbol: names that
-// hold a fixed decimal comma ("397,5 MCM"), texts no list reads as numbers.
-void fillListAsWritten(QComboBox* list, const std::vector<std::string>& entries);
+// Fills it with the entries verbatim, unchanged under either symbol: names
+// whose digits are no number to show ("397,5 MCM"), texts no list reads as
+// numbers.
+void fillListVerbatim(QComboBox* list, const std::vector<std::string>& entries);
 
 // Empties every text box of a window, on every tab; labels, lists, options
 // and colours stay as they are.

@@ -222,14 +222,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 QString PromptText(const QString& prompt) {
-    QString answer = InputBox(prompt);
     // Users write decimals with a comma or a point, whichever symbol the
     // program is using; the answer is read and shown with the one in force.
-    const QString decimal = QString::fromStdString(korvalis::numberSymbols().decimal);
-    for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')})
-        if (decimal != separator)
-            answer.replace(separator, decimal);
-    return answer;
+    return q(korvalis::TypedSeparatorsInForce(s(InputBox(prompt))));
 }
 
 double PromptForNumber(const QString& prompt) { return Num(PromptText(prompt)); }

@@ -66,9 +66,10 @@ void ShowNote(const QString& text);     // information, OK, "BİLGİ"
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 
 // The number prompt: an input box with the prompt only, every "," and "."
-// of the answer replaced by the decimal symbol in force before it is read
-// with TextToNumber (which throws CalcError for an empty or unreadable
-// answer): "45,5" and "45.5" are both 45.5 under either symbol.
+// of the answer replaced by the decimal symbol in force, as any typed
+// separator is (TypedSeparatorsInForce), before it is read with
+// TextToNumber (which throws CalcError for an empty or unreadable answer):
+// "45,5" and "45.5" are both 45.5 under either symbol.
 QString PromptText(const QString& prompt);
 double PromptForNumber(const QString& prompt);
 

@@ -19,7 +19,7 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // The decimal symbol in force: what a typed or pasted "," or "." becomes, so
 // the box holds the number as the program reads and writes it.
-QString decimalSymbol() { return QString::fromStdString(korvalis::numberSymbols().decimal); }
+QString decimalSymbol() { return QString::fromStdString(korvalis::TypedSeparatorsInForce(".")); }
 
 // The character a key press types into the box, or a null QChar for keys
 // that type none: control keys, Ctrl and Meta combinations, Enter, Esc,
@@ -145,23 +145,23 @@ QAction* pasteAction(const QMenu* menu) {
 QString PastedNumber(const QLineEdit* box, const QString& text) {
     const bool digitsOnly = box->property(KeyFilter::kDigitsOnly).toBool();
     // A value copied from elsewhere often comes with blanks or a line end.
-    const QString decimal = decimalSymbol();
-    QString number;
+    QString pasted;
     bool point = false;
     bool digit = false;
     for (QChar c : text.trimmed()) {
         if (isDigit(c)) {
-            number += c;
             digit = true;
         } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !digitsOnly && !point) {
-            number += decimal;
             point = true;
         } else {
             return {};  // grouping, a sign, an exponent, words: not one number
         }
+        pasted += c;
     }
     if (!digit)
         return {};
+    const QString decimal = decimalSymbol();
+    const QString number = QString::fromStdString(korvalis::TypedSeparatorsInForce(pasted.toStdString()));
     QString remaining = box->text();
     if (box->hasSelectedText())
         remaining.remove(box->selectionStart(), box->selectedText().size());

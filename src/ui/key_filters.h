@@ -9,7 +9,8 @@ namespace ui {
 
 // Number boxes take digits, Backspace and one decimal symbol, the one in
 // force ("." or ","): any other typed character (comma, point, minus,
-// letters, blanks) becomes that symbol, and a second one is refused.
+// letters, blanks) becomes that symbol, as a typed separator does
+// (TypedSeparatorsInForce), and a second one is refused.
 // Keys that type no character (Enter, Esc, Tab, Ctrl+C, Ctrl+X, Ctrl+A,
 // Ctrl+Z) keep their usual meaning. Text pasted with Ctrl+V, Shift+Insert,
 // the context menu or the middle button lands only as the number it is
@@ -22,7 +23,7 @@ void DigitKeyFilter(QLineEdit* box);
 
 // What a paste of `text` puts over the filtered box's selection: the text
 // without surrounding blanks, with "," and "." both written as the decimal
-// symbol in force, when it is
+// symbol in force (TypedSeparatorsInForce), when it is
 // one plain number (digits and at most one decimal point; digits only for
 // DigitKeyFilter) that fits beside what the box keeps: no second point, no
 // more characters than the box's length limit. Otherwise a null string, and

@@ -17,7 +17,9 @@ namespace ui {
 // system's character set with CR LF, through an atomic save: a failure leaves
 // any earlier file untouched and is reported with "RAPOR KAYDEDİLEMEDİ..." and
 // the path. Cancel writes nothing. The lines are built after the dialog
-// closes. Returns true when the file was written.
+// closes, as shown: from what the controls show and from numbers written
+// with the symbol in force; the writer changes none of their characters.
+// Returns true when the file was written.
 bool SaveTextReport(const QString& defaultName, const std::function<std::vector<std::string>()>& buildLines);
 
 // The character set reports are written in; empty means the system's.

@@ -23,7 +23,7 @@ void AngleToTrig(AngleDialog kind) {
     // An angle too large for a double ("1e400") has no radians to write: it
     // warns like any other failure of the dialog.
     TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-        const std::string radians = korvalis::NumberToText(korvalis::LeadingShownNumber(s(answer)) * k);
+        const std::string radians = korvalis::NumberToText(LeadingNum(answer) * k);
         if (kind == AngleDialog::WithExtraLine) {
             MsgBox(q(korvalis::AngleTrigBoxText(s(answer), radians, false)), MsgIcon::Information, MsgButtons::Ok,
                    QStringLiteral("SONUÇ"));

@@ -28,6 +28,15 @@ TEST(CapacitorColourCode, MultipliersAndBoxes) {
     }
 }
 
+namespace {
+
+// A coefficient text in one piece, as its parts stand in the source form.
+std::string joined(const std::optional<CapacitorCoefficientText>& t) {
+    return t ? t->factor + t->ppm + t->rest : "-";
+}
+
+} // namespace
+
 TEST(CapacitorColourCode, BandsInUseByTypeAndCount) {
     const CapacitorBandChoice bands{1, 0, 1, 4, 3, 6};
     auto r = ReadCapacitorColours(CapacitorType::Polyester, 5, bands);
@@ -36,7 +45,7 @@ TEST(CapacitorColourCode, BandsInUseByTypeAndCount) {
     EXPECT_FALSE(r.temperature);
     r = ReadCapacitorColours(CapacitorType::Ceramic, 5, bands);
     EXPECT_FALSE(r.volts);
-    EXPECT_EQ(r.temperature.value_or("-"), "-470.10^-6 %C=(-470 PPM)");
+    EXPECT_EQ(joined(r.temperature), "-470.10^-6 %C=(-470 PPM)");
     r = ReadCapacitorColours(CapacitorType::DiscCeramic, 5, bands);
     EXPECT_FALSE(r.volts);
     EXPECT_FALSE(r.temperature);
@@ -75,24 +84,25 @@ TEST(CapacitorColourCode, TemperatureBandTextsAndCoefficients) {
     };
     for (const auto& c : cases) {
         const auto r = ReadCapacitorColours(CapacitorType::Ceramic, 5, {1, 0, 1, 1, 0, c.position});
-        EXPECT_EQ(r.temperature.value_or("-"), c.reading) << c.position;
-        EXPECT_EQ(CapacitorTemperatureAt(c.position).text, c.computing) << c.position;
+        EXPECT_EQ(joined(r.temperature), c.reading) << c.position;
+        EXPECT_EQ(joined(CapacitorTemperatureAt(c.position).text), c.computing) << c.position;
         EXPECT_EQ(CapacitorTemperatureAt(c.position).ppmPerDegree, c.ppm) << c.position;
     }
 }
 
 class CapacitorColourCodeSymbols : public NumberSymbolsTest {};
 
-// With "," in force the ppm figure is a number shown with ","; the "." of
-// "0.10^-6" and "-33.10^-6" is a multiplication dot and stays; "(0. PPM)" has
-// no digit after its point and stays too. The values in the boxes follow the
-// symbol; the tantalum 6.3 V among them.
+// With "," in force the values in the boxes follow the symbol, the
+// tantalum 6.3 V among them. The coefficient texts stay in the source form,
+// their ppm figure apart from the factor, whose "." is a multiplication dot:
+// the window shows the figure alone with the symbol in force.
 TEST_F(CapacitorColourCodeSymbols, NumbersShownWithTheDecimalComma) {
     useTurkishSymbols();
-    EXPECT_EQ(CapacitorTemperatureAt(0).text, "0.10^-6 %C=(0,1 PPM)");
-    EXPECT_EQ(CapacitorTemperatureAt(1).text, "-33.10^-6 %C=(-33 PPM)");
-    EXPECT_EQ(ReadCapacitorColours(CapacitorType::Ceramic, 5, {1, 0, 1, 1, 0, 0}).temperature.value_or("-"),
-              "0.10^-6 %C=(0. PPM)");
+    const CapacitorCoefficientText black = CapacitorTemperatureAt(0).text;
+    EXPECT_EQ(black.factor, "0.10^-6 %C=(");
+    EXPECT_EQ(black.ppm, "0.1");
+    EXPECT_EQ(black.rest, " PPM)");
+    EXPECT_EQ(ReadCapacitorColours(CapacitorType::Ceramic, 5, {1, 0, 1, 1, 0, 0}).temperature->ppm, "0.");
     const auto r = ReadCapacitorColours(CapacitorType::Tantalum, 4, {2, 2, 4, 0, 1, 0});
     EXPECT_EQ(r.micro, "0,22");
     EXPECT_EQ(r.nano, "220");

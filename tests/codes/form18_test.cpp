@@ -1,4 +1,5 @@
 #include "codes/Form18.h"
+#include "platform/settings_store.h"
 #include "support/fake_dialogs.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -96,14 +97,31 @@ TEST(Form18, CeramicFiveBandsAndTemperature) {
               "Kondansatör'ün Sıcaklığa Bağlı Olarak Olması Gereken Değeri 99.7855 PikoFarad'dır...");
 }
 
+// The ppm figure in brackets is a number written with the decimal symbol in
+// force, "0." as well as "0.1"; the "." of "0.10^-6" is a multiplication dot
+// under either symbol.
 TEST(Form18, BlackTemperatureBandTwoTexts) {
-    auto* f = read(ceramic, true, {1, 0, 1, 1, 0, 0});
-    EXPECT_EQ(f->Text6->text(), "0.10^-6 %C=(0. PPM)");
-    dialogs().answerInput(QStringLiteral("120"));
-    ui::press(f->Command5);
-    EXPECT_EQ(f->Text6->text(), "0.10^-6 %C=(0.1 PPM)");
-    // 100 + 100 x (100 pF / 1e6 x 0.1)
-    EXPECT_NE(dialogs().last().text.indexOf("Değeri 100.001 PikoFarad'dır..."), -1) << dialogs().last().text.toStdString();
+    const struct {
+        const char* decimal;
+        const char* reading;
+        const char* temperature;
+        const char* value;  // 100 + 100 x (100 pF / 1e6 x 0.1)
+    } cases[] = {
+        {".", "0.10^-6 %C=(0. PPM)", "0.10^-6 %C=(0.1 PPM)", "Değeri 100.001 PikoFarad'dır..."},
+        {",", "0.10^-6 %C=(0, PPM)", "0.10^-6 %C=(0,1 PPM)", "Değeri 100,001 PikoFarad'dır..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decimal);
+        ui::Registry::reset();
+        dialogs().reset();
+        platform::ApplyNumberSymbols(QString::fromLatin1(c.decimal));
+        auto* f = read(ceramic, true, {1, 0, 1, 1, 0, 0});
+        EXPECT_EQ(f->Text6->text(), c.reading);
+        dialogs().answerInput(QStringLiteral("120"));
+        ui::press(f->Command5);
+        EXPECT_EQ(f->Text6->text(), c.temperature);
+        EXPECT_NE(dialogs().last().text.indexOf(c.value), -1) << dialogs().last().text.toStdString();
+    }
 }
 
 TEST(Form18, TemperatureCancelledOrUnreadable) {

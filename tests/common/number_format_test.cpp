@@ -196,77 +196,47 @@ TEST_F(NumberSymbolsTest, LeadingNumberIgnoresTheUserSymbols)
     EXPECT_EQ(LeadingNumber("12,5"), 12);
 }
 
-// A text the program shows is read with the symbol it was written with:
-// under "," the point of a fixed table text does not count as decimal.
-TEST_F(NumberSymbolsTest, LeadingShownNumberReadsTheSymbolInForce)
+// A text a control shows is read with the symbol it was written with, the
+// one in force: under "," the point of a fixed table text does not count as
+// decimal.
+TEST(LeadingNumber, ReadsWithTheDecimalSymbolGiven)
 {
     struct Case {
-        bool comma;
+        const char* decimal;
         const char* text;
         double value;
     };
     const Case cases[] = {
-        {true, "2,5 mm²", 2.5},  {true, "2.5 mm²", 2},     {true, "1,1 (Otomatik Sigorta)", 1.1},
-        {true, "1.234,5", 1},    {true, " 4 5,5", 45.5},   {true, "1,5E3", 1500},
-        {false, "2.5 mm²", 2.5}, {false, "2,5 mm²", 2},    {false, "1,234.5", 1},
-        {true, "abc", 0},        {true, ",", 0},           {true, "", 0},
+        {",", "2,5 mm²", 2.5},  {",", "2.5 mm²", 2},     {",", "1,1 (Otomatik Sigorta)", 1.1},
+        {",", "1.234,5", 1},    {",", " 4 5,5", 45.5},   {",", "1,5E3", 1500},
+        {".", "2.5 mm²", 2.5},  {".", "2,5 mm²", 2},     {".", "1,234.5", 1},
+        {",", "abc", 0},        {",", ",", 0},           {",", "", 0},
+        {"", "2.5", 2.5},  // no symbol set: the point
     };
-    for (const Case& c : cases) {
-        useDecimalComma(c.comma);
-        EXPECT_EQ(LeadingShownNumber(c.text), c.value) << '"' << c.text << "\" with " << (c.comma ? "," : ".");
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(LeadingNumber(c.text, c.decimal), c.value) << '"' << c.text << "\" with " << c.decimal;
 }
 
 // What the user sees, read back: the same value under either symbol.
-TEST_F(NumberSymbolsTest, AsWrittenIsTheShownValue)
+TEST_F(NumberSymbolsTest, RoundToWrittenDigitsIsTheShownValue)
 {
     for (const bool comma : {false, true}) {
         useDecimalComma(comma);
-        EXPECT_EQ(AsWritten(27.5 / 1.1), 25);  // 24.999999999999996 in binary
-        EXPECT_EQ(AsWritten(-27.5 / 1.1), -25);
-        EXPECT_EQ(AsWritten(0.1 + 0.2), 0.3);
-        EXPECT_EQ(AsWritten(2.0 / 3 * 1e-5), 6.66666666666667e-6);
-        EXPECT_EQ(AsWritten(0), 0);
-        EXPECT_EQ(AsWritten(1.0 / 3), TextToNumber(NumberToText(1.0 / 3)));
-        EXPECT_EQ(AsWritten(123456789.123456789), TextToNumber(NumberToText(123456789.123456789)));
+        EXPECT_EQ(RoundToWrittenDigits(27.5 / 1.1), 25);  // 24.999999999999996 in binary
+        EXPECT_EQ(RoundToWrittenDigits(-27.5 / 1.1), -25);
+        EXPECT_EQ(RoundToWrittenDigits(0.1 + 0.2), 0.3);
+        EXPECT_EQ(RoundToWrittenDigits(2.0 / 3 * 1e-5), 6.66666666666667e-6);
+        EXPECT_EQ(RoundToWrittenDigits(0), 0);
+        EXPECT_EQ(RoundToWrittenDigits(1.0 / 3), TextToNumber(NumberToText(1.0 / 3)));
+        EXPECT_EQ(RoundToWrittenDigits(123456789.123456789), TextToNumber(NumberToText(123456789.123456789)));
     }
-    EXPECT_THROW(AsWritten(kInf), CalcError);
-    EXPECT_THROW(AsWritten(kNan), CalcError);
+    EXPECT_THROW(RoundToWrittenDigits(kInf), CalcError);
+    EXPECT_THROW(RoundToWrittenDigits(kNan), CalcError);
 }
 
-TEST_F(NumberSymbolsTest, FixedTextsShowTheSymbolsInForce)
-{
-    struct Case {
-        const char* source;
-        const char* comma;  // with "," in force ("." grouping)
-    };
-    const Case cases[] = {
-        {"0.85", "0,85"},
-        {"0.80", "0,80"},
-        {"6.3 kV", "6,3 kV"},
-        {"1,000.5", "1.000,5"},
-        {"1.1 (Otomatik Sigorta)", "1,1 (Otomatik Sigorta)"},
-        {"NYY 3x2.5+1.5", "NYY 3x2,5+1,5"},
-        {"%12.5", "%12,5"},
-        {"Bakır", "Bakır"},
-        {"Sonuç. 5", "Sonuç. 5"},  // a full stop after a word is no decimal point
-        {"1. 2", "1. 2"},
-        {".5", ".5"},  // no digit before it: left as written
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        useDecimalComma(true);
-        EXPECT_EQ(WithSymbolsInForce(c.source), c.comma) << c.source;
-        useDecimalComma(false);
-        EXPECT_EQ(WithSymbolsInForce(c.source), c.source);
-    }
-}
-
-// A text the program wrote with the symbols in force, taken back to the
-// source's form for a list that shows it with them again: the round trip
-// gives what was written, where showing it as it stood would swap its
-// comma for a grouping point ("0,80" shown "0.80").
-TEST_F(NumberSymbolsTest, WrittenTextsInTheSourceForm)
+// A number in the source form is written with "." whatever the symbol in
+// force, and never grouped.
+TEST_F(NumberSymbolsTest, NumbersWrittenInTheSourceForm)
 {
     struct Case {
         double value;
@@ -274,20 +244,39 @@ TEST_F(NumberSymbolsTest, WrittenTextsInTheSourceForm)
         const char* source;
     };
     const Case cases[] = {
-        {0.8, "#,0.00", "0.80"},   {-0.0001, "#,0.00", "-0.00"}, {1234.5, "#,0.00", "1,234.50"},
+        {0.8, "#,0.00", "0.80"},   {-0.0001, "#,0.00", "-0.00"}, {1234.5, "#,0.00", "1234.50"},
         {1.5, nullptr, "1.5"},     {2.0 / 3 * 1e-5, nullptr, "6.66666666666667E-06"},
         {1234567.25, nullptr, "1234567.25"}, {95, nullptr, "95"},
     };
     for (const Case& c : cases) {
         for (const bool comma : {false, true}) {
             useDecimalComma(comma);
-            const std::string written = c.pattern ? FormatWithPattern(c.value, c.pattern) : NumberToText(c.value);
-            EXPECT_EQ(InSourceForm(written), c.source) << written;
-            EXPECT_EQ(WithSymbolsInForce(InSourceForm(written)), written);
+            const std::string source = c.pattern ? FormatWithPattern(c.value, c.pattern, SourceSymbols())
+                                                 : NumberToText(c.value, SourceSymbols());
+            EXPECT_EQ(source, c.source) << (comma ? "with ," : "with .");
         }
     }
-    useDecimalComma(true);
-    EXPECT_EQ(InSourceForm("397,5 MCM, 2 kat"), "397.5 MCM, 2 kat");
+}
+
+// What a typed or pasted separator becomes: the decimal symbol in force,
+// for a "," and a "." alike; nothing else in the text changes.
+TEST_F(NumberSymbolsTest, TypedSeparatorsBecomeTheDecimalSymbolInForce)
+{
+    struct Case {
+        const char* typed;
+        const char* point;  // with "." in force
+        const char* comma;  // with "," in force
+    };
+    const Case cases[] = {
+        {"12,5", "12.5", "12,5"}, {"12.5", "12.5", "12,5"}, {"1.234,5", "1.234.5", "1,234,5"},
+        {",", ".", ","},          {"-3 e", "-3 e", "-3 e"}, {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        useDecimalComma(false);
+        EXPECT_EQ(TypedSeparatorsInForce(c.typed), c.point) << c.typed;
+        useDecimalComma(true);
+        EXPECT_EQ(TypedSeparatorsInForce(c.typed), c.comma) << c.typed;
+    }
 }
 
 TEST(LeadingNumber, ReadsWhatLeadsAndNeverFails)
@@ -325,7 +314,7 @@ TEST(FormatWithPattern, FifteenDigitsThenHalfAwayFromZero)
         const char* text;
     };
     const Case cases[] = {
-        {1234.5, "#,0.00", "1,234.50"},
+        {1234.5, "#0.00", "1234.50"},
         {1234.5, "#0.00", "1234.50"},
         {1234567.891, "#,0", "1,234,568"},
         {0.7999999999999998, "#,0.00", "0.80"},

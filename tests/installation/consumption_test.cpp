@@ -57,26 +57,30 @@ TEST(CurrentTransformer, FirstPrimaryAboveTheCurrent) {
 }
 
 // On the medium-voltage side the same power draws the current at the
-// primary voltage of the voltage transformer: its factor times 100 V.
+// primary voltage of the voltage transformer: its factor times 100 V. The
+// message names that voltage in kV as a number, with the decimal symbol in
+// force like the currents beside it ("." here), not as the entry is stored.
 TEST(CurrentTransformer, MediumVoltageSide) {
     const struct {
         int entry;
         double volts;
-        const char* shown;
-        double current;  // of 100 kVA
-    } cases[] = {{0, 3300, "3,3 kV", 17.5}, {2, 10500, "10,5 kV", 5.5}, {5, 33000, "33 kV", 1.75},
-                 {6, 34500, "34,5 kV", 1.67}, {7, 36000, "36 kV", 1.6}};
+        const char* named;  // in the message
+        double current;     // of 100 kVA
+    } cases[] = {{0, 3300, "(3.3 kV)", 17.5}, {2, 10500, "(10.5 kV)", 5.5}, {5, 33000, "(33 kV)", 1.75},
+                 {6, 34500, "(34.5 kV)", 1.67}, {7, 36000, "(36 kV)", 1.6}};
     for (const auto& c : cases) {
         const RatioEntry& vt = MvVoltageTransformerList()[c.entry];
         SCOPED_TRACE(vt.text);
         EXPECT_EQ(PrimaryVolts(vt), c.volts);
-        EXPECT_EQ(PrimaryVoltageText(vt), c.shown);
         EXPECT_EQ(InstallationCurrent(100000, PrimaryVolts(vt)), c.current);
+        const std::string message = CurrentTransformerMessage(151.93, false, c.volts, c.current);
+        const std::string mvLine = message.substr(message.find('\n') + 1);
+        EXPECT_EQ(mvLine.substr(0, mvLine.find(')') + 1), std::string("OG Tarafında ") + c.named);
     }
     EXPECT_EQ(InstallationCurrent(100000, 380), InstallationCurrent(100000));
     EXPECT_THROW(InstallationCurrent(100000, 0), korvalis::CalcError);
-    EXPECT_EQ(CurrentTransformerMessage(151.93, true, "34,5 kV", 1.67),
-              "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: 1.67 "
+    EXPECT_EQ(CurrentTransformerMessage(151.93, true, 34500, 1.67),
+              "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: 1.67 "
               "Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...");
 }
 

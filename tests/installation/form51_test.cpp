@@ -203,16 +203,16 @@ TEST(Form51, CurrentTransformerFromThePower) {
         std::string message;
     } cases[] = {
         {"100000", 6, 7, 0,
-         std::string("Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: "
+         std::string("Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: "
                      "1.67 Amper'dir...") + kSelected},
         {"65817,6", 6, 5, 0,  // exactly 100 A after rounding
-         std::string("Tesisin Çektiği Akım Değeri: 100 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: "
+         std::string("Tesisin Çektiği Akım Değeri: 100 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: "
                      "1.1 Amper'dir...") + kSelected},
         {"3000000", 6, 3, 6,  // no low-voltage transformer is large enough
-         std::string("Tesisin Çektiği Akım Değeri: 4558.03 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım "
+         std::string("Tesisin Çektiği Akım Değeri: 4558.03 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım "
                      "Değeri: 50.2 Amper'dir...") + kSelected},
         {"1000000", 2, 18, 6,
-         std::string("Tesisin Çektiği Akım Değeri: 1519.34 Amper'dir...\nOG Tarafında (10,5 kV) Çektiği Akım "
+         std::string("Tesisin Çektiği Akım Değeri: 1519.34 Amper'dir...\nOG Tarafında (10.5 kV) Çektiği Akım "
                      "Değeri: 54.99 Amper'dir...") + kSelected},
         {"100000", -1, 7, 2, std::string("Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...") + kSelected},
         {"50000000", -1, 3, 2, "Tesisin Çektiği Akım Değeri: 75967.14 Amper'dir..."},

@@ -9,13 +9,11 @@ namespace {
 using namespace worked;
 
 // The voltage-transformer entries are stored with decimal commas and shown
-// as they stand under either symbol, and so is the primary voltage the
-// transformer choice names from them.
+// as they stand under either symbol.
 QStringList voltageTransformerTexts() {
     QStringList texts;
     for (const korvalis::consumption::RatioEntry& e : korvalis::consumption::MvVoltageTransformerList())
         texts << QString::fromUtf8(e.text);
-    texts << QStringLiteral("34,5 kV");
     return texts;
 }
 
@@ -123,6 +121,17 @@ const std::vector<Example> kExamples = {
     {"Form51_current_transformer_choice",
      {press("Form1", "Command22"), tab("Form51", "SSTab1", 1), answer("99999,5"),
       trigger("Form51", "mn_akımtrhesapla"), expect("Form51", "Combo1", "200/5"), expect("Form51", "Combo2", "10/5")},
+     voltageTransformerTexts()},
+    // 100000.5 VA: at 380 V 100000.5 / (√3 × 380) = 100000.5 / 658.1793 =
+    // 151.93504… → 151.94 A, "200/5"; at the default "34,5 / 0,1 kV" (34500 V)
+    // 100000.5 / 59755.7529 = 1.67349… → 1.67 A, "10/5". The message names
+    // that voltage as a number in the symbol in force, "(34,5 kV)" beside
+    // "1,67" under ",", "(34.5 kV)" beside "1.67" under ".".
+    {"Form51_current_transformer_message",
+     {press("Form1", "Command22"), answer("100000.5"), trigger("Form51", "mn_akımtrhesapla"),
+      expectMessage("Tesisin Çektiği Akım Değeri: 151,94 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: "
+                    "1,67 Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir..."),
+      expect("Form51", "Combo1", "200/5"), expect("Form51", "Combo2", "10/5")},
      voltageTransformerTexts()},
 };
 

@@ -12,7 +12,7 @@ namespace {
 using namespace korvalis::poles;
 using korvalis::NumberToText;
 
-PoleLines Lines(std::vector<double> pulls, std::vector<std::string> angles, std::vector<double> factors = {}) {
+PoleLines Lines(std::vector<double> pulls, std::vector<double> angles, std::vector<double> factors = {}) {
     factors.resize(pulls.size(), 0);
     return {pulls, factors, angles};
 }
@@ -36,7 +36,7 @@ TEST(StandardTopForces, NextStrictlyGreaterItem) {
 
 struct ForceCase {
     std::vector<double> pulls;
-    std::vector<std::string> angles;
+    std::vector<double> angles;
     std::vector<double> factors;
     const char* intact;
     const char* broken;  // nullptr: not given
@@ -44,27 +44,27 @@ struct ForceCase {
 
 TEST(TopForce, IntactAndBrokenCases) {
     const ForceCase cases[] = {
-        {{200, 294}, {"90"}, {0.25, 0.4}, "355.58 / 494", "355.58 / 494"},
-        {{200, 294}, {"180"}, {0.25, 0.4}, "94 / 94", "244 / 244"},
-        {{200, 294}, {"135"}, {}, "208.04 / 215.78", nullptr},
-        {{200, 294}, {"136"}, {}, "204.55 / 204.55", nullptr},
-        {{200, 294}, {"225"}, {}, "208.04 / 208.04", nullptr},
-        {{200, 294}, {"226"}, {}, "211.53 / 215.72", nullptr},
+        {{200, 294}, {90}, {0.25, 0.4}, "355.58 / 494", "355.58 / 494"},
+        {{200, 294}, {180}, {0.25, 0.4}, "94 / 94", "244 / 244"},
+        {{200, 294}, {135}, {}, "208.04 / 215.78", nullptr},
+        {{200, 294}, {136}, {}, "204.55 / 204.55", nullptr},
+        {{200, 294}, {225}, {}, "208.04 / 208.04", nullptr},
+        {{200, 294}, {226}, {}, "211.53 / 215.72", nullptr},
         {{200}, {}, {}, "200 / 200", nullptr},
         {{444}, {}, {0.6}, "444 / 444", "444 / 444"},
-        {{294, 294}, {"180"}, {}, "0 / 0", nullptr},
-        {{140, 140, 140}, {"120", "240"}, {}, "0 / 0", nullptr},
-        {{140, 140, 140, 140}, {"90", "180", "270"}, {}, "0 / 0", nullptr},
-        {{200, 294, 296}, {"90", "180"}, {}, "309.28 / 390", nullptr},
-        {{400, 400}, {"180"}, {0.25, 0.25}, "0 / 0", "300 / 300"},
-        {{400, 400}, {"90"}, {0.25, 0.25}, "565.69 / 800", "565.69 / 800"},
-        {{400, 400}, {"135"}, {0.25, 0.25}, nullptr, "336.8 / 465.69"},
-        {{400, 400}, {"136"}, {0.25, 0.25}, nullptr, "335.34 / 335.34"},
-        {{400, 400}, {"225"}, {0.25, 0.25}, nullptr, "336.8 / 336.8"},
-        {{400, 400}, {"226"}, {0.25, 0.25}, nullptr, "338.27 / 465.6"},
-        {{400, 400, 400}, {"120", "240"}, {0.25, 0.25, 0.25}, nullptr, "300 / 409.81"},
-        {{400, 400, 400}, {"90", "180"}, {0.25, 0.25, 0.25}, nullptr, "500 / 700"},
-        {{400, 400, 400, 400}, {"90", "180", "270"}, {0.25, 0.25, 0.25, 0.25}, "0 / 0", "300 / 300"},
+        {{294, 294}, {180}, {}, "0 / 0", nullptr},
+        {{140, 140, 140}, {120, 240}, {}, "0 / 0", nullptr},
+        {{140, 140, 140, 140}, {90, 180, 270}, {}, "0 / 0", nullptr},
+        {{200, 294, 296}, {90, 180}, {}, "309.28 / 390", nullptr},
+        {{400, 400}, {180}, {0.25, 0.25}, "0 / 0", "300 / 300"},
+        {{400, 400}, {90}, {0.25, 0.25}, "565.69 / 800", "565.69 / 800"},
+        {{400, 400}, {135}, {0.25, 0.25}, nullptr, "336.8 / 465.69"},
+        {{400, 400}, {136}, {0.25, 0.25}, nullptr, "335.34 / 335.34"},
+        {{400, 400}, {225}, {0.25, 0.25}, nullptr, "336.8 / 336.8"},
+        {{400, 400}, {226}, {0.25, 0.25}, nullptr, "338.27 / 465.6"},
+        {{400, 400, 400}, {120, 240}, {0.25, 0.25, 0.25}, nullptr, "300 / 409.81"},
+        {{400, 400, 400}, {90, 180}, {0.25, 0.25, 0.25}, nullptr, "500 / 700"},
+        {{400, 400, 400, 400}, {90, 180, 270}, {0.25, 0.25, 0.25, 0.25}, "0 / 0", "300 / 300"},
     };
     for (const ForceCase& c : cases) {
         const PoleLines lines = Lines(c.pulls, c.angles, c.factors);
@@ -79,28 +79,22 @@ TEST(TopForce, IntactAndBrokenCases) {
 }
 
 TEST(TopForce, LinesBeyondTheCountAreNotRead) {
-    PoleLines lines = Lines({200, 294, 296}, {"90", "180", "not an angle", ""});
+    PoleLines lines = Lines({200, 294, 296}, {90, 180, std::nan(""), -1});
     EXPECT_EQ(Shown(IntactTopForce(lines)), "309.28 / 390");
 }
 
-// An angle is read as it is shown: with "," in force "90,5" is 90.5 degrees,
-// as "90.5" is with ".", never 90. Two lines of 400 kg: x = 400 + 400 cos
-// 90.5° = 396.5094, y = 400 sin 90.5° = 399.9848; resultant 563.21, sum of
-// the magnitudes 796.49.
-TEST(TopForce, AnglesAreReadWithTheDecimalSymbolInForce) {
-    const korvalis::NumberSymbols saved = korvalis::numberSymbols();
-    for (const bool comma : {false, true}) {
-        korvalis::setNumberSymbols(comma ? korvalis::NumberSymbols{",", "."} : korvalis::NumberSymbols{".", ","});
-        const TopForces f = IntactTopForce(Lines({400, 400}, {comma ? "90,5" : "90.5"}));
-        EXPECT_EQ(f.concrete, 563.21) << (comma ? "," : ".");
-        EXPECT_EQ(f.steel, 796.49) << (comma ? "," : ".");
-    }
-    korvalis::setNumberSymbols(saved);
+// An angle keeps its fraction: 90.5 degrees, never 90. Two lines of 400 kg:
+// x = 400 + 400 cos 90.5° = 396.5094, y = 400 sin 90.5° = 399.9848;
+// resultant 563.21, sum of the magnitudes 796.49.
+TEST(TopForce, AnglesKeepTheirFraction) {
+    const TopForces f = IntactTopForce(Lines({400, 400}, {90.5}));
+    EXPECT_EQ(f.concrete, 563.21);
+    EXPECT_EQ(f.steel, 796.49);
 }
 
 TEST(TopForce, ThreeLinesAt180KeepTheSumForSteel) {
     // Only two lines switch the steel force to the resultant near 180 degrees.
-    EXPECT_EQ(Shown(IntactTopForce(Lines({200, 294, 100}, {"180", "90"}))), "137.24 / 194");
+    EXPECT_EQ(Shown(IntactTopForce(Lines({200, 294, 100}, {180, 90}))), "137.24 / 194");
 }
 
 struct DesignationCase {

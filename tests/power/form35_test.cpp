@@ -1,6 +1,7 @@
 #include "power/Form35.h"
 #include "power/viewer_tables.h"
 #include "power/widgets/table_picture.h"
+#include "platform/settings_store.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 
@@ -46,6 +47,18 @@ TEST(Form35, LoadsWithItsCaptionTooltipsAndOnePanel) {
 
 // Every cell of the four tables is a read-only box with its text; only the
 // value cells carry the two colour schemes.
+// The soil picture's resistivities are numbers like its factors: both show
+// the decimal symbol in force.
+TEST(Form35, SoilPictureNumbersFollowTheDecimalSymbol) {
+    platform::ApplyNumberSymbols(QStringLiteral(","));
+    const viewer::TablePicture& soil = ui::form<Form35>()->Image4->table();
+    ASSERT_EQ(soil.blocks.size(), 1u);
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "1,18"}, {"1,5", "1,1"}, {"2", "1,05"}, {"2,5", "1"}, {"3", "0,96"}};
+    EXPECT_EQ(soil.blocks[0].rows, rows);
+    EXPECT_EQ(soil.title, "Toprak Isıl Direnç Tablosu");
+}
+
 TEST(Form35, CellsShowTheTablesInTheirColours) {
     auto* v = ui::form<Form35>();
     const QColor grey = ui::vbColor(0x808080), yellow = ui::vbColor(0xFFFF);

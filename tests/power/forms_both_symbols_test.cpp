@@ -115,6 +115,18 @@ const std::vector<Example> kExamples = {
       click("Form35", "Text139"), click("Form34", "Text5"), click("Form35", "Text156"), press("Form34", "Command1"),
       expect("Form34", "Text8", "17,76"), expect("Form34", "Text9", "22,64")}},
 
+    // The motor powers are fixed texts with decimal commas, the same under
+    // either symbol. SIEMENS at 5,5 kW: "3TF41" with 12 A, a 25 A fuse, the
+    // relay set 8 - 12,5 A and 4x2,5 cable; star-delta with three 3TF40 of
+    // 9 A, a 20 A fuse, the relay 6,3 - 10 A and 2(3x2,5) motor leads.
+    {"Form46_motor_powers_as_written",
+     {trigger("Form1", "mn_motor"),
+      entries("Form46", "Combo1",
+              "0,25|0,37|0,55|0,75|1,1|1,5|2,2|3|4|5,5|7,5|11|15|18,5|22|30|37|45|55|70|75|90|95|110|132|160|200|250"),
+      pick("Form46", "Combo1", 9), expect("Form46", "Text2", "12 A"),
+      expect("Form46", "Text3", "25 A"), expect("Form46", "Text7", "9 A"), expect("Form46", "Text12", "20 A")},
+     {QStringLiteral("8 - 12,5 A"), QStringLiteral("4x2,5"), QStringLiteral("6,3 - 10 A"), QStringLiteral("2(3x2,5)")}},
+
     // Wind, power from a diameter of 10,5 m at 12 m/s and 35 %: A = 10.5² × π / 4 =
     // 86.5901475145686 m², P = 0.625 × A × 12³ × 0.35 / 1000 = 32.7311 kW.
     {"Form47_wind_power",

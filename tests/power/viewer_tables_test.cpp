@@ -190,15 +190,15 @@ TEST(ViewerTables, PicturesOfTheDemandAndSoilTables) {
     EXPECT_EQ(soil.blocks[0].rows, rows);
 }
 
-// The soil picture's resistivities are numbers like its factors: both show
-// the decimal symbol in force.
+// The soil picture's resistivities and factors are numbers written in the
+// source form whatever the symbol in force; the picture shows them with it.
 using ViewerTablesSymbols = NumberSymbolsTest;
-TEST_F(ViewerTablesSymbols, SoilPictureNumbersFollowTheDecimalSymbol) {
+TEST_F(ViewerTablesSymbols, SoilPictureNumbersInTheSourceForm) {
     useTurkishSymbols();
     const TablePicture soil = SoilThermalResistivityPicture();
     ASSERT_EQ(soil.blocks.size(), 1u);
     const std::vector<std::vector<std::string>> rows = {
-        {"1", "1,18"}, {"1,5", "1,1"}, {"2", "1,05"}, {"2,5", "1"}, {"3", "0,96"}};
+        {"1", "1.18"}, {"1.5", "1.1"}, {"2", "1.05"}, {"2.5", "1"}, {"3", "0.96"}};
     EXPECT_EQ(soil.blocks[0].rows, rows);
 }
 

@@ -315,7 +315,7 @@ TEST(Form37, MinimumReportByteForByteAndClear) {
                   "Ikmin = 0.148 kA",
                   "",
                   "Şalter Manyetik Açma Akımı = Kompak Şalter Akımı x Şalter Manyetik Açma Akımı Ayarı",
-                  "Şalter Manyetik Açma Akımı = 16 x 10",
+                  "Şalter Manyetik Açma Akımı = 16 x 10 / 1000",
                   "Şalter Manyetik Açma Akımı = 0.16 kA",
                   "",
                   "Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Küçük Olduğu İçin Kablo Korunmayacaktır...",

@@ -48,6 +48,10 @@ Step look(const char* window) { return {Step::Kind::Look, QString::fromUtf8(wind
 Step expect(const char* window, const char* control, const char* commaText) {
     return {Step::Kind::Expect, QString::fromUtf8(window), QString::fromUtf8(control), QString::fromUtf8(commaText)};
 }
+Step expectMessage(const char* commaText) { return {Step::Kind::ExpectMessage, {}, {}, QString::fromUtf8(commaText)}; }
+Step entries(const char* window, const char* list, const char* items) {
+    return {Step::Kind::Entries, QString::fromUtf8(window), QString::fromUtf8(list), QString::fromUtf8(items)};
+}
 Step tick() { return {Step::Kind::Tick, {}, {}, {}}; }
 Step click(const char* window, const char* control) {
     return {Step::Kind::Click, QString::fromUtf8(window), QString::fromUtf8(control), {}};
@@ -62,6 +66,20 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 // compared as windows.
 const std::set<QString> kMenus = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form23"),
                                   QStringLiteral("Form40")};
+
+QStringList itemsOf(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
 
 QString colourOf(const QWidget* w) {
     return ui::backColor(w).name() + QLatin1Char('/') + ui::foreColor(w).name();
@@ -82,17 +100,12 @@ void describe(QWidget* window, QStringList& out) {
                 continue;
             out << head + QStringLiteral(" = ") + box->text() + QStringLiteral(" [") + colourOf(box) + QLatin1Char(']');
         } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i)
-                items << combo->itemText(i);
             out << head + QStringLiteral(" = ") + combo->currentText() + QStringLiteral(" #") +
-                       QString::number(combo->currentIndex()) + QStringLiteral(" of ") + items.join(QLatin1Char('|'));
+                       QString::number(combo->currentIndex()) + QStringLiteral(" of ") +
+                       itemsOf(combo).join(QLatin1Char('|'));
         } else if (auto* list = qobject_cast<QListWidget*>(c)) {
-            QStringList items;
-            for (int i = 0; i < list->count(); ++i)
-                items << list->item(i)->text();
             out << head + QStringLiteral(" = #") + QString::number(list->currentRow()) + QStringLiteral(" of ") +
-                       items.join(QLatin1Char('|'));
+                       itemsOf(list).join(QLatin1Char('|'));
         } else if (auto* label = qobject_cast<QLabel*>(c)) {
             out << head + QStringLiteral(" = ") + label->text() + QStringLiteral(" [") + colourOf(label) + QLatin1Char(']');
         } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
@@ -260,6 +273,26 @@ Outcome run(const Example& example, bool comma) {
                 o.failures << QStringLiteral("%1.%2 shows \"%3\", expected \"%4\"").arg(s.window, s.control, shown, expected);
             break;
         }
+        case K::ExpectMessage: {
+            const std::vector<testing_support::Box> messages = dialogs().messages();
+            const QString expected = comma ? s.text : commaForm(s.text);
+            if (messages.empty())
+                o.failures << QStringLiteral("no message box shown, expected \"%1\"").arg(expected);
+            else if (messages.back().text != expected)
+                o.failures << QStringLiteral("the message box shows \"%1\", expected \"%2\"").arg(messages.back().text, expected);
+            break;
+        }
+        case K::Entries: {
+            watch(s.window);
+            QString shown;
+            if (auto* list = ui::control<QListWidget>(s.window, s.control))
+                shown = itemsOf(list).join(QLatin1Char('|'));
+            else if (auto* combo = find<QComboBox>(s, o))
+                shown = itemsOf(combo).join(QLatin1Char('|'));
+            if (shown != s.text)
+                o.failures << QStringLiteral("%1.%2 lists \"%3\", expected \"%4\"").arg(s.window, s.control, shown, s.text);
+            break;
+        }
         case K::Tick:
             break;
         case K::Click:
@@ -309,7 +342,19 @@ void checkBothSymbols(const Example& example) {
     for (const QString& f : comma.failures)
         ADD_FAILURE() << "with \",\" in force: " << f.toStdString();
     ASSERT_EQ(point.lines.size(), comma.lines.size()) << "the two runs showed different controls or boxes";
+    // The lists whose entries the example pins read the same under either symbol.
+    QStringList pinned;
+    for (const Step& s : example.steps)
+        if (s.kind == Step::Kind::Entries)
+            pinned << s.window + QLatin1Char('.') + s.control + QLatin1Char(' ');
+    const auto isPinned = [&pinned](const QString& line) {
+        return std::any_of(pinned.begin(), pinned.end(), [&line](const QString& p) { return line.startsWith(p); });
+    };
     for (qsizetype i = 0; i < point.lines.size(); ++i) {
+        if (isPinned(point.lines[i])) {
+            EXPECT_EQ(comma.lines[i].toStdString(), point.lines[i].toStdString()) << "a list of fixed entries";
+            continue;
+        }
         QString wanted = commaForm(point.lines[i]);
         for (const QString& fixed : example.fixedTexts)
             if (point.lines[i].contains(fixed))

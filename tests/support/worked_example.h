@@ -16,7 +16,7 @@
 namespace worked {
 
 struct Step {
-    enum class Kind { Show, Type, Pick, Press, Trigger, Answer, Reply, SaveAs, Tab, Look, Expect, Tick, Click } kind;
+    enum class Kind { Show, Type, Pick, Press, Trigger, Answer, Reply, SaveAs, Tab, Look, Expect, ExpectMessage, Entries, Tick, Click } kind;
     QString window, control, text;
     int index = -1;
 };
@@ -47,6 +47,14 @@ Step look(const char* window);
 // The text a control shows at this point, written with "," in force (the
 // same with "." in force has every decimal "," and grouping "." swapped).
 Step expect(const char* window, const char* control, const char* commaText);
+// The text of the last message box shown so far, written with "," in force,
+// as expect reads it.
+Step expectMessage(const char* commaText);
+// The entries of a drop-down list or a list box, joined by "|", exactly as
+// written under either symbol: fixed texts of the program ("0,25", "4x2,5")
+// that no symbol changes. The list is then compared as it stands, not with
+// its symbols swapped.
+Step entries(const char* window, const char* list, const char* items);
 // Lets the polling timers run (they run after every step anyway).
 Step tick();
 // Clicks a control with the left mouse button, in its middle: a box or a

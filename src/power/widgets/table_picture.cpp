@@ -91,6 +91,19 @@ void paintBlock(QPainter& p, QRect r, int rowHeight, const korvalis::viewer::Pic
 TablePicture::TablePicture(QWidget* parent) : QWidget(parent) {}
 
 void TablePicture::setTable(korvalis::viewer::TablePicture table) {
+    // The tables come in the source form; the picture shows their numbers
+    // with the decimal symbol in force.
+    const auto shown = [](std::string& text) { text = ui::s(ui::InForce(ui::q(text))); };
+    shown(table.title);
+    shown(table.footnote);
+    for (korvalis::viewer::PictureBlock& b : table.blocks) {
+        shown(b.heading);
+        for (std::string& c : b.columns)
+            shown(c);
+        for (std::vector<std::string>& row : b.rows)
+            for (std::string& cell : row)
+                shown(cell);
+    }
     table_ = std::move(table);
     update();
 }

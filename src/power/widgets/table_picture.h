@@ -9,7 +9,9 @@ class QPainter;
 namespace power {
 
 // A reference table shown as a picture: drawn from its rows at the widget's
-// own size, a titled grid per block. A click on it is reported.
+// own size, a titled grid per block. The table is given in the source form
+// and kept as shown (table()), its numbers written with the decimal symbol
+// in force. A click on it is reported.
 class TablePicture : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,108 @@
+// The program's texts turned from their source form into what the controls
+// show: only a decimal point changes, to the symbol in force.
+#include "common/number_format.h"
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+void useDecimalComma(bool comma) {
+    korvalis::setNumberSymbols(comma ? korvalis::NumberSymbols{",", "."} : korvalis::NumberSymbols{".", ","});
+}
+
+QStringList entriesOf(const QComboBox& list) {
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.itemText(i);
+    return entries;
+}
+
+} // namespace
+
+TEST(ShownTexts, OnlyAPointBetweenTwoDigitsTakesTheSymbolInForce) {
+    struct Case {
+        const char* source;
+        const char* comma;  // with "," in force
+    };
+    const Case cases[] = {
+        {"0.85", "0,85"},
+        {"0.80", "0,80"},
+        {"6.3 kV", "6,3 kV"},
+        {"4x2,5", "4x2,5"},  // a decimal comma of the source stays under either symbol
+        {"0,63 - 1.5 A", "0,63 - 1,5 A"},
+        {"1.1 (Otomatik Sigorta)", "1,1 (Otomatik Sigorta)"},
+        {"NYY 3x2.5+1.5", "NYY 3x2,5+1,5"},
+        {"%12.5", "%12,5"},
+        {"Bakır", "Bakır"},
+        {"Sonuç. 5", "Sonuç. 5"},  // a full stop after a word is no decimal point
+        {"1. 2", "1. 2"},
+        {".5", ".5"},  // no digit before it: left as written
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        useDecimalComma(true);
+        EXPECT_EQ(ui::InForce(QString::fromUtf8(c.source)), QString::fromUtf8(c.comma)) << c.source;
+        useDecimalComma(false);
+        EXPECT_EQ(ui::InForce(QString::fromUtf8(c.source)), QString::fromUtf8(c.source)) << c.source;
+    }
+}
+
+// A number generated in the source form shows as the same number written
+// with the symbol in force.
+TEST(ShownTexts, GeneratedNumbersShowAsTheyAreWrittenInForce) {
+    struct Case {
+        double value;
+        const char* pattern;  // nullptr: NumberToText
+    };
+    const Case cases[] = {{0.8, "#,0.00"}, {-0.0001, "#,0.00"}, {1.5, nullptr}, {2.0 / 3 * 1e-5, nullptr},
+                          {1234567.25, nullptr}, {95, nullptr}};
+    for (const Case& c : cases) {
+        for (const bool comma : {false, true}) {
+            useDecimalComma(comma);
+            const std::string source = c.pattern ? korvalis::FormatWithPattern(c.value, c.pattern, korvalis::SourceSymbols())
+                                                 : korvalis::NumberToText(c.value, korvalis::SourceSymbols());
+            const std::string written =
+                c.pattern ? korvalis::FormatWithPattern(c.value, c.pattern) : korvalis::NumberToText(c.value);
+            EXPECT_EQ(ui::InForce(ui::q(source)), ui::q(written)) << source;
+        }
+    }
+}
+
+// A number standing alone: its point is its decimal point, also with no
+// digit after it.
+TEST(ShownTexts, ANumberAloneShowsItsPointInForce) {
+    const struct {
+        const char* source;
+        const char* comma;
+    } cases[] = {{"0.", "0,"}, {"0.1", "0,1"}, {"-33", "-33"}, {"", ""}};
+    for (const auto& c : cases) {
+        useDecimalComma(true);
+        EXPECT_EQ(ui::NumberInForce(c.source), QString::fromUtf8(c.comma)) << c.source;
+        useDecimalComma(false);
+        EXPECT_EQ(ui::NumberInForce(c.source), QString::fromUtf8(c.source)) << c.source;
+    }
+}
+
+// A list filled from source texts shows their points in force; one filled
+// verbatim keeps every text as it stands.
+TEST(ShownTexts, ListsFilledFromSourceTextsOrVerbatim) {
+    useDecimalComma(true);
+    const std::vector<std::string> entries = {"0.80", "397,5 MCM", "1.8.1"};
+    QComboBox list;
+    ui::fillList(&list, entries);
+    EXPECT_EQ(entriesOf(list), (QStringList{"0,80", "397,5 MCM", "1,8,1"}));
+    ui::fillListVerbatim(&list, entries);
+    EXPECT_EQ(entriesOf(list), (QStringList{"0.80", "397,5 MCM", "1.8.1"}));
+}
+
+// A shown text's leading number is read with the symbol in force.
+TEST(ShownTexts, LeadingNumberReadWithTheSymbolInForce) {
+    useDecimalComma(true);
+    EXPECT_EQ(ui::LeadingNum(QStringLiteral("2,5 mm²")), 2.5);
+    EXPECT_EQ(ui::LeadingNum(QStringLiteral("2.5 mm²")), 2);
+    useDecimalComma(false);
+    EXPECT_EQ(ui::LeadingNum(QStringLiteral("2.5 mm²")), 2.5);
+    EXPECT_EQ(ui::LeadingNum(QStringLiteral("2,5 mm²")), 2);
+}
