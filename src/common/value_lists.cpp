@@ -3,6 +3,8 @@
 #include "common/checked.h"
 #include "common/number_format.h"
 
+#include <algorithm>
+
 namespace korvalis {
 
 std::vector<std::string> CosPhiList()
@@ -15,6 +17,14 @@ std::vector<std::string> CosPhiList()
     for (double x = 1; x >= -0.01; x += -0.01)
         entries.push_back(FormatWithPattern(x, "#,0.00", SourceSymbols()));
     return entries;
+}
+
+std::vector<std::string> SeriesItems(const std::vector<double>& series, size_t count)
+{
+    std::vector<std::string> items;
+    for (size_t i = 0; i < std::min(count, series.size()); ++i)
+        items.push_back(NumberToText(series[i], SourceSymbols()));
+    return items;
 }
 
 std::vector<std::string> PercentList()

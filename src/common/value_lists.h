@@ -11,6 +11,12 @@ namespace korvalis {
 std::vector<std::string> CosPhiList();
 constexpr int kCosPhiDefaultIndex = 20;  // "0.80"
 
+// The entries of a list built from a series of numbers (a standard series,
+// the fuse ratings), written in the source form, "." as the decimal point
+// ("1.5"), for ui::fillList, which shows them with the symbol in force: the
+// first `count` numbers, or all of them.
+std::vector<std::string> SeriesItems(const std::vector<double>& series, size_t count = size_t(-1));
+
 // "%100", "%99", ... "%1"; an entry's value is its digits divided by 100.
 std::vector<std::string> PercentList();
 double PercentValue(const std::string& entry);  // throws CalcError when unreadable

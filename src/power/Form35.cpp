@@ -200,9 +200,7 @@ void Form35::buildFusePanel() {
         l->resize(ui::tw(4695), l->height());
     }
 
-    std::vector<std::string> ratings;
-    for (double a : korvalis::FuseRatingSeries())
-        ratings.push_back(korvalis::NumberToText(a, korvalis::SourceSymbols()));
+    const std::vector<std::string> ratings = korvalis::SeriesItems(korvalis::FuseRatingSeries());
     for (QComboBox* list : {Combo1, Combo2, Combo3, Combo4}) {
         ui::fillList(list, ratings);
         list->setCurrentIndex(-1);

@@ -4,7 +4,6 @@
 #include "common/value_lists.h"
 #include "power/Form35.h"
 #include "protection/earthing.h"
-#include "protection/list_items.h"
 #include "protection/widgets/marks.h"
 #include "protection/widgets/menu_rows.h"
 #include "ui/calculation.h"

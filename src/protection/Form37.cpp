@@ -2,7 +2,6 @@
 
 #include "common/number_format.h"
 #include "common/value_lists.h"
-#include "protection/list_items.h"
 #include "protection/widgets/marks.h"
 #include "protection/widgets/menu_rows.h"
 #include "ui/calculation.h"

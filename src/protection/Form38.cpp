@@ -2,7 +2,6 @@
 
 #include "cables/fuse_rating.h"
 #include "common/value_lists.h"
-#include "protection/list_items.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"

@@ -3,7 +3,6 @@
 #include "common/menu_formulas.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
-#include "protection/list_items.h"
 #include "protection/widgets/marks.h"
 #include "ui/calculation.h"
 #include "ui/key_filters.h"

@@ -4,7 +4,6 @@
 #include "common/checked.h"
 #include "common/value_lists.h"
 #include "protection/Form41.h"
-#include "protection/list_items.h"
 #include "protection/mv_short_circuit.h"
 #include "ui/calculation.h"
 #include "ui/colors.h"

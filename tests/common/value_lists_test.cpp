@@ -86,3 +86,16 @@ TEST_F(NumberSymbolsTest, CosPhiListIsSourceTextUnderEitherDecimalSymbol)
     EXPECT_EQ(entries[kCosPhiDefaultIndex], "0.80");
     EXPECT_EQ(entries[100], "-0.00");
 }
+
+// Series entries go to a list in the source form, "." as the decimal point,
+// under either symbol; the list shows them with the symbol in force.
+using SeriesItemsTest = NumberSymbolsTest;
+TEST_F(SeriesItemsTest, SeriesEntriesKeepThePointUnderEitherSymbol)
+{
+    for (bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+        useDecimalComma(comma);
+        EXPECT_EQ(SeriesItems(StandardSectionSeries(), 4), (std::vector<std::string>{"1.5", "2.5", "4", "6"}));
+        EXPECT_EQ(SeriesItems({0.0045, 2500}), (std::vector<std::string>{"0.0045", "2500"}));
+    }
+}
