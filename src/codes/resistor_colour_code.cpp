@@ -3,6 +3,8 @@
 #include "common/checked.h"
 #include "common/number_format.h"
 
+#include <algorithm>
+
 namespace korvalis {
 
 double ResistanceAtTemperature(double r0, double celsius, double ppm) {
@@ -32,14 +34,20 @@ FinderBands FindBands(const std::string& text, int bandCount) {
     const std::size_t significant = bandCount == 4 ? 2 : 3;
     if (text.size() < significant)
         return r;
-    const auto power = DigitColour(static_cast<int>(text.size() - significant));
+    // A leading zero changes no number of ohms: the bands are those of the
+    // number itself. A number with fewer digits than the significant bands
+    // gets black leading bands ("07" is black, violet, black).
+    std::string number = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (number.size() < significant)
+        number.insert(0, significant - number.size(), '0');
+    const auto power = DigitColour(static_cast<int>(number.size() - significant));
     if (!power) {
         // Longer than the finder takes: no multiplier band has that power.
         r.status = FinderStatus::Unreadable;
         return r;
     }
     for (std::size_t i = 0; i < significant; ++i)
-        r.digits.push_back(*DigitColour(text[i]));
+        r.digits.push_back(*DigitColour(number[i]));
     r.multiplier = *power;
     r.status = FinderStatus::Bands;
     return r;

@@ -27,8 +27,11 @@ struct FinderBands {
     BandColour multiplier = BandColour::Black;  // colour of digit k for 10^k
 };
 
-// bandCount is 4, 5 or 6. The value is truncated to its significant digits;
-// the number of further characters is the power of ten, at most 9.
+// bandCount is 4, 5 or 6. A text shorter than the significant digits finds
+// nothing. Otherwise the bands are those of the number without its leading
+// zeros ("047" is 47 ohms), written with at least the significant digits
+// ("07" on four bands is 0, 7 and 10^0): the value truncated to its
+// significant digits, the number of further digits the power of ten, at most 9.
 FinderBands FindBands(const std::string& text, int bandCount);
 
 // Longest value the finder takes: 11 characters on four bands, 12 otherwise,

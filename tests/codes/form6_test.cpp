@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "4 Band Direnç Renk Kodunu Bulma"},
         FinderCase{"Option7", "Option3", nullptr, "10", {BROWN, BLACK, BLACK, kHidden, GOLD, kHidden},
                    "4 Band Direnç Renk Kodunu Bulma"},
-        FinderCase{"Option7", "Option1", nullptr, "047", {BLACK, YELLOW, BROWN, kHidden, BROWN, kHidden},
+        // A leading zero takes no band: "047" is 47 Ω, "0470" 470 Ω.
+        FinderCase{"Option7", "Option1", nullptr, "047", {YELLOW, VIOLET, BLACK, kHidden, BROWN, kHidden},
                    "4 Band Direnç Renk Kodunu Bulma"},
         FinderCase{"Option7", "Option4", nullptr, "00", {BLACK, BLACK, BLACK, kHidden, SILVER, kHidden},
                    "4 Band Direnç Renk Kodunu Bulma"},
@@ -74,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{"Option6", "Option3", nullptr, "4700", {YELLOW, VIOLET, BLACK, BROWN, GOLD, kHidden},
                    "5 Band Direnç Renk Kodunu Bulma"},
         FinderCase{"Option6", "Option2", nullptr, "999000000000", {WHITE, WHITE, WHITE, WHITE, RED, kHidden},
+                   "5 Band Direnç Renk Kodunu Bulma"},
+        FinderCase{"Option6", "Option3", nullptr, "0470", {YELLOW, VIOLET, BLACK, BLACK, GOLD, kHidden},
                    "5 Band Direnç Renk Kodunu Bulma"},
         FinderCase{"Option6", "Option3", nullptr, "47", {kHidden, kHidden, kHidden, kHidden, kHidden, kHidden},
                    "5 Band Direnç Renk Kodunu Bulma"},

@@ -44,9 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{"22000", 6, B, {C::Red, C::Red, C::Black}, C::Red},
         FinderCase{"99000000000", 4, B, {C::White, C::White}, C::White},
         FinderCase{"999000000000", 5, B, {C::White, C::White, C::White}, C::White},
-        FinderCase{"047", 4, B, {C::Black, C::Yellow}, C::Brown},
+        // Leading zeros: the bands of the number itself, black leading bands
+        // only where the number has fewer digits than the significant bands.
+        FinderCase{"047", 4, B, {C::Yellow, C::Violet}, C::Black},                  // 47
+        FinderCase{"0470", 5, B, {C::Yellow, C::Violet, C::Black}, C::Black},       // 470
+        FinderCase{"00470", 4, B, {C::Yellow, C::Violet}, C::Brown},                // 47 x 10^1
+        FinderCase{"010", 4, B, {C::Brown, C::Black}, C::Black},                    // 10
+        FinderCase{"01000", 6, B, {C::Brown, C::Black, C::Black}, C::Brown},        // 100 x 10^1
+        FinderCase{"000000000047", 5, B, {C::Black, C::Yellow, C::Violet}, C::Black},  // 047 x 10^0
+        FinderCase{"07", 4, B, {C::Black, C::Violet}, C::Black},                    // 7
         FinderCase{"00", 4, B, {C::Black, C::Black}, C::Black},
+        FinderCase{"000", 5, B, {C::Black, C::Black, C::Black}, C::Black},
         FinderCase{"000", 6, B, {C::Black, C::Black, C::Black}, C::Black},
+        FinderCase{"00", 5, Short, {}, C::Black},
         FinderCase{"", 4, Short, {}, C::Black},
         FinderCase{"0", 4, Short, {}, C::Black},
         FinderCase{"47", 5, Short, {}, C::Black},
