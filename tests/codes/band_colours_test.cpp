@@ -84,6 +84,22 @@ TEST(BandColourTable, MeaningsOfEachOffer)
     EXPECT_STREQ(BandColourInfo(C::Black).toleranceText, "±%20");
 }
 
+// The multiplier band's rule: the colour of digit d multiplies by 10^d, gold
+// by 0.1, silver by 0.01. Read on brown, black (10 Ω), digit d gives 10^(d+1).
+TEST(BandColourTable, MultiplierIsTenToTheDigit)
+{
+    const auto nominal = [](C multiplier) {
+        return ReadBandSet({C::Brown, C::Black}, multiplier, C::Gold).nominalText;
+    };
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(nominal(*DigitColour(d)), "1" + std::string(std::size_t(d) + 1, '0'))
+            << BandColourInfo(*DigitColour(d)).listName;
+    EXPECT_EQ(nominal(C::Gold), "1");
+    EXPECT_EQ(nominal(C::Silver), "0.1");
+    // Yellow, violet, orange: 47 x 10^3 = 47 kΩ.
+    EXPECT_EQ(ReadBandSet({C::Yellow, C::Violet}, C::Orange, C::Gold).nominalText, "47000");
+}
+
 struct ReadCase {
     std::vector<C> digits;
     C multiplier, tolerance;
