@@ -137,10 +137,10 @@ void Form17::Command1_Click() {
     }
     if (r.kind == Kind::Value) {
         const auto boxes = korvalis::CapacitanceBoxes(r.unit, r.valueText);
-        ui::setIfChanged(Text2, ui::q(boxes.pico));
-        ui::setIfChanged(Text3, ui::q(boxes.nano));
-        ui::setIfChanged(Text4, ui::q(boxes.micro));
-        ui::setIfChanged(Text5, ui::q(boxes.farad));
+        ui::setIfChanged(Text2, ui::NumberInForce(boxes.pico));
+        ui::setIfChanged(Text3, ui::NumberInForce(boxes.nano));
+        ui::setIfChanged(Text4, ui::NumberInForce(boxes.micro));
+        ui::setIfChanged(Text5, ui::NumberInForce(boxes.farad));
         if (!r.marker.empty())
             lastMarker_ = r.marker;
     } else {

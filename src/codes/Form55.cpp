@@ -73,7 +73,7 @@ void Form55::Command1_Click() {
         return;
     }
     if (r.kind == korvalis::SmdReading::Kind::Value) {
-        ui::setIfChanged(Text2, ui::q(r.valueText));
+        ui::setIfChanged(Text2, ui::NumberInForce(r.valueText));
         ui::setIfChanged(Text3, ui::q(korvalis::SmdKiloText(r.ohms)));
         ui::setIfChanged(Text4, ui::q(korvalis::SmdMegaText(r.ohms)));
     }

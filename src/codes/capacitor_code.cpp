@@ -64,7 +64,6 @@ CapacitorCodeReading ReadCapacitorCode(const std::string& lowerCode, const std::
     const auto chars = CodeCharacters(lowerCode);
     const std::string c1 = CodeCharacterAt(chars, 0), c2 = CodeCharacterAt(chars, 1), c3 = CodeCharacterAt(chars, 2);
     const bool d1 = IsCodeDigit(c1), d2 = IsCodeDigit(c2), d3 = IsCodeDigit(c3);
-    const std::string& dec = numberSymbols().decimal;
 
     if (d1 && d2 && d3) {
         if (c1 == "0")
@@ -73,12 +72,12 @@ CapacitorCodeReading ReadCapacitorCode(const std::string& lowerCode, const std::
         const int third = CodeDigitValue(c3);
         const int exponent = third == 8 ? -2 : third == 9 ? -1 : third;
         const double pf = ScaleByPowerOfTen(CodeDigitValue(c1) * 10 + CodeDigitValue(c2), exponent);
-        return {Reading::Kind::Value, CapacitanceUnit::Pico, NumberToText(pf), c1 + c2 + c3, {}};
+        return {Reading::Kind::Value, CapacitanceUnit::Pico, NumberToText(pf, SourceSymbols()), c1 + c2 + c3, {}};
     }
     if (!d1 && d2 && d3)
-        return letterForm(c1, true, lastMarker, [&](const std::string& m) { return m + c2 + c3; }, "0" + dec + c2 + c3);
+        return letterForm(c1, true, lastMarker, [&](const std::string& m) { return m + c2 + c3; }, "0." + c2 + c3);
     if (d1 && !d2 && d3)
-        return letterForm(c2, false, lastMarker, [&](const std::string& m) { return c1 + m + c3; }, c1 + dec + c3);
+        return letterForm(c2, false, lastMarker, [&](const std::string& m) { return c1 + m + c3; }, c1 + "." + c3);
     if (d1 && d2 && c3.empty())
         return {Reading::Kind::Value, CapacitanceUnit::Pico, c1 + c2, c1 + c2, {}};
     if (d1 && c2.empty())
@@ -91,14 +90,15 @@ CapacitorCodeReading ReadCapacitorCode(const std::string& lowerCode, const std::
 }
 
 CapacitanceTexts CapacitanceBoxes(CapacitanceUnit unit, const std::string& valueText) {
-    const double v = TextToNumber(valueText);
+    const double v = LeadingNumber(valueText);
+    const auto text = [](double x) { return NumberToText(x, SourceSymbols()); };
     switch (unit) {
     case CapacitanceUnit::Pico:
-        return {valueText, NumberToText(Div(v, 1e3)), NumberToText(Div(v, 1e6)), NumberToText(Div(v, 1e12))};
+        return {valueText, text(Div(v, 1e3)), text(Div(v, 1e6)), text(Div(v, 1e12))};
     case CapacitanceUnit::Nano:
-        return {NumberToText(Mul(v, 1e3)), valueText, NumberToText(Div(v, 1e3)), NumberToText(Div(v, 1e9))};
+        return {text(Mul(v, 1e3)), valueText, text(Div(v, 1e3)), text(Div(v, 1e9))};
     case CapacitanceUnit::Micro:
-        return {NumberToText(Mul(v, 1e6)), NumberToText(Mul(v, 1e3)), valueText, NumberToText(Div(v, 1e6))};
+        return {text(Mul(v, 1e6)), text(Mul(v, 1e3)), valueText, text(Div(v, 1e6))};
     }
     return {};
 }

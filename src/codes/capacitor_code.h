@@ -15,7 +15,7 @@ struct CapacitorCodeReading {
     };
     Kind kind = Kind::NoValue;
     CapacitanceUnit unit = CapacitanceUnit::Pico;
-    std::string valueText;   // the value in its own unit, as the code spells it
+    std::string valueText;   // the value in its own unit as the code spells it, in source form ("4.7", "0.40")
     std::optional<std::string> label;  // the value code as printed on the drawing; none: unchanged
     std::string marker;      // unit marker of a letter reading ("p", "n", " µ", "µ"); "" for other readings
 };
@@ -28,8 +28,9 @@ struct CapacitorCodeReading {
 // shown on the drawing when a letter is no marker.
 CapacitorCodeReading ReadCapacitorCode(const std::string& lowerCode, const std::string& lastMarker);
 
-// The four value boxes in picofarads, nanofarads, microfarads and farads; the
-// box of the value's own unit shows the value text as it came.
+// The four value boxes in picofarads, nanofarads, microfarads and farads, in
+// source form ("." as decimal point; the boxes show them with the symbol in
+// force); the box of the value's own unit holds the value text as it came.
 struct CapacitanceTexts {
     std::string pico, nano, micro, farad;
 };

@@ -47,20 +47,20 @@ std::string joined(const Chars& c, std::size_t from, std::size_t to) {
 SmdReading refused() { return {SmdReading::Kind::Refused, {}, 0, std::nullopt}; }
 
 SmdReading numberValue(double ohms, std::optional<int> tolerance = std::nullopt) {
-    return {SmdReading::Kind::Value, NumberToText(ohms), ohms, tolerance};
+    return {SmdReading::Kind::Value, NumberToText(ohms, SourceSymbols()), ohms, tolerance};
 }
 
-SmdReading textValue(const std::string& text) {
-    return {SmdReading::Kind::Value, text, TextToNumber(text), std::nullopt};
+SmdReading textValue(const std::string& sourceText) {
+    return {SmdReading::Kind::Value, sourceText, LeadingNumber(sourceText), std::nullopt};
 }
 
-// The digits around an "R": whole part (maybe empty: "0"), the decimal symbol, the rest.
+// The digits around an "R": whole part (maybe empty: "0"), a decimal point, the rest.
 SmdReading decimalPointValue(const Chars& c, std::size_t r) {
     std::string whole = joined(c, 0, r);
     std::string fraction = joined(c, r + 1, c.size());
     if (fraction.empty())
         return textValue(whole);
-    return textValue((whole.empty() ? "0" : whole) + numberSymbols().decimal + fraction);
+    return textValue((whole.empty() ? "0" : whole) + "." + fraction);
 }
 
 // A table code: multiplier letter and two index digits.

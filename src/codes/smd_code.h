@@ -18,7 +18,10 @@ struct SmdReading {
         TooShort,  // fewer than three characters: no value, the tolerance is cleared
     };
     Kind kind = Kind::TooShort;
-    std::string valueText;  // the ohm box as shown: a number's text, or the digits around an "R"
+    // The ohm box's text in source form ("." as decimal point, shown with the
+    // symbol in force): a number's text, or the digits around an "R" as they
+    // stand ("4R70" is "4.70").
+    std::string valueText;
     double ohms = 0;
     std::optional<int> tolerancePercent;  // letter and EIA-96 codes only
 };

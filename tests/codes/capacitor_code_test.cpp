@@ -1,4 +1,5 @@
 #include "codes/capacitor_code.h"
+#include "common/number_symbols_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CapacitorCodes, BrokenBytesAreNoDigits) {
     EXPECT_EQ(ReadCapacitorCode("\xff\xfe\xfd", "").kind, Kind::Refused);
     EXPECT_EQ(ReadCapacitorCode("4\xc3", "").kind, Kind::NoValue);
+}
+
+class CapacitanceBoxSymbols : public NumberSymbolsTest {};
+
+// The four boxes come in source form under either decimal symbol; the boxes
+// turn a "." into the symbol in force. p40 is 0.40 pF as spelled: 0.4 / 10^3
+// = 0.0004 nF, 4E-07 µF, 4E-13 F. 4n7 is 4.7 nF: 4700 pF, 0.0047 µF, 4.7E-09
+// F. 229 is 22 x 0.1 = 2.2 pF.
+TEST_F(CapacitanceBoxSymbols, SourceFormUnderEitherSymbol) {
+    struct Case {
+        const char* code;
+        const char *pico, *nano, *micro, *farad;
+    };
+    for (bool comma : {false, true}) {
+        useDecimalComma(comma);
+        for (const Case& c : {Case{"p40", "0.40", "0.0004", "4E-07", "4E-13"},
+                              Case{"4n7", "4700", "4.7", "0.0047", "4.7E-09"},
+                              Case{"229", "2.2", "0.0022", "2.2E-06", "2.2E-12"}}) {
+            const CapacitorCodeReading r = ReadCapacitorCode(c.code, "n");
+            ASSERT_EQ(r.kind, Kind::Value) << c.code;
+            const CapacitanceTexts t = CapacitanceBoxes(r.unit, r.valueText);
+            EXPECT_EQ(t.pico, c.pico) << c.code << " comma " << comma;
+            EXPECT_EQ(t.nano, c.nano) << c.code << " comma " << comma;
+            EXPECT_EQ(t.micro, c.micro) << c.code << " comma " << comma;
+            EXPECT_EQ(t.farad, c.farad) << c.code << " comma " << comma;
+        }
+    }
 }
 
 TEST(CapacitorTolerance, LimitsBelowAndAbove) {

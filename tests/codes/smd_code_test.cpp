@@ -1,4 +1,5 @@
 #include "codes/smd_code.h"
+#include "common/number_symbols_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,28 @@ TEST(SmdCodes, ShortCodesDecodeNothing) {
 TEST(SmdCodes, TurkishLettersAreOneCharacterEach) {
     for (const char* code : {"İ12", "Ş12", "12Ü", "1Ç2", "Ö123"})
         EXPECT_EQ(ReadSmdCode(code).kind, SmdReading::Kind::Refused) << code;
+}
+
+class SmdValueTextSymbols : public NumberSymbolsTest {};
+
+// The ohm box's text comes in source form under either decimal symbol: the
+// box turns its "." into the symbol in force. 4R70 is 470 / 100 = 4.7 Ω as
+// spelled, R05 is 5 / 100 = 0.05 Ω, 68X is 499 x 10^-1 = 49.9 Ω.
+TEST_F(SmdValueTextSymbols, SourceFormUnderEitherSymbol) {
+    struct Case {
+        const char* code;
+        const char* text;
+        double ohms;
+    };
+    for (bool comma : {false, true}) {
+        useDecimalComma(comma);
+        for (const Case& c : {Case{"4R70", "4.70", 4.7}, Case{"R05", "0.05", 0.05}, Case{"68X", "49.9", 49.9},
+                              Case{"472", "4700", 4700}}) {
+            const SmdReading r = ReadSmdCode(c.code);
+            EXPECT_EQ(r.valueText, c.text) << c.code << " comma " << comma;
+            EXPECT_EQ(r.ohms, c.ohms) << c.code << " comma " << comma;
+        }
+    }
 }
 
 TEST(SmdToleranceMessage, WorkedExample) {
