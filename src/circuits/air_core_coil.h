@@ -6,16 +6,14 @@ namespace korvalis {
 
 // Nagaoka's coefficient by the coil's diameter-to-length ratio 2r/l. The
 // item text is the tabulated ratio with a decimal comma, under either
-// decimal symbol: the list shows it as it stands.
+// decimal symbol: the list shows it as it stands and nothing reads it; the
+// ratio is kept beside it as a number.
 struct NagaokaRow {
     const char* text;
+    double ratio;
     double coefficient;
 };
 const std::vector<NagaokaRow>& NagaokaCoefficientTable();
-
-// The tabulated ratio of an item: its text read with its "," as the decimal
-// separator (TypedNumber), whatever the user's number settings.
-double NagaokaRatio(const NagaokaRow& row);
 
 // The ratio 2r/l, as (r + r) / l.
 double CoilRatio(double radius, double length);

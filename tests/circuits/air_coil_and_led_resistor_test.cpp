@@ -70,26 +70,32 @@ TEST(NagaokaCoefficientTable, ItemsAndRatios) {
     EXPECT_EQ(t[55].coefficient, 0.0728);  // Nagaoka's K for 40 (0.0808 is the one for 35)
     EXPECT_STREQ(t[58].text, "100,00");
     EXPECT_EQ(t[58].coefficient, 0.035);
-    // Ratios read with a decimal comma and strictly rising.
-    EXPECT_EQ(NagaokaRatio(t[1]), 0.05);
-    EXPECT_EQ(NagaokaRatio(t[58]), 100);
-    for (size_t i = 1; i < t.size(); ++i)
-        EXPECT_LT(NagaokaRatio(t[i - 1]), NagaokaRatio(t[i])) << t[i].text;
+    // Each row's ratio is the number its item spells with a decimal comma,
+    // and the ratios rise strictly.
+    EXPECT_EQ(t[1].ratio, 0.05);
+    EXPECT_EQ(t[21].ratio, 1.1);
+    EXPECT_EQ(t[58].ratio, 100);
+    for (size_t i = 0; i < t.size(); ++i) {
+        std::string spelled = t[i].text;
+        for (char& c : spelled)
+            if (c == ',')
+                c = '.';
+        EXPECT_EQ(t[i].ratio, LeadingNumber(spelled)) << t[i].text;
+        if (i > 0)
+            EXPECT_LT(t[i - 1].ratio, t[i].ratio) << t[i].text;
+    }
 }
 
 class NagaokaRatioSymbols : public NumberSymbolsTest {};
 
-// The items' texts carry their comma under either symbol, and so are read
-// the same: "0,05" is never 5 (comma as grouping) nor 0 (a leading number
-// cut at the comma).
-TEST_F(NagaokaRatioSymbols, SameRatiosUnderEitherDecimalSymbol) {
-    const auto& t = NagaokaCoefficientTable();
+// The ratios are numbers of their rows, not the items' texts read back: the
+// lookup finds the same row under either symbol.
+TEST_F(NagaokaRatioSymbols, SameRowUnderEitherDecimalSymbol) {
     for (bool comma : {false, true}) {
         useDecimalComma(comma);
-        EXPECT_EQ(NagaokaRatio(t[1]), 0.05) << comma;
-        EXPECT_EQ(NagaokaRatio(t[21]), 1.1) << comma;
-        EXPECT_EQ(NagaokaRatio(t[58]), 100) << comma;
+        EXPECT_EQ(NagaokaCoefficientFor(0.05).item, 1) << comma;
         EXPECT_EQ(NagaokaCoefficientFor(0.2).item, 4) << comma;
+        EXPECT_EQ(NagaokaCoefficientFor(100).item, 58) << comma;
     }
 }
 
