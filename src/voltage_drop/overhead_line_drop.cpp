@@ -2,6 +2,7 @@
 
 #include "cables/cross_section.h"
 #include "cables/overhead_lines.h"
+#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/number_format.h"
 #include "common/trigonometry.h"
@@ -56,7 +57,11 @@ int OverheadCaseIndex(OverheadConductor conductor, OverheadPhase phase) {
     return int(conductor) * 2 + (phase == OverheadPhase::Three ? 1 : 0);
 }
 
-const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex) { return *kTables[caseIndex]; }
+const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex) {
+    if (caseIndex < 0 || caseIndex >= kOverheadCaseCount)
+        throw CalcError(CalcErrorKind::OutOfDomain, "no such conductor and phase case");
+    return *kTables[caseIndex];
+}
 
 std::vector<std::string> OverheadSectionItems(int caseIndex) {
     std::vector<std::string> items;

@@ -28,7 +28,8 @@ struct OverheadLineRow {
 };
 
 // OverheadLineCoefficientTable: the rows of one case, indexed by the list
-// position of their item (0 for the first). caseIndex must be 0..5. The
+// position of their item (0 for the first). caseIndex is 0..5; any other
+// throws CalcError, as do OverheadSectionItems and LookupOverheadRow. The
 // aluminium rows are the single- or three-phase set of every conductor of
 // cables::AacConductorTable, the ALPEK rows every bundle of
 // cables::AlpekBundleTable, each in its table's order.

@@ -121,6 +121,16 @@ TEST(OverheadLineTable, CasesFollowTheListOrder) {
               (std::vector<std::string>{"ROSE", "LILY", "PANSY", "POPPY", "ASTER", "PHLOX", "OXLIP"}));
 }
 
+TEST(OverheadLineTable, NoSuchCaseIsACalculationError) {
+    for (int caseIndex : {-1, kOverheadCaseCount, 1000000}) {
+        EXPECT_THROW(OverheadLineCoefficientTable(caseIndex), CalcError) << caseIndex;
+        // The list items and the lookup reach the rows through the table.
+        EXPECT_THROW(OverheadSectionItems(caseIndex), CalcError) << caseIndex;
+        OverheadCoefficients c;
+        EXPECT_THROW(LookupOverheadRow(caseIndex, 0, c), CalcError) << caseIndex;
+    }
+}
+
 TEST(OverheadLineTable, LookupKeepsTheLastRowWhenNothingIsSelected) {
     OverheadCoefficients c;
     ASSERT_TRUE(LookupOverheadRow(kCuSingle, 0, c));
