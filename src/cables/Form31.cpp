@@ -293,7 +293,7 @@ void Form31::Form_Load() {
         ui::fillList(t.aluminium, SectionListItems(Material::Aluminium, t.cores));
         t.aluminium->setCurrentIndex(0);
     }
-    ui::fillList(Combo15, AacConductorNames());
+    ui::fillList(Combo15, AacConductorTableNames());
     ui::fillList(Combo16, AlpekCableSizes(false));
     ui::fillList(Combo17, AlpekCableSizes(true));
     for (QComboBox* list : {Combo15, Combo16, Combo17})

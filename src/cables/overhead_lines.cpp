@@ -61,7 +61,7 @@ const std::vector<AlpekCable>& AlpekCableTable(bool threePhase) {
     return threePhase ? three : single;
 }
 
-std::vector<std::string> AacConductorNames() {
+std::vector<std::string> AacConductorTableNames() {
     std::vector<std::string> names;
     for (const AacConductor& c : AacConductorTable())
         names.push_back(c.name);
@@ -87,17 +87,21 @@ int AacIndexForSection(double s) {
     return -1;
 }
 
+namespace {
+// The section of a bundle's phase conductors, the number after the "x" of
+// its item: 120 for "3x120+95".
+double phaseSection(const AlpekCable& c) { return LeadingNumber(c.item.substr(c.item.find('x') + 1)); }
+} // namespace
+
 int AlpekIndexForSection(double s, bool threePhase) {
     if (s < 0)
         return -1;
-    static const double single[] = {16, 25};
-    static const double three[] = {16, 25, 35, 50, 70};
-    const double* bounds = threePhase ? three : single;
-    const int count = threePhase ? int(std::size(three)) : int(std::size(single));
-    for (int i = 0; i < count; ++i)
-        if (s <= bounds[i])
+    const std::vector<AlpekCable>& bundles = AlpekCableTable(threePhase);
+    const int largest = int(bundles.size()) - 1;
+    for (int i = 0; i < largest; ++i)
+        if (s <= phaseSection(bundles[size_t(i)]))
             return i;
-    return count;
+    return largest;
 }
 
 double OverheadDropPercent(double k, double m, double length, double power, double tanPhi) {

@@ -33,15 +33,18 @@ const std::vector<AlpekCable>& AlpekBundleTable(bool threePhase);
 // AlpekBundleTable: single-phase 3 rows, three-phase 6 rows.
 const std::vector<AlpekCable>& AlpekCableTable(bool threePhase);
 
-std::vector<std::string> AacConductorNames();
+// The names of AacConductorTable and the items of AlpekCableTable, in order.
+std::vector<std::string> AacConductorTableNames();
 std::vector<std::string> AlpekCableSizes(bool threePhase);
 
 // The conductor and the aerial cable a computed section takes, by ranges of
 // the section in mm²; -1 where no range holds it (a negative section).
 // Conductors: up to 21.14 ROSE, 21.15-26.66 LILY, 26.67-42.37 PANSY,
 // 42.38-53.49 POPPY, 53.5-67.45 ASTER, 67.46-84.99 PHLOX, from 85 OXLIP.
-// Aerial cables: up to 16, above 16 up to 25, above 25 (up to 35, 50, 70)
-// and the largest above.
+// Aerial cables: the first bundle of AlpekCableTable whose phase conductors
+// (the number after the "x") are at least the section, else the largest:
+// single-phase up to 16, up to 25, above 25; three-phase up to 16, 25, 35,
+// 50, 70, and 3x120 above.
 int AacIndexForSection(double section);
 int AlpekIndexForSection(double section, bool threePhase);
 

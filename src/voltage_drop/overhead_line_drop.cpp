@@ -2,6 +2,7 @@
 
 #include "cables/cross_section.h"
 #include "cables/overhead_lines.h"
+#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/number_format.h"
 #include "common/trigonometry.h"
@@ -24,19 +25,16 @@ const std::vector<OverheadLineRow> kCopperThree = {
     {"50", 2.49E-07, 2.21E-07, true, 231},  {"70", 1.88E-07, 2.11E-07, true, 282},
     {"95", 1.32E-07, 2.05E-07, true, 357},
 };
-// All-aluminium conductors by their code names.
-const std::vector<OverheadLineRow> kAluminiumSingle = {
-    {"ROSE", 5.58E-06, 1.41E-06, true, 140},  {"LILY", 4.43E-06, 1.376E-06, true, 160},
-    {"PANSY", 2.79E-06, 1.322E-06, true, 200}, {"POPPY", 2.21E-06, 1.29E-06, true, 230},
-    {"ASTER", 1.75E-06, 1.26E-06, true, 260},  {"PHLOX", 1.39E-06, 1.232E-06, true, 300},
-    {"OXLIP", 1.1E-06, 1.2E-06, true, 370},
-};
-const std::vector<OverheadLineRow> kAluminiumThree = {
-    {"ROSE", 9.4E-07, 2.41E-07, true, 140},   {"LILY", 7.4E-07, 2.36E-07, true, 160},
-    {"PANSY", 4.7E-07, 2.26E-07, true, 200},  {"POPPY", 3.7E-07, 2.21E-07, true, 230},
-    {"ASTER", 2.93E-07, 2.16E-07, true, 260}, {"PHLOX", 2.33E-07, 2.11E-07, true, 300},
-    {"OXLIP", 1.85E-07, 2.06E-07, true, 370},
-};
+// All-aluminium conductors by their code names: the single- or three-phase
+// set of every conductor of the table the cross-section window reads.
+std::vector<OverheadLineRow> aluminiumRows(bool threePhase) {
+    std::vector<OverheadLineRow> rows;
+    for (const cables::AacConductor& c : cables::AacConductorTable())
+        rows.push_back({c.name.c_str(), threePhase ? c.k3 : c.k1, threePhase ? c.m3 : c.m1, true, int(c.capacity)});
+    return rows;
+}
+const std::vector<OverheadLineRow> kAluminiumSingle = aluminiumRows(false);
+const std::vector<OverheadLineRow> kAluminiumThree = aluminiumRows(true);
 // Twisted aerial cable, every bundle of the cable table: no reactive term.
 std::vector<OverheadLineRow> alpekRows(bool threePhase) {
     std::vector<OverheadLineRow> rows;
@@ -59,7 +57,11 @@ int OverheadCaseIndex(OverheadConductor conductor, OverheadPhase phase) {
     return int(conductor) * 2 + (phase == OverheadPhase::Three ? 1 : 0);
 }
 
-const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex) { return *kTables[caseIndex]; }
+const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex) {
+    if (caseIndex < 0 || caseIndex >= kOverheadCaseCount)
+        throw CalcError(CalcErrorKind::OutOfDomain, "no such conductor and phase case");
+    return *kTables[caseIndex];
+}
 
 std::vector<std::string> OverheadSectionItems(int caseIndex) {
     std::vector<std::string> items;

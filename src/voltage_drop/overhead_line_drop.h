@@ -28,8 +28,11 @@ struct OverheadLineRow {
 };
 
 // OverheadLineCoefficientTable: the rows of one case, indexed by the list
-// position of their item (0 for the first). caseIndex must be 0..5. The
-// ALPEK rows are every bundle of cables::AlpekBundleTable, in its order.
+// position of their item (0 for the first). caseIndex is 0..5; any other
+// throws CalcError, as do OverheadSectionItems and LookupOverheadRow. The
+// aluminium rows are the single- or three-phase set of every conductor of
+// cables::AacConductorTable, the ALPEK rows every bundle of
+// cables::AlpekBundleTable, each in its table's order.
 const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex);
 // The items of a case's section list, in list order.
 std::vector<std::string> OverheadSectionItems(int caseIndex);

@@ -49,7 +49,7 @@ TEST(OverheadLineData, EveryCell) {
         const AacConductor& c = aac[e.index];
         SCOPED_TRACE(e.name);
         EXPECT_EQ(c.name, e.name);
-        EXPECT_EQ(AacConductorNames()[e.index], e.name);
+        EXPECT_EQ(AacConductorTableNames()[e.index], e.name);
         EXPECT_EQ(c.k1, e.k1);
         EXPECT_EQ(c.m1, e.m1);
         EXPECT_EQ(c.k3, e.k3);

@@ -1,3 +1,4 @@
+#include "cables/overhead_lines.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
 #include "common/number_symbols_guard.h"
@@ -6,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 using namespace korvalis;
 
 namespace {
 
-// A second copy of the coefficient table, generated once from the published
-// table, to check every cell of the program's copy.
+// A second copy of the copper and ALPEK coefficients, generated once from
+// the published table, to check every cell of the program's copy.
 struct TwoPhaseRow {
     int index;
     const char* item;
@@ -25,7 +28,7 @@ struct AlpekRow {
     int iz;
 };
 
-// copper / aluminium: index, item, K1, M1, K3, M3, Iz
+// copper: index, item, K1, M1, K3, M3, Iz
 const TwoPhaseRow kCopperRows[] = {
     {0, "10", 7.38E-06, 1.49E-06, 1.237E-06, 2.55E-07, 93},
     {1, "16", 4.64E-06, 1.434E-06, 7.78E-07, 2.45E-07, 115},
@@ -34,15 +37,6 @@ const TwoPhaseRow kCopperRows[] = {
     {4, "50", 1.49E-06, 1.293E-06, 2.49E-07, 2.21E-07, 231},
     {5, "70", 1.12E-06, 1.24E-06, 1.88E-07, 2.11E-07, 282},
     {6, "95", 7.93E-07, 1.19E-06, 1.32E-07, 2.05E-07, 357},
-};
-const TwoPhaseRow kAluminiumRows[] = {
-    {0, "ROSE", 5.58E-06, 1.41E-06, 9.4E-07, 2.41E-07, 140},
-    {1, "LILY", 4.43E-06, 1.376E-06, 7.4E-07, 2.36E-07, 160},
-    {2, "PANSY", 2.79E-06, 1.322E-06, 4.7E-07, 2.26E-07, 200},
-    {3, "POPPY", 2.21E-06, 1.29E-06, 3.7E-07, 2.21E-07, 230},
-    {4, "ASTER", 1.75E-06, 1.26E-06, 2.93E-07, 2.16E-07, 260},
-    {5, "PHLOX", 1.39E-06, 1.232E-06, 2.33E-07, 2.11E-07, 300},
-    {6, "OXLIP", 1.1E-06, 1.2E-06, 1.85E-07, 2.06E-07, 370},
 };
 const AlpekRow kAlpekSingleRows[] = {
     {0, "1x16+25", 1.0074E-05, 75},
@@ -67,10 +61,9 @@ const AlpekRow kAlpekThreeRows[] = {
 
 constexpr int kCuSingle = 0, kCuThree = 1, kAlSingle = 2, kAlThree = 3, kAlpekSingle = 4, kAlpekThree = 5;
 
-template <size_t N>
-void checkTwoPhase(const TwoPhaseRow (&rows)[N], int single, int three) {
-    ASSERT_EQ(OverheadLineCoefficientTable(single).size(), N);
-    ASSERT_EQ(OverheadLineCoefficientTable(three).size(), N);
+void checkTwoPhase(std::span<const TwoPhaseRow> rows, int single, int three) {
+    ASSERT_EQ(OverheadLineCoefficientTable(single).size(), rows.size());
+    ASSERT_EQ(OverheadLineCoefficientTable(three).size(), rows.size());
     for (const TwoPhaseRow& r : rows) {
         const OverheadLineRow& s = OverheadLineCoefficientTable(single)[size_t(r.index)];
         const OverheadLineRow& t = OverheadLineCoefficientTable(three)[size_t(r.index)];
@@ -84,6 +77,16 @@ void checkTwoPhase(const TwoPhaseRow (&rows)[N], int single, int three) {
         EXPECT_EQ(t.iz, r.iz) << r.item;
         EXPECT_TRUE(s.hasM && t.hasM);
     }
+}
+
+// The aluminium cases come from the conductor table the cross-section window
+// reads (its cells are checked with it): each conductor's single-phase set
+// goes to the single-phase case, its three-phase set to the three-phase one.
+std::vector<TwoPhaseRow> aluminiumConductorRows() {
+    std::vector<TwoPhaseRow> rows;
+    for (const cables::AacConductor& c : cables::AacConductorTable())
+        rows.push_back({int(rows.size()), c.name.c_str(), c.k1, c.m1, c.k3, c.m3, int(c.capacity)});
+    return rows;
 }
 
 template <size_t N>
@@ -102,7 +105,7 @@ void checkAlpek(const AlpekRow (&rows)[N], int c) {
 
 TEST(OverheadLineTable, EveryCellMatchesTheSecondCopy) {
     checkTwoPhase(kCopperRows, kCuSingle, kCuThree);
-    checkTwoPhase(kAluminiumRows, kAlSingle, kAlThree);
+    checkTwoPhase(aluminiumConductorRows(), kAlSingle, kAlThree);
     checkAlpek(kAlpekSingleRows, kAlpekSingle);
     checkAlpek(kAlpekThreeRows, kAlpekThree);
 }
@@ -116,6 +119,16 @@ TEST(OverheadLineTable, CasesFollowTheListOrder) {
     EXPECT_EQ(OverheadCaseIndex(OverheadConductor::Alpek, OverheadPhase::Three), kAlpekThree);
     EXPECT_EQ(OverheadSectionItems(kAlThree),
               (std::vector<std::string>{"ROSE", "LILY", "PANSY", "POPPY", "ASTER", "PHLOX", "OXLIP"}));
+}
+
+TEST(OverheadLineTable, NoSuchCaseIsACalculationError) {
+    for (int caseIndex : {-1, kOverheadCaseCount, 1000000}) {
+        EXPECT_THROW(OverheadLineCoefficientTable(caseIndex), CalcError) << caseIndex;
+        // The list items and the lookup reach the rows through the table.
+        EXPECT_THROW(OverheadSectionItems(caseIndex), CalcError) << caseIndex;
+        OverheadCoefficients c;
+        EXPECT_THROW(LookupOverheadRow(caseIndex, 0, c), CalcError) << caseIndex;
+    }
 }
 
 TEST(OverheadLineTable, LookupKeepsTheLastRowWhenNothingIsSelected) {
