@@ -53,7 +53,6 @@ std::vector<std::string> column(F field) {
 } // namespace
 
 std::vector<std::string> WireGaugeItems() { return column([](const WireGaugeRow& r) { return r.item; }); }
-std::vector<std::string> AcsrConductorNames() { return column([](const WireGaugeRow& r) { return r.acsr; }); }
 std::vector<std::string> AacConductorNames() { return column([](const WireGaugeRow& r) { return r.aac; }); }
 
 double GaugeDiameterMm(double sectionMm2) {

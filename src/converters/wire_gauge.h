@@ -18,7 +18,6 @@ const std::vector<WireGaugeRow>& WireGaugeTable();
 std::vector<std::string> WireGaugeItems();
 
 // The names by row, as the table holds them.
-std::vector<std::string> AcsrConductorNames();
 std::vector<std::string> AacConductorNames();
 
 // Every size below is rounded by RoundConductorSize (menu_formulas.h): to 2
