@@ -190,7 +190,8 @@ void Form15::Command1_Click() {
 }
 
 void Form15::Command2_Click() {
-    const bool ok = ui::Calculate({Text1, Text2, Text3}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
+    bool sourceBelowLed = false;
+    bool ok = ui::Calculate({Text1, Text2, Text3}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
         double ledVolts = 0, milliamps = 0;
         if (Option2->isChecked()) {
             const korvalis::LedKind* led = showSelectedKind();
@@ -202,10 +203,22 @@ void Form15::Command2_Click() {
             ledVolts = ui::Num(Text2);
             milliamps = ui::Num(Text3);
         }
-        ui::setIfChanged(Text4, ui::Txt(korvalis::LedSeriesResistance(ui::Num(Text1), ledVolts, milliamps)));
+        const double source = ui::Num(Text1);
+        sourceBelowLed = korvalis::SourceBelowLed(source, ledVolts);
+        if (sourceBelowLed)
+            return;
+        ui::setIfChanged(Text4, ui::Txt(korvalis::LedSeriesResistance(source, ledVolts, milliamps)));
         ui::setIfChanged(Text5, ui::Txt(korvalis::LedResistorPower(ui::Num(Text3), ui::Num(Text4))));
         currentAmps_ = korvalis::MilliampsToAmps(ui::Num(Text3));
     });
+    if (sourceBelowLed) {
+        // No resistor lights this LED: the resistor of an earlier supply must
+        // not stand beside this one.
+        ok = false;
+        Text4->clear();
+        Text5->clear();
+        ui::ShowWarning(QStringLiteral("LED'e Uygulanacak Gerilim LED'in Geriliminden Küçük Olamaz..."));
+    }
     if (ok)
         report_->arm();
     else

@@ -17,10 +17,10 @@ double HeaterCurrentDensity(double amps, double sectionMm2) { return Div(amps, s
 double HeatOfEnergyKcal(double wattHours) { return Div(Mul(Mul(wattHours, 3600), 0.24), 1000); }
 
 std::string WorkingEnergyMessage(double hours, double volts, double amps) {
-    // The energy is handed on as it is written, the hours as a whole number.
+    // The energy is handed on as it is written; the sentence names the hours
+    // the energy was computed for.
     const double wattHours = RoundToWrittenDigits(Mul(hours, Mul(volts, amps)));
-    const int wholeHours = ToInteger16(hours);
-    return NumberToText(wholeHours) + " Saat'te  " + NumberToText(Div(wattHours, 1000)) +
+    return NumberToText(hours) + " Saat'te  " + NumberToText(Div(wattHours, 1000)) +
            "  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  " + NumberToText(HeatOfEnergyKcal(wattHours)) +
            " KiloKoloridir...";
 }

@@ -16,8 +16,7 @@ double HeatOfEnergyKcal(double wattHours);
 
 // The energy over a working time at the heater's voltage and current, and the
 // heat it gives off, as the two lines of the result box (joined by "\n").
-// The shown hours are the working time rounded to a 16-bit whole number; a
-// time beyond it throws CalcError.
+// The hours are written as entered (2.5, not 2).
 std::string WorkingEnergyMessage(double hours, double volts, double amps);
 
 // Heat in kcal to warm water from 20 °C to the target: one kcal per litre

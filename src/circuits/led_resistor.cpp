@@ -17,6 +17,8 @@ const std::vector<LedKind>& LedKindTable() {
     return table;
 }
 
+bool SourceBelowLed(double sourceVolts, double ledVolts) { return sourceVolts < ledVolts; }
+
 double LedSeriesResistance(double sourceVolts, double ledVolts, double milliamps) {
     return Mul(Div(Finite(sourceVolts - ledVolts), milliamps), 1000);
 }

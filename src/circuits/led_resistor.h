@@ -13,8 +13,13 @@ struct LedKind {
 };
 const std::vector<LedKind>& LedKindTable();
 
+// No series resistor lights an LED from a source below the LED's voltage;
+// from a source of the same voltage it needs none (0 Ω).
+bool SourceBelowLed(double sourceVolts, double ledVolts);
+
 // R = (source voltage - LED voltage) / LED current in mA × 1000, in ohms.
-// A source below the LED voltage gives a negative resistance, no failure.
+// Only the arithmetic: a source below the LED voltage gives a negative value,
+// which the window refuses to show (SourceBelowLed).
 double LedSeriesResistance(double sourceVolts, double ledVolts, double milliamps);
 
 // P = (current in mA / 1000)² × R, in watts.

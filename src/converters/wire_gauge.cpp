@@ -53,24 +53,23 @@ std::vector<std::string> column(F field) {
 } // namespace
 
 std::vector<std::string> WireGaugeItems() { return column([](const WireGaugeRow& r) { return r.item; }); }
-std::vector<std::string> AcsrConductorNames() { return column([](const WireGaugeRow& r) { return r.acsr; }); }
 std::vector<std::string> AacConductorNames() { return column([](const WireGaugeRow& r) { return r.aac; }); }
 
 double GaugeDiameterMm(double sectionMm2) {
-    return RoundToDecimals(Sqrt(Div(Mul(4, sectionMm2), kPiLong)), 2);
+    return RoundConductorSize(Sqrt(Div(Mul(4, sectionMm2), kPiLong)), 2);
 }
 
-double MmToInches(double diameterMm) { return RoundToDecimals(Mul(diameterMm, 0.03936996), 2); }
+double MmToInches(double diameterMm) { return RoundConductorSize(Mul(diameterMm, 0.03936996), 2); }
 
 GaugeConversion AwgToMetric(double gauge) {
     const double section = Mul(0.012668, Pow(92, Finite(36 - gauge) / 19.5));
     const double mm = Finite(std::exp(2.1104 - Mul(0.11594, gauge)));
     const double inches = Finite(std::exp(-1.12436 - Mul(0.11594, gauge)));
-    return {RoundToDecimals(section, 2), RoundToDecimals(mm, 2), RoundToDecimals(inches, 2)};
+    return {RoundConductorSize(section, 2), RoundConductorSize(mm, 2), RoundConductorSize(inches, 2)};
 }
 
 GaugeConversion McmToMetric(double mcm) {
-    const double section = RoundToDecimals(Mul(mcm, 0.5067), 2);
+    const double section = RoundConductorSize(Mul(mcm, 0.5067), 2);
     const double mm = GaugeDiameterMm(section);
     return {section, mm, MmToInches(mm)};
 }

@@ -18,12 +18,14 @@ const std::vector<WireGaugeRow>& WireGaugeTable();
 std::vector<std::string> WireGaugeItems();
 
 // The names by row, as the table holds them.
-std::vector<std::string> AcsrConductorNames();
 std::vector<std::string> AacConductorNames();
 
-// d = √(4 × S / π) with π = 3.14159265358979, rounded to 2 decimals.
+// Every size below is rounded by RoundConductorSize (menu_formulas.h): to 2
+// decimals, but a thin wire keeps two significant digits (AWG 40: 0.005 mm²).
+
+// d = √(4 × S / π) with π = 3.14159265358979, rounded.
 double GaugeDiameterMm(double sectionMm2);
-// d × 0.03936996, rounded to 2 decimals.
+// d × 0.03936996, rounded.
 double MmToInches(double diameterMm);
 
 struct GaugeConversion {
@@ -33,10 +35,10 @@ struct GaugeConversion {
 };
 
 // Gauge number n (1/0 to 4/0 entered as 0 to −3): S = 0.012668 × 92^((36 − n) / 19.5),
-// d = e^(2.1104 − 0.11594 n) mm, d″ = e^(−1.12436 − 0.11594 n) in, each rounded to 2 decimals.
+// d = e^(2.1104 − 0.11594 n) mm, d″ = e^(−1.12436 − 0.11594 n) in, each rounded.
 GaugeConversion AwgToMetric(double gauge);
 // m thousand circular mils: S = m × 0.5067, then d from the rounded S and
-// d″ from the rounded d, each rounded to 2 decimals.
+// d″ from the rounded d, each rounded.
 GaugeConversion McmToMetric(double mcm);
 
 // The three lines of the result box, joined by line feeds.

@@ -1,7 +1,6 @@
 #include "ui/menu_calculators.h"
 
 #include "common/menu_formulas.h"
-#include "common/number_format.h"
 #include "ui/calculation.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -17,7 +16,7 @@ std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, doub
         if (row.radius)
             value = value / 2;
         if (row.decimals >= 0)
-            value = korvalis::RoundToDecimals(value, row.decimals);
+            value = korvalis::RoundConductorSize(value, row.decimals);
         if (row.writeBack)
             row.writeBack(value);
         result = value;

@@ -10,7 +10,7 @@ namespace ui {
 // instantiates the family with its own row.
 struct MenuCalcRow {
     double pi = 3.14;
-    int decimals = -1;         // -1: the value is shown unrounded
+    int decimals = -1;         // -1: shown unrounded; else RoundConductorSize to these decimals
     QString resultText;        // "%1" stands for the value; lines joined by "\n"
     bool titled = true;        // false: an information box without a title of its own
     QString failure = QStringLiteral("DEĞERİ GİRİNİZ...");

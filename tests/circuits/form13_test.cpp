@@ -124,7 +124,13 @@ TEST_F(Form13Test, EnergyOverWorkingTime) {
     };
     const Case cases[] = {
         {"2", "2 Saat'te  8.8  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  7603.2 KiloKoloridir..."},
-        {"2,5", "2 Saat'te  11  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  9504 KiloKoloridir..."},
+        // 2.5 h × 4400 W = 11 kWh, 11000 × 3600 × 0.24 / 1000 = 9504 kcal, for the hours as typed.
+        {"2,5", "2.5 Saat'te  11  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  9504 KiloKoloridir..."},
+        // 2200 Wh, 2200 × 0.864 = 1900.8 kcal.
+        {"0.5", "0.5 Saat'te  2.2  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  1900.8 KiloKoloridir..."},
+        // More hours than a 16-bit whole number holds: 176 000 000 Wh, × 0.864 = 152 064 000 kcal.
+        {"40000", "40000 Saat'te  176000  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  152064000 "
+                  "KiloKoloridir..."},
     };
     for (const Case& c : cases) {
         dialogs().reset();
@@ -136,7 +142,7 @@ TEST_F(Form13Test, EnergyOverWorkingTime) {
         EXPECT_EQ(dialogs().last().title, "SONUÇ");
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Information);
     }
-    for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>("40000")}) {
+    for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>("iki saat")}) {
         dialogs().reset();
         dialogs().answerInput(answer);
         f->mn_Jul->trigger();

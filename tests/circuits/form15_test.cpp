@@ -115,12 +115,50 @@ TEST_F(Form15Test, TimerFillsTheKindsValues) {
     EXPECT_EQ(f->Text3->text(), "30");
 }
 
-TEST_F(Form15Test, NegativeResistanceIsNoFailure) {
-    known("1.5", "2", "20");
-    ui::press(f->Command2);
-    EXPECT_EQ(f->Text4->text(), "-25");
-    EXPECT_EQ(f->Text5->text(), "-0.01");
-    EXPECT_TRUE(dialogs().boxes.empty());
+// A source below the LED's voltage lights it through no resistor: the warning,
+// and the resistor of the calculation before is gone. Equal voltages need no
+// resistor: (2 − 2) / 20 × 1000 = 0 Ω, 0.02² × 0 = 0 W.
+TEST_F(Form15Test, SourceBelowTheLedWarnsAndClearsTheResults) {
+    struct Case {
+        int kind;  // -1: typed LED values
+        const char *source, *volts, *milliamps;
+        bool warned;
+        const char *ohms, *watts;
+    };
+    const Case cases[] = {
+        {-1, "1.5", "2", "20", true, "", ""},
+        {5, "3", "3.3", "30", true, "", ""},  // Standard Blue, 3.3 V from the list
+        {-1, "2", "2", "20", false, "0", "0"},
+        {3, "1.8", "1.8", "30", false, "0", "0"},  // Super Bright, 1.8 V from the list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " V for " + c.volts + " V");
+        known("12", "2", "20");
+        ui::press(f->Command2);
+        ASSERT_EQ(f->Text4->text(), "500");
+        if (c.kind < 0) {
+            known(c.source, c.volts, c.milliamps);
+        } else {
+            type(f->Text1, c.source);
+            ui::press(f->Option2);
+            f->Combo1->setCurrentIndex(c.kind);
+        }
+        dialogs().reset();
+        ui::press(f->Command2);
+        EXPECT_EQ(f->Text2->text(), QString::fromLatin1(c.volts));
+        EXPECT_EQ(f->Text3->text(), QString::fromLatin1(c.milliamps));
+        EXPECT_EQ(f->Text4->text(), QString::fromLatin1(c.ohms));
+        EXPECT_EQ(f->Text5->text(), QString::fromLatin1(c.watts));
+        EXPECT_EQ(f->Command5->isEnabled(), !c.warned);
+        if (c.warned) {
+            ASSERT_EQ(dialogs().boxes.size(), 1u);
+            EXPECT_EQ(dialogs().last().text, "LED'e Uygulanacak Gerilim LED'in Geriliminden Küçük Olamaz...");
+            EXPECT_EQ(dialogs().last().title, "UYARI");
+            EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
+        } else {
+            EXPECT_TRUE(dialogs().boxes.empty());
+        }
+    }
 }
 
 TEST_F(Form15Test, FailuresWarnAndKeepEarlierOutputs) {

@@ -75,7 +75,7 @@ const std::vector<Example> kExamples = {
      {trigger("Form1", "Mn_REZ"), type("Form13", "Text6", "31,4"), type("Form13", "Text7", "2"),
       press("Form13", "Command4"), expect("Form13", "Text13", "6,36942675159236"), press("Form13", "Command3")}},
     // The side calculations after the heater example: 2,5 hours at 220 V and
-    // 20 A are 11000 Wh, shown as 2 hours, 11 kWh and 11000 × 3600 × 0.24 /
+    // 20 A are 11000 Wh, shown as 2,5 hours, 11 kWh and 11000 × 3600 × 0.24 /
     // 1000 = 9504 kcal; 10 litres to 80,5 °C take (80.5 − 20) × 10 = 605
     // kcal; 1000 cal at 50 % over 0,5 minutes are 1000 / (0.5 × 0.24 × 0.5 ×
     // 60) = 1000 / 3.6 = 277.777777777778 W.

@@ -1,11 +1,16 @@
 #include "circuits/heater_element.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/number_symbols_guard.h"
 #include "converters/conductor_materials.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace korvalis;
+
+class WorkingEnergy : public NumberSymbolsTest {};
 
 // Each step reads the text the step before it wrote, as the window does.
 TEST(HeaterElement, NickelChromiumExample) {
@@ -22,23 +27,34 @@ TEST(HeaterElement, NickelChromiumExample) {
     EXPECT_THROW(HeaterCurrentDensity(20, 0), CalcError);
 }
 
-TEST(HeaterElement, WorkingEnergyAndHeat) {
+// At 220 V and 20 A (4400 W): the energy h × 4400 Wh, the heat Wh × 3600 ×
+// 0.24 / 1000 = Wh × 0.864 kcal; the sentence names the hours as entered.
+TEST_F(WorkingEnergy, HoursAsEnteredUnderEitherSymbol) {
     struct Case {
         double hours;
-        const char* message;
+        const char *shownHours, *kwh, *kcal;  // with the decimal point
     };
     const Case cases[] = {
-        // The heat counts the seconds of every hour: 8.8 kWh give 7 603.2 kcal.
-        {2, "2 Saat'te  8.8  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  7603.2 KiloKoloridir..."},
-        // The shown hours are whole (ties to even); the energy uses them as entered.
-        {2.5, "2 Saat'te  11  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  9504 KiloKoloridir..."},
-        {3.5, "4 Saat'te  15.4  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  13305.6 KiloKoloridir..."},
+        {2, "2", "8.8", "7603.2"},
+        {2.5, "2.5", "11", "9504"},  // 11 kWh are 2.5 hours, not the 2 a whole number would name
+        {3.5, "3.5", "15.4", "13305.6"},
+        {0.5, "0.5", "2.2", "1900.8"},
+        {40000, "40000", "176000", "152064000"},  // beyond a 16-bit whole number
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(WorkingEnergyMessage(c.hours, 220, 20), c.message) << c.hours;
+    for (bool comma : {false, true}) {
+        useDecimalComma(comma);
+        const auto shown = [comma](std::string number) {
+            std::replace(number.begin(), number.end(), '.', comma ? ',' : '.');
+            return number;
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(WorkingEnergyMessage(c.hours, 220, 20),
+                      shown(c.shownHours) + " Saat'te  " + shown(c.kwh) +
+                          "  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  " + shown(c.kcal) +
+                          " KiloKoloridir...")
+                << c.hours << (comma ? " with ," : " with .");
+    }
     EXPECT_EQ(NumberToText(HeatOfEnergyKcal(1000)), "864");
-    EXPECT_NO_THROW(WorkingEnergyMessage(32767.4, 220, 20));
-    EXPECT_THROW(WorkingEnergyMessage(32767.5, 220, 20), CalcError);
 }
 
 TEST(HeaterElement, WaterHeat) {

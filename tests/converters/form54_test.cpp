@@ -132,6 +132,39 @@ TEST(Form54, GaugeCalculators) {
     }
 }
 
+// Thin wires: 2 decimals, but never fewer than two significant digits.
+TEST(Form54, CalculatorsKeepTwoDigitsOfAThinWire) {
+    struct Case { const char* item; const char* answer; const char* shown; };
+    const Case cases[] = {
+        // AWG 40: 0.012668 × 92^(−4/19.5) = 0.0050105 mm², e^(2.1104 − 4.6376) =
+        // 0.079882 mm, e^(−1.12436 − 4.6376) = 0.0031449 in.
+        {"mn_AWGtoMetrik", "40",
+         "İletkenin Kesiti 0.005 mm²'dir.\nİletkenin Çapı 0.08 mm'dir.\nİletkenin Çapı 0.0031 İnç'dir."},
+        // AWG 22: 0.012668 × 92^(14/19.5) = 0.32554 mm², e^(2.1104 − 2.55068) =
+        // 0.64386 mm, e^(−1.12436 − 2.55068) = 0.025348 in.
+        {"mn_AWGtoMetrik", "22",
+         "İletkenin Kesiti 0.33 mm²'dir.\nİletkenin Çapı 0.64 mm'dir.\nİletkenin Çapı 0.025 İnç'dir."},
+        // 1 MCM: 0.5067 → 0.51 mm², √(4 × 0.51 / π) = 0.80582 → 0.81 mm,
+        // 0.81 × 0.03936996 = 0.031890 in.
+        {"mn_MCMtoMetrik", "1",
+         "İletkenin Kesiti 0.51 mm²'dir.\nİletkenin Çapı 0.81 mm'dir.\nİletkenin Çapı 0.032 İnç'dir."},
+        // 0.05² × 3.14 / 4 = 0.0019625 mm².
+        {"mn_kesit", "0.05", "İletkenin Kesiti 0.002 mm²'dir..."},
+        // √(0.001 × 4 / 3.14) = 0.035692 mm.
+        {"mn_CAPC", "0,001", "İletkenin Çapı 0.036 mm'dir..."},
+    };
+    Form54* f = window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.answer);
+        dialogs().reset();
+        dialogs().answerInput(QString::fromLatin1(c.answer));
+        f->findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), 2u);
+        EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialogs().last().title, QStringLiteral("SONUÇ"));
+    }
+}
+
 TEST(Form54, PromptsOfTheGaugeCalculators) {
     Form54* f = window();
     dialogs().answerInput(QStringLiteral("1"));

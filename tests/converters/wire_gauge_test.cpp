@@ -28,7 +28,7 @@ TEST(WireGaugeTable, ItemsSectionsAndNames)
         SCOPED_TRACE(c.index);
         EXPECT_EQ(rows[c.index].item, c.item);
         EXPECT_EQ(NumberToText(rows[c.index].sectionMm2), c.section);
-        EXPECT_EQ(AcsrConductorNames()[c.index], c.acsr);
+        EXPECT_EQ(rows[c.index].acsr, c.acsr);
         EXPECT_EQ(AacConductorNames()[c.index], c.aac);
     }
     EXPECT_EQ(WireGaugeItems().size(), 27u);
