@@ -251,21 +251,16 @@ double TextToNumber(const std::string& text)
     return readNumber(text, symbols.decimal, symbols.grouping);
 }
 
-namespace {
-
-// The decimal symbol in force; a symbol never set reads as ".".
-const std::string& decimalInForce()
+const std::string& DecimalSymbolInForce()
 {
     static const std::string point = ".";
     const std::string& decimal = numberSymbols().decimal;
     return decimal.empty() ? point : decimal;
 }
 
-} // namespace
-
 std::string TypedSeparatorsInForce(const std::string& typed)
 {
-    const std::string& decimal = decimalInForce();
+    const std::string& decimal = DecimalSymbolInForce();
     std::string out;
     for (const char c : typed) {
         if (c == ',' || c == '.')
@@ -278,7 +273,7 @@ std::string TypedSeparatorsInForce(const std::string& typed)
 
 double TypedNumber(const std::string& text)
 {
-    return readNumber(TypedSeparatorsInForce(text), decimalInForce(), std::string());
+    return readNumber(TypedSeparatorsInForce(text), DecimalSymbolInForce(), std::string());
 }
 
 namespace {

@@ -31,6 +31,11 @@ void setNumberSymbols(const NumberSymbols& s);
 // The symbols of the source form: "." as decimal point, no grouping.
 const NumberSymbols& SourceSymbols();
 
+// The decimal symbol in force: that of numberSymbols(), or "." while it is
+// empty. The one answer to "which symbol": numbers are shown with it, a
+// typed "," or "." becomes it, and shown texts are read back with it.
+const std::string& DecimalSymbolInForce();
+
 // Reads text in the user's number format: blanks around it, a sign, digits,
 // grouping symbols between groups of exactly three integer digits (ignored:
 // "1,234,567"), the decimal symbol, an exponent. Throws CalcError for the

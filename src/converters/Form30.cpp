@@ -82,8 +82,8 @@ Form30::Form30() : ui::Form(QStringLiteral("Form30"), QStringLiteral("Güçlerin
 
 void Form30::Form_Load() {
     Option1->setChecked(true);
-    // The cosines come written with the symbol in force ("0,80" under ","):
-    // shown as they are, read back with it.
+    // The cosines come as source texts ("0.80"); the list shows them with
+    // the symbol in force ("0,80" under ","), and they are read back with it.
     ui::fillList(Combo1, korvalis::CosPhiList());
     Combo1->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
     // "Rapor Ver" reports what "Hesapla" computed from these inputs only.

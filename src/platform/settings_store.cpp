@@ -102,13 +102,22 @@ long long ReadCounter(const QString& key) {
 
 long long NextCount(long long count) { return count < kCounterMax ? count + 1 : kCounterMax; }
 
+// Whether a stored text can be the decimal symbol.
+static bool usableDecimalSymbol(const QString& symbol) {
+    if (symbol.size() != 1)
+        return false;
+    const QChar c = symbol.at(0);
+    // A digit or a blank would merge with the digits around it; a letter
+    // would be taken for an exponent ("1E+21") or write "6.25" as "6e25"; a
+    // sign would be read as the sign of a number or of its exponent.
+    return !c.isDigit() && !c.isSpace() && !c.isLetter() && c != QLatin1Char('+') && c != QLatin1Char('-');
+}
+
 QString DecimalSymbol() {
     const std::optional<QString> symbol = stored(kAppName, kSection, kDecimalKey);
     if (!symbol)
         return QLocale::system().decimalPoint();
-    if (symbol->size() != 1 || symbol->at(0).isDigit() || symbol->at(0).isSpace())
-        return QStringLiteral(".");
-    return *symbol;
+    return usableDecimalSymbol(*symbol) ? *symbol : QStringLiteral(".");
 }
 
 void ApplyNumberSymbols() { ApplyNumberSymbols(DecimalSymbol()); }

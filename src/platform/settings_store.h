@@ -42,9 +42,10 @@ long long NextCount(long long count);
 
 // The program keeps its own decimal symbol; when it has none stored the
 // user's locale gives it. A stored symbol that is not one character other
-// than a digit or a blank (a damaged or hand-edited file) is ignored and "."
-// used. Applying it sets what TextToNumber and NumberToText use. The program
-// never changes a system-wide setting.
+// than a digit, a blank, a letter or a sign ("+", "-"), as a damaged or
+// hand-edited file may hold, is ignored and "." used. Applying it sets what
+// TextToNumber and NumberToText use. The program never changes a
+// system-wide setting.
 QString DecimalSymbol();
 void ApplyNumberSymbols();
 // The same for a symbol the caller holds: the first-run setup uses "." from

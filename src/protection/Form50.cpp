@@ -114,9 +114,7 @@ Form50::Form50() : ui::Form(QStringLiteral("Form50"), QStringLiteral("Enerji Nak
     Command4 = button("Command4", QStringLiteral("Hepsini Temizle"), 120, 6360, 3600, 495);
     Command6 = mainMenuReturn("Command6", 11280, 6360, 3600, 495, QString());
 
-    Text5->setText(QStringLiteral("1000"));
-    Text10->setText(QStringLiteral("50"));
-    Text20->setText(ui::InForce(QStringLiteral("34.5")));
+    writeDefaults();
     for (QLineEdit* box : {Text1, Text2, Text3, Text5, Text6, Text8, Text9, Text10, Text18, Text19, Text20})
         ui::NumericKeyFilter(box);
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
@@ -241,11 +239,17 @@ void Form50::Command5_Click() {
     });
 }
 
+// The line length (m), the frequency (Hz) and the operating voltage (kV) a
+// new window and "Hepsini Temizle" start from.
+void Form50::writeDefaults() {
+    Text5->setText(ui::Txt(1000));
+    Text10->setText(ui::Txt(50));
+    Text20->setText(ui::Txt(34.5));
+}
+
 void Form50::Command4_Click() {
     ui::ClearAllTextBoxes(this);
-    Text5->setText(QStringLiteral("1000"));
-    Text10->setText(QStringLiteral("50"));
-    Text20->setText(ui::Txt(34.5));
+    writeDefaults();
 }
 
 void Form50::Command6_Click() {

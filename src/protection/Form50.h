@@ -41,5 +41,6 @@ private:
     QLineEdit* row(const char* labelName, const QString& caption, const char* boxName, int top, QWidget* frame,
                    int labelHeight = 255);
     void drawArrangements();
+    void writeDefaults();
     void showArrangement(bool symmetric);
 };

@@ -279,18 +279,17 @@ double Num(const QLineEdit* box) { return Num(box->text()); }
 double Num(const QComboBox* list) { return Num(list->currentText()); }
 double TypedNum(const QLineEdit* box) { return korvalis::TypedNumber(box->text().toStdString()); }
 double LeadingNum(const QString& text) {
-    return korvalis::LeadingNumber(text.toStdString(), korvalis::numberSymbols().decimal);
+    return korvalis::LeadingNumber(text.toStdString(), korvalis::DecimalSymbolInForce());
 }
 
 namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-QString decimalInForce() { return q(korvalis::numberSymbols().decimal); }
 
 } // namespace
 
 QString InForce(const QString& text) {
-    const QString decimal = decimalInForce();
+    const QString decimal = q(korvalis::DecimalSymbolInForce());
     if (decimal == QLatin1String("."))
         return text;
     QString shown;
@@ -306,7 +305,7 @@ QString InForce(const QString& text) {
 
 QString NumberInForce(const std::string& sourceNumber) {
     QString shown = q(sourceNumber);
-    shown.replace(QLatin1Char('.'), decimalInForce());
+    shown.replace(QLatin1Char('.'), q(korvalis::DecimalSymbolInForce()));
     return shown;
 }
 

@@ -17,10 +17,6 @@ namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// The decimal symbol in force: what a typed or pasted "," or "." becomes, so
-// the box holds the number as the program reads and writes it.
-QString decimalSymbol() { return QString::fromStdString(korvalis::TypedSeparatorsInForce(".")); }
-
 // The character a key press types into the box, or a null QChar for keys
 // that type none: control keys, Ctrl and Meta combinations, Enter, Esc,
 // Tab, Backspace, arrows.
@@ -70,7 +66,9 @@ private:
         const QChar c = typedCharacter(k);
         if (c.isNull() || isDigit(c))
             return false;  // the box handles it as it always does
-        const QString decimal = decimalSymbol();
+        // Any other character becomes the symbol in force, so the box holds
+        // the number as the program reads and writes it.
+        const QString decimal = QString::fromStdString(korvalis::DecimalSymbolInForce());
         if (!digitsOnly_ && !box_->isReadOnly() && !box_->text().contains(decimal))
             box_->insert(decimal);
         return true;
@@ -160,7 +158,7 @@ QString PastedNumber(const QLineEdit* box, const QString& text) {
     }
     if (!digit)
         return {};
-    const QString decimal = decimalSymbol();
+    const QString decimal = QString::fromStdString(korvalis::DecimalSymbolInForce());
     const QString number = QString::fromStdString(korvalis::TypedSeparatorsInForce(pasted.toStdString()));
     QString remaining = box->text();
     if (box->hasSelectedText())

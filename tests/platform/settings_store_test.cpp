@@ -46,6 +46,9 @@ TEST(SettingsStore, ADecimalSymbolThatCannotBeOneIsIgnored) {
         const char* used;
     } cases[] = {
         {"1", "."}, {"abc", "."}, {"..", "."}, {"", "."}, {" ", "."}, {"\t", "."}, {",", ","}, {".", "."},
+        // letters and signs: an exponent letter, the Turkish letters, the
+        // signs of a number and of its exponent
+        {"E", "."}, {"e", "."}, {"D", "."}, {"ş", "."}, {"İ", "."}, {"-", "."}, {"+", "."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -61,6 +64,37 @@ TEST(SettingsStore, ADecimalSymbolThatCannotBeOneIsIgnored) {
     wh::type(f->Text2, "2");
     ui::press(f->Command1);
     EXPECT_EQ(wh::texts({f->Text3, f->Text4, f->Text5, f->Text6}), QStringList({"25", "2", "12.5", "50"}));
+}
+
+// A letter or a sign kept as the symbol would break numbers the program
+// writes itself: with "E", 1E+21 V could not be read back for the next step
+// (a warning instead of a resistance); with "e", 6.25 would be shown "6e25".
+TEST(SettingsStore, ALetterOrSignIsNoDecimalSymbolInTheWindows) {
+    const struct {
+        const char* stored;
+        int first, second;      // the quantities typed, as Combo1 and Combo2 index them
+        const char *typed1, *typed2;
+        QStringList shown;      // voltage, current, resistance, power
+    } cases[] = {
+        // 1e22 W / 10 A = 1e21 V; 1e21 V / 10 A = 1e20 ohm
+        {"E", 3, 1, "10000000000000000000000", "10", {"1E+21", "10", "1E+20", "10000000000000000000000"}},
+        // 25 V / 4 A = 6.25 ohm; 25 V x 4 A = 100 W
+        {"e", 0, 1, "25", "4", {"25", "4", "6.25", "100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(SaveSetting(kAppName, kSection, kDecimalKey, QString::fromUtf8(c.stored)));
+        platform::ApplyNumberSymbols();
+        auto* f = ui::form<Form9>();
+        f->Combo1->setCurrentIndex(c.first);
+        f->Combo2->setCurrentIndex(c.second);
+        wh::type(f->Text1, c.typed1);
+        wh::type(f->Text2, c.typed2);
+        ui::press(f->Command1);
+        EXPECT_EQ(wh::texts({f->Text3, f->Text4, f->Text5, f->Text6}), c.shown);
+        EXPECT_TRUE(testing_support::dialogs().boxes.empty());
+        ui::Registry::reset();
+    }
 }
 
 // A counter is a whole number in range whatever the file holds: no

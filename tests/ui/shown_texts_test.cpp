@@ -2,8 +2,11 @@
 // show: only a decimal point changes, to the symbol in force.
 #include "common/number_format.h"
 #include "ui/controls.h"
+#include "ui/key_filters.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,4 +108,32 @@ TEST(ShownTexts, LeadingNumberReadWithTheSymbolInForce) {
     useDecimalComma(false);
     EXPECT_EQ(ui::LeadingNum(QStringLiteral("2.5 mm²")), 2.5);
     EXPECT_EQ(ui::LeadingNum(QStringLiteral("2,5 mm²")), 2);
+}
+
+// Every control that shows, reads or takes a number agrees on the symbol in
+// force, also while none is set: a point is then the decimal point, never
+// dropped from a shown text ("0.85" as "085").
+TEST(ShownTexts, EveryControlTakesTheSameSymbolInForce) {
+    const struct {
+        const char* decimal;  // as set
+        const char* shown;    // "0.85" shown
+        const char* alone;    // "0." shown
+        double leading;       // "2,5 mm²" read
+        const char* typed;    // "1,5" typed into a number box
+    } cases[] = {
+        {",", "0,85", "0,", 2.5, "1,5"},
+        {".", "0.85", "0.", 2, "1.5"},
+        {"", "0.85", "0.", 2, "1.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("decimal \"") + c.decimal + "\"");
+        korvalis::setNumberSymbols({c.decimal, ""});
+        EXPECT_EQ(ui::InForce(QStringLiteral("0.85")), QString::fromUtf8(c.shown));
+        EXPECT_EQ(ui::NumberInForce("0."), QString::fromUtf8(c.alone));
+        EXPECT_EQ(ui::LeadingNum(QStringLiteral("2,5 mm²")), c.leading);
+        QLineEdit box;
+        ui::NumericKeyFilter(&box);
+        QTest::keyClicks(&box, QStringLiteral("1,5"));
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.typed));
+    }
 }
