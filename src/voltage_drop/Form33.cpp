@@ -186,7 +186,11 @@ void Form33::Timer2_Timer() {
     const int arr = arrangement();
     if ((!Option1->isChecked() && !Option2->isChecked()) || v < 0 || arr < 0)
         return;
-    korvalis::LookupMvCoefficients(lineType(), v, arr, conductorList()->currentIndex(), Coefficients);
+    // With no conductor chosen the voltage still follows its option; K, C and
+    // Iz keep the values of the last conductor.
+    const int conductor = conductorList()->currentIndex();
+    if (!ui::TrySilently([&] { Coefficients = korvalis::LookupMvCoefficients(lineType(), v, arr, conductor); }))
+        Coefficients.u = korvalis::MvVoltage(v);
 }
 
 void Form33::Command1_Click() {

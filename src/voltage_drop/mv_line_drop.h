@@ -20,10 +20,12 @@ constexpr int kMvCableSections = 7;       // 50, 70, 95, 120, 150, 185, 240 mm²
 // İzolatörlü"), 1 flat string insulators, 2 string insulators on a flag
 // bracket. Of an underground line: 0 flat laying, 1 trefoil laying, 2
 // three-core cables.
+// Every lookup by index below throws CalcError for an index outside its
+// range (a list or an option group with nothing chosen, -1, among them).
 double MvVoltage(int voltageIndex);  // kV
 
-// MvLineCoefficientTable. Every index must lie in its range; the conductor is
-// the list position (overhead 0..4, underground 0..6).
+// MvLineCoefficientTable. The conductor is the list position (overhead 0..4,
+// underground 0..6).
 double MvK(MvLineType type, int voltageIndex, int arrangement, int conductor);
 double MvC(MvLineType type, int voltageIndex, int conductor);
 int MvIz(MvLineType type, int voltageIndex, int arrangement, int conductor);
@@ -35,9 +37,8 @@ struct MvCoefficients {
     int iz = 0;
     double u = 0;  // kV
 };
-// Sets U from the voltage; sets K, C and Iz only when the conductor index lies
-// in the table (no entry selected keeps the last valid values).
-void LookupMvCoefficients(MvLineType type, int voltageIndex, int arrangement, int conductor, MvCoefficients& into);
+// K, C, Iz and U of a selection, all four or none.
+MvCoefficients LookupMvCoefficients(MvLineType type, int voltageIndex, int arrangement, int conductor);
 
 // The lists: overhead conductors, single-core and three-core cables.
 std::vector<std::string> MvOverheadConductorItems();

@@ -137,6 +137,16 @@ TEST_F(Form33Test, CoefficientsFollowTheSelection) {
     tick();
     EXPECT_EQ(f->Coefficients.k, 11.29);
     EXPECT_EQ(f->Coefficients.iz, 249);
+
+    // No cable chosen: the voltage follows its option, K, C and Iz keep the
+    // values of the last cable (6.3 kV, flat laying, 3x(1x50)).
+    f->Combo2->setCurrentIndex(-1);
+    ui::press(f->Option4);
+    tick();
+    EXPECT_EQ(f->Coefficients.u, 34.5);
+    EXPECT_EQ(f->Coefficients.k, 11.29);
+    EXPECT_EQ(f->Coefficients.c, 9.749);
+    EXPECT_EQ(f->Coefficients.iz, 249);
 }
 
 TEST_F(Form33Test, HawkExampleAndItsReport) {
