@@ -9,7 +9,9 @@
 namespace korvalis {
 namespace {
 
-const double kVoltages[kMvVoltageCount] = {6.3, 15.8, 31.5, 33, 34.5};
+const std::array<MvVoltageOption, kMvVoltageCount> kVoltages = {{
+    {6.3, "6.3 kV"}, {15.8, "15.8 kV"}, {31.5, "31.5 kV"}, {33, "33 kV"}, {34.5, "34.5 kV"},
+}};
 
 // Overhead line, K by voltage, arrangement and conductor.
 const double kOverheadK[kMvVoltageCount][kMvArrangementCount][kMvOverheadConductors] = {
@@ -73,7 +75,9 @@ constexpr double kPowerFactor = 0.9;
 
 } // namespace
 
-double MvVoltage(int voltageIndex) { return kVoltages[TableIndex(voltageIndex, kMvVoltageCount)]; }
+const std::array<MvVoltageOption, kMvVoltageCount>& MvVoltageOptions() { return kVoltages; }
+
+double MvVoltage(int voltageIndex) { return kVoltages[size_t(TableIndex(voltageIndex, kMvVoltageCount))].kv; }
 
 double MvK(MvLineType type, int v, int a, int c) {
     v = TableIndex(v, kMvVoltageCount), a = TableIndex(a, kMvArrangementCount), c = TableIndex(c, conductorCount(type));

@@ -1,6 +1,7 @@
 #pragma once
 #include "voltage_drop/overhead_line_drop.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ constexpr int kMvCableSections = 7;       // 50, 70, 95, 120, 150, 185, 240 mm²
 // İzolatörlü"), 1 flat string insulators, 2 string insulators on a flag
 // bracket. Of an underground line: 0 flat laying, 1 trefoil laying, 2
 // three-core cables.
+// The operating voltages in the order of the window's voltage options, each
+// with its option's caption (source form).
+struct MvVoltageOption {
+    double kv;
+    const char* caption;
+};
+const std::array<MvVoltageOption, kMvVoltageCount>& MvVoltageOptions();
+
 // Every lookup by index below throws CalcError for an index outside its
 // range (a list or an option group with nothing chosen, -1, among them).
 double MvVoltage(int voltageIndex);  // kV
