@@ -67,4 +67,11 @@ double Acos(double x)
     return std::acos(x);
 }
 
+int TableIndex(int index, int count)
+{
+    if (index < 0 || index >= count)
+        throw CalcError("no such row in the table");
+    return index;
+}
+
 } // namespace korvalis

@@ -17,4 +17,8 @@ double Mul(double a, double b);       // throws on overflow to inf
 double Asin(double x);                // throws outside [-1, 1]
 double Acos(double x);                // throws outside [-1, 1]
 
+// A position in a table of `count` rows: returns index, or throws CalcError
+// (Unreadable) outside 0 .. count - 1, as for a list with nothing chosen (-1).
+int TableIndex(int index, int count);
+
 } // namespace korvalis

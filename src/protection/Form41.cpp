@@ -143,42 +143,46 @@ void Form41::Command1_Click() {
 }
 
 void Form41::Command2_Click() {
-    try {
-        const double u = ui::Num(voltage_);
-        const double zq = mv::NetworkReactance(u, ui::Num(Text4));
-        const double sumR = ui::Num(Label13->text()), sumX = ui::Num(Label14->text());
-        const double z1 = mv::CentreImpedance(sumR, sumX, zq);
-        ui::setIfChanged(Text11, ui::Txt(z1));
-        const double ik1 = mv::FaultCurrentKa(u, z1);
-        ik1_ = ik1;
-        ui::setIfChanged(Text12, ui::Txt(ik1));
-        const mv::Transformer power = mv::TransformerAt(u, ui::Num(Text5), ui::Num(Text6), ui::Num(Text7));
-        const mv::Transformer customer = mv::TransformerAt(u, ui::Num(Text10), ui::Num(Text9), ui::Num(Text8));
-        const double z2 = mv::LineEndImpedance(sumR, sumX, zq, power);
-        ui::setIfChanged(Text13, ui::Txt(z2));
-        ui::setIfChanged(Text14, ui::Txt(mv::FaultCurrentKa(u, z2)));
-        const double z3 = mv::BusbarImpedance(mv::BusbarPathImpedance(sumR, sumX, zq, power, customer), u);
-        ui::setIfChanged(Text15, ui::Txt(z3));
-        ui::setIfChanged(Text16, ui::Txt(mv::BusbarCurrentKa(z3)));
-        const double q = mv::FarFromGeneratorRatio(zq, sumX);
-        ui::setIfChanged(Text17, ui::Txt(q));
-        Label26->setVisible(true);
-        const korvalis::Verdict verdict = mv::FarFromGenerator(q);
-        protection::showVerdict(Label26, Text17, verdict, ui::q(mv::FarFromGeneratorCaption(verdict)));
-        ui::setIfChanged(Text18, ui::Txt(mv::ResistanceToReactance(sumR, sumX, zq)));
-        ui::setIfChanged(Text20, ui::Txt(mv::BreakingPower(u, ik1)));
-        ui::setIfChanged(Text21, ui::Txt(mv::PeakFactor(sumR, sumX, zq)));
-    } catch (const std::exception&) {
-        // The line list is one of the missing inputs.
-        const bool noLines = List1->count() == 0;
-        if (noLines)
+    // The line list is one of the missing inputs: red with the empty boxes
+    // while the warning is open.
+    const auto paintMissingList = [this] {
+        if (List1->count() == 0)
             ui::setBackColor(List1, ui::vbColor(korvalis::WarningRed));
-        ui::MissingInputWarning({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10},
-                                QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."));
+    };
+    if (!ui::Calculate({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10},
+                       QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."), [this] { calculate(); },
+                       paintMissingList)) {
         ui::setBackColor(List1, ui::systemWindowColor());
         return;
     }
     ui::press(Command3);
+}
+
+void Form41::calculate() {
+    const double u = ui::Num(voltage_);
+    const double zq = mv::NetworkReactance(u, ui::Num(Text4));
+    const double sumR = ui::Num(Label13->text()), sumX = ui::Num(Label14->text());
+    const double z1 = mv::CentreImpedance(sumR, sumX, zq);
+    ui::setIfChanged(Text11, ui::Txt(z1));
+    const double ik1 = mv::FaultCurrentKa(u, z1);
+    ik1_ = ik1;
+    ui::setIfChanged(Text12, ui::Txt(ik1));
+    const mv::Transformer power = mv::TransformerAt(u, ui::Num(Text5), ui::Num(Text6), ui::Num(Text7));
+    const mv::Transformer customer = mv::TransformerAt(u, ui::Num(Text10), ui::Num(Text9), ui::Num(Text8));
+    const double z2 = mv::LineEndImpedance(sumR, sumX, zq, power);
+    ui::setIfChanged(Text13, ui::Txt(z2));
+    ui::setIfChanged(Text14, ui::Txt(mv::FaultCurrentKa(u, z2)));
+    const double z3 = mv::BusbarImpedance(mv::BusbarPathImpedance(sumR, sumX, zq, power, customer), u);
+    ui::setIfChanged(Text15, ui::Txt(z3));
+    ui::setIfChanged(Text16, ui::Txt(mv::BusbarCurrentKa(z3)));
+    const double q = mv::FarFromGeneratorRatio(zq, sumX);
+    ui::setIfChanged(Text17, ui::Txt(q));
+    Label26->setVisible(true);
+    const korvalis::Verdict verdict = mv::FarFromGenerator(q);
+    protection::showVerdict(Label26, Text17, verdict, ui::q(mv::FarFromGeneratorCaption(verdict)));
+    ui::setIfChanged(Text18, ui::Txt(mv::ResistanceToReactance(sumR, sumX, zq)));
+    ui::setIfChanged(Text20, ui::Txt(mv::BreakingPower(u, ik1)));
+    ui::setIfChanged(Text21, ui::Txt(mv::PeakFactor(sumR, sumX, zq)));
 }
 
 void Form41::Command3_Click() {

@@ -27,6 +27,7 @@ public:
     void Command4_Click();  // Ana Menüye Dön
 
 private:
+    void calculate();  // the steps of "Hesapla"
     QLineEdit* inputRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
                         const QString& unit, int top, QWidget* frame);
     QLineEdit* resultRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,

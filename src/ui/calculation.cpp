@@ -23,6 +23,16 @@ void fault(const QString& what) {
         qWarning("Korvalis: fault in a calculation: %s", qUtf8Printable(what));
 }
 
+bool calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
+               const QString& title, const std::function<void()>& onFailure) {
+    if (TrySilently(steps))
+        return true;
+    if (onFailure)
+        onFailure();
+    MissingInputWarning(required, message, title);
+    return false;
+}
+
 } // namespace
 
 FaultHandler setFaultHandler(FaultHandler handler) { return std::exchange(faultHandler(), std::move(handler)); }
@@ -43,10 +53,12 @@ void MissingInputWarning(const QList<QLineEdit*>& required, const QString& messa
 
 bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
                const QString& title) {
-    if (TrySilently(steps))
-        return true;
-    MissingInputWarning(required, message, title);
-    return false;
+    return calculate(required, message, steps, title, {});
+}
+
+bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
+               const std::function<void()>& onFailure) {
+    return calculate(required, message, steps, QStringLiteral("UYARI"), onFailure);
 }
 
 bool TryOrWarn(const QString& message, const std::function<void()>& steps) {

@@ -25,6 +25,11 @@ FaultHandler setFaultHandler(FaultHandler handler);  // returns the one it repla
 // written stay. Returns true when every step ran.
 bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
                const QString& title = QStringLiteral("UYARI"));
+// The same with the window's own part of a failure (clearing its results,
+// painting a list that is missing too): onFailure runs after the failing step
+// and before the warning, so what it paints stands while the warning is open.
+bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
+               const std::function<void()>& onFailure);
 
 // Runs steps and turns any failure into a plain ShowWarning(message): the menu
 // extras that ask for a number paint nothing.

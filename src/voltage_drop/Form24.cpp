@@ -216,14 +216,10 @@ Known Form24::known() const { return Option1->isChecked() ? Known::Power : Known
 
 void Form24::Command1_Click() {
     Timer2->setEnabled(true);
-    try {
-        calculate();
-    } catch (const korvalis::CalcError&) {
-        // What the user typed stays to be completed; no result stands beside it.
-        clearResults();
-        ui::MissingInputWarning({Text1, Text2, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+    // On a failure what the user typed stays to be completed; no result stands beside it.
+    if (!ui::Calculate({Text1, Text2, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] { calculate(); },
+                       [this] { clearResults(); }))
         return;
-    }
     report_->arm();
 }
 

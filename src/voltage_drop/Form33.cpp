@@ -48,12 +48,15 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
     Option1 = option("Option1", QStringLiteral("Havai"), 180, 330, 1500, 255, Frame1);
     Option2 = option("Option2", QStringLiteral("Yeraltı"), 1800, 330, 1500, 255, Frame1);
     Frame2 = frame("Frame2", QStringLiteral("İşletme Gerilimi Seçeneği"), 120, 900, 3435, 1155);
-    Option13 = option("Option13", ui::InForce(QStringLiteral("6.3 kV")), 180, 300, 1500, 255, Frame2);
-    Option3 = option("Option3", ui::InForce(QStringLiteral("15.8 kV")), 180, 570, 1500, 255, Frame2);
-    Option11 = option("Option11", ui::InForce(QStringLiteral("31.5 kV")), 180, 840, 1500, 255, Frame2);
-    Option12 = option("Option12", QStringLiteral("33 kV"), 1800, 300, 1500, 255, Frame2);
-    Option4 = option("Option4", ui::InForce(QStringLiteral("34.5 kV")), 1800, 570, 1500, 255, Frame2);
-    voltages_ = {Option13, Option3, Option11, Option12, Option4};
+    // The voltage options in the order of the voltage table, three to a column.
+    const char* const voltageNames[korvalis::kMvVoltageCount] = {"Option13", "Option3", "Option11", "Option12",
+                                                                 "Option4"};
+    for (int i = 0; i < korvalis::kMvVoltageCount; ++i)
+        voltages_[size_t(i)] =
+            option(voltageNames[i], ui::InForce(QString::fromUtf8(korvalis::MvVoltageOptions()[size_t(i)].caption)),
+                   i < 3 ? 180 : 1800, 300 + 270 * (i % 3), 1500, 255, Frame2);
+    Option13 = voltages_[0], Option3 = voltages_[1], Option11 = voltages_[2], Option12 = voltages_[3];
+    Option4 = voltages_[4];
 
     // The overhead arrangements and the cable layings share one place; Timer1
     // shows the frame of the line type.
@@ -186,7 +189,11 @@ void Form33::Timer2_Timer() {
     const int arr = arrangement();
     if ((!Option1->isChecked() && !Option2->isChecked()) || v < 0 || arr < 0)
         return;
-    korvalis::LookupMvCoefficients(lineType(), v, arr, conductorList()->currentIndex(), Coefficients);
+    // With no conductor chosen the voltage still follows its option; K, C and
+    // Iz keep the values of the last conductor.
+    const int conductor = conductorList()->currentIndex();
+    if (!ui::TrySilently([&] { Coefficients = korvalis::LookupMvCoefficients(lineType(), v, arr, conductor); }))
+        Coefficients.u = korvalis::MvVoltage(v);
 }
 
 void Form33::Command1_Click() {

@@ -9,7 +9,9 @@
 namespace korvalis {
 namespace {
 
-const double kVoltages[kMvVoltageCount] = {6.3, 15.8, 31.5, 33, 34.5};
+const std::array<MvVoltageOption, kMvVoltageCount> kVoltages = {{
+    {6.3, "6.3 kV"}, {15.8, "15.8 kV"}, {31.5, "31.5 kV"}, {33, "33 kV"}, {34.5, "34.5 kV"},
+}};
 
 // Overhead line, K by voltage, arrangement and conductor.
 const double kOverheadK[kMvVoltageCount][kMvArrangementCount][kMvOverheadConductors] = {
@@ -73,25 +75,28 @@ constexpr double kPowerFactor = 0.9;
 
 } // namespace
 
-double MvVoltage(int voltageIndex) { return kVoltages[voltageIndex]; }
+const std::array<MvVoltageOption, kMvVoltageCount>& MvVoltageOptions() { return kVoltages; }
+
+double MvVoltage(int voltageIndex) { return kVoltages[size_t(TableIndex(voltageIndex, kMvVoltageCount))].kv; }
 
 double MvK(MvLineType type, int v, int a, int c) {
+    v = TableIndex(v, kMvVoltageCount), a = TableIndex(a, kMvArrangementCount), c = TableIndex(c, conductorCount(type));
     return type == MvLineType::Overhead ? kOverheadK[v][a][c] : kUndergroundK[v][a][c];
 }
 
-double MvC(MvLineType type, int v, int c) { return type == MvLineType::Overhead ? kOverheadC[v][c] : kUndergroundC[v][c]; }
+double MvC(MvLineType type, int v, int c) {
+    v = TableIndex(v, kMvVoltageCount), c = TableIndex(c, conductorCount(type));
+    return type == MvLineType::Overhead ? kOverheadC[v][c] : kUndergroundC[v][c];
+}
 
 int MvIz(MvLineType type, int v, int a, int c) {
+    v = TableIndex(v, kMvVoltageCount), a = TableIndex(a, kMvArrangementCount), c = TableIndex(c, conductorCount(type));
     return type == MvLineType::Overhead ? kOverheadIz[c] : kUndergroundIz[v][a][c];
 }
 
-void LookupMvCoefficients(MvLineType type, int voltageIndex, int arrangement, int conductor, MvCoefficients& into) {
-    into.u = kVoltages[voltageIndex];
-    if (conductor < 0 || conductor >= conductorCount(type))
-        return;
-    into.k = MvK(type, voltageIndex, arrangement, conductor);
-    into.c = MvC(type, voltageIndex, conductor);
-    into.iz = MvIz(type, voltageIndex, arrangement, conductor);
+MvCoefficients LookupMvCoefficients(MvLineType type, int voltageIndex, int arrangement, int conductor) {
+    return {MvK(type, voltageIndex, arrangement, conductor), MvC(type, voltageIndex, conductor),
+            MvIz(type, voltageIndex, arrangement, conductor), MvVoltage(voltageIndex)};
 }
 
 std::vector<std::string> MvOverheadConductorItems() {
@@ -159,7 +164,7 @@ const std::string& MvArrangementCaption(MvLineType type, int arrangement) {
         {"Mesnet İzolatörlü", "Zincir İzolatörlü Düz Tertip", "Zincir İzolatörlü Bayrak Konsollu"},
         {"Yan Yana Yatay Dizilim", "Üçgen Şeklinde Dizilim", "3x Kablo Serimi"},
     };
-    return kCaptions[int(type)][arrangement];
+    return kCaptions[int(type)][TableIndex(arrangement, kMvArrangementCount)];
 }
 
 const std::string& MvArrangementText(MvLineType type, int arrangement) {
@@ -171,7 +176,7 @@ const std::string& MvArrangementText(MvLineType type, int arrangement) {
          "Kablo Serim Şekli: " + MvArrangementCaption(MvLineType::Underground, 1),
          "Kablo Serim Şekli: " + MvArrangementCaption(MvLineType::Underground, 2)},
     };
-    return kTexts[int(type)][arrangement];
+    return kTexts[int(type)][TableIndex(arrangement, kMvArrangementCount)];
 }
 
 std::vector<std::string> MvLineReport(const MvReportInput& in) {

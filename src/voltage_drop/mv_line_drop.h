@@ -1,6 +1,7 @@
 #pragma once
 #include "voltage_drop/overhead_line_drop.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,20 @@ constexpr int kMvCableSections = 7;       // 50, 70, 95, 120, 150, 185, 240 mm²
 // İzolatörlü"), 1 flat string insulators, 2 string insulators on a flag
 // bracket. Of an underground line: 0 flat laying, 1 trefoil laying, 2
 // three-core cables.
+// The operating voltages in the order of the window's voltage options, each
+// with its option's caption (source form).
+struct MvVoltageOption {
+    double kv;
+    const char* caption;
+};
+const std::array<MvVoltageOption, kMvVoltageCount>& MvVoltageOptions();
+
+// Every lookup by index below throws CalcError for an index outside its
+// range (a list or an option group with nothing chosen, -1, among them).
 double MvVoltage(int voltageIndex);  // kV
 
-// MvLineCoefficientTable. Every index must lie in its range; the conductor is
-// the list position (overhead 0..4, underground 0..6).
+// MvLineCoefficientTable. The conductor is the list position (overhead 0..4,
+// underground 0..6).
 double MvK(MvLineType type, int voltageIndex, int arrangement, int conductor);
 double MvC(MvLineType type, int voltageIndex, int conductor);
 int MvIz(MvLineType type, int voltageIndex, int arrangement, int conductor);
@@ -35,9 +46,8 @@ struct MvCoefficients {
     int iz = 0;
     double u = 0;  // kV
 };
-// Sets U from the voltage; sets K, C and Iz only when the conductor index lies
-// in the table (no entry selected keeps the last valid values).
-void LookupMvCoefficients(MvLineType type, int voltageIndex, int arrangement, int conductor, MvCoefficients& into);
+// K, C, Iz and U of a selection, all four or none.
+MvCoefficients LookupMvCoefficients(MvLineType type, int voltageIndex, int arrangement, int conductor);
 
 // The lists: overhead conductors, single-core and three-core cables.
 std::vector<std::string> MvOverheadConductorItems();

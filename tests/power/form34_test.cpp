@@ -33,6 +33,19 @@ Form34* tab0Ready(const char* demand) {
     return f;
 }
 
+// Three flats of 10000 W at 45 % without double diversity: 16875 VA.
+Form44* scheduleOfThreeFlats() {
+    auto* schedule = wh::openShown<Form44>();
+    schedule->Combo1->setCurrentIndex(1);
+    schedule->Option10->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        wh::type(schedule->Text1, "10000");
+        schedule->Text2->setText(QStringLiteral("A"));
+        ui::press(schedule->Command1);
+    }
+    return schedule;
+}
+
 } // namespace
 
 TEST(Form34, LoadDefaults) {
@@ -344,15 +357,7 @@ TEST(Form34, AHandedDemandClearsTheResultsOfTheOldOne) {
     EXPECT_EQ(f->Text8->text(), QStringLiteral("105.26"));
     EXPECT_EQ(f->Text9->text(), QStringLiteral("134.18"));
 
-    // Three flats of 10000 W at 45 % without double diversity: 16875 VA.
-    auto* schedule = wh::openShown<Form44>();
-    schedule->Combo1->setCurrentIndex(1);
-    schedule->Option10->setChecked(true);
-    for (int i = 0; i < 3; ++i) {
-        wh::type(schedule->Text1, "10000");
-        schedule->Text2->setText(QStringLiteral("A"));
-        ui::press(schedule->Command1);
-    }
+    Form44* schedule = scheduleOfThreeFlats();
     ui::press(schedule->Command6);
     EXPECT_EQ(f->Text1->text(), QStringLiteral("16.875"));
     EXPECT_EQ(f->Text8->text(), QString());
@@ -361,6 +366,26 @@ TEST(Form34, AHandedDemandClearsTheResultsOfTheOldOne) {
 
     // 16.875 × 0.8 × 1.25 / 0.95 = 17.76 kW; 16.875 / (0.93 × 0.96 × 0.96) × 1.15 = 22.64 kVA.
     ui::press(f->Command1);
+    EXPECT_EQ(f->Text8->text(), QStringLiteral("17.76"));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("22.64"));
+}
+
+// The schedule's button pressed again with the same demand hands over nothing
+// new: the demand box is not written again and the results computed from that
+// demand stay.
+TEST(Form34, TheSameDemandHandedOverAgainChangesNothing) {
+    auto* f = tab0Ready("1");
+    Form44* schedule = scheduleOfThreeFlats();
+    ui::press(schedule->Command6);
+    ASSERT_EQ(f->Text1->text(), QStringLiteral("16.875"));
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Text8->text(), QStringLiteral("17.76"));
+    int writes = 0;
+    QObject::connect(f->Text1, &QLineEdit::textChanged, [&] { ++writes; });
+
+    ui::press(schedule->Command6);
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("16.875"));
+    EXPECT_EQ(writes, 0);
     EXPECT_EQ(f->Text8->text(), QStringLiteral("17.76"));
     EXPECT_EQ(f->Text9->text(), QStringLiteral("22.64"));
 }

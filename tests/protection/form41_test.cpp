@@ -6,6 +6,8 @@
 #include "ui/colors.h"
 #include "ui/navigation.h"
 
+#include <stdexcept>
+
 namespace {
 
 using testing_support::dialogs;
@@ -191,6 +193,22 @@ TEST(Form41, CalculationFailures) {
     EXPECT_EQ(f->Text11->text(), QStringLiteral("4.8379"));
     EXPECT_EQ(f->Text12->text(), QStringLiteral("4.53"));
     EXPECT_EQ(f->Text13->text(), QStringLiteral("6.9507"));
+}
+
+// A fault of the program in the calculation (here a throwing listener of the
+// first result box) shows the usual warning, and the fault handler hears of it.
+TEST(Form41, AFaultOfTheProgramIsReported) {
+    Form41* f = window();
+    network(f);
+    exampleLines(f);
+    wh::RecordedFaults faults;
+    const auto bug = QObject::connect(f->Text11, &QLineEdit::textChanged, [] { throw std::logic_error("a bug"); });
+    ui::press(f->Command2);
+    QObject::disconnect(bug);
+    EXPECT_EQ(faults.what, QStringList{"a bug"});
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."));
+    EXPECT_TRUE(wh::isWindowColour(f->List1));
 }
 
 TEST(Form41, ImpulseCurrentNeedsACalculationFirst) {

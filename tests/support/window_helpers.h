@@ -2,6 +2,7 @@
 // What window tests do as a user would: type, open, press, look at colours
 // and at the bytes of a written report.
 #include "support/fake_dialogs.h"
+#include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/registry.h"
@@ -59,6 +60,17 @@ inline QSet<QString> set(std::initializer_list<const char*> names) {
 inline bool isRed(const QWidget* w) { return ui::backColor(w) == ui::vbColor(255); }
 inline bool isGreen(const QWidget* w) { return ui::backColor(w) == ui::vbColor(32768); }
 inline bool isWindowColour(const QWidget* w) { return ui::backColor(w) == ui::systemWindowColor(); }
+
+// While it lives, a fault of the program (an exception other than CalcError
+// met by a calculation) is recorded here instead of failing the test.
+struct RecordedFaults {
+    QStringList what;
+    ui::FaultHandler previous = ui::setFaultHandler([this](const QString& w) { what << w; });
+    RecordedFaults() = default;
+    RecordedFaults(const RecordedFaults&) = delete;
+    RecordedFaults& operator=(const RecordedFaults&) = delete;
+    ~RecordedFaults() { ui::setFaultHandler(std::move(previous)); }
+};
 
 // Presses a button that warns, and returns the names of those boxes that
 // were painted red while the warning stood.

@@ -97,6 +97,29 @@ TEST(MissingInputWarning, AFaultOfTheProgramWarnsAsUsualAndIsReported) {
                                    QStringLiteral("unknown exception")}));
 }
 
+// The window's own part of a failure runs before the warning, for a fault of
+// the program as for input that cannot be calculated, and never on success.
+TEST(MissingInputWarning, TheWindowsOwnStepRunsBeforeTheWarningOnAFailureOnly) {
+    QStringList faults;
+    ui::FaultHandler previous = ui::setFaultHandler([&](const QString& what) { faults << what; });
+    Fixture f;
+    QStringList order;
+    dialogs().whileOpen = [&](const testing_support::Box&) { order << QStringLiteral("warning"); };
+    const auto withOwnStep = [&](const std::function<void()>& steps) {
+        return ui::Calculate({&f.a, &f.b}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), steps,
+                             [&] { order << QStringLiteral("own step"); });
+    };
+    EXPECT_FALSE(withOwnStep([&] { ui::Num(&f.a); }));
+    EXPECT_FALSE(withOwnStep([] { throw std::logic_error("a bug"); }));
+    EXPECT_TRUE(withOwnStep([] {}));
+    ui::setFaultHandler(std::move(previous));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("own step"), QStringLiteral("warning"), QStringLiteral("own step"),
+                                  QStringLiteral("warning")}));
+    EXPECT_EQ(faults, QStringList{QStringLiteral("a bug")});
+    ASSERT_EQ(dialogs().boxes.size(), 2u);
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+}
+
 TEST(SetIfChanged, UnchangedTextIsNotWrittenAgain) {
     QLineEdit box;
     int writes = 0;

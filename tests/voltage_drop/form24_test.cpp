@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using testing_support::dialogs;
 
@@ -269,6 +270,29 @@ TEST(Form24, FailureKeepsWhatWasTyped) {
     ui::press(f->Command1);
     EXPECT_FALSE(f->Text6->text().isEmpty());
     EXPECT_TRUE(f->Command5->isEnabled());
+}
+
+// A fault of the program in the calculation (here a throwing listener of the
+// current box) ends like a failure the user can mend: the warning, no result
+// beside the inputs; and the fault handler hears of it.
+TEST(Form24, AFaultOfTheProgramWarnsClearsTheResultsAndIsReported) {
+    auto* p = wh::openShown<Form24>();
+    auto* f = calculated({p->Option1, p->Option6, p->Option7, "100", "2000", 2, 0});
+    ASSERT_FALSE(f->Text5->text().isEmpty());
+    ASSERT_TRUE(f->Command5->isEnabled());
+    wh::RecordedFaults faults;
+    const auto bug = QObject::connect(f->Text3, &QLineEdit::textChanged, [] { throw std::logic_error("a bug"); });
+    wh::type(f->Text4, "3000");
+    ui::press(f->Command1);
+    QObject::disconnect(bug);
+    EXPECT_EQ(faults.what, QStringList{"a bug"});
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+    EXPECT_EQ(f->Text5->text(), "");
+    EXPECT_EQ(f->Text6->text(), "");
+    EXPECT_TRUE(f->Label12->isHidden());
+    EXPECT_FALSE(f->Command5->isEnabled());
+    EXPECT_EQ(f->Text4->text(), "3000");
 }
 
 // Enter calculates; Esc leaves the typed values and the results alone.

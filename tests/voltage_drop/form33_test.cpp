@@ -5,6 +5,7 @@
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/report.h"
+#include "ui/twips.h"
 #include "voltage_drop/Form33.h"
 
 #include <QLabel>
@@ -137,6 +138,39 @@ TEST_F(Form33Test, CoefficientsFollowTheSelection) {
     tick();
     EXPECT_EQ(f->Coefficients.k, 11.29);
     EXPECT_EQ(f->Coefficients.iz, 249);
+
+    // No cable chosen: the voltage follows its option, K, C and Iz keep the
+    // values of the last cable (6.3 kV, flat laying, 3x(1x50)).
+    f->Combo2->setCurrentIndex(-1);
+    ui::press(f->Option4);
+    tick();
+    EXPECT_EQ(f->Coefficients.u, 34.5);
+    EXPECT_EQ(f->Coefficients.k, 11.29);
+    EXPECT_EQ(f->Coefficients.c, 9.749);
+    EXPECT_EQ(f->Coefficients.iz, 249);
+}
+
+// Each voltage option, in its place, says the voltage the calculation then uses.
+TEST_F(Form33Test, EachVoltageOptionCarriesItsVoltage) {
+    struct Case {
+        QRadioButton* option;
+        const char* caption;
+        double kv;
+        int left, top;
+    };
+    const Case cases[] = {
+        {f->Option13, "6.3 kV", 6.3, 180, 300}, {f->Option3, "15.8 kV", 15.8, 180, 570},
+        {f->Option11, "31.5 kV", 31.5, 180, 840}, {f->Option12, "33 kV", 33, 1800, 300},
+        {f->Option4, "34.5 kV", 34.5, 1800, 570},
+    };
+    for (const Case& c : cases) {
+        ui::press(c.option);
+        tick();
+        EXPECT_EQ(c.option->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.option->parentWidget(), f->Frame2);
+        EXPECT_EQ(c.option->pos(), QPoint(ui::tw(c.left), ui::tw(c.top))) << c.caption;
+        EXPECT_EQ(f->Coefficients.u, c.kv) << c.caption;
+    }
 }
 
 TEST_F(Form33Test, HawkExampleAndItsReport) {

@@ -32,6 +32,15 @@ const std::vector<Example> kExamples = {
      {trigger("Form1", "mn_gerDüş"), press("Form24", "Option3"), type("Form24", "Text7", "110,5"),
       type("Form24", "Text1", "20"), type("Form24", "Text4", "1000"), pick("Form24", "Combo2", 1),
       press("Form24", "Command1"), saveAs("kablolu_dc.txt"), press("Form24", "Command5")}},
+    // Direct current with the current known: 20 m of copper 2.5 mm², 10 A,
+    // 110 V: ΔU = 2 × 20 × 10 / (56 × 2.5) = 400 / 140 = 2.857142857143 V,
+    // e = 100 × ΔU / 110 = 2.597402597403 %; only the current line is shown.
+    {"Form24_direct_current_with_the_current_known",
+     {trigger("Form1", "mn_gerDüş"), press("Form24", "Option2"), press("Form24", "Option3"),
+      type("Form24", "Text1", "20"), type("Form24", "Text4", "10"), pick("Form24", "Combo2", 1),
+      press("Form24", "Command1"), expect("Form24", "Text7", "110"), expect("Form24", "Text5", "2,857142857143"),
+      expect("Form24", "Text6", "2,597402597403"),
+      expect("Form24", "Label15", "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 10 Amperdir.")}},
     // The menu calculators and notes: a 1.38 mm wire has 1.38² × 3.14 / 4 =
     // 1.494954 mm²; 2.5 HP = 2.5 × 736 = 1840 W into the load box.
     {"Form24_menu_calculators_and_notes",

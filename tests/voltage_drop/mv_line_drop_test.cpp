@@ -4,6 +4,7 @@
 #include "voltage_drop/mv_line_drop.h"
 #include "voltage_drop/report_examples.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace korvalis;
@@ -147,23 +148,41 @@ TEST(MvLineTable, Lookup) {
         {MvLineType::Underground, 0, 0, 0, {11.29, 9.749, 249, 6.3}},
     };
     for (const Row& r : rows) {
-        MvCoefficients c;
-        LookupMvCoefficients(r.type, r.voltage, r.arrangement, r.conductor, c);
+        const MvCoefficients c = LookupMvCoefficients(r.type, r.voltage, r.arrangement, r.conductor);
         EXPECT_EQ(c.k, r.expected.k);
         EXPECT_EQ(c.c, r.expected.c);
         EXPECT_EQ(c.iz, r.expected.iz);
         EXPECT_EQ(c.u, r.expected.u);
     }
-    // No entry selected: the voltage follows, the rest keeps the last row.
-    MvCoefficients c;
-    LookupMvCoefficients(MvLineType::Overhead, 4, 0, 4, c);
-    LookupMvCoefficients(MvLineType::Overhead, 0, 0, -1, c);
-    EXPECT_EQ(c.u, 6.3);
-    EXPECT_EQ(c.k, 0.202);
-    EXPECT_EQ(c.c, 0.1);
-    EXPECT_EQ(c.iz, 670);
-    LookupMvCoefficients(MvLineType::Overhead, 0, 0, 5, c);
-    EXPECT_EQ(c.k, 0.202);
+}
+
+// An index outside its table (nothing chosen, -1, or one past the end) is a
+// calculation error, whichever lookup meets it.
+TEST(MvLineTable, IndexOutsideItsTable) {
+    const MvLineType overhead = MvLineType::Overhead, underground = MvLineType::Underground;
+    const std::function<void()> lookups[] = {
+        [&] { MvVoltage(-1); },
+        [&] { MvVoltage(kMvVoltageCount); },
+        [&] { LookupMvCoefficients(overhead, 0, 0, -1); },
+        [&] { LookupMvCoefficients(overhead, 0, 0, kMvOverheadConductors); },
+        [&] { LookupMvCoefficients(underground, 0, 0, kMvCableSections); },
+        [&] { LookupMvCoefficients(underground, kMvVoltageCount, 0, 0); },
+        [&] { LookupMvCoefficients(underground, 0, kMvArrangementCount, 0); },
+        [&] { MvK(overhead, -1, 0, 0); },
+        [&] { MvK(overhead, 0, -1, 0); },
+        [&] { MvC(overhead, 0, kMvOverheadConductors); },
+        [&] { MvC(underground, kMvVoltageCount, 0); },
+        [&] { MvIz(underground, 0, kMvArrangementCount, 0); },
+        [&] { MvIz(overhead, 0, 0, -1); },
+        [&] { MvArrangementText(overhead, -1); },
+        [&] { MvArrangementText(underground, kMvArrangementCount); },
+        [&] { MvArrangementCaption(overhead, kMvArrangementCount); },
+    };
+    for (size_t i = 0; i < std::size(lookups); ++i)
+        EXPECT_THROW(lookups[i](), CalcError) << "lookup " << i;
+    // The last valid positions still answer.
+    EXPECT_EQ(MvIz(underground, kMvVoltageCount - 1, kMvArrangementCount - 1, kMvCableSections - 1), 510);
+    EXPECT_EQ(MvK(overhead, kMvVoltageCount - 1, kMvArrangementCount - 1, kMvOverheadConductors - 1), 0.206);
 }
 
 // One calculation as the window runs it: each result is written rounded and
