@@ -10,11 +10,8 @@ double Finite(double x);              // returns x; throws if x is inf or nan
 double Div(double a, double b);       // throws on b == 0 (0/0 too) or a non-finite quotient
 double Sqrt(double x);                // throws on x < 0
 double Ln(double x);                  // natural log, throws on x <= 0
-double Log10(double x);               // throws on x <= 0
 double Pow(double base, double exp);  // throws on 0 to a negative power, a negative base
                                       // with a fractional exponent, and overflow
 double Mul(double a, double b);       // throws on overflow to inf
-double Asin(double x);                // throws outside [-1, 1]
-double Acos(double x);                // throws outside [-1, 1]
 
 } // namespace korvalis
