@@ -199,8 +199,9 @@ void Form29::Command1_Click() {
         }
         // Type by type: an overflow in one total keeps the totals before it.
         if (wires >= 2)
-            for (size_t t = 0; t < totals_.size(); ++t)
-                ui::setIfChanged(totals_[t], ui::Txt(weights::TotalOfType(types, masses, int(t))));
+            weights::TotalsPerType(types, masses, [this](int t, double total) {
+                ui::setIfChanged(totals_[size_t(t)], ui::Txt(total));
+            });
     });
 }
 
