@@ -267,7 +267,7 @@ void Form52::Command1_Click() {
                 const QRadioButton* arrangements[4] = {Option9, Option10, Option11, Option12};
                 for (int i = 0; i < 4; ++i)
                     if (arrangements[i]->isChecked()) {
-                        SerimAciklamasi = arrangements[i]->toolTip();
+                        SerimAciklamasi = q(TooltipOfArrangement(9 + i));
                         if (const auto f = AirGroupingFactor(i, n))
                             SerimFaktoru = *f;
                     }
@@ -277,7 +277,7 @@ void Form52::Command1_Click() {
                 for (int l = 0; l < 3; ++l) {
                     if (!layings[l]->isChecked())
                         continue;
-                    SerimAciklamasi = layings[l]->toolTip();
+                    SerimAciklamasi = q(TooltipOfArrangement(13 + l));
                     for (int sp = 0; sp < (l == 0 ? 5 : 4); ++sp)
                         if (spacings[sp]->isChecked()) {
                             KabloMesafesi = spacings[sp]->text();

@@ -14,7 +14,7 @@ std::string join(const std::vector<std::string>& lines) {
 }
 } // namespace
 
-FormulaPair SectionFormula(const CrossSectionReportInput& in) {
+ReportFormula SectionFormula(const CrossSectionReportInput& in) {
     const std::string powerWords = "S = ((%1 x Hat Uzunluğu x Güç) / (Öziletkenlik Sabiti x Gerilim Düşümü Limiti x "
                                    "Gerilim^2)) / Parelel Hat";
     const std::string& L = in.length;
@@ -52,16 +52,21 @@ FormulaPair SectionFormula(const CrossSectionReportInput& in) {
             "S = ((200 x " + L + " x " + X + ") / (" + tailOfDivisor + ")) / " + in.n};
 }
 
-FormulaPair CurrentFormula(const CrossSectionReportInput& in) {
-    switch (in.phase) {
+ReportFormula CurrentFormula(Phase phase, const std::string& power, const std::string& voltage,
+                             const std::string& cosPhi) {
+    switch (phase) {
     case Phase::Single:
-        return {"I = Güç / (Gerilim x Cosinüs)", "I = " + in.load + " / (" + in.u + " x " + in.cosPhi + ")"};
+        return {"I = Güç / (Gerilim x Cosinüs)", "I = " + power + " / (" + voltage + " x " + cosPhi + ")"};
     case Phase::Three:
         return {"I = Güç / (Karekök(3) x Gerilim x Cosinüs)",
-                "I = " + in.load + " / (" + PrintedRootOfThree() + " x " + in.u + " x " + in.cosPhi + ")"};
+                "I = " + power + " / (" + PrintedRootOfThree() + " x " + voltage + " x " + cosPhi + ")"};
     case Phase::Direct: break;
     }
-    return {"I = Güç / Gerilim", "I = " + in.load + " / " + in.u};
+    return {"I = Güç / Gerilim", "I = " + power + " / " + voltage};
+}
+
+ReportFormula CurrentFormula(const CrossSectionReportInput& in) {
+    return CurrentFormula(in.phase, in.load, in.u, in.cosPhi);
 }
 
 std::vector<std::string> CrossSectionReportLines(const CrossSectionReportInput& in) {
@@ -80,14 +85,14 @@ std::vector<std::string> CrossSectionReportLines(const CrossSectionReportInput& 
     lines.push_back("Parelel Hat Sayısı : " + in.parallel);
     lines.push_back("");
     lines.push_back("Kesit Hesabı:");
-    const FormulaPair section = SectionFormula(in);
+    const ReportFormula section = SectionFormula(in);
     lines.push_back(section.words);
     lines.push_back(section.numbers);
     lines.push_back("S = " + in.section);
     lines.push_back("Hesaplanan Kablo/İletken Kesit Değerinden her zaman 1 üst kesit değerini seçmeniz önerilir...");
     lines.push_back("");
     if (power) {
-        const FormulaPair current = CurrentFormula(in);
+        const ReportFormula current = CurrentFormula(in);
         lines.push_back("Tesisin İhtiyaç Duyduğu Akım Hesabı:");
         lines.push_back(current.words);
         lines.push_back(current.numbers);

@@ -28,13 +28,21 @@ struct CrossSectionReportInput {
 // direct current.
 std::vector<std::string> CrossSectionReportLines(const CrossSectionReportInput& in);
 
-// The section formula in words and with the numbers, and the current
-// formula (power known only), as the report prints them.
-struct FormulaPair {
+// A formula line of a report in words and with the numbers.
+struct ReportFormula {
     std::string words, numbers;
 };
-FormulaPair SectionFormula(const CrossSectionReportInput& in);
-FormulaPair CurrentFormula(const CrossSectionReportInput& in);
+
+// The current a load of a known power draws, I = P / (U x cos φ),
+// P / (√3 x U x cos φ) or P / U, as the cable reports print it; the numbers
+// are the texts given (cos φ is not printed for direct current).
+ReportFormula CurrentFormula(Phase phase, const std::string& power, const std::string& voltage,
+                             const std::string& cosPhi);
+
+// The section formula and the current formula (power known only) of this
+// report.
+ReportFormula SectionFormula(const CrossSectionReportInput& in);
+ReportFormula CurrentFormula(const CrossSectionReportInput& in);
 
 // The notes (lines joined with "\n").
 std::string LimitNote();          // under the drop limit

@@ -65,7 +65,7 @@ Form11::Form11() : ui::Form(QStringLiteral("Form11"), QStringLiteral("Bir İletk
 
     // The result box can be typed into, so it is watched like the inputs: a
     // report always shows one calculation's inputs with that calculation's result.
-    reportGuard = new ui::ReportGuard(Command2, {Text1, Text2, Combo1, Text4});
+    report_ = new ui::ReportGuard(Command2, {Text1, Text2, Combo1, Text4});
 }
 
 void Form11::Form_Load() {
@@ -75,7 +75,7 @@ void Form11::Form_Load() {
     Text4->setToolTip(QStringLiteral("SONUÇ"));
     Command4->setToolTip(QStringLiteral("Açıklama"));
     Command5->setToolTip(QStringLiteral("Hesabı Sil"));
-    reportGuard->disarm();
+    report_->disarm();
 }
 
 void Form11::Command1_Click() {
@@ -88,7 +88,7 @@ void Form11::Command1_Click() {
         ui::setIfChanged(Text4, ui::Txt(korvalis::ConductorResistance(length, section, LastResistivity)));
     });
     if (done)
-        reportGuard->arm();
+        report_->arm();
 }
 
 void Form11::Command2_Click() {
@@ -108,7 +108,7 @@ void Form11::Command4_Click() {
 void Form11::Command5_Click() {
     for (QLineEdit* box : {Text1, Text2, Text4})
         ui::setIfChanged(box, QString());
-    reportGuard->disarm();
+    report_->disarm();
 }
 
 void Form11::Command6_Click() {

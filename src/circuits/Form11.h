@@ -17,7 +17,7 @@ public:
     QLabel* Image1;
     QMenu *aaacccava, *aaaggad, *c, *asas;
     QAction *mn_direnç, *mn_uzunluk, *mn_alan, *mn_DirSıcak, *mn_kesit, *mn_cokkesit;
-    ui::ReportGuard* reportGuard = nullptr;
+    ui::ReportGuard* report_ = nullptr;
 
     // The resistivity of the last calculation; the report writes it.
     double LastResistivity = 0;

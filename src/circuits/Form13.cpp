@@ -122,7 +122,7 @@ Form13::Form13() : ui::Form(QStringLiteral("Form13"), QStringLiteral("Isıtıcı
     setDefaultButton(Command4);
     setCancelButton(Command5);
 
-    jul_ = new ui::ReportGuard(mn_Jul, {Text6, Text7, Text8, Combo2});
+    report_ = new ui::ReportGuard(mn_Jul, {Text6, Text7, Text8, Combo2});
 }
 
 void Form13::Form_Load() {
@@ -132,7 +132,7 @@ void Form13::Form_Load() {
     Text8->setToolTip(QStringLiteral("Isıtıcı Rezıstans'a Uygulanacak Gerilimi Volt Cinsinden Giriniz..."));
     Command3->setToolTip(QStringLiteral("Açıklama"));
     Command5->setToolTip(QStringLiteral("Hesabı Sil"));
-    jul_->disarm();
+    report_->disarm();
 }
 
 void Form13::Command4_Click() {
@@ -149,9 +149,9 @@ void Form13::Command4_Click() {
             ui::setIfChanged(Text13, ui::Txt(korvalis::HeaterCurrentDensity(ui::Num(Text11), ui::Num(Text10))));
         });
     if (ok)
-        jul_->arm();
+        report_->arm();
     else
-        jul_->disarm();
+        report_->disarm();
 }
 
 void Form13::Command3_Click() {
@@ -167,7 +167,7 @@ void Form13::Command5_Click() {
     for (QLineEdit* box : {Text6, Text7, Text9, Text10, Text11, Text12, Text13})
         box->clear();
     Text8->setText(kDefaultVoltage);
-    jul_->disarm();
+    report_->disarm();
 }
 
 void Form13::Command1_Click() {

@@ -42,5 +42,5 @@ private:
 
     // "Jul Hesabı" reports on the last calculation: it is offered only while
     // the inputs of that calculation stand.
-    ui::ReportGuard* jul_ = nullptr;
+    ui::ReportGuard* report_ = nullptr;
 };

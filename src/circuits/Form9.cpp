@@ -61,7 +61,7 @@ Form9::Form9() : ui::Form(QStringLiteral("Form9"), QStringLiteral("OHM ve WATT K
         list->setCurrentIndex(-1);
         connect(list, &QComboBox::currentIndexChanged, this, &Form9::SameQuantityCheck);
     }
-    reportGuard_ = new ui::ReportGuard(Command4, {Text1, Text2, Combo1, Combo2});
+    report_ = new ui::ReportGuard(Command4, {Text1, Text2, Combo1, Combo2});
 
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
@@ -83,7 +83,7 @@ void Form9::Form_Load() {
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
     select(Combo1, ohm::Voltage);
     select(Combo2, ohm::Current);
-    reportGuard_->disarm();
+    report_->disarm();
 }
 
 QLineEdit* Form9::boxOf(int quantity) const {
@@ -130,7 +130,7 @@ void Form9::Command1_Click() {
         computed = true;
     });
     if (ok && computed)
-        reportGuard_->arm();
+        report_->arm();
 }
 
 void Form9::Command3_Click() {
@@ -138,7 +138,7 @@ void Form9::Command3_Click() {
         box->setText(QString());
     select(Combo1, ohm::Voltage);
     select(Combo2, ohm::Current);
-    reportGuard_->disarm();
+    report_->disarm();
 }
 
 void Form9::Command4_Click() {

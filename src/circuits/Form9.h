@@ -31,5 +31,5 @@ public:
 private:
     QLineEdit* boxOf(int quantity) const;
     void select(QComboBox* list, int index);
-    ui::ReportGuard* reportGuard_ = nullptr;
+    ui::ReportGuard* report_ = nullptr;
 };

@@ -23,8 +23,6 @@ public:
     // The temperature result box.
     void xx(const QString& text, double derece, double ad, double PPM);
 
-    const QString& lastCoefficientText() const { return ppmText_; }
-
 private:
     QString ppmText_;  // temperature coefficient of the last calculation, ppm/K
 };

@@ -34,13 +34,6 @@ double Ln(double x)
     return Finite(std::log(x));
 }
 
-double Log10(double x)
-{
-    if (!(x > 0))
-        throw CalcError(CalcErrorKind::OutOfDomain, "logarithm of a number not above zero");
-    return Finite(std::log10(x));
-}
-
 double Pow(double base, double exp)
 {
     // pow gives nan for a negative base with a fractional exponent and inf
@@ -51,20 +44,6 @@ double Pow(double base, double exp)
 double Mul(double a, double b)
 {
     return Finite(Finite(a) * Finite(b));
-}
-
-double Asin(double x)
-{
-    if (!(x >= -1 && x <= 1))
-        throw CalcError(CalcErrorKind::OutOfDomain, "arc sine outside -1..1");
-    return std::asin(x);
-}
-
-double Acos(double x)
-{
-    if (!(x >= -1 && x <= 1))
-        throw CalcError(CalcErrorKind::OutOfDomain, "arc cosine outside -1..1");
-    return std::acos(x);
 }
 
 int TableIndex(int index, int count)

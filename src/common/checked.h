@@ -10,12 +10,9 @@ double Finite(double x);              // returns x; throws if x is inf or nan
 double Div(double a, double b);       // throws on b == 0 (0/0 too) or a non-finite quotient
 double Sqrt(double x);                // throws on x < 0
 double Ln(double x);                  // natural log, throws on x <= 0
-double Log10(double x);               // throws on x <= 0
 double Pow(double base, double exp);  // throws on 0 to a negative power, a negative base
                                       // with a fractional exponent, and overflow
 double Mul(double a, double b);       // throws on overflow to inf
-double Asin(double x);                // throws outside [-1, 1]
-double Acos(double x);                // throws outside [-1, 1]
 
 // A position in a table of `count` rows: returns index, or throws CalcError
 // (Unreadable) outside 0 .. count - 1, as for a list with nothing chosen (-1).

@@ -111,7 +111,6 @@ private:
 
     Field field(QWidget* page, const ColumnBox& c, int left, int top, int labelWidth, int boxWidth, bool result,
                 int labelHeight = 240);
-    OptionTab& optionTab(int tab);
     void buildOptionTabs(int top);
     void column(QWidget* page, const std::vector<ColumnBox>& boxes, int left, int top, int pitch, int labelWidth,
                 int boxWidth, int labelHeight, bool result);

@@ -98,10 +98,10 @@ Form44::Form44()
     Command4 = mainMenuReturn("Command4", 6600, 7500, 3120, 435, QString());
 
     ui::NumericKeyFilter(Text1);
-    reportGuard_ = new ui::ReportGuard(Command8, {Combo3});
+    report_ = new ui::ReportGuard(Command8, {Combo3});
     // The totals the report prints can be typed over; a typed total is no
     // result of the schedule, so it withdraws the report until the next entry.
-    reportGuard_->watchResults({Text4, Text5, Text6, Text7});
+    report_->watchResults({Text4, Text5, Text6, Text7});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
 
     auto onSelect = [this](QRadioButton* o, void (Form44::*handler)()) {
@@ -138,7 +138,7 @@ void Form44::Form_Load() {
     Combo2->setCurrentIndex(0);
     ui::fillList(Combo3, korvalis::CosPhiList());
     Combo3->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
-    reportGuard_->disarm();
+    report_->disarm();
     Command6->setEnabled(false);
     Combo1->setEnabled(true);
     Option3->setEnabled(true);
@@ -361,7 +361,7 @@ void Form44::addEntry(const Entry& e) {
         maxItemWidth = width;
     List1->addItem(e.item);
     List1->setHorizontalExtent(maxItemWidth);
-    reportGuard_->arm();
+    report_->arm();
 }
 
 void Form44::Command1_Click() {
@@ -388,7 +388,7 @@ void Form44::Command5_Click() {
     totalInstalled = totalDemand = 0;
     lightingCount = socketCount = 0;
     elevatorCount = 0;
-    reportGuard_->disarm();
+    report_->disarm();
     Combo1->setEnabled(true);
     Option3->setEnabled(true);
     Command6->setEnabled(false);

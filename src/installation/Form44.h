@@ -77,5 +77,5 @@ private:
     void fillKinds(int load);
     void stopAt(QRadioButton* used, QRadioButton* next);
 
-    ui::ReportGuard* reportGuard_ = nullptr;
+    ui::ReportGuard* report_ = nullptr;
 };

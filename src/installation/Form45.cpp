@@ -42,8 +42,8 @@ Form45::Form45() : ui::Form(QStringLiteral("Form45"), QStringLiteral("Daire Kuru
     // The report prints the list and the total; the name, power and count
     // boxes belong to the next appliance. A typed-over total is no sum of the
     // list, so it withdraws the report until the next appliance is added.
-    reportGuard_ = new ui::ReportGuard(Command5, {});
-    reportGuard_->watchResults({Text4});
+    report_ = new ui::ReportGuard(Command5, {});
+    report_->watchResults({Text4});
 }
 
 void Form45::Form_Load() {
@@ -52,7 +52,7 @@ void Form45::Form_Load() {
         List1->addItem(ui::q(item));
     flatTotal = schedule::kFlatPresetTotal;
     ui::setIfChanged(Text4, ui::Txt(flatTotal));
-    reportGuard_->disarm();
+    report_->disarm();
 }
 
 // The appliance and the new total are worked out before the list changes, so
@@ -68,7 +68,7 @@ void Form45::Command1_Click() {
         List1->addItem(item);
         flatTotal = total;
         ui::setIfChanged(Text4, totalText);
-        reportGuard_->arm();
+        report_->arm();
         Text1->setText(QString());
         Text2->setText(QString());
         Text3->setText(QStringLiteral("1"));
@@ -96,7 +96,7 @@ void Form45::Command4_Click() {
     Text4->setText(QString());
     linePower = 0;
     flatTotal = 0;
-    reportGuard_->disarm();
+    report_->disarm();
 }
 
 void Form45::Command5_Click() {

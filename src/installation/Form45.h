@@ -26,5 +26,5 @@ public:
     void Command5_Click();  // Rapor Ver
 
 private:
-    ui::ReportGuard* reportGuard_ = nullptr;
+    ui::ReportGuard* report_ = nullptr;
 };

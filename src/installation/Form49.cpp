@@ -85,11 +85,11 @@ Form49::Form49() : ui::Form(QStringLiteral("Form49"), QStringLiteral("Aydınlatm
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
         ui::NumericKeyFilter(box);
-    reportGuard_ = new ui::ReportGuard(Command4, {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Combo1, Combo2,
-                                                  Combo3});
+    report_ = new ui::ReportGuard(Command4, {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Combo1, Combo2,
+                                             Combo3});
     for (QComboBox* c : {Combo1, Combo2, Combo3})
-        reportGuard_->watch(c->lineEdit());
-    reportGuard_->watchResults({Text8, Text9});
+        report_->watch(c->lineEdit());
+    report_->watchResults({Text8, Text9});
     connect(Command1, &QPushButton::clicked, this, &Form49::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form49::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form49::Command3_Click);
@@ -116,7 +116,7 @@ void Form49::Form_Load() {
     Text4->setText(ui::Txt(kWorkingPlaneDefault));
     Text5->setText(ui::Txt(kPollutionDefault));
     selectDefaults();
-    reportGuard_->disarm();
+    report_->disarm();
     Text6->setToolTip(QStringLiteral("Birim Yüzeye Düşen Işık Akısı Miktarına Lüks Denir."));
     Text7->setToolTip(QStringLiteral("Işık Kaynağından Çıkan ve Normal Gözün Gündüz Görmesine Ait Spektral Duyarlık "
                                      "Eğrisine Göre Değerlendirilen Enerji Akısına Lümen Denir."));
@@ -158,12 +158,12 @@ void Form49::Command1_Click() {
         ui::setIfChanged(Text8, ui::Txt(lighting::LampCount(t, ui::Num(Text7))));
         ui::setIfChanged(
             Text9, ui::Txt(lighting::IlluminanceGiven(ui::Num(Text7), ui::Num(Text8), n, ui::Num(Text5), area)));
-        reportGuard_->arm();
+        report_->arm();
     });
     if (noFactor) {
         ui::setIfChanged(Text8, QString());
         ui::setIfChanged(Text9, QString());
-        reportGuard_->disarm();
+        report_->disarm();
         ui::ShowWarning(QStringLiteral("Seçilen Yansıtma Oranları İçin Tabloda Faktör Yok..."));
     }
 }
@@ -180,7 +180,7 @@ void Form49::Command3_Click() {
     for (QLineEdit* box : {Text6, Text7, Text8, Text9})
         box->setText(QString());
     selectDefaults();
-    reportGuard_->disarm();
+    report_->disarm();
 }
 
 void Form49::Command4_Click() {

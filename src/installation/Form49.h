@@ -33,5 +33,5 @@ private:
     QLineEdit* input(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
                      const QString& unit, int left, int top, int labelWidth);
     void selectDefaults();
-    ui::ReportGuard* reportGuard_ = nullptr;
+    ui::ReportGuard* report_ = nullptr;
 };

@@ -92,7 +92,7 @@ Form29::Form29()
     Text8 = totals_[0], Text9 = totals_[1], Text10 = totals_[2], Text14 = totals_[3];
     Text15 = totals_[4], Text16 = totals_[5], Text17 = totals_[6], Text18 = totals_[7];
     Command2 = button("Command2", QStringLiteral("TEMİZLE"), 240, 8400, 3015, 495, lv);
-    Command5 = button("Command5", QStringLiteral("Ana Menüye Dön"), 3360, 8400, 2535, 495, lv);
+    Command5 = button("Command5", mainMenuCaption(), 3360, 8400, 2535, 495, lv);
     setLeavingButton(Command5);
 
     // Tab 1: the medium-voltage line, always three wires of one type.
@@ -116,7 +116,7 @@ Form29::Form29()
     Label16 = label("Label16", kResultCaption, 120, 4200, 4095, 255, mv);
     Text13 = resultBox("Text13", 120, 4440, 5535, 315, mv);
     Command4 = button("Command4", QStringLiteral("TEMİZLE"), 120, 8400, 3135, 495, mv);
-    Command6 = button("Command6", QStringLiteral("Ana Menüye Dön"), 3360, 8400, 2655, 495, mv);
+    Command6 = button("Command6", mainMenuCaption(), 3360, 8400, 2655, 495, mv);
 
     for (ui::CommandButton* b : {Command1, Command3})
         b->setFont(ui::arialFont(9.75, true));
@@ -147,8 +147,8 @@ void Form29::Form_Load() {
     const QString sameKind = QStringLiteral("OG Hatlarda Bütün Teller Aynı Cins Çekilir");
     const std::pair<QWidget*, QString> tips[] = {
         {Text1, span}, {Text2, spans}, {Text11, span}, {Text12, spans},
-        {Command2, QStringLiteral("Hesabı Sil")}, {Command5, QStringLiteral("Bu Bölümü Kapatır")},
-        {Command4, QStringLiteral("Hesabı Sil")}, {Command6, QStringLiteral("Bu Bölümü Kapatır")},
+        {Command2, QStringLiteral("Hesabı Sil")}, {Command5, sectionTip()},
+        {Command4, QStringLiteral("Hesabı Sil")}, {Command6, sectionTip()},
         {Frame2, sameKind}, {Option8, sameKind},
     };
     for (const auto& [w, tip] : tips)
@@ -199,8 +199,9 @@ void Form29::Command1_Click() {
         }
         // Type by type: an overflow in one total keeps the totals before it.
         if (wires >= 2)
-            for (size_t t = 0; t < totals_.size(); ++t)
-                ui::setIfChanged(totals_[t], ui::Txt(weights::TotalOfType(types, masses, int(t))));
+            weights::TotalsPerType(types, masses, [this](int t, double total) {
+                ui::setIfChanged(totals_[size_t(t)], ui::Txt(total));
+            });
     });
 }
 

@@ -35,19 +35,25 @@ double ThreeWireMass(double span, double spans, double kgPerMetre) {
     return Mul(Mul(Mul(span, 3), spans), kgPerMetre);
 }
 
-std::vector<double> TotalsPerType(const std::vector<int>& types, const std::vector<double>& masses) {
-    std::vector<double> totals(AacWeightPerMetre().size(), 0.0);
-    for (size_t t = 0; t < totals.size(); ++t)
-        totals[t] = TotalOfType(types, masses, int(t));
-    return totals;
-}
-
-double TotalOfType(const std::vector<int>& types, const std::vector<double>& masses, int type) {
+namespace {
+double totalOfType(const std::vector<int>& types, const std::vector<double>& masses, int type) {
     double total = 0;
     for (size_t w = 0; w < types.size() && w < masses.size(); ++w)
         if (types[w] == type)
             total = Finite(total + masses[w]);
     return total;
+}
+} // namespace
+
+std::vector<double> TotalsPerType(const std::vector<int>& types, const std::vector<double>& masses,
+                                  const std::function<void(int type, double total)>& summed) {
+    std::vector<double> totals(AacWeightPerMetre().size(), 0.0);
+    for (size_t t = 0; t < totals.size(); ++t) {
+        totals[t] = totalOfType(types, masses, int(t));
+        if (summed)
+            summed(int(t), totals[t]);
+    }
+    return totals;
 }
 
 } // namespace korvalis::conductor_weights

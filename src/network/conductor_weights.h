@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,12 @@ double WireMass(double span, double kgPerMetre, double spans);
 double ThreeWireMass(double span, double spans, double kgPerMetre);
 
 // The masses of the wires of a low-voltage line, summed per conductor type
-// in wire order. `types[w]` is the list position of wire w, -1 for a wire
-// without a type (it adds nothing). Throws CalcError on overflow.
-std::vector<double> TotalsPerType(const std::vector<int>& types, const std::vector<double>& masses);
-
-// The same sum for one type position only, so that a caller can show each
-// total before the next one is summed. Throws CalcError on overflow.
-double TotalOfType(const std::vector<int>& types, const std::vector<double>& masses, int type);
+// in wire order, type by type in list order. `types[w]` is the list position
+// of wire w, -1 for a wire without a type (it adds nothing). Each total is
+// handed to `summed` (when given) as soon as it is known, so that a caller
+// shows the totals before an overflow in a later one. Throws CalcError on
+// overflow.
+std::vector<double> TotalsPerType(const std::vector<int>& types, const std::vector<double>& masses,
+                                  const std::function<void(int type, double total)>& summed = {});
 
 } // namespace korvalis::conductor_weights

@@ -160,6 +160,15 @@ const double kTwin7P[31][17] = {
 
 constexpr int kTwinFirstForceIndex = 6;  // the twin widths start at 500 kg
 
+// The top diameter bands of one length: the first force (kg) of each top
+// diameter of kTopDiameters (0: that length has no such diameter) and the
+// last force with a pole.
+struct DiameterBands {
+    int firstForce[6];
+    int lastForce;
+};
+const int kTopDiameters[6] = {135, 180, 225, 270, 315, 360};  // mm
+
 const DiameterBands kBands[kConcreteLengthCount] = {
     {{150, 300, 500, 800, 1300, 2600}, 3500},  // 9.3
     {{150, 300, 500, 800, 1300, 2600}, 3500},  // 10
@@ -198,7 +207,7 @@ double topDiameter(int lengthIndex, int forceIndex) {
     double d = 0;
     for (int i = 0; i < 6; ++i)
         if (b.firstForce[i] != 0 && f >= b.firstForce[i])
-            d = kConcreteTopDiameters[i];
+            d = kTopDiameters[i];
     return d;
 }
 
@@ -208,8 +217,6 @@ void checkIndex(int lengthIndex, int forceIndex) {
 }
 
 }  // namespace
-
-const int kConcreteTopDiameters[6] = {135, 180, 225, 270, 315, 360};
 
 const std::vector<std::string>& ConcreteLengthCaptions() {
     static const std::vector<std::string> captions = {"9.3", "10", "11", "12", "13", "14", "15", "16", "17",
@@ -252,11 +259,6 @@ ConcretePole ConcretePoleAt(int lengthIndex, int forceIndex) {
 double ConcreteFoundationDepth(int lengthIndex) {
     checkIndex(lengthIndex, 0);
     return lengthIndex == 0 ? 1.2 : lengthIndex <= 2 ? 1.5 : 2;
-}
-
-const DiameterBands& ConcreteDiameterBands(int lengthIndex) {
-    checkIndex(lengthIndex, 0);
-    return kBands[lengthIndex];
 }
 
 const std::vector<SteelPole>& SteelPoleCatalogue() {

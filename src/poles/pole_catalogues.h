@@ -31,16 +31,6 @@ ConcretePole ConcretePoleAt(int lengthIndex, int forceIndex);
 // Foundation depth in m, by length alone: 1.2 at 9.3 m, 1.5 at 10 and 11, 2 above.
 double ConcreteFoundationDepth(int lengthIndex);
 
-// The top diameter bands of one length: the first force (kg) of each top
-// diameter 135, 180, 225, 270, 315, 360 mm (0: that length has no such
-// diameter) and the last force with a pole.
-struct DiameterBands {
-    int firstForce[6];
-    int lastForce;
-};
-const DiameterBands& ConcreteDiameterBands(int lengthIndex);
-extern const int kConcreteTopDiameters[6];
-
 // --- Steel network poles --------------------------------------------------
 
 struct SteelPole {

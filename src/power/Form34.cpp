@@ -20,7 +20,7 @@
 
 KORVALIS_REGISTER_FORM(Form34);
 
-namespace gen = korvalis::generator;
+namespace generator = korvalis::generator;
 
 namespace {
 
@@ -219,9 +219,9 @@ void Form34::Form_Load() {
     for (QComboBox* list : {Combo4, Combo5, Combo8})
         ui::fillList(list, numbers);
     for (QComboBox* list : {Combo3, Combo9})
-        for (const gen::BrandRatio& r : gen::BrandBlockRatioTable())
+        for (const generator::BrandRatio& r : generator::BrandBlockRatioTable())
             list->addItem(QString::fromUtf8(r.entry));
-    for (const gen::StartingMethod& m : gen::StartingMethodTable())
+    for (const generator::StartingMethod& m : generator::StartingMethodTable())
         Combo7->addItem(QString::fromUtf8(m.entry));
 
     Text9->setToolTip(QStringLiteral("Continuous Güç: Sabit yük altında sürekli çalışma gücüdür."));
@@ -253,7 +253,7 @@ void Form34::Form_Load() {
 // The ratio lists follow the chosen option, and the window-level values
 // follow the selections; an entry outside a table leaves its value as it was.
 void Form34::Timer1_Timer() {
-    const auto& brands = gen::BrandBlockRatioTable();
+    const auto& brands = generator::BrandBlockRatioTable();
     const auto brandRatio = [&](const QComboBox* list, double& ratio) {
         const int k = list->currentIndex();
         if (k >= 0 && k < int(brands.size()))
@@ -279,7 +279,7 @@ void Form34::Timer1_Timer() {
         ui::setEnabledIfChanged(Combo8, true);
         blockRatioMotor = ui::Num(Combo8);
     }
-    const auto& methods = gen::StartingMethodTable();
+    const auto& methods = generator::StartingMethodTable();
     const int m = Combo7->currentIndex();
     if (m >= 0 && m < int(methods.size())) {
         startCurrentFactor = methods[size_t(m)].currentFactor;
@@ -290,9 +290,9 @@ void Form34::Timer1_Timer() {
 void Form34::Command1_Click() {
     ui::Calculate({Text1}, QStringLiteral("DEĞERLERİ GİRİNİZ VE TABLOLARDAN FAKTÖRLERİ SEÇİNİZ..."), [this] {
         const double s = ui::Num(Text1);
-        Text8->setText(ui::Txt(gen::EnginePowerFromDemand(s, ui::Num(Combo1), ui::Num(Text2)), 2));
+        Text8->setText(ui::Txt(generator::EnginePowerFromDemand(s, ui::Num(Combo1), ui::Num(Text2)), 2));
         Text9->setText(
-            ui::Txt(gen::GeneratorPowerFromDemand(ui::Num(Text1), ui::Num(Text3), ui::Num(Text4), ui::Num(Text5)), 2));
+            ui::Txt(generator::GeneratorPowerFromDemand(ui::Num(Text1), ui::Num(Text3), ui::Num(Text4), ui::Num(Text5)), 2));
     });
 }
 
@@ -301,22 +301,22 @@ void Form34::Command1_Click() {
 void Form34::Command5_Click() {
     ui::Calculate({Text10}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
         Timer1_Timer();
-        inrushPower = gen::InrushPower(ui::Num(Text10), ui::Num(Combo2));
-        Text11->setText(ui::Txt(gen::InrushEnginePower(inrushPower, blockRatioInrush), 2));
+        inrushPower = generator::InrushPower(ui::Num(Text10), ui::Num(Combo2));
+        Text11->setText(ui::Txt(generator::InrushEnginePower(inrushPower, blockRatioInrush), 2));
         // The generator power follows the engine power as written.
-        Text12->setText(ui::Txt(gen::GeneratorPowerFromEngine(ui::Num(Text11)), 2));
+        Text12->setText(ui::Txt(generator::GeneratorPowerFromEngine(ui::Num(Text11)), 2));
     });
 }
 
 void Form34::Command8_Click() {
     ui::Calculate({Text6}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
         Timer1_Timer();
-        const gen::StartingMethod method{"", startCurrentFactor, startPowerFactor};
-        const double starting = gen::MotorStartingPower(ui::Num(Text6), ui::Num(Combo5), ui::Num(Combo6), method);
-        const double engine = gen::BlockPower(starting, blockRatioMotor);
+        const generator::StartingMethod method{"", startCurrentFactor, startPowerFactor};
+        const double starting = generator::MotorStartingPower(ui::Num(Text6), ui::Num(Combo5), ui::Num(Combo6), method);
+        const double engine = generator::BlockPower(starting, blockRatioMotor);
         Text13->setText(ui::Txt(engine, 2));
         // Here the generator power follows the unrounded engine power.
-        Text7->setText(ui::Txt(gen::GeneratorPowerFromEngine(engine), 2));
+        Text7->setText(ui::Txt(generator::GeneratorPowerFromEngine(engine), 2));
     });
 }
 

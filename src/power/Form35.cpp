@@ -192,7 +192,7 @@ void Form35::buildFusePanel() {
     Label16 = label("Label16", QStringLiteral("Aşırı Akım Katsayısına göre Sigorta Değeri"), 4920, 2160, 3855, 255,
                     Frame5);
     Combo4 = combo("Combo4", 4920, 2400, 3855, 360, Frame5);
-    Command1 = button("Command1", QStringLiteral("Bu Bölümü Kapat"), 5760, 3000, 3855, 495, Frame5);
+    Command1 = button("Command1", closeCaption(), 5760, 3000, 3855, 495, Frame5);
     setLeavingButton(Command1);
     Command1->setFont(ui::arialFont(8.25, true));
     for (ui::Label* l : {Label9, Label14, Label15, Label16, Label17}) {

@@ -93,11 +93,6 @@ const FactorTable& AltitudeFactorTable() {
     return table;
 }
 
-std::vector<const FactorTable*> FactorTables() {
-    return {&DieselDeratingTable(), &LoadPowerFactorTable(), &AmbientTemperatureFactorTable(),
-            &AltitudeFactorTable()};
-}
-
 // Usual values for a first estimate of an earth electrode; a measured value
 // of the site always takes precedence.
 TablePicture SoilResistivityPicture() {

@@ -30,8 +30,6 @@ const FactorTable& DieselDeratingTable();            // Frame1: °C rows by alti
 const FactorTable& LoadPowerFactorTable();           // Frame2
 const FactorTable& AmbientTemperatureFactorTable();  // Frame3
 const FactorTable& AltitudeFactorTable();            // Frame4
-// The four tables in panel order.
-std::vector<const FactorTable*> FactorTables();
 
 // A reference picture: a title over bands of tables, the tables of a band
 // side by side, each with its own heading, column headings, relative column

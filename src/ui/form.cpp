@@ -19,9 +19,6 @@ namespace ui {
 
 namespace {
 
-const QString kMainMenuCaption = QStringLiteral("Ana Menüye Dön");
-const QString kCloseCaption = QStringLiteral("Bu Bölümü Kapat");
-
 // The frame the layouts were drawn for: a thin border around, and a caption
 // bar that makes it Form::kDesignFrameTwips (30 pixels) from top to bottom.
 constexpr QMargins kDesignFrame(4, 26, 4, 4);
@@ -152,7 +149,7 @@ CommandButton* Form::button(const char* name, const QString& caption, int l, int
 }
 
 CommandButton* Form::mainMenuReturn(const char* name, int l, int t, int w, int h, const QString& tip) {
-    CommandButton* b = button(name, kMainMenuCaption, l, t, w, h);
+    CommandButton* b = button(name, mainMenuCaption(), l, t, w, h);
     b->setToolTip(tip);
     if (!navigation_)
         navigation_ = b;
@@ -160,7 +157,7 @@ CommandButton* Form::mainMenuReturn(const char* name, int l, int t, int w, int h
 }
 
 CommandButton* Form::sectionClose(const char* name, int l, int t, int w, int h) {
-    CommandButton* b = button(name, kCloseCaption, l, t, w, h);
+    CommandButton* b = button(name, closeCaption(), l, t, w, h);
     if (!navigation_)
         navigation_ = b;
     return b;

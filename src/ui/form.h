@@ -66,6 +66,10 @@ public:
     CommandButton* mainMenuReturn(const char* name, int l, int t, int w, int h, const QString& tip = sectionTip());
     CommandButton* sectionClose(const char* name, int l, int t, int w, int h);
     static QString sectionTip() { return QStringLiteral("Bu Bölümü Kapatır"); }
+    // The captions of the two navigation buttons, for a window that places
+    // one on a tab or a frame as a plain button.
+    static QString mainMenuCaption() { return QStringLiteral("Ana Menüye Dön"); }
+    static QString closeCaption() { return QStringLiteral("Bu Bölümü Kapat"); }
     QLineEdit* textBox(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
     QLineEdit* resultBox(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
     Label* label(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);

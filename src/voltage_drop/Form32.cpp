@@ -187,15 +187,15 @@ Form32::Form32() : ui::Form(QStringLiteral("Form32"), QStringLiteral("Havai Hatl
     setTwoModeButtons(Command2, Command5);
 
     // Everything the report prints: options, lists, input and result boxes.
-    reportGuard = new ui::ReportGuard(Command4, {Option3, Option4, Option7, Option5, Option6, Option1, Option10,
-                                                 Text1, Text4, Text7, Combo1, Combo2, Combo6, Combo3, Combo7,
-                                                 Combo4, Combo5, Text6, Text3, Text2});
+    report_ = new ui::ReportGuard(Command4, {Option3, Option4, Option7, Option5, Option6, Option1, Option10,
+                                             Text1, Text4, Text7, Combo1, Combo2, Combo6, Combo3, Combo7,
+                                             Combo4, Combo5, Text6, Text3, Text2});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); });
 }
 
 void Form32::Form_Load() {
-    reportGuard->disarm();
+    report_->disarm();
     for (QComboBox* list : sectionLists_)
         list->setCurrentIndex(0);
     Option4->setChecked(true);
@@ -277,11 +277,11 @@ void Form32::Command1_Click() {
         ui::showVerdict(Label12, Text6, drop, ui::q(korvalis::OverheadDropVerdict(drop)));
     });
     if (done)
-        reportGuard->arm();
+        report_->arm();
 }
 
 void Form32::Command3_Click() {
-    reportGuard->disarm();
+    report_->disarm();
     for (QComboBox* list : sectionLists_)
         list->setCurrentIndex(0);
     ui::setIfChanged(Text1, QString());

@@ -25,7 +25,7 @@ public:
     ui::PollingTimer *Timer1, *Timer2;
     QMenu *a, *aa, *aaa, *ghgfhgf;
     QAction *mn_güç, *mn_akım, *mn_uzunluk, *mn_alan, *mn_iletkenkesit, *mn_cokkesıt, *mn_cos, *mn_HPtoKW, *mn_GUCC;
-    ui::ReportGuard* reportGuard = nullptr;
+    ui::ReportGuard* report_ = nullptr;
 
     // The voltage read by the last calculation; the report prints it.
     double U = 0;

@@ -133,9 +133,9 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
     connect(Command4, &QPushButton::clicked, this, &Form33::Command4_Click);
 
     // Everything the report prints: the selection, the inputs and the results.
-    reportGuard = new ui::ReportGuard(Command4, {Option1, Option2, Option13, Option3, Option11, Option12, Option4,
-                                                 Option5, Option6, Option7, Option10, Option9, Option8, Combo1,
-                                                 Combo2, Combo3, Text1, Text2, Text3, Text4, Text5, Text6});
+    report_ = new ui::ReportGuard(Command4, {Option1, Option2, Option13, Option3, Option11, Option12, Option4,
+                                             Option5, Option6, Option7, Option10, Option9, Option8, Combo1,
+                                             Combo2, Combo3, Text1, Text2, Text3, Text4, Text5, Text6});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); });
 }
@@ -145,7 +145,7 @@ void Form33::Form_Load() {
         list->setCurrentIndex(0);
     for (QRadioButton* o : {Option1, Option4, Option10, Option5})
         o->setChecked(true);
-    reportGuard->disarm();
+    report_->disarm();
 }
 
 MvLineType Form33::lineType() const { return Option2->isChecked() ? MvLineType::Underground : MvLineType::Overhead; }
@@ -220,7 +220,7 @@ void Form33::Command1_Click() {
             ui::setVisibleIfChanged(l, true);
     });
     if (done)
-        reportGuard->arm();
+        report_->arm();
 }
 
 void Form33::Command3_Click() {
@@ -231,7 +231,7 @@ void Form33::Command3_Click() {
         ui::setVisibleIfChanged(l, false);
     for (QLineEdit* box : {Text3, Text5, Text6})
         ui::setBackColor(box, ui::vbColor(0xFFFFFF));
-    reportGuard->disarm();
+    report_->disarm();
 }
 
 void Form33::Command2_Click() {

@@ -27,7 +27,7 @@ public:
     ui::PollingTimer *Timer1, *Timer2;
     QMenu *a, *b, *c;
     QAction *mn_guc, *mn_akım, *mn_uzunluk, *mn_gucc, *mn_akımtasımaduzeltme;
-    ui::ReportGuard* reportGuard = nullptr;
+    ui::ReportGuard* report_ = nullptr;
 
     // Kept by Timer1 for the report: the line type and arrangement texts.
     const std::string* LineTypeText = nullptr;

@@ -100,15 +100,7 @@ ReportFormula PercentFormula(const CableDropReportInput& in) {
 }
 
 ReportFormula CurrentFormula(const CableDropReportInput& in) {
-    switch (in.phase) {
-    case Phase::Single:
-        return {"I = Güç / (Gerilim x Cosinüs)", "I = " + in.load + " / (" + in.u + " x " + in.cosPhi + ")"};
-    case Phase::Three:
-        return {"I = Güç / (Karekök(3) x Gerilim x Cosinüs)",
-                "I = " + in.load + " / (" + PrintedRootOfThree() + " x " + in.u + " x " + in.cosPhi + ")"};
-    case Phase::Direct: break;
-    }
-    return {"I = Güç / Gerilim", "I = " + in.load + " / " + in.typedU};
+    return cables::CurrentFormula(in.phase, in.load, shownVoltage(in), in.cosPhi);
 }
 
 std::vector<std::string> CableDropReportLines(const CableDropReportInput& in) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "cables/cross_section.h"
+#include "cables/cross_section_report.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace korvalis::voltage_drop {
 
 using cables::Known;
 using cables::Phase;
+using cables::ReportFormula;
 
 struct CableDrop {
     double volts;    // ΔU, rounded to 12 decimals
@@ -50,9 +52,8 @@ struct CableDropReportInput {
     std::string current;  // Text3
 };
 
-struct ReportFormula {
-    std::string words, numbers;
-};
+// The report's formula lines; the current formula is the cable reports'
+// one, with the typed voltage for direct current.
 ReportFormula DropFormula(const CableDropReportInput& in);
 ReportFormula PercentFormula(const CableDropReportInput& in);
 ReportFormula CurrentFormula(const CableDropReportInput& in);

@@ -168,7 +168,7 @@ CrossSectionReportInput sampleInput(Known known, Phase phase) {
 TEST(CrossSectionReport, EveryFormulaString) {
     for (const FormulaCase& c : kFormulas) {
         const auto in = sampleInput(c.known, c.phase);
-        const FormulaPair f = c.section ? SectionFormula(in) : CurrentFormula(in);
+        const ReportFormula f = c.section ? SectionFormula(in) : CurrentFormula(in);
         EXPECT_EQ(f.words, c.words);
         EXPECT_EQ(f.numbers, c.numbers);
     }
@@ -193,7 +193,7 @@ TEST_F(CrossSectionReportSymbols, ConstantsFollowTheDecimalComma) {
         CrossSectionReportInput in = sampleInput(c.known, c.phase);
         in.limit = "2,5";
         in.cosPhi = "0,85";
-        const FormulaPair f = c.section ? SectionFormula(in) : CurrentFormula(in);
+        const ReportFormula f = c.section ? SectionFormula(in) : CurrentFormula(in);
         EXPECT_EQ(f.words, c.words);
         EXPECT_EQ(f.numbers, c.numbers);
     }

@@ -36,15 +36,10 @@ TEST(Checked, FailuresThrowCalcError)
         {"ln(0)", [] { return Ln(0); }},
         {"ln(-1)", [] { return Ln(-1); }},
         {"ln(nan)", [] { return Ln(kNan); }},
-        {"log10(0)", [] { return Log10(0); }},
-        {"log10(-5)", [] { return Log10(-5); }},
         {"0^-1", [] { return Pow(0, -1); }},
         {"(-8)^(1/3)", [] { return Pow(-8, 1.0 / 3); }},
         {"10^400", [] { return Pow(10, 400); }},
         {"1e200*1e200", [] { return Mul(1e200, 1e200); }},
-        {"asin(1.0000001)", [] { return Asin(1.0000001); }},
-        {"acos(-2)", [] { return Acos(-2); }},
-        {"acos(nan)", [] { return Acos(kNan); }},
         {"finite(inf)", [] { return Finite(kInf); }},
         {"finite(nan)", [] { return Finite(kNan); }},
     };
@@ -54,20 +49,16 @@ TEST(Checked, FailuresThrowCalcError)
 
 TEST(Checked, DefinedValuesPassThrough)
 {
-    const double pi = 4 * std::atan(1.0);
     EXPECT_EQ(Div(1, 4), 0.25);
     EXPECT_EQ(Div(0, -3), 0);
     EXPECT_EQ(Sqrt(0), 0);
     EXPECT_EQ(Sqrt(16), 4);
     EXPECT_EQ(Ln(1), 0);
     EXPECT_DOUBLE_EQ(Ln(std::exp(2.0)), 2);
-    EXPECT_EQ(Log10(1000), 3);
     EXPECT_EQ(Pow(-2, 3), -8);
     EXPECT_EQ(Pow(0, 0), 1);
     EXPECT_EQ(Pow(2.5, 2), 6.25);
     EXPECT_EQ(Mul(-3, 0.5), -1.5);
-    EXPECT_EQ(Asin(1), pi / 2);
-    EXPECT_EQ(Acos(-1), pi);
     EXPECT_EQ(Finite(-7.5), -7.5);
 }
 
@@ -84,9 +75,6 @@ TEST(Checked, EachFailureSaysWhy)
         {"overflowing quotient", [] { return Div(1e308, 1e-308); }, CalcErrorKind::NotFinite},
         {"sqrt(-1)", [] { return Sqrt(-1); }, CalcErrorKind::OutOfDomain},
         {"ln(0)", [] { return Ln(0); }, CalcErrorKind::OutOfDomain},
-        {"log10(-5)", [] { return Log10(-5); }, CalcErrorKind::OutOfDomain},
-        {"asin(2)", [] { return Asin(2); }, CalcErrorKind::OutOfDomain},
-        {"acos(-2)", [] { return Acos(-2); }, CalcErrorKind::OutOfDomain},
         {"0^-1", [] { return Pow(0, -1); }, CalcErrorKind::NotFinite},
         {"overflowing product", [] { return Mul(1e308, 10); }, CalcErrorKind::NotFinite},
         {"nan", [] { return Finite(kNan); }, CalcErrorKind::NotFinite},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +70,26 @@ TEST(ConductorWeights, TotalsPerTypeInWireOrder) {
     totals = TotalsPerType({-1, 2}, {5, 1.5});  // a wire without a type adds nothing
     EXPECT_EQ(totals[0], 0.0);
     EXPECT_EQ(totals[2], 1.5);
+}
+
+// Each total is handed on as soon as it is summed, so the totals before an
+// overflow reach the caller although the call throws.
+TEST(ConductorWeights, EachTotalIsHandedOnBeforeTheNext) {
+    std::vector<std::pair<int, double>> seen;
+    const auto record = [&seen](int type, double total) { seen.emplace_back(type, total); };
+    TotalsPerType({0, 1, 1}, {7.098, 8.9352, 8.9352}, record);
+    ASSERT_EQ(seen.size(), 8u);
+    for (size_t t = 0; t < seen.size(); ++t)
+        EXPECT_EQ(seen[t].first, int(t));
+    EXPECT_EQ(NumberToText(seen[0].second), "7.098");
+    EXPECT_EQ(NumberToText(seen[1].second), "17.8704");
+    EXPECT_EQ(seen[7].second, 0.0);
+
+    seen.clear();
+    EXPECT_THROW(TotalsPerType({0, 1, 1}, {7.098, 1e308, 1e308}, record), korvalis::CalcError);
+    ASSERT_EQ(seen.size(), 1u);  // the LILY sum overflows; ROSE was handed on
+    EXPECT_EQ(seen[0].first, 0);
+    EXPECT_EQ(NumberToText(seen[0].second), "7.098");
 }
 
 TEST(ConductorWeights, ThreeWiresOfAMediumVoltageLine) {

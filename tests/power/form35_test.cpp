@@ -24,6 +24,11 @@ QStringList shownPanels(Form35* v) {
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
+// The four factor tables in panel order.
+const viewer::FactorTable* const kFactorTables[] = {&viewer::DieselDeratingTable(), &viewer::LoadPowerFactorTable(),
+                                                    &viewer::AmbientTemperatureFactorTable(),
+                                                    &viewer::AltitudeFactorTable()};
+
 QLineEdit* generatorBox(const char* name) { return ui::control<QLineEdit>(QStringLiteral("Form34"), QString::fromLatin1(name)); }
 
 } // namespace
@@ -63,7 +68,7 @@ TEST(Form35, CellsShowTheTablesInTheirColours) {
     auto* v = ui::form<Form35>();
     const QColor grey = ui::vbColor(0x808080), yellow = ui::vbColor(0xFFFF);
     int values = 0;
-    for (const viewer::FactorTable* t : viewer::FactorTables()) {
+    for (const viewer::FactorTable* t : kFactorTables) {
         for (const auto& h : t->columnHeadings) {
             QLineEdit* box = v->cell(ui::q(h.name));
             ASSERT_NE(box, nullptr) << h.name;
@@ -93,7 +98,7 @@ TEST(Form35, CellsShowTheTablesInTheirColours) {
 // that leaves a margin on either side.
 TEST(Form35, EveryCellLeavesItsTextAMargin) {
     auto* v = ui::form<Form35>();
-    for (const viewer::FactorTable* t : viewer::FactorTables()) {
+    for (const viewer::FactorTable* t : kFactorTables) {
         QList<QLineEdit*> cells;
         for (const auto& h : t->columnHeadings)
             cells << v->cell(ui::q(h.name));

@@ -86,7 +86,8 @@ TEST(ViewerTables, EveryCellMatchesTheSecondCopy) {
     expected["Text115"] = "0.84";
 
     std::map<std::string, std::string> shown;
-    for (const FactorTable* t : FactorTables())
+    for (const FactorTable* t : {&DieselDeratingTable(), &LoadPowerFactorTable(), &AmbientTemperatureFactorTable(),
+                                 &AltitudeFactorTable()})
         for (const auto& [name, text] : cellsOf(*t, true, true)) {
             EXPECT_TRUE(shown.emplace(name, text).second) << name << " stands twice";
         }
