@@ -1,6 +1,7 @@
 #include "converters/aux_calculations.h"
 
 #include "common/checked.h"
+#include "common/menu_formulas.h"
 #include "common/number_format.h"
 
 #include <cmath>
@@ -103,12 +104,12 @@ double CapacitorDischargingCurrent(double voltage, double resistance, double tim
 
 double StrandedSection(double strandDiameter, double strands) {
     const double section = Mul(Mul(strands, Div(Pow(strandDiameter, 2), 4)), kStrandPi);
-    return Finite(RoundToDecimalsKeepingDigits(section, kSectionDecimals, kSectionDigits));
+    return Finite(RoundConductorSize(section, kSectionDecimals));
 }
 
 double StrandDiameter(double section, double strands) {
     const double diameter = Pow(Div(Mul(Div(section, strands), 4), kStrandPi), 0.5);
-    return Finite(RoundToDecimalsKeepingDigits(diameter, kSectionDecimals, kSectionDigits));
+    return Finite(RoundConductorSize(diameter, kSectionDecimals));
 }
 
 double Reciprocal(double x) { return Div(1, x); }

@@ -18,7 +18,6 @@ constexpr double kWaveSpeed = 300000;  // wavelength in metres = this / frequenc
 constexpr double kRadiatorFactor = 0.95;
 constexpr int kFineDecimals = 12;
 constexpr int kSectionDecimals = 2;
-constexpr int kSectionDigits = 2;  // a thin strand's section and diameter keep these many
 
 // Current density (A, mm², A/mm²).
 double CurrentDensity(double current, double section);         // I / A

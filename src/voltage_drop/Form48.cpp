@@ -107,7 +107,7 @@ void Form48::Timer1_Timer() {
     if (row < 0 || row >= int(table.size()))
         return;
     // The texts are made once; only a change of the decimal symbol makes them again.
-    const std::string& decimal = korvalis::numberSymbols().decimal;
+    const std::string& decimal = korvalis::DecimalSymbolInForce();
     if (!sizeTextsMade_ || decimal != sizeDecimal_) {
         for (size_t r = 0; r < table.size() && r < sizeTexts_.size(); ++r)
             for (size_t k = 0; k < 4; ++k)
