@@ -89,6 +89,16 @@ int main(int argc, char** argv) {
     // (in the runtime folder, or in the temporary folder where that fails).
     qputenv("XDG_RUNTIME_DIR", testing_support::folder.toLocal8Bit());
     qputenv("TMPDIR", testing_support::folder.toLocal8Bit());
+    // The toolkit's own settings (the Save dialog's view and history), its
+    // data and caches stay in the test's folder too, for this program and
+    // every process it starts: the user's are neither read nor changed, and
+    // each test starts from the toolkit's defaults, as the program's settings
+    // are cleared for each test.
+    const auto inFolder = [](const char* sub) { return (testing_support::folder + QLatin1Char('/') + QLatin1String(sub)).toLocal8Bit(); };
+    qputenv("XDG_CONFIG_HOME", inFolder("settings"));
+    qputenv("XDG_DATA_HOME", inFolder("data"));
+    qputenv("XDG_CACHE_HOME", inFolder("cache"));
+    qputenv("XDG_STATE_HOME", inFolder("state"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, testing_support::folder + QStringLiteral("/settings"));
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
