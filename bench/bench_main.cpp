@@ -9,15 +9,11 @@
 //
 // korvalis_bench --windows [FormNN...] prints every window's time from the
 // first touch to shown instead, one line each, for finding the slow ones.
+#include "platform/application.h"
 #include "platform/first_run.h"
-#include "platform/program_icon.h"
 #include "platform/settings_store.h"
-#include "platform/translation.h"
-#include "ui/font_list.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
-#include "ui/style.h"
-#include "ui/wheel_guard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +36,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
@@ -175,11 +172,13 @@ std::pair<double, QString> slowestFirstShow() {
 // startOnly it ends once the window is shown; with showsOnly it measures
 // only every window's first show.
 int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
-    if (!minimal) {
-        // As the program's main does, before the application object.
-        ui::ReadFontConfigurationEarly();
-    }
-    QApplication app(argc, argv);
+    // The minimal window is the toolkit's bare start; the program's is its own.
+    std::optional<QApplication> bare;
+    std::optional<platform::Application> program;
+    if (minimal)
+        bare.emplace(argc, argv);
+    else
+        program.emplace(argc, argv);
     QWidget* shown = nullptr;
     if (minimal) {
         auto* w = new QWidget;
@@ -195,12 +194,6 @@ int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
         shown = w;
     } else {
         // As the program's main does.
-        ui::ReadFontListInBackground();
-        QApplication::setApplicationName(QStringLiteral("Korvalis"));
-        QApplication::setWindowIcon(platform::ProgramIcon());
-        platform::InstallToolkitTurkish();
-        ui::GuardWheelOfValueControls();
-        QApplication::setQuitOnLastWindowClosed(false);
         mdl_start::Main();
         shown = ui::Registry::get(QStringLiteral("Form1"));
     }
@@ -443,11 +436,7 @@ int everyWindow(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    // As the program's main does, before the application object.
-    ui::ReadFontConfigurationEarly();
-    QApplication app(argc, argv);
-    ui::InstallStyle();
-    ui::GuardWheelOfValueControls();
+    platform::Application app(argc, argv);
     platform::ApplyNumberSymbols();
     ui::Form* menu = ui::Registry::get(QStringLiteral("Form1"));
     menu->showWindow();

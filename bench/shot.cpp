@@ -5,12 +5,12 @@
 // "-Name" hides a control or a frame instead. With
 // KORVALIS_SHOT_SCREEN set the whole screen is saved instead of the window, to
 // see what a real display without a window manager shows around it.
+#include "platform/application.h"
 #include "platform/settings_store.h"
 #include "ui/controls.h"
 #include "ui/registry.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,8 +19,9 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
-    QApplication app(argc, argv);
+    // The program's start, so that the picture shows the window as the
+    // program draws it: its fonts, its style, the toolkit's Turkish texts.
+    platform::Application app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: korvalis_shot FORM OUT.png [TAB] [CONTROL...]\n");
         return 2;

@@ -4,7 +4,6 @@
 #include "platform/settings_store.h"
 #include "ui/dialogs.h"
 #include "ui/registry.h"
-#include "ui/style.h"
 
 namespace mdl_start {
 
@@ -37,7 +36,6 @@ static void showMainMenu() {
 
 void Main() {
     using namespace platform;
-    ui::InstallStyle();
     platform::ApplyNumberSymbols();
     const long long counter = ReadCounter(kSetupCounterKey);
     if (counter >= 1) {

@@ -1,3 +1,4 @@
+#include "support/child_process.h"
 #include "support/fake_sockets.h"
 #include "shell/local_page_server.h"
 #include "platform/web_view.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest/QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,16 +168,28 @@ TEST_F(Form20Test, ShowsTheLocalPageInsideTheWindow) {
         shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/Form20.png"));
 }
 
-TEST_F(Form20Test, LoadingTheWindowDoesNotStartTheEngineShowingItDoes) {
-    if (engineInProcess())
-        GTEST_SKIP() << "an earlier test of this process started the engine";
+// In a process of its own, since any earlier test that showed the window has
+// started the engine for good: one line after the load and one after the
+// first show, each with the page's address, whether the browser module is
+// loaded and whether the engine is in the process.
+const testing_support::ChildStep engineStep("engine started by the first show", [] {
+    FakeSockets sockets;
     auto* f = ui::form<Form20>();
-    EXPECT_EQ(f->LocationURL(), QString());
-    EXPECT_FALSE(engineInProcess());
-    EXPECT_FALSE(platform::WebViewModuleLoaded());
+    const auto report = [&](const char* when) {
+        std::printf("%s [%s] %d %d\n", when, qPrintable(f->LocationURL()), int(platform::WebViewModuleLoaded()),
+                    int(engineInProcess()));
+    };
+    report("loaded");
     f->showWindow();
-    EXPECT_TRUE(platform::WebViewModuleLoaded());
-    EXPECT_TRUE(engineInProcess());
+    report("shown");
+    return 0;
+});
+
+TEST_F(Form20Test, LoadingTheWindowDoesNotStartTheEngineShowingItDoes) {
+    const testing_support::ChildRun run = testing_support::runChild("engine started by the first show");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, QStringLiteral("loaded [] 0 0\nshown [] 1 1\n"));
 }
 
 // The status timer, with the address layer faked: no browser is created.

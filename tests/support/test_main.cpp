@@ -2,6 +2,7 @@
 // files in a temporary folder, scripted dialogs, and a fresh window registry
 // for every test.
 #include "platform/app_exit.h"
+#include "platform/application.h"
 #include "platform/file_size_limit.h"
 #include "platform/settings_store.h"
 #include "support/child_process.h"
@@ -11,9 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/registry.h"
-#include "ui/wheel_guard.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -69,8 +68,9 @@ QString testFolder() { return folder; }
 } // namespace testing_support
 
 int main(int argc, char** argv) {
-    // As the program's start: a write past a file-size limit fails, and the
-    // process goes on.
+    // As the program's start does, already here: a child started under a
+    // file-size limit writes its screen's file below, and such a write fails
+    // instead of ending the process.
     platform::LetWritesFailAtFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -89,13 +89,21 @@ int main(int argc, char** argv) {
     // (in the runtime folder, or in the temporary folder where that fails).
     qputenv("XDG_RUNTIME_DIR", testing_support::folder.toLocal8Bit());
     qputenv("TMPDIR", testing_support::folder.toLocal8Bit());
+    // The toolkit's own settings (the Save dialog's view and history), its
+    // data and caches stay in the test's folder too, for this program and
+    // every process it starts: the user's are neither read nor changed, and
+    // each test starts from the toolkit's defaults, as the program's settings
+    // are cleared for each test.
+    const auto inFolder = [](const char* sub) { return (testing_support::folder + QLatin1Char('/') + QLatin1String(sub)).toLocal8Bit(); };
+    qputenv("XDG_CONFIG_HOME", inFolder("settings"));
+    qputenv("XDG_DATA_HOME", inFolder("data"));
+    qputenv("XDG_CACHE_HOME", inFolder("cache"));
+    qputenv("XDG_STATE_HOME", inFolder("state"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, testing_support::folder + QStringLiteral("/settings"));
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine, loaded later, needs it
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    // As the program's start: the wheel turns a list only while it has the focus.
-    ui::GuardWheelOfValueControls();
+    // The program's own start, so that the windows are tried as the program
+    // shows them.
+    platform::Application app(argc, argv, {.readFontsInBackground = false});
     ::testing::InitGoogleTest(&argc, argv);
 
     testing_support::FakeDialogs fake;
