@@ -479,14 +479,16 @@ void Form31::cableDataTick(Material material) {
     for (int i = 0; i < 5; ++i) {
         const CableTab& t = cableTabs[i];
         const QComboBox* list = material == Material::Copper ? t.copper : t.aluminium;
-        if (const auto cable = CableAt(material, t.cores, list->currentIndex())) {
-            designations[i] = ui::InForce(q(cable->designation));
-            values[i].soil = cable->soil;
-            if (cable->air)
-                values[i].air = *cable->air;
-            values[i].r = cable->r;
-            values[i].x = cable->x;
-        }
+        // A list with nothing chosen keeps the values of its last cable.
+        if (list->currentIndex() < 0)
+            continue;
+        const CableData cable = CableAt(material, t.cores, list->currentIndex());
+        designations[i] = ui::InForce(q(cable.designation));
+        values[i].soil = cable.soil;
+        if (cable.air)
+            values[i].air = *cable.air;
+        values[i].r = cable.r;
+        values[i].x = cable.x;
     }
     const int n = ParelelSayisi;
     if (n < 1 || n > 6)
@@ -637,8 +639,8 @@ void Form31::Command9_Click() { fillFusePanel(); }
 
 void Form31::fillFusePanel() {
     Form35* v = ShowViewerPanel(QStringLiteral("Frame5"), 3960, 9795, QStringLiteral("Sigorta Değeri Hesaplama"));
-    if (const auto k = fuse::OvercurrentFactor(Combo13->currentIndex()))
-        AsiriAkimKatsayisi = *k;
+    if (Combo13->currentIndex() >= 0)
+        AsiriAkimKatsayisi = fuse::OvercurrentFactor(Combo13->currentIndex());
     if (!Option11->isChecked())
         return;
 

@@ -255,13 +255,13 @@ void Form52::Command1_Click() {
         const bool ground = Option2->isChecked();
         const Insulation insulation = Option3->isChecked() ? Insulation::Pvc : Insulation::Xlpe;
         if (Option1->isChecked() || ground)
-            if (const auto f = TemperatureFactor(ground, insulation, Combo1->currentIndex()))
-                SicaklikFaktoru = *f;
+            if (Combo1->currentIndex() >= 0)
+                SicaklikFaktoru = TemperatureFactor(ground, insulation, Combo1->currentIndex());
         if (Option8->isChecked())
             if (const auto f = DifferentSectionsGroupingFactor(n))
                 SerimFaktoru = *f;
-        if (const auto f = SoilResistivityFactor(Combo2->currentIndex()))
-            IsilDirencFaktoru = *f;
+        if (Combo2->currentIndex() >= 0)
+            IsilDirencFaktoru = SoilResistivityFactor(Combo2->currentIndex());
         if (Option7->isChecked()) {
             if (!ground) {
                 const QRadioButton* arrangements[4] = {Option9, Option10, Option11, Option12};

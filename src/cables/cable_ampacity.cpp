@@ -1,5 +1,7 @@
 #include "cables/cable_ampacity.h"
 
+#include "common/checked.h"
+
 #include <algorithm>
 #include <array>
 
@@ -74,11 +76,9 @@ std::vector<std::string> SectionListItems(Material material, Cores cores) {
     return items;
 }
 
-std::optional<CableData> CableAt(Material material, Cores cores, int index) {
+CableData CableAt(Material material, Cores cores, int index) {
     const auto& rows = listRows(material, cores);
-    if (index < 0 || index >= int(rows.size()))
-        return none;
-    const AmpacityRow& row = *rows[index];
+    const AmpacityRow& row = *rows[size_t(TableIndex(index, int(rows.size())))];
     switch (cores) {
     case Cores::Two:
         // Two loaded conductors carry more than three. The aluminium 2-core
@@ -89,9 +89,9 @@ std::optional<CableData> CableAt(Material material, Cores cores, int index) {
     case Cores::Three: return CableData{"3x" + row.section, row.threeSoil, row.threeAir, row.r, row.threeX};
     case Cores::ThreePlusOne:
         return CableData{row.threePlusOne, row.threeSoil, row.threeAir, row.r, *row.threePlusOneX};
-    case Cores::Four: return CableData{"4x" + row.section, row.threeSoil, row.threeAir, row.r, row.fourX};
+    case Cores::Four: break;
     }
-    return none;
+    return CableData{"4x" + row.section, row.threeSoil, row.threeAir, row.r, row.fourX};
 }
 
 } // namespace korvalis::cables

@@ -43,7 +43,8 @@ struct CableData {
 // "400"; aluminium 2-core "25" to "185", the others "25" to "400".
 std::vector<std::string> SectionListItems(Material material, Cores cores);
 
-// The cable at a list index; nullopt for an index outside the list (no selection).
-std::optional<CableData> CableAt(Material material, Cores cores, int index);
+// The cable at a list index; throws CalcError for an index outside the list
+// (no selection).
+CableData CableAt(Material material, Cores cores, int index);
 
 } // namespace korvalis::cables

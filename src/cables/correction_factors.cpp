@@ -3,6 +3,8 @@
 #include "common/checked.h"
 #include "common/number_format.h"
 
+#include <algorithm>
+
 namespace korvalis::cables {
 
 namespace {
@@ -37,11 +39,13 @@ std::vector<std::string> TemperatureListItems(Insulation insulation) {
     return items;
 }
 
-std::optional<double> TemperatureFactor(bool inGround, Insulation insulation, int index) {
+double TemperatureFactor(bool inGround, Insulation insulation, int index) {
     const auto& rows = inGround ? GroundTemperatureFactorTable() : AirTemperatureFactorTable();
-    if (index < 0 || index >= int(rows.size()))
-        return none;
-    return insulation == Insulation::Pvc ? rows[index].pvc : std::optional<double>(rows[index].xlpe);
+    if (insulation == Insulation::Xlpe)
+        return rows[size_t(TableIndex(index, int(rows.size())))].xlpe;
+    // The PVC list ends with the last row that has a PVC factor.
+    const auto pvcRows = std::count_if(rows.begin(), rows.end(), [](const TemperatureFactorRow& r) { return r.pvc.has_value(); });
+    return *rows[size_t(TableIndex(index, int(pvcRows)))].pvc;
 }
 
 const std::vector<SoilResistivityRow>& SoilResistivityFactorTable() {
@@ -64,11 +68,9 @@ std::vector<std::string> SoilResistivityListItems() {
     return items;
 }
 
-std::optional<double> SoilResistivityFactor(int index) {
+double SoilResistivityFactor(int index) {
     const auto& rows = SoilResistivityFactorTable();
-    if (index < 0 || index >= int(rows.size()))
-        return none;
-    return rows[index].factor;
+    return rows[size_t(TableIndex(index, int(rows.size())))].factor;
 }
 
 const std::vector<GroupingRow>& AirGroupingFactorTable() {

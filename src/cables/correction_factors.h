@@ -7,8 +7,9 @@
 // Correction factors for the current-carrying capacity of cables: the
 // ambient or ground temperature, the soil's thermal resistivity and the
 // grouping with other circuits. Every table is indexed by the selection index
-// of the list or option the window offers for it; an index the table has no
-// entry for gives no factor (nullopt), and the caller keeps its previous one.
+// of the list or option the window offers for it. A list index outside its
+// list throws CalcError; a grouping the table has no entry for gives no
+// factor (nullopt), and the caller keeps its previous one.
 namespace korvalis::cables {
 
 enum class Insulation { Pvc, Xlpe };
@@ -30,8 +31,9 @@ const std::vector<TemperatureFactorRow>& GroundTemperatureFactorTable();
 // "10" to "80" for XLPE (15 items).
 std::vector<std::string> TemperatureListItems(Insulation insulation);
 
-// The factor at a temperature index; nullopt outside the insulation's rows.
-std::optional<double> TemperatureFactor(bool inGround, Insulation insulation, int index);
+// The factor at an index of the insulation's temperature list; throws
+// CalcError outside that list (for PVC above 60 °C too).
+double TemperatureFactor(bool inGround, Insulation insulation, int index);
 
 // The soil thermal resistivity table, as the viewer draws it: two headed
 // columns, one row per list item.
@@ -47,7 +49,8 @@ struct SoilResistivityHeadings {
 const std::vector<SoilResistivityRow>& SoilResistivityFactorTable();
 const SoilResistivityHeadings& SoilResistivityTableHeadings();
 std::vector<std::string> SoilResistivityListItems();
-std::optional<double> SoilResistivityFactor(int index);
+// Throws CalcError for an index outside the list.
+double SoilResistivityFactor(int index);
 
 // Grouping factors for n = 1 to 6 circuits or cables.
 using GroupingRow = std::array<double, 6>;

@@ -10,12 +10,9 @@ namespace korvalis::fuse {
 
 std::vector<std::string> OvercurrentFactorList() { return {"1.1 (Otomatik Sigorta)", "1.4 (NH Sigorta)"}; }
 
-std::optional<double> OvercurrentFactor(int listIndex) {
-    if (listIndex == 0)
-        return 1.1;
-    if (listIndex == 1)
-        return 1.4;
-    return std::nullopt;
+double OvercurrentFactor(int listIndex) {
+    static constexpr double kFactors[] = {1.1, 1.4};
+    return kFactors[TableIndex(listIndex, int(std::size(kFactors)))];
 }
 
 int OvercurrentFuseIndex(const std::vector<double>& ratings, double quotient) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,9 @@ namespace korvalis::fuse {
 // The overcurrent-factor list, source texts for fillList: "1.1 (Otomatik
 // Sigorta)", "1.4 (NH Sigorta)".
 std::vector<std::string> OvercurrentFactorList();
-// k of a list index: 1.1 for 0, 1.4 for 1; nullopt for any other (no
-// selection), where the caller keeps the factor it had.
-std::optional<double> OvercurrentFactor(int listIndex);
+// k of a list index: 1.1 for 0, 1.4 for 1; throws CalcError for any other
+// (no selection).
+double OvercurrentFactor(int listIndex);
 
 // By a capacity IZ (a line's, or a cable's in soil or in air): the largest
 // rating not above IZ; a value below 2 selects "1", a value at or above 2500

@@ -80,8 +80,8 @@ void Form11::Form_Load() {
 
 void Form11::Command1_Click() {
     // With no material selected the last calculation's resistivity stays in use.
-    if (const auto rho = korvalis::ResistivityTable(Combo1->currentIndex()))
-        LastResistivity = *rho;
+    if (Combo1->currentIndex() >= 0)
+        LastResistivity = korvalis::ResistivityTable(Combo1->currentIndex());
     const bool done = ui::Calculate({Text1, Text2}, QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ..."), [&] {
         const double length = ui::Num(Text1);
         const double section = ui::Num(Text2);

@@ -136,14 +136,15 @@ void Form13::Form_Load() {
 }
 
 void Form13::Command4_Click() {
-    const std::optional<double> resistivity = korvalis::ResistivityTable(Combo2->currentIndex());
-    if (!resistivity)
+    // With no material selected the button does nothing.
+    if (Combo2->currentIndex() < 0)
         return;
+    const double resistivity = korvalis::ResistivityTable(Combo2->currentIndex());
     const bool ok = ui::Calculate(
         {Text6, Text7, Text8}, QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ..."), [&] {
             // Each step reads what the step before it wrote.
             ui::setIfChanged(Text10, ui::Txt(korvalis::HeaterWireSection(ui::Num(Text7))));
-            ui::setIfChanged(Text9, ui::Txt(korvalis::ConductorResistance(ui::Num(Text6), ui::Num(Text10), *resistivity)));
+            ui::setIfChanged(Text9, ui::Txt(korvalis::ConductorResistance(ui::Num(Text6), ui::Num(Text10), resistivity)));
             ui::setIfChanged(Text11, ui::Txt(korvalis::HeaterCurrent(ui::Num(Text8), ui::Num(Text9))));
             ui::setIfChanged(Text12, ui::Txt(korvalis::HeaterPower(ui::Num(Text8), ui::Num(Text9))));
             ui::setIfChanged(Text13, ui::Txt(korvalis::HeaterCurrentDensity(ui::Num(Text11), ui::Num(Text10))));

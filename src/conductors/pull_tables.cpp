@@ -1,5 +1,7 @@
 #include "conductors/pull_tables.h"
 
+#include "common/checked.h"
+
 namespace korvalis::conductors {
 
 namespace {
@@ -89,11 +91,9 @@ const std::vector<PullRow>& CommonLinePullTable() {
     return rows;
 }
 
-std::optional<LineValues> LinePullLookup(LineType type, int position, int zone) {
+LineValues LinePullLookup(LineType type, int position, int zone) {
     const auto& table = type == LineType::LowVoltage ? LowVoltagePullTable() : CommonLinePullTable();
-    if (position < 0 || position >= static_cast<int>(table.size()))
-        return std::nullopt;
-    const PullRow& row = table[static_cast<size_t>(position)];
+    const PullRow& row = table[static_cast<size_t>(TableIndex(position, static_cast<int>(table.size())))];
     LineValues v{std::nullopt, row.breakFactor};
     if (!row.zoneDependent)
         v.pull = row.pulls[0];

@@ -39,8 +39,8 @@ struct LineValues {
 };
 
 // What a line with the arrangement at `position` gets in ice zone `zone`
-// (1-4, 0 when none is selected). Empty when the position is outside the
-// list (-1: nothing selected): the line keeps its values.
-std::optional<LineValues> LinePullLookup(LineType type, int position, int zone);
+// (1-4, 0 when none is selected). Throws CalcError when the position is
+// outside the list (-1: nothing selected).
+LineValues LinePullLookup(LineType type, int position, int zone);
 
 }  // namespace korvalis::conductors

@@ -42,11 +42,9 @@ const std::array<MaterialRow, kConductorMaterialCount> kMaterials{{
     {"Krom-Nikel(%79 Ni,%20 Cr,%1 Mn)", 1.1, 0.0001, std::nullopt},
 }};
 
-const MaterialRow* row(int index)
+const MaterialRow& row(int index)
 {
-    if (index < 0 || index >= kConductorMaterialCount)
-        return nullptr;
-    return &kMaterials[static_cast<size_t>(index)];
+    return kMaterials[static_cast<size_t>(TableIndex(index, kConductorMaterialCount))];
 }
 
 } // namespace
@@ -62,18 +60,15 @@ const std::vector<std::string>& ConductorMaterialList()
     return texts;
 }
 
-std::optional<double> ResistivityTable(int index)
+double ResistivityTable(int index)
 {
-    if (const auto* m = row(index))
-        return m->resistivity;
-    return std::nullopt;
+    return row(index).resistivity;
 }
 
-std::optional<TemperatureCoefficients> TemperatureCoefficientTable(int index)
+TemperatureCoefficients TemperatureCoefficientTable(int index)
 {
-    if (const auto* m = row(index))
-        return TemperatureCoefficients{m->alpha, m->beta};
-    return std::nullopt;
+    const MaterialRow& m = row(index);
+    return TemperatureCoefficients{m.alpha, m.beta};
 }
 
 double ConductorResistance(double lengthM, double sectionMm2, double resistivity)

@@ -15,17 +15,18 @@ constexpr int kNickelChromiumMaterialIndex = 17;   // "Krom-Nikel(...)"
 // The list texts, silver to nickel-chromium, exactly as the lists show them.
 const std::vector<std::string>& ConductorMaterialList();
 
-// Resistivity in ohm·mm²/m at 20 °C; nothing for an index outside 0..17
-// (no list entry selected).
-std::optional<double> ResistivityTable(int index);
+// Resistivity in ohm·mm²/m at 20 °C. Throws CalcError for an index outside
+// 0..17 (no list entry selected).
+double ResistivityTable(int index);
 
 // alpha in 1/°C and, for thirteen materials, the second-order beta in 1/°C²,
-// both referred to 20 °C. A material without beta stays linear.
+// both referred to 20 °C. A material without beta stays linear. Throws
+// CalcError for an index outside 0..17.
 struct TemperatureCoefficients {
     double alpha = 0;
     std::optional<double> beta;
 };
-std::optional<TemperatureCoefficients> TemperatureCoefficientTable(int index);
+TemperatureCoefficients TemperatureCoefficientTable(int index);
 
 // The second-order term counts from this temperature upward (itself included).
 constexpr double kSecondOrderFromCelsius = 200;

@@ -173,12 +173,13 @@ int Form53::selectedBars() const {
 // are enabled before the current for sizes that offer them and disabled only
 // after it for those that do not.
 void Form53::rowStep(const std::vector<busbar::BusbarRow>& table) {
-    const busbar::BusbarRow* row = busbar::RowAt(table, Combo1->currentIndex());
-    if (!row)
+    // The list holds the rows of the table; with no size selected everything stays.
+    if (Combo1->currentIndex() < 0)
         return;
-    ui::setIfChanged(Text1, ui::Txt(row->section));
-    ui::setIfChanged(Text2, ui::Txt(busbar::WeightPerMetre(ui::Num(Text1), MetalDensity, row->weightDecimals)));
-    const bool four = busbar::OffersFourBars(*row);
+    const busbar::BusbarRow& row = busbar::RowAt(table, Combo1->currentIndex());
+    ui::setIfChanged(Text1, ui::Txt(row.section));
+    ui::setIfChanged(Text2, ui::Txt(busbar::WeightPerMetre(ui::Num(Text1), MetalDensity, row.weightDecimals)));
+    const bool four = busbar::OffersFourBars(row);
     if (!four && (Option7->isChecked() || Option8->isChecked()))
         Option5->setChecked(true);
     if (four) {
@@ -187,7 +188,7 @@ void Form53::rowStep(const std::vector<busbar::BusbarRow>& table) {
     }
     const int bars = selectedBars();
     if (bars > 0)
-        ui::setIfChanged(Text3, ui::Txt(row->current[size_t(bars - 1)]));
+        ui::setIfChanged(Text3, ui::Txt(row.current[size_t(bars - 1)]));
     if (!four) {
         Option7->setEnabled(false);
         Option8->setEnabled(false);

@@ -149,10 +149,8 @@ const std::vector<BusbarRow>& BusbarTable(Metal metal, Finish finish) {
     return metal == Metal::Copper ? CopperBusbarTable(finish) : AluminiumBusbarTable(finish);
 }
 
-const BusbarRow* RowAt(const std::vector<BusbarRow>& table, int position) {
-    if (position < 0 || position >= int(table.size()))
-        return nullptr;
-    return &table[size_t(position)];
+const BusbarRow& RowAt(const std::vector<BusbarRow>& table, int position) {
+    return table[size_t(TableIndex(position, int(table.size())))];
 }
 
 double WeightPerMetre(double section, double density, int decimals) {

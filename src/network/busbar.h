@@ -40,9 +40,9 @@ const std::vector<BusbarRow>& CopperBusbarTable(Finish finish);
 const std::vector<BusbarRow>& AluminiumBusbarTable(Finish finish);
 const std::vector<BusbarRow>& BusbarTable(Metal metal, Finish finish);
 
-// Nullptr when position is not a row of the table (no entry selected, or a
-// position past the last row).
-const BusbarRow* RowAt(const std::vector<BusbarRow>& table, int position);
+// The row at a list position. Throws CalcError when position is not a row
+// of the table (no entry selected, or a position past the last row).
+const BusbarRow& RowAt(const std::vector<BusbarRow>& table, int position);
 
 inline bool OffersFourBars(const BusbarRow& row) { return row.current[3] != 0; }
 

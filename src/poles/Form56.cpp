@@ -255,12 +255,14 @@ void Form56::applyPulls(bool common, int firstLine, int lastLine) {
     const conductors::LineType type = common ? conductors::LineType::Common : conductors::LineType::LowVoltage;
     const int zone = iceZone();
     for (int k = firstLine; k <= lastLine; ++k) {
-        const auto values = conductors::LinePullLookup(type, conductorLists()[size_t(k - 1)]->currentIndex(), zone);
-        if (!values)
+        // A line with no conductor selected keeps its values.
+        const int position = conductorLists()[size_t(k - 1)]->currentIndex();
+        if (position < 0)
             continue;
-        if (values->pull)
-            LinePull[size_t(k)] = *values->pull;
-        LineBreakFactor[size_t(k)] = values->breakFactor;
+        const conductors::LineValues values = conductors::LinePullLookup(type, position, zone);
+        if (values.pull)
+            LinePull[size_t(k)] = *values.pull;
+        LineBreakFactor[size_t(k)] = values.breakFactor;
     }
 }
 

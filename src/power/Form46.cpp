@@ -137,27 +137,27 @@ void Form46::Timer1_Timer() {
             showRow(int(brands[k]));
 }
 
-// Writes the row of the brand at the list's power; an index without a row
-// (no entry selected) leaves every box and the star-delta frame as they are.
+// Writes the row of the brand at the list's power; with no power selected
+// every box and the star-delta frame stay as they are.
 void Form46::showRow(int brand) {
-    const starting::StartingRow* row = starting::StartingEquipment(starting::Brand(brand), Combo1->currentIndex());
-    if (!row)
+    if (Combo1->currentIndex() < 0)
         return;
-    Text1->setText(ui::q(row->texts[0]));
+    const starting::StartingRow& row = starting::StartingEquipment(starting::Brand(brand), Combo1->currentIndex());
+    Text1->setText(ui::q(row.texts[0]));
     QLineEdit* const direct[] = {Text2, Text3, Text4, Text5};
     for (int k = 0; k < 4; ++k)
-        ui::setIfChanged(direct[k], ui::q(row->texts[size_t(k + 1)]));
-    ui::setVisibleIfChanged(Frame3, row->starDelta);
-    if (!row->starDelta)
+        ui::setIfChanged(direct[k], ui::q(row.texts[size_t(k + 1)]));
+    ui::setVisibleIfChanged(Frame3, row.starDelta);
+    if (!row.starDelta)
         return;  // the star-delta boxes keep their last texts, hidden
-    Text6->setText(ui::q(row->texts[5]));
-    ui::setIfChanged(Text7, ui::q(row->texts[6]));
-    Text8->setText(ui::q(row->texts[7]));
-    ui::setIfChanged(Text9, ui::q(row->texts[8]));
-    Text10->setText(ui::q(row->texts[9]));
+    Text6->setText(ui::q(row.texts[5]));
+    ui::setIfChanged(Text7, ui::q(row.texts[6]));
+    Text8->setText(ui::q(row.texts[7]));
+    ui::setIfChanged(Text9, ui::q(row.texts[8]));
+    Text10->setText(ui::q(row.texts[9]));
     QLineEdit* const rest[] = {Text11, Text12, Text13, Text14, Text15};
     for (int k = 0; k < 5; ++k)
-        ui::setIfChanged(rest[k], ui::q(row->texts[size_t(k + 10)]));
+        ui::setIfChanged(rest[k], ui::q(row.texts[size_t(k + 10)]));
 }
 
 void Form46::Command1_Click() { ui::ReturnToMainMenu(this); }

@@ -1,5 +1,7 @@
 #include "power/starting_equipment.h"
 
+#include "common/checked.h"
+
 namespace korvalis::starting {
 namespace {
 
@@ -257,10 +259,8 @@ const std::vector<std::string>& MotorPowerList() {
     return list;
 }
 
-const StartingRow* StartingEquipment(Brand brand, int powerIndex) {
-    if (powerIndex < 0 || powerIndex >= kPowerCount)
-        return nullptr;
-    return &catalogue()[size_t(brand)][size_t(powerIndex)];
+const StartingRow& StartingEquipment(Brand brand, int powerIndex) {
+    return catalogue()[size_t(brand)][size_t(TableIndex(powerIndex, kPowerCount))];
 }
 
 } // namespace korvalis::starting

@@ -28,7 +28,8 @@ struct StartingRow {
 // The motor powers in kW as the power list shows them ("0,25" ... "250").
 const std::vector<std::string>& MotorPowerList();
 
-// The row of a brand and power index; nullptr for an index outside 0 to 27.
-const StartingRow* StartingEquipment(Brand brand, int powerIndex);
+// The row of a brand and power index. Throws CalcError for an index outside
+// 0 to 27 (no power selected).
+const StartingRow& StartingEquipment(Brand brand, int powerIndex);
 
 } // namespace korvalis::starting

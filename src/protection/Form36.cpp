@@ -231,11 +231,14 @@ void Form36::Option4_Click() {
 }
 
 void Form36::Timer1_Timer() {
+    // With no conductor selected the last diameter stays.
     const int index = Combo1->currentIndex();
+    if (index < 0)
+        return;
     if (Option1->isChecked())
-        d_ = earth::EquivalentDiameter(index, false).value_or(d_);
+        d_ = earth::EquivalentDiameter(index, false);
     if (Option2->isChecked())
-        d_ = earth::EquivalentDiameter(index, true).value_or(d_);
+        d_ = earth::EquivalentDiameter(index, true);
 }
 
 // A suitable verdict in green, an unsuitable one in red; a limit that equals

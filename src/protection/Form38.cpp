@@ -76,8 +76,8 @@ void Form38::Command1_Click() {
                 "Hattın Akım Taşıma Kapasitesi ; Tesise İhtiyaç Duyulan Akım Değerinden Küçük Olamaz..."));
             return;
         }
-        if (const auto k = fuse::OvercurrentFactor(Combo1->currentIndex()))
-            k_ = *k;
+        if (Combo1->currentIndex() >= 0)
+            k_ = fuse::OvercurrentFactor(Combo1->currentIndex());
         Combo2->setCurrentIndex(fuse::RatingByCapacity(iz));
         Combo3->setCurrentIndex(fuse::RatingByLoad(ib));
         Combo4->setCurrentIndex(fuse::RatingByOvercurrentFactor(ib, k_));

@@ -55,10 +55,9 @@ double RodResistance(double rho, double lengthM, double diameterCm, double rods)
 
 const EquivalentDiameterRow* EquivalentDiameters() { return kRows; }
 
-std::optional<double> EquivalentDiameter(int index, bool round) {
-    if (index < 0 || index >= kEquivalentDiameterRows)
-        return std::nullopt;
-    return round ? kRows[index].round : kRows[index].strip;
+double EquivalentDiameter(int index, bool round) {
+    const EquivalentDiameterRow& row = kRows[TableIndex(index, kEquivalentDiameterRows)];
+    return round ? row.round : row.strip;
 }
 
 double TypedEquivalentDiameter(double typedCm, bool round) {

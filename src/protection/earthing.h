@@ -1,7 +1,6 @@
 #pragma once
 #include "common/verdict.h"
 
-#include <optional>
 #include <string>
 
 // Earthing resistances: a building's foundation electrode with its
@@ -37,9 +36,9 @@ struct EquivalentDiameterRow {
 };
 constexpr int kEquivalentDiameterRows = 11;
 const EquivalentDiameterRow* EquivalentDiameters();  // kEquivalentDiameterRows rows
-// The diameter of a list index for a strip or a round conductor; nothing for
-// an index outside the table.
-std::optional<double> EquivalentDiameter(int index, bool round);
+// The diameter of a list index for a strip or a round conductor. Throws
+// CalcError for an index outside the table (no conductor selected).
+double EquivalentDiameter(int index, bool round);
 // A typed diameter in cm turned into the equivalent diameter in metres.
 double TypedEquivalentDiameter(double typedCm, bool round);
 

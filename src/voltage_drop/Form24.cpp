@@ -227,10 +227,15 @@ void Form24::calculate() {
     Gerilim = ui::Num(Text7);
     if (const int i = Combo4->currentIndex(); i >= 0 && i <= 5)
         ParelelSayisi = i + 1;
-    if (const auto cu = CableAt(Material::Copper, Cores::Three, Combo2->currentIndex()))
-        CuToprakta = cu->soil, CuHavada = *cu->air;
-    if (const auto al = CableAt(Material::Aluminium, Cores::Three, Combo3->currentIndex()))
-        AlToprakta = al->soil, AlHavada = *al->air;
+    // A section list with nothing chosen keeps the capacities of the last calculation.
+    if (Combo2->currentIndex() >= 0) {
+        const CableData cu = CableAt(Material::Copper, Cores::Three, Combo2->currentIndex());
+        CuToprakta = cu.soil, CuHavada = *cu.air;
+    }
+    if (Combo3->currentIndex() >= 0) {
+        const CableData al = CableAt(Material::Aluminium, Cores::Three, Combo3->currentIndex());
+        AlToprakta = al.soil, AlHavada = *al.air;
+    }
     const bool cu = Option7->isChecked(), al = Option8->isChecked();
     if (!cu && !al && !Option9->isChecked())
         return;

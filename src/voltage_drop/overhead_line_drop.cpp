@@ -70,16 +70,13 @@ std::vector<std::string> OverheadSectionItems(int caseIndex) {
     return items;
 }
 
-bool LookupOverheadRow(int caseIndex, int listIndex, OverheadCoefficients& into) {
+void LookupOverheadRow(int caseIndex, int listIndex, OverheadCoefficients& into) {
     const std::vector<OverheadLineRow>& rows = OverheadLineCoefficientTable(caseIndex);
-    if (listIndex < 0 || listIndex >= int(rows.size()))
-        return false;
-    const OverheadLineRow& r = rows[size_t(listIndex)];
+    const OverheadLineRow& r = rows[size_t(TableIndex(listIndex, int(rows.size())))];
     into.k = r.k;
     if (r.hasM)
         into.m = r.m;
     into.iz = r.iz;
-    return true;
 }
 
 double OverheadPercentDrop(OverheadConductor conductor, double length, double power, double tangent, double k, double m) {

@@ -43,9 +43,9 @@ struct OverheadCoefficients {
     double m = 0;
     int iz = 0;
 };
-// Writes the row at listIndex into `into` and returns true; an index outside
-// the table (no entry selected) leaves `into` as it was and returns false.
-bool LookupOverheadRow(int caseIndex, int listIndex, OverheadCoefficients& into);
+// Writes the row at listIndex into `into`; an index outside the table (no
+// entry selected) throws CalcError and leaves `into` as it was.
+void LookupOverheadRow(int caseIndex, int listIndex, OverheadCoefficients& into);
 
 // %V: copper and aluminium ((L·K)·P) + ((P·t)·(L·M)); ALPEK (L·K)·P, where the
 // power factor does not enter. Throws CalcError for a result beyond a double.

@@ -2,6 +2,7 @@
 // printed tables, as the ten cable lists and the voltage-drop window's
 // three-core lists reach it.
 #include "cables/cable_ampacity.h"
+#include "common/calc_error.h"
 
 #include <gtest/gtest.h>
 
@@ -86,44 +87,44 @@ void checkList(Material m, Cores cores, const std::vector<const Cell*>& expected
         const Cell& e = *expected[i];
         SCOPED_TRACE(testing::Message() << int(m) << "/" << int(cores) << "/" << e.section);
         EXPECT_EQ(items[i], e.section);
-        const auto c = CableAt(m, cores, int(i));
-        ASSERT_TRUE(c.has_value());
-        EXPECT_EQ(c->r, e.r);
+        const CableData c = CableAt(m, cores, int(i));
+        EXPECT_EQ(c.r, e.r);
         switch (cores) {
         case Cores::Two:
-            EXPECT_EQ(c->designation, std::string("2x") + e.section);
-            EXPECT_EQ(c->soil, e.twoSoil);
+            EXPECT_EQ(c.designation, std::string("2x") + e.section);
+            EXPECT_EQ(c.soil, e.twoSoil);
             if (e.twoAir == kNo)
-                EXPECT_FALSE(c->air.has_value());
+                EXPECT_FALSE(c.air.has_value());
             else
-                EXPECT_EQ(c->air, e.twoAir);
+                EXPECT_EQ(c.air, e.twoAir);
             // one conductor's reactance, the 3-core X of the section: the
             // printed 2-core column is the go-and-return loop value, which the
             // single-phase drop's factor 200 counts a second time
-            EXPECT_EQ(c->x, e.threeX);
+            EXPECT_EQ(c.x, e.threeX);
             break;
         case Cores::Three:
-            EXPECT_EQ(c->designation, std::string("3x") + e.section);
-            EXPECT_EQ(c->soil, e.threeSoil);
-            EXPECT_EQ(c->air, e.threeAir);
-            EXPECT_EQ(c->x, e.threeX);
+            EXPECT_EQ(c.designation, std::string("3x") + e.section);
+            EXPECT_EQ(c.soil, e.threeSoil);
+            EXPECT_EQ(c.air, e.threeAir);
+            EXPECT_EQ(c.x, e.threeX);
             break;
         case Cores::ThreePlusOne:
-            EXPECT_EQ(c->designation, e.threePlusOne);
-            EXPECT_EQ(c->soil, e.threeSoil);
-            EXPECT_EQ(c->air, e.threeAir);
-            EXPECT_EQ(c->x, e.threePlusOneX);
+            EXPECT_EQ(c.designation, e.threePlusOne);
+            EXPECT_EQ(c.soil, e.threeSoil);
+            EXPECT_EQ(c.air, e.threeAir);
+            EXPECT_EQ(c.x, e.threePlusOneX);
             break;
         case Cores::Four:
-            EXPECT_EQ(c->designation, std::string("4x") + e.section);
-            EXPECT_EQ(c->soil, e.threeSoil);
-            EXPECT_EQ(c->air, e.threeAir);
-            EXPECT_EQ(c->x, e.fourX);
+            EXPECT_EQ(c.designation, std::string("4x") + e.section);
+            EXPECT_EQ(c.soil, e.threeSoil);
+            EXPECT_EQ(c.air, e.threeAir);
+            EXPECT_EQ(c.x, e.fourX);
             break;
         }
     }
-    EXPECT_FALSE(CableAt(m, cores, -1).has_value());
-    EXPECT_FALSE(CableAt(m, cores, int(expected.size())).has_value());
+    // no selection, one past the last row, far outside
+    for (int outside : {-1, int(expected.size()), 1000})
+        EXPECT_THROW(CableAt(m, cores, outside), korvalis::CalcError) << outside;
 }
 
 template <size_t N>
@@ -170,17 +171,15 @@ TEST(CableAmpacityTable, ThreeCoreRowsOfTheVoltageDropLists) {
     for (size_t i = 0; i < std::size(kThreeCore); ++i) {
         const ThreeCore& e = kThreeCore[i];
         SCOPED_TRACE(e.section);
-        const auto cu = CableAt(Material::Copper, Cores::Three, int(i));
-        ASSERT_TRUE(cu.has_value());
-        EXPECT_EQ(cu->soil, e.cuSoil);
-        EXPECT_EQ(cu->air, e.cuAir);
+        const CableData cu = CableAt(Material::Copper, Cores::Three, int(i));
+        EXPECT_EQ(cu.soil, e.cuSoil);
+        EXPECT_EQ(cu.air, e.cuAir);
         if (e.alSoil == kNo)
             continue;
-        const auto a = CableAt(Material::Aluminium, Cores::Three, al++);
-        ASSERT_TRUE(a.has_value());
-        EXPECT_EQ(a->designation, std::string("3x") + e.section);
-        EXPECT_EQ(a->soil, e.alSoil);
-        EXPECT_EQ(a->air, e.alAir);
+        const CableData a = CableAt(Material::Aluminium, Cores::Three, al++);
+        EXPECT_EQ(a.designation, std::string("3x") + e.section);
+        EXPECT_EQ(a.soil, e.alSoil);
+        EXPECT_EQ(a.air, e.alAir);
     }
     EXPECT_EQ(al, 11);
 }

@@ -95,17 +95,17 @@ void checkTemperature(const std::vector<TemperatureFactorRow>& rows, const TempC
         EXPECT_EQ(rows[i].xlpe, expected[i].xlpe);
         EXPECT_EQ(TemperatureFactor(ground, Insulation::Xlpe, i), expected[i].xlpe);
         if (expected[i].pvc == kNone) {
+            // past the end of the PVC list (60 °C)
             EXPECT_FALSE(rows[i].pvc.has_value());
-            EXPECT_FALSE(TemperatureFactor(ground, Insulation::Pvc, i).has_value());
+            EXPECT_THROW(TemperatureFactor(ground, Insulation::Pvc, i), korvalis::CalcError);
         } else {
             EXPECT_EQ(rows[i].pvc, expected[i].pvc);
             EXPECT_EQ(TemperatureFactor(ground, Insulation::Pvc, i), expected[i].pvc);
         }
     }
-    for (Insulation ins : {Insulation::Pvc, Insulation::Xlpe}) {
-        EXPECT_FALSE(TemperatureFactor(ground, ins, -1).has_value());
-        EXPECT_FALSE(TemperatureFactor(ground, ins, 15).has_value());
-    }
+    for (Insulation ins : {Insulation::Pvc, Insulation::Xlpe})
+        for (int outside : {-1, 15, 1000})
+            EXPECT_THROW(TemperatureFactor(ground, ins, outside), korvalis::CalcError) << outside;
 }
 
 } // namespace
@@ -137,8 +137,8 @@ TEST(CorrectionFactorTables, SoilResistivityEveryCell) {
         EXPECT_EQ(SoilResistivityFactor(int(i)), kSoil[i].factor);
         EXPECT_EQ(SoilResistivityListItems()[i], kSoil[i].item);
     }
-    EXPECT_FALSE(SoilResistivityFactor(-1).has_value());
-    EXPECT_FALSE(SoilResistivityFactor(5).has_value());
+    for (int outside : {-1, 5, 1000})
+        EXPECT_THROW(SoilResistivityFactor(outside), korvalis::CalcError) << outside;
     // thermal resistivity: kelvin-metres per watt
     EXPECT_EQ(SoilResistivityTableHeadings().resistivity, "Toprağın Isıl Direnci (K·m/W)");
     EXPECT_FALSE(SoilResistivityTableHeadings().factor.empty());

@@ -117,8 +117,8 @@ TEST(FuseRating, FactorsOfTheList) {
     EXPECT_EQ(OvercurrentFactorList(), (std::vector<std::string>{"1.1 (Otomatik Sigorta)", "1.4 (NH Sigorta)"}));
     EXPECT_EQ(OvercurrentFactor(0), 1.1);
     EXPECT_EQ(OvercurrentFactor(1), 1.4);
-    EXPECT_FALSE(OvercurrentFactor(-1).has_value());
-    EXPECT_FALSE(OvercurrentFactor(2).has_value());
+    for (int outside : {-1, 2, 1000})
+        EXPECT_THROW(OvercurrentFactor(outside), korvalis::CalcError) << outside;
 }
 
 } // namespace

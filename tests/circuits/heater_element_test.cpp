@@ -16,7 +16,7 @@ class WorkingEnergy : public NumberSymbolsTest {};
 TEST(HeaterElement, NickelChromiumExample) {
     const std::string section = NumberToText(HeaterWireSection(2));
     EXPECT_EQ(section, "3.14");
-    const double rho = *ResistivityTable(kNickelChromiumMaterialIndex);
+    const double rho = ResistivityTable(kNickelChromiumMaterialIndex);
     const std::string ohms = NumberToText(ConductorResistance(31.4, TextToNumber(section), rho));
     EXPECT_EQ(ohms, "11");
     const std::string amps = NumberToText(HeaterCurrent(220, TextToNumber(ohms)));

@@ -1,3 +1,4 @@
+#include "common/calc_error.h"
 #include "conductors/pull_tables.h"
 
 #include <cmath>
@@ -179,18 +180,22 @@ TEST(PullTables, Lookup) {
         {LineType::Common, 38, 2, 788, 0.6},
     };
     for (const Case& c : cases) {
-        auto v = LinePullLookup(c.type, c.position, c.zone);
-        ASSERT_TRUE(v.has_value()) << c.position;
-        EXPECT_EQ(v->pull, c.pull) << c.position;
-        EXPECT_EQ(v->breakFactor, c.factor) << c.position;
+        const LineValues v = LinePullLookup(c.type, c.position, c.zone);
+        EXPECT_EQ(v.pull, c.pull) << c.position;
+        EXPECT_EQ(v.breakFactor, c.factor) << c.position;
     }
 }
 
-TEST(PullTables, PositionsOutsideTheListKeepTheLine) {
-    EXPECT_FALSE(LinePullLookup(LineType::LowVoltage, -1, 2));
-    EXPECT_FALSE(LinePullLookup(LineType::LowVoltage, 27, 2));
-    EXPECT_FALSE(LinePullLookup(LineType::Common, 77, 2));
-    EXPECT_TRUE(LinePullLookup(LineType::Common, 27, 2));
+TEST(PullTables, PositionsOutsideTheListThrow) {
+    struct Case {
+        LineType type;
+        int position;
+    };
+    // low voltage 27 rows, common 77: no selection, one past the last row, far outside
+    const Case cases[] = {{LineType::LowVoltage, -1}, {LineType::LowVoltage, 27}, {LineType::LowVoltage, 1000},
+                          {LineType::Common, -1},     {LineType::Common, 77},     {LineType::Common, 1000}};
+    for (const Case& c : cases)
+        EXPECT_THROW(LinePullLookup(c.type, c.position, 2), korvalis::CalcError) << c.position;
 }
 
 TEST(PullTables, DefaultsName) {

@@ -32,18 +32,17 @@ TEST(ConductorMaterials, RowsAsStored)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.index);
         EXPECT_EQ(ResistivityTable(r.index), r.rho);
-        const auto c = TemperatureCoefficientTable(r.index);
-        ASSERT_TRUE(c);
-        EXPECT_EQ(c->alpha, r.alpha);
-        EXPECT_EQ(c->beta, r.beta);
+        const TemperatureCoefficients c = TemperatureCoefficientTable(r.index);
+        EXPECT_EQ(c.alpha, r.alpha);
+        EXPECT_EQ(c.beta, r.beta);
     }
 }
 
-TEST(ConductorMaterials, NoRowOutsideTheList)
+TEST(ConductorMaterials, AnIndexOutsideTheListThrows)
 {
     for (int index : {-1, 18, 1000}) {
-        EXPECT_FALSE(ResistivityTable(index)) << index;
-        EXPECT_FALSE(TemperatureCoefficientTable(index)) << index;
+        EXPECT_THROW(ResistivityTable(index), CalcError) << index;
+        EXPECT_THROW(TemperatureCoefficientTable(index), CalcError) << index;
     }
 }
 
@@ -58,7 +57,7 @@ TEST(ConductorResistance, WorkedExamples)
         {0, 1, 17, "0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NumberToText(ConductorResistance(c.l, c.a, *ResistivityTable(c.material))), c.shown)
+        EXPECT_EQ(NumberToText(ConductorResistance(c.l, c.a, ResistivityTable(c.material))), c.shown)
             << c.l << " / " << c.a << " material " << c.material;
 }
 
@@ -99,7 +98,7 @@ TEST(ResistanceAtTemperature, WorkedExamples)
         {11, 800, 17, "11.858"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NumberToText(ResistanceAtTemperature(c.r20, c.t, *TemperatureCoefficientTable(c.material))), c.shown)
+        EXPECT_EQ(NumberToText(ResistanceAtTemperature(c.r20, c.t, TemperatureCoefficientTable(c.material))), c.shown)
             << c.r20 << " at " << c.t << " material " << c.material;
 }
 
@@ -109,7 +108,7 @@ TEST(ResistanceAtTemperature, RisesWithTemperatureUpToTheMetalsUse)
 {
     struct Metal { int material; double upTo; };
     for (const Metal m : {Metal{9, 1500}, Metal{8, 1400}, Metal{5, 3400}, Metal{11, 850}}) {
-        const auto c = *TemperatureCoefficientTable(m.material);
+        const auto c = TemperatureCoefficientTable(m.material);
         double previous = ResistanceAtTemperature(1, 20, c);
         for (double t = 30; t <= m.upTo; t += 10) {
             const double r = ResistanceAtTemperature(1, t, c);
@@ -125,7 +124,7 @@ TEST(ResistanceAtTemperature, RisesWithTemperatureUpToTheMetalsUse)
 // counts, 200 to 850 °C.
 TEST(ResistanceAtTemperature, PlatinumFollowsTheThermometerNorm)
 {
-    const auto platinum = *TemperatureCoefficientTable(11);
+    const auto platinum = TemperatureCoefficientTable(11);
     const auto norm = [](double t) { return 100 * (1 + 3.9083e-3 * t - 5.775e-7 * t * t); };
     for (double t = 200; t <= 850; t += 50) {
         const double r = ResistanceAtTemperature(norm(20), t, platinum);
@@ -136,12 +135,12 @@ TEST(ResistanceAtTemperature, PlatinumFollowsTheThermometerNorm)
 TEST(ResistanceAtTemperature, TwentyDegreesGivesR20ForEveryMaterial)
 {
     for (int i = 0; i < kConductorMaterialCount; ++i)
-        EXPECT_EQ(ResistanceAtTemperature(7.25, 20, *TemperatureCoefficientTable(i)), 7.25) << i;
+        EXPECT_EQ(ResistanceAtTemperature(7.25, 20, TemperatureCoefficientTable(i)), 7.25) << i;
 }
 
 TEST(ResistanceAtTemperature, OutOfRangeThrows)
 {
-    const auto copper = *TemperatureCoefficientTable(kCopperMaterialIndex);
+    const auto copper = TemperatureCoefficientTable(kCopperMaterialIndex);
     EXPECT_THROW(ResistanceAtTemperature(1e308, 1e10, copper), CalcError);
     EXPECT_THROW(ResistanceAtTemperature(1, 1e200, copper), CalcError);
 }

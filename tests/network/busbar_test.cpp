@@ -193,11 +193,18 @@ TEST(BusbarTable, KnownAnomaliesStayAsCatalogued) {
     EXPECT_EQ(AluminiumBusbarTable(Finish::Bare)[9].current[1], AluminiumBusbarTable(Finish::Bare)[10].current[1]);
 }
 
-TEST(BusbarTable, RowsOutsideTheTableAreNone) {
-    EXPECT_EQ(RowAt(CopperBusbarTable(Finish::Painted), -1), nullptr);
-    EXPECT_EQ(RowAt(CopperBusbarTable(Finish::Painted), 23), nullptr);
-    EXPECT_NE(RowAt(AluminiumBusbarTable(Finish::Bare), 25), nullptr);
-    EXPECT_EQ(RowAt(AluminiumBusbarTable(Finish::Bare), 26), nullptr);
+TEST(BusbarTable, PositionsOutsideTheTableThrow) {
+    struct Case {
+        Metal metal;
+        int outside;
+    };
+    // copper 23 rows, aluminium 26: no selection, one past the last row, far outside
+    const Case cases[] = {{Metal::Copper, -1}, {Metal::Copper, 23}, {Metal::Copper, 1000},
+                          {Metal::Aluminium, -1}, {Metal::Aluminium, 26}, {Metal::Aluminium, 1000}};
+    for (const Case& c : cases)
+        for (Finish f : {Finish::Painted, Finish::Bare})
+            EXPECT_THROW(RowAt(BusbarTable(c.metal, f), c.outside), korvalis::CalcError) << c.outside;
+    EXPECT_EQ(&RowAt(AluminiumBusbarTable(Finish::Bare), 25), &AluminiumBusbarTable(Finish::Bare)[25]);
 }
 
 // The weights that tell a scaled half-to-even rounding from a decimal or a

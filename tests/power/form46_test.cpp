@@ -59,9 +59,9 @@ TEST(Form46, EveryBrandAndPowerShowsItsRow) {
             ui::press(option);
             f->Combo1->setCurrentIndex(i);
             f->Timer1->tick();
-            const auto* row = korvalis::starting::StartingEquipment(brand, i);
+            const auto& row = korvalis::starting::StartingEquipment(brand, i);
             QStringList expected;
-            for (const std::string& t : row->texts)
+            for (const std::string& t : row.texts)
                 expected << ui::q(t);
             EXPECT_EQ(direct(f), expected.mid(0, 5)) << i;
             EXPECT_EQ(f->Frame3->isHidden(), i < 9) << i;

@@ -1,3 +1,4 @@
+#include "common/calc_error.h"
 #include "power/starting_equipment.h"
 
 #include <gtest/gtest.h>
@@ -138,12 +139,11 @@ TEST(StartingEquipment, EveryCellMatchesTheSecondCopy) {
     int cells = 0;
     for (int b = 0; b < 4; ++b)
         for (int i = 0; i < kPowerCount; ++i) {
-            const StartingRow* row = StartingEquipment(kBrands[b], i);
-            ASSERT_NE(row, nullptr);
+            const StartingRow& row = StartingEquipment(kBrands[b], i);
             const auto& expected = kRowsCopy[size_t(b * kPowerCount + i)];
-            EXPECT_EQ(row->starDelta, expected.size() == 15) << b << "/" << i;
+            EXPECT_EQ(row.starDelta, expected.size() == 15) << b << "/" << i;
             for (size_t k = 0; k < 15; ++k) {
-                EXPECT_EQ(row->texts[k], k < expected.size() ? expected[k] : std::string()) << b << "/" << i << "/" << k;
+                EXPECT_EQ(row.texts[k], k < expected.size() ? expected[k] : std::string()) << b << "/" << i << "/" << k;
                 cells += k < expected.size();
             }
         }
@@ -156,11 +156,10 @@ TEST(StartingEquipment, PowerListAndBounds) {
                                              "75", "90", "95", "110", "132", "160", "200", "250"};
     EXPECT_EQ(MotorPowerList(), powers);
     for (Brand b : kBrands) {
-        EXPECT_EQ(StartingEquipment(b, -1), nullptr);
-        EXPECT_EQ(StartingEquipment(b, 28), nullptr);
-        EXPECT_NE(StartingEquipment(b, 27), nullptr);
-        EXPECT_FALSE(StartingEquipment(b, 8)->starDelta);
-        EXPECT_TRUE(StartingEquipment(b, 9)->starDelta);
+        for (int outside : {-1, 28, 1000})
+            EXPECT_THROW(StartingEquipment(b, outside), korvalis::CalcError) << outside;
+        EXPECT_FALSE(StartingEquipment(b, 8).starDelta);
+        EXPECT_TRUE(StartingEquipment(b, 9).starDelta);
     }
 }
 
@@ -186,7 +185,7 @@ TEST(StartingEquipment, RowsKeepTheirOwnTexts) {
         {Brand::Hyundai, 21, 13, "3x95+50"},  {Brand::Hyundai, 21, 14, "2(3x25)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StartingEquipment(c.brand, c.index)->texts[c.box], c.text) << c.index << "/" << c.box;
+        EXPECT_EQ(StartingEquipment(c.brand, c.index).texts[c.box], c.text) << c.index << "/" << c.box;
 }
 
 } // namespace

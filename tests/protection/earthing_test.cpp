@@ -24,8 +24,9 @@ TEST(Earthing, EquivalentDiameterTableEveryCell) {
         EXPECT_EQ(EquivalentDiameter(i, false), expected[i].strip) << i;
         EXPECT_EQ(EquivalentDiameter(i, true), expected[i].round) << i;
     }
-    EXPECT_FALSE(EquivalentDiameter(-1, false));
-    EXPECT_FALSE(EquivalentDiameter(11, true));
+    for (int outside : {-1, 11, 1000})
+        for (bool round : {false, true})
+            EXPECT_THROW(EquivalentDiameter(outside, round), korvalis::CalcError) << outside;
 }
 
 TEST(Earthing, FoundationElectrodeStepByStep) {

@@ -133,19 +133,19 @@ TEST(OverheadLineTable, NoSuchCaseIsACalculationError) {
 
 TEST(OverheadLineTable, LookupKeepsTheLastRowWhenNothingIsSelected) {
     OverheadCoefficients c;
-    ASSERT_TRUE(LookupOverheadRow(kCuSingle, 0, c));
+    LookupOverheadRow(kCuSingle, 0, c);
     EXPECT_EQ(c.k, 7.38E-06);
     EXPECT_EQ(c.m, 1.49E-06);
     EXPECT_EQ(c.iz, 93);
-    for (int outside : {-1, 7})
-        EXPECT_FALSE(LookupOverheadRow(kCuSingle, outside, c));
+    for (int outside : {-1, 7, 1000})
+        EXPECT_THROW(LookupOverheadRow(kCuSingle, outside, c), CalcError) << outside;
     EXPECT_EQ(c.k, 7.38E-06);
     EXPECT_EQ(c.iz, 93);
     // With and without the added lighting conductor: the same K, a lower capacity.
-    ASSERT_TRUE(LookupOverheadRow(kAlpekThree, 6, c));
+    LookupOverheadRow(kAlpekThree, 6, c);
     EXPECT_EQ(c.k, 1.957E-06);
     EXPECT_EQ(c.iz, 60);
-    ASSERT_TRUE(LookupOverheadRow(kAlpekThree, 0, c));
+    LookupOverheadRow(kAlpekThree, 0, c);
     EXPECT_EQ(c.k, 1.957E-06);
     EXPECT_EQ(c.iz, 70);
 }
