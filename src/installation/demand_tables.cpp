@@ -69,11 +69,11 @@ const FacilityKindRule& RuleOf(FacilityLoad load, int kindIndex) {
         if (i == kindIndex) return r;
         ++i;
     }
-    throw std::out_of_range("facility kind index");
+    throw CalcError("no such facility kind");
 }
 
 const FlatCountClass& ClassOf(int classIndex) {
-    return FlatCountClassTable().at(static_cast<std::size_t>(classIndex));
+    return FlatCountClassTable()[static_cast<std::size_t>(TableIndex(classIndex, kFlatClassCount))];
 }
 
 } // namespace

@@ -71,20 +71,20 @@ struct Demand {
 // Single flat: 0.6 P below 8000 W, else 4800 + 0.4 (P - 8000).
 double FlatDemandRule(double p);
 
-// A flat of class classIndex (0..13, else std::out_of_range), with or
+// A flat of class classIndex (0..13, else CalcError), with or
 // without double diversity.
 double FlatDemand(double p, int classIndex, bool doubleDiversity);
 
-// Flat limit and describing text of a class (std::out_of_range outside 0..13).
+// Flat limit and describing text of a class (CalcError outside 0..13).
 int FlatLimit(int classIndex);
 std::string FlatClassText(int classIndex);
 
 // Facility demand of a load of installed power p: S = p / cosPhi first
 // (CalcError for cos phi 0 or an overflow), then the tier of S. kindIndex
-// indexes the kind list of the load kind (std::out_of_range otherwise).
+// indexes the kind list of the load kind (CalcError otherwise).
 Demand FacilityDemand(double p, double cosPhi, FacilityLoad load, int kindIndex);
 
-// Describing text of a facility kind (std::out_of_range outside the list).
+// Describing text of a facility kind (CalcError outside the list).
 std::string FacilityText(FacilityLoad load, int kindIndex);
 
 } // namespace korvalis::demand

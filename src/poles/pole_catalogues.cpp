@@ -1,9 +1,9 @@
 #include "poles/pole_catalogues.h"
 
+#include "common/checked.h"
 #include "common/number_format.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace korvalis::poles {
 
@@ -212,8 +212,8 @@ double topDiameter(int lengthIndex, int forceIndex) {
 }
 
 void checkIndex(int lengthIndex, int forceIndex) {
-    if (lengthIndex < 0 || lengthIndex >= kConcreteLengthCount || forceIndex < 0 || forceIndex >= kConcreteForceCount)
-        throw std::out_of_range("concrete pole");
+    TableIndex(lengthIndex, kConcreteLengthCount);
+    TableIndex(forceIndex, kConcreteForceCount);
 }
 
 }  // namespace

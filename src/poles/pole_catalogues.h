@@ -26,7 +26,7 @@ struct ConcretePole {
 };
 
 // All six numbers are 0 where no standard pole of that length carries that
-// force. Throws std::out_of_range for an index outside the catalogue.
+// force. Throws CalcError for an index outside the catalogue.
 ConcretePole ConcretePoleAt(int lengthIndex, int forceIndex);
 // Foundation depth in m, by length alone: 1.2 at 9.3 m, 1.5 at 10 and 11, 2 above.
 double ConcreteFoundationDepth(int lengthIndex);

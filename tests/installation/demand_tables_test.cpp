@@ -53,8 +53,8 @@ TEST(FlatCountClassTable, EveryCellMatchesTheSecondCopy) {
             EXPECT_EQ(FlatDemand(10000, r.index, false), 10000 * r.factor);
         }
     }
-    EXPECT_THROW(FlatLimit(14), std::out_of_range);
-    EXPECT_THROW(FlatLimit(-1), std::out_of_range);
+    EXPECT_THROW(FlatLimit(14), korvalis::CalcError);
+    EXPECT_THROW(FlatLimit(-1), korvalis::CalcError);
 }
 
 TEST(FlatDemand, SingleFlatRuleAndGroups) {
@@ -111,7 +111,7 @@ TEST(FacilityDemandRules, KindListsAndTextsMatchTheSecondCopy) {
     };
     for (const TextRow& t : texts) EXPECT_EQ(FacilityText(t.load, t.kind), t.text);
     EXPECT_EQ(FacilityDemandRules().size(), std::size(texts));
-    EXPECT_THROW(FacilityText(FacilityLoad::Sockets, 1), std::out_of_range);
+    EXPECT_THROW(FacilityText(FacilityLoad::Sockets, 1), korvalis::CalcError);
 }
 
 // Every tier checked at its threshold and on each side, against the rules

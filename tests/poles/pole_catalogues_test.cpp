@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/calc_error.h"
+
 namespace {
 
 using namespace korvalis::poles;
@@ -277,8 +279,8 @@ TEST(ConcretePoleCatalogue, ShownCasesAndKeptAnomalies) {
     EXPECT_EQ(ConcreteFoundationDepth(2), 1.5);
     EXPECT_EQ(ConcreteFoundationDepth(3), 2);
     EXPECT_EQ(ConcreteFoundationDepth(16), 2);
-    EXPECT_THROW(ConcretePoleAt(17, 0), std::out_of_range);
-    EXPECT_THROW(ConcretePoleAt(0, -1), std::out_of_range);
+    EXPECT_THROW(ConcretePoleAt(17, 0), korvalis::CalcError);
+    EXPECT_THROW(ConcretePoleAt(0, -1), korvalis::CalcError);
 }
 
 TEST(ConcretePoleCatalogue, ListsOfTheWindow) {
