@@ -15,7 +15,6 @@ int& beforeApplication(int& argc, const Application::Options& options) {
     LetWritesFailAtFileSizeLimit();
     if (options.readFontsInBackground)
         ui::ReadFontConfigurationEarly();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return argc;
 }
 

@@ -6,8 +6,7 @@ namespace platform {
 // The application object with the program's start around it, every step in
 // the order the start needs it. Before the object: writes past a file-size
 // limit fail instead of ending the process, the font configuration is read
-// on the helper thread, and the toolkit shares OpenGL contexts (the web
-// engine, loaded later, needs it). After it: the font list is read on the
+// on the helper thread. After it: the font list is read on the
 // helper thread, the program's name and icon are set, the toolkit speaks
 // Turkish, the wheel guard and the program's style are installed, and the
 // last window closed does not end the program (hidden windows stay loaded;

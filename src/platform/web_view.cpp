@@ -6,9 +6,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QStringList>
 
 #include <unistd.h>
+
+// The toolkit's own hook for the context that all OpenGL contexts share
+// (exported by QtGui; the web engine declares it the same way).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 
 #ifndef KORVALIS_WEBVIEW_INSTALL_DIR
 #define KORVALIS_WEBVIEW_INSTALL_DIR "../lib/korvalis"
@@ -36,10 +42,30 @@ QStringList moduleCandidates() {
     return files;
 }
 
+// The web engine draws through OpenGL contexts that share with the toolkit's
+// global share context, and only checks that one exists. Asking the toolkit
+// for sharing at the start (Qt::AA_ShareOpenGLContexts) makes it create that
+// context in every run: tens of milliseconds, far more on a software
+// renderer, for a window most runs never open. It is made here instead, when
+// the engine is first needed, as the toolkit itself would make it.
+void shareOpenGLContexts() {
+    if (qt_gl_global_share_context())
+        return;
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        delete qt_gl_global_share_context();
+        qt_gl_set_global_share_context(nullptr);
+    });
+}
+
 KorvalisWebViewFactory loadFactory() {
     if (triedToLoad)
         return factory;
     triedToLoad = true;
+    shareOpenGLContexts();
     // The engine's sandbox refuses to run as root; only then is it turned off.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
