@@ -8,6 +8,7 @@
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
+#include <QOpenGLContext>
 #include <QFile>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -176,8 +177,10 @@ const testing_support::ChildStep engineStep("engine started by the first show", 
     FakeSockets sockets;
     auto* f = ui::form<Form20>();
     const auto report = [&](const char* when) {
-        std::printf("%s [%s] %d %d\n", when, qPrintable(f->LocationURL()), int(platform::WebViewModuleLoaded()),
-                    int(engineInProcess()));
+        // The last figure: the OpenGL share context the engine draws through,
+        // made with the engine and not at the start.
+        std::printf("%s [%s] %d %d %d\n", when, qPrintable(f->LocationURL()), int(platform::WebViewModuleLoaded()),
+                    int(engineInProcess()), int(QOpenGLContext::globalShareContext() != nullptr));
     };
     report("loaded");
     f->showWindow();
@@ -189,7 +192,7 @@ TEST_F(Form20Test, LoadingTheWindowDoesNotStartTheEngineShowingItDoes) {
     const testing_support::ChildRun run = testing_support::runChild("engine started by the first show");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, QStringLiteral("loaded [] 0 0\nshown [] 1 1\n"));
+    EXPECT_EQ(run.output, QStringLiteral("loaded [] 0 0 0\nshown [] 1 1 1\n"));
 }
 
 // The status timer, with the address layer faked: no browser is created.
