@@ -1,14 +1,32 @@
 #include "ui/calculation.h"
 
 #include "ui/colors.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/picture_box.h"
+#include "ui/report.h"
 
 #include "common/calc_error.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace ui {
+
+struct Results::Look {
+    QPointer<QWidget> widget;
+    QString text;
+    QPixmap pixmap;
+    int index = -1;
+    std::vector<PictureBox::Shape> shapes;
+    QPalette palette;
+    bool autoFill = false;
+};
+
 namespace {
 
 FaultHandler& faultHandler() {
@@ -23,13 +41,51 @@ void fault(const QString& what) {
         qWarning("Korvalis: fault in a calculation: %s", qUtf8Printable(what));
 }
 
+// What Refuse throws: no CalcError, so that no other wrapper takes it for
+// input that cannot be read, and no std::exception, so that it is no fault.
+struct Refusal {
+    QString message;
+    RefusalBox box;
+};
+
+// Runs the steps; a refusal's message comes back in `refused`.
+bool run(const std::function<void()>& steps, std::optional<Refusal>* refused) {
+    try {
+        steps();
+        return true;
+    } catch (const Refusal& r) {
+        if (refused)
+            *refused = r;
+        return false;
+    } catch (const korvalis::CalcError&) {
+        return false;
+    } catch (const std::exception& e) {
+        fault(QString::fromUtf8(e.what()));
+        return false;
+    } catch (...) {
+        fault(QStringLiteral("unknown exception"));
+        return false;
+    }
+}
+
+void showRefusal(const Refusal& r) {
+    if (r.box == RefusalBox::Note)
+        ShowNote(r.message);
+    else
+        ShowWarning(r.message);
+}
+
 bool calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
                const QString& title, const std::function<void()>& onFailure) {
-    if (TrySilently(steps))
+    std::optional<Refusal> refused;
+    if (run(steps, &refused))
         return true;
     if (onFailure)
         onFailure();
-    MissingInputWarning(required, message, title);
+    if (refused)
+        showRefusal(*refused);
+    else
+        MissingInputWarning(required, message, title);
     return false;
 }
 
@@ -61,26 +117,88 @@ bool Calculate(const QList<QLineEdit*>& required, const QString& message, const 
     return calculate(required, message, steps, QStringLiteral("UYARI"), onFailure);
 }
 
+bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
+               Results* results, const QString& title) {
+    return calculate(required, message, steps, title, [results] {
+        if (results)
+            results->clear();
+    });
+}
+
 bool TryOrWarn(const QString& message, const std::function<void()>& steps) {
-    if (TrySilently(steps))
+    std::optional<Refusal> refused;
+    if (run(steps, &refused))
         return true;
-    ShowWarning(message);
+    if (refused)
+        showRefusal(*refused);
+    else
+        ShowWarning(message);
     return false;
 }
 
-bool TrySilently(const std::function<void()>& steps) {
-    try {
-        steps();
-        return true;
-    } catch (const korvalis::CalcError&) {
-        return false;
-    } catch (const std::exception& e) {
-        fault(QString::fromUtf8(e.what()));
-        return false;
-    } catch (...) {
-        fault(QStringLiteral("unknown exception"));
-        return false;
+bool TrySilently(const std::function<void()>& steps) { return run(steps, nullptr); }
+
+void Refuse(const QString& message, RefusalBox box) { throw Refusal{message, box}; }
+
+Results::Results(QWidget* window, ResultParts parts) : QObject(window), parts_(std::move(parts)) {
+    setObjectName(QStringLiteral("results"));
+}
+
+Results::~Results() = default;
+
+void Results::takeFresh() {
+    fresh_.clear();
+    for (QWidget* w : parts_.shown) {
+        Look look{w};
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            look.text = box->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            look.text = label->text(), look.pixmap = label->pixmap();
+        else if (auto* list = qobject_cast<QComboBox*>(w))
+            look.index = list->currentIndex();
+        else if (auto* picture = qobject_cast<PictureBox*>(w))
+            look.shapes = picture->shapes();
+        look.palette = w->palette();
+        look.autoFill = w->autoFillBackground();
+        fresh_.push_back(std::move(look));
     }
+}
+
+void Results::clear() {
+    for (const Look& look : fresh_) {
+        QWidget* w = look.widget;
+        if (!w)
+            continue;
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            setIfChanged(box, look.text);
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!look.pixmap.isNull()) {
+                label->setPixmap(look.pixmap);
+            } else {
+                if (!label->pixmap().isNull())
+                    label->clear();
+                setIfChanged(label, look.text);
+            }
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            list->setCurrentIndex(look.index);
+        } else if (auto* picture = qobject_cast<PictureBox*>(w)) {
+            picture->setShapes(look.shapes);
+        }
+        if (w->palette() != look.palette)
+            w->setPalette(look.palette);
+        w->setAutoFillBackground(look.autoFill);
+    }
+    for (QWidget* w : parts_.hidden)
+        w->hide();
+    if (parts_.report)
+        parts_.report->disarm();
+    if (parts_.more)
+        parts_.more();
+}
+
+void Results::takeFreshAll(QWidget* window) {
+    for (Results* r : window->findChildren<Results*>(Qt::FindDirectChildrenOnly))
+        r->takeFresh();
 }
 
 } // namespace ui

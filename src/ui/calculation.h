@@ -1,10 +1,58 @@
 #pragma once
 #include <QLineEdit>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace ui {
+
+class ReportGuard;
+
+// What one calculation of a window shows: a warning never stands beside
+// results of earlier inputs. The window names its results once, when it is
+// built; right after the window's load the registry notes how each of them
+// looks on the fresh window, and clear() puts them back so.
+struct ResultParts {
+    // Result boxes, verdict captions, result lists and pictures: their text,
+    // colours, selection and drawing go back to the fresh window's.
+    QList<QWidget*> shown;
+    // Verdicts or pictures the calculation shows: hidden again.
+    QList<QWidget*> hidden = {};
+    // The report of this calculation: disabled.
+    ReportGuard* report = nullptr;
+    // The window's own part, after the above (a verdict that is both shown
+    // and coloured by the calculation, a drawing made at load, ...).
+    std::function<void()> more = {};
+};
+
+class Results : public QObject {
+    Q_OBJECT
+public:
+    Results(QWidget* window, ResultParts parts);
+    ~Results() override;
+    // Notes the fresh look of every result; the registry calls it after the
+    // window's load, a window whose fresh look changes later calls it again.
+    void takeFresh();
+    void clear();
+    // Every Results object of a window (the registry's hook after a load).
+    static void takeFreshAll(QWidget* window);
+
+private:
+    struct Look;
+    std::vector<Look> fresh_;
+    ResultParts parts_;
+};
+
+// A step that refuses what was typed with a message of its own (a supply
+// below the LED's voltage, reflectances the table has no factor for): the
+// calculation ends as on any failure, its results are emptied, and the
+// message is shown in its box instead of the window's missing-input warning;
+// no box turns red.
+enum class RefusalBox { Warning, Note };
+[[noreturn]] void Refuse(const QString& message, RefusalBox box = RefusalBox::Warning);
 
 // The failure path of a calculate handler: every required box whose text is
 // exactly empty turns warning red while the warning is open; afterwards every
@@ -30,6 +78,11 @@ bool Calculate(const QList<QLineEdit*>& required, const QString& message, const 
 // and before the warning, so what it paints stands while the warning is open.
 bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
                const std::function<void()>& onFailure);
+
+// The same with the window's results: a failure empties them (see Results)
+// before the warning.
+bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
+               Results* results, const QString& title = QStringLiteral("UYARI"));
 
 // Runs steps and turns any failure into a plain ShowWarning(message): the menu
 // extras that ask for a number paint nothing.

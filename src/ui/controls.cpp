@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "common/calc_error.h"
 #include "common/number_format.h"
 #include "ui/tab_rows.h"
 #include "ui/twips.h"
@@ -280,6 +281,19 @@ double Num(const QComboBox* list) { return Num(list->currentText()); }
 double TypedNum(const QLineEdit* box) { return korvalis::TypedNumber(box->text().toStdString()); }
 double LeadingNum(const QString& text) {
     return korvalis::LeadingNumber(text.toStdString(), korvalis::DecimalSymbolInForce());
+}
+
+std::optional<int> Chosen(const QComboBox* list) {
+    const int row = list->currentIndex();
+    if (row < 0)
+        return std::nullopt;
+    return row;
+}
+
+int ChosenRow(const QComboBox* list) {
+    if (const std::optional<int> row = Chosen(list))
+        return *row;
+    throw korvalis::CalcError("nothing chosen");
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -133,6 +134,14 @@ inline std::string s(const QString& t) { return t.toStdString(); }
 double Num(const QString& text);           // TextToNumber; throws CalcError
 double Num(const QLineEdit* box);
 double Num(const QComboBox* list);         // the selected entry's text
+// "Nothing chosen", met one way: the selected row of a list, or none. A
+// window that keeps something else while nothing is chosen asks Chosen; a
+// calculation that needs a row asks ChosenRow, which throws CalcError (the
+// window's warning) when nothing is chosen. Whether the row lies inside a
+// calc table is the calc lookup's check (korvalis::TableIndex), not the
+// window's.
+std::optional<int> Chosen(const QComboBox* list);
+int ChosenRow(const QComboBox* list);
 // A box without key filter that the user types a number into: "," and "."
 // are both the decimal point, as the filter would make them (TypedNumber).
 double TypedNum(const QLineEdit* box);

@@ -12,6 +12,12 @@ namespace ui {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
+void PictureBox::setShapes(std::vector<Shape> shapes) {
+    shapes_ = std::move(shapes);
+    currentX_ = currentY_ = 0;
+    update();
+}
+
 void PictureBox::clear() {
     shapes_.clear();
     currentX_ = currentY_ = 0;

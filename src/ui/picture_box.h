@@ -54,6 +54,8 @@ public:
     };
     const std::vector<Shape>& shapes() const { return shapes_; }
     int shapeCount() const { return int(shapes_.size()); }
+    // Puts back a drawing taken with shapes().
+    void setShapes(std::vector<Shape> shapes);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

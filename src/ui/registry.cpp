@@ -1,5 +1,7 @@
 #include "ui/registry.h"
 
+#include "ui/calculation.h"
+
 #include <QHash>
 #include <QPointer>
 #include <map>
@@ -40,6 +42,7 @@ Form* Registry::get(const QString& name) {
         Form* f = e.factory();
         e.instance = f;
         f->Form_Load();
+        Results::takeFreshAll(f);
     }
     return e.instance;
 }

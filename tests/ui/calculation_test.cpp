@@ -3,8 +3,12 @@
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/picture_box.h"
+#include "ui/report.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -118,6 +122,96 @@ TEST(MissingInputWarning, TheWindowsOwnStepRunsBeforeTheWarningOnAFailureOnly) {
     EXPECT_EQ(faults, QStringList{QStringLiteral("a bug")});
     ASSERT_EQ(dialogs().boxes.size(), 2u);
     EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+}
+
+// A window's results: a failed calculation puts each back as the fresh
+// window showed it, and leaves the inputs as typed.
+struct WithResults {
+    QWidget window;
+    QLineEdit* a = new QLineEdit(&window);
+    QLineEdit* out = new QLineEdit(&window);
+    QLabel* verdict = new QLabel(&window);
+    QLabel* arrow = new QLabel(&window);
+    ui::PictureBox* picture = new ui::PictureBox(&window);
+    QPushButton* report = new QPushButton(&window);
+    ui::ReportGuard* guard = new ui::ReportGuard(report, {a});
+    ui::Results* results;
+    WithResults() {
+        out->setText(QStringLiteral("0"));  // a result the fresh window shows
+        picture->line(0, 0, 150, 150);       // drawn at load
+        arrow->hide();
+        guard->disarm();
+        results = new ui::Results(&window, {.shown = {out, verdict, picture}, .hidden = {arrow}, .report = guard});
+        ui::Results::takeFreshAll(&window);
+    }
+    bool run() {
+        return ui::Calculate({a}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
+            const double x = ui::Num(a);
+            ui::setIfChanged(out, ui::Txt(x));
+            ui::setIfChanged(verdict, QStringLiteral("Uygun"));
+            ui::setBackColor(verdict, ui::vbColor(32768));
+            picture->clear();
+            picture->circle(100, 100, 50);
+            arrow->show();
+            if (x < 0)
+                ui::Refuse(QStringLiteral("Negatif Olamaz..."), ui::RefusalBox::Note);
+            guard->arm();
+        }, results);
+    }
+};
+
+TEST(Results, AFailureShowsTheFreshWindowsResultsBesideTheWarning) {
+    WithResults w;
+    const QColor freshBack = ui::backColor(w.verdict);
+    const auto freshShapes = w.picture->shapeCount();
+    w.a->setText(QStringLiteral("5"));
+    ASSERT_TRUE(w.run());
+    EXPECT_EQ(w.out->text(), QStringLiteral("5"));
+    EXPECT_TRUE(w.report->isEnabled());
+
+    QString shownWithWarning;
+    dialogs().whileOpen = [&](const testing_support::Box&) { shownWithWarning = w.out->text(); };
+    w.a->setText(QStringLiteral("x"));
+    EXPECT_FALSE(w.run());
+    EXPECT_EQ(shownWithWarning, QStringLiteral("0"));
+    EXPECT_EQ(w.a->text(), QStringLiteral("x"));
+    EXPECT_EQ(w.verdict->text(), QString());
+    EXPECT_EQ(ui::backColor(w.verdict), freshBack);
+    EXPECT_EQ(w.picture->shapeCount(), freshShapes);
+    EXPECT_EQ(w.picture->shapes().front().kind, ui::PictureBox::Shape::Line);
+    EXPECT_TRUE(w.arrow->isHidden());
+    EXPECT_FALSE(w.report->isEnabled());
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
+
+    // The next good calculation computes as ever.
+    w.a->setText(QStringLiteral("7"));
+    EXPECT_TRUE(w.run());
+    EXPECT_EQ(w.out->text(), QStringLiteral("7"));
+    EXPECT_EQ(w.verdict->text(), QStringLiteral("Uygun"));
+}
+
+// A refusal with a message of its own: the results go as on any failure, its
+// own box is shown instead of the missing-input warning, and no box turns red.
+TEST(Results, ARefusalShowsItsOwnMessageInItsOwnBox) {
+    WithResults w;
+    w.a->setText(QStringLiteral("-1"));
+    QColor during;
+    dialogs().whileOpen = [&](const testing_support::Box&) { during = ui::backColor(w.a); };
+    EXPECT_FALSE(w.run());
+    EXPECT_EQ(w.out->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.arrow->isHidden());
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Negatif Olamaz..."));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("BİLGİ"));
+    EXPECT_EQ(during, ui::systemWindowColor());
+
+    // The other wrappers take a refusal too: its own box, or none for a tick.
+    EXPECT_FALSE(ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [] { ui::Refuse(QStringLiteral("Olamaz")); }));
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Olamaz"));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+    EXPECT_FALSE(ui::TrySilently([] { ui::Refuse(QStringLiteral("Olamaz")); }));
+    EXPECT_EQ(dialogs().boxes.size(), 2u);
 }
 
 TEST(SetIfChanged, UnchangedTextIsNotWrittenAgain) {
