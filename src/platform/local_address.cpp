@@ -57,16 +57,20 @@ public:
         freeaddrinfo(list);
         return bytes;
     }
-    QString connectionAddress() override {
+    std::optional<std::vector<std::uint8_t>> interfaceAddress() override {
         const auto interfaces = QNetworkInterface::allInterfaces();
         for (const QNetworkInterface& i : interfaces) {
             if (!(i.flags() & QNetworkInterface::IsUp) || (i.flags() & QNetworkInterface::IsLoopBack))
                 continue;
-            for (const QNetworkAddressEntry& e : i.addressEntries())
-                if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && !e.ip().isLoopback())
-                    return e.ip().toString();
+            for (const QNetworkAddressEntry& e : i.addressEntries()) {
+                if (e.ip().protocol() != QAbstractSocket::IPv4Protocol || e.ip().isLoopback())
+                    continue;
+                const quint32 a = e.ip().toIPv4Address();
+                return std::vector<std::uint8_t>{std::uint8_t(a >> 24), std::uint8_t(a >> 16), std::uint8_t(a >> 8),
+                                                 std::uint8_t(a)};
+            }
         }
-        return QStringLiteral("127.0.0.1");
+        return std::nullopt;
     }
 
 private:
@@ -97,7 +101,7 @@ const LocalAddressProbe::Result* LocalAddressProbe::refresh() {
     busy_ = true;
     Result r;
     r.address = IP::GetLocalIpAddress();
-    r.connected = socketLayer().connectionAddress() != QStringLiteral("127.0.0.1");
+    r.connected = socketLayer().interfaceAddress().has_value();
     busy_ = false;
     last_ = r;
     have_ = true;
@@ -167,10 +171,13 @@ QString GetLocalIpAddress() {
         StopWinsock();
         return QString();
     }
-    std::string name = *host;
-    name.erase(0, name.find_first_not_of(' '));
-    name.erase(name.find_last_not_of(' ') + 1);
-    const auto bytes = sockets.hostAddress(name);
+    std::optional<std::vector<std::uint8_t>> bytes = sockets.interfaceAddress();
+    if (!bytes) {
+        std::string name = *host;
+        name.erase(0, name.find_first_not_of(' '));
+        name.erase(name.find_last_not_of(' ') + 1);
+        bytes = sockets.hostAddress(name);
+    }
     if (!bytes || bytes->empty()) {
         box(QStringLiteral("Windows Sockets are not responding. ") +
             QStringLiteral("Unable to successfully get Host Name."));

@@ -25,10 +25,10 @@ public:
     virtual std::optional<std::string> hostName() = 0;
     // The bytes of the first IPv4 address of a host; nullopt when unresolved.
     virtual std::optional<std::vector<std::uint8_t>> hostAddress(const std::string& name) = 0;
-    // The address this machine would use on a network: the first IPv4
-    // address of an interface that is up and not the loopback, "127.0.0.1"
-    // when there is none.
-    virtual QString connectionAddress() = 0;
+    // The machine's own address on its network: the bytes of the first IPv4
+    // address of an interface that is up and not the loopback; nullopt when
+    // there is none.
+    virtual std::optional<std::vector<std::uint8_t>> interfaceAddress() = 0;
 };
 
 // The layer in use: the system's, unless a test installed its own.
@@ -64,8 +64,11 @@ private:
 } // namespace platform
 
 // The local address module: the computer's own address as dotted decimal
-// text. Each call starts the socket library, reads the host name and its
-// address, and releases the library again; failures show a box and give "".
+// text. Each call starts the socket library, reads the host name, takes the
+// address of the machine's network interface, and releases the library
+// again. A name look-up on this desktop mostly gives a loopback address
+// (127.0.1.1), so the host name's address counts only where no interface
+// has one of its own. Failures show a box and give "".
 namespace IP {
 bool StartWinsock();
 QString GetLocalIpAddress();

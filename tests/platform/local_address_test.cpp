@@ -1,7 +1,6 @@
 #include "support/fake_sockets.h"
 #include "support/fake_dialogs.h"
 
-#include <QHostAddress>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,21 +60,48 @@ INSTANTIATE_TEST_SUITE_P(
                        s.error = -3;
                    },
                    "", {QStringLiteral("Windows Sockets error -3 has occurred. Unable to successfully get Host Name.")}},
-        LookupCase{"HostNotResolved", [](FakeSockets& s) { s.address.reset(); }, "", {kNotResolved}},
+        LookupCase{"HostNotResolved",
+                   [](FakeSockets& s) {
+                       s.iface.reset();
+                       s.address.reset();
+                   },
+                   "", {kNotResolved}},
         LookupCase{"CleanupFails", [](FakeSockets& s) { s.cleanupResult = 1; }, "192.168.1.20",
                    {QStringLiteral("Socket error occurred in Cleanup.")}},
         LookupCase{"HostNotResolvedAndCleanupFails",
                    [](FakeSockets& s) {
+                       s.iface.reset();
                        s.address.reset();
                        s.cleanupResult = 1;
                    },
                    "", {kNotResolved, QStringLiteral("Socket error occurred in Cleanup.")}},
-        LookupCase{"ZeroAndHighBytes", [](FakeSockets& s) { s.address = std::vector<std::uint8_t>{10, 0, 255, 1}; },
+        LookupCase{"ZeroAndHighBytes", [](FakeSockets& s) { s.iface = std::vector<std::uint8_t>{10, 0, 255, 1}; },
+                   "10.0.255.1", {}},
+        // The host name of a desktop resolves to a loopback address; the
+        // machine's own is its interface's.
+        LookupCase{"TheInterfacesAddressNotTheNamesLoopback",
+                   [](FakeSockets& s) {
+                       s.iface = std::vector<std::uint8_t>{10, 0, 0, 5};
+                       s.address = std::vector<std::uint8_t>{127, 0, 1, 1};
+                   },
+                   "10.0.0.5", {}},
+        LookupCase{"TheNamesAddressWhereNoInterfaceHasOne",
+                   [](FakeSockets& s) {
+                       s.iface.reset();
+                       s.address = std::vector<std::uint8_t>{127, 0, 1, 1};
+                   },
+                   "127.0.1.1", {}},
+        LookupCase{"TheNamesOtherAddressWhereNoInterfaceHasOne",
+                   [](FakeSockets& s) {
+                       s.iface.reset();
+                       s.address = std::vector<std::uint8_t>{10, 0, 255, 1};
+                   },
                    "10.0.255.1", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocalAddress, HostNameIsResolvedWithoutSurroundingBlanks) {
     FakeSockets sockets;
+    sockets.iface.reset();
     sockets.host = std::string("  atelye pc  ");
     IP::GetLocalIpAddress();
     EXPECT_EQ(sockets.resolved, "atelye pc");
@@ -91,19 +117,18 @@ TEST(LocalAddress, ByteHalvesOfAVersionWord) {
     }
 }
 
-TEST(LocalAddress, SystemConnectionAddressIsAnIpv4AddressOrTheLoopback) {
+TEST(LocalAddress, TheSystemsInterfaceAddressIsNeverALoopback) {
     // Reads the interfaces only; nothing is sent anywhere.
-    const QString a = platform::socketLayer().connectionAddress();
-    QHostAddress parsed;
-    ASSERT_TRUE(parsed.setAddress(a)) << a.toStdString();
-    EXPECT_EQ(parsed.protocol(), QAbstractSocket::IPv4Protocol);
-    if (parsed.isLoopback()) {
-        EXPECT_EQ(a, QStringLiteral("127.0.0.1"));
-    }
+    const auto bytes = platform::socketLayer().interfaceAddress();
+    if (!bytes)
+        return;  // a machine with only the loopback
+    ASSERT_EQ(bytes->size(), 4u);
+    EXPECT_NE((*bytes)[0], 127);
 }
 
 TEST(LocalAddress, ProbeLooksUpAtMostOnceASecondAndNeverWhileABoxIsOpen) {
     FakeSockets sockets;
+    sockets.iface.reset();
     sockets.address.reset();
     long long now = 5000;
     platform::LocalAddressProbe probe;

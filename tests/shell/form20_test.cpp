@@ -208,7 +208,7 @@ TEST_F(Form20Test, LampAndLabelsShowTheLastLookUp) {
     EXPECT_EQ(ui::backColor(f->Shape1), ui::vbColor(49152));
 
     // Only the loopback: not connected; seen at the next look-up, a second later.
-    sockets.connection = QStringLiteral("127.0.0.1");
+    sockets.iface.reset();
     sockets.address = std::vector<std::uint8_t>{127, 0, 1, 1};
     now += 500;
     f->Timer1->tick();
@@ -225,6 +225,7 @@ TEST_F(Form20Test, AFailingLookUpShowsOneBoxNotOnePerTick) {
     auto* f = ui::form<Form20>();
     long long now = 0;
     f->addressProbe.clock = [&] { return now; };
+    sockets.iface.reset();
     sockets.address.reset();
     auto& d = testing_support::dialogs();
     d.whileOpen = [&](const auto&) {

@@ -9,7 +9,8 @@ struct FakeSockets : platform::SocketLayer {
     int error = 0;
     std::optional<std::string> host = std::string("korvalis-host");
     std::optional<std::vector<std::uint8_t>> address = std::vector<std::uint8_t>{192, 168, 1, 20};
-    QString connection = QStringLiteral("10.0.0.5");
+    // The network interface's address; reset() for a machine with only the loopback.
+    std::optional<std::vector<std::uint8_t>> iface = std::vector<std::uint8_t>{192, 168, 1, 20};
 
     int started = 0;
     int released = 0;
@@ -33,5 +34,5 @@ struct FakeSockets : platform::SocketLayer {
         resolved = name;
         return address;
     }
-    QString connectionAddress() override { return connection; }
+    std::optional<std::vector<std::uint8_t>> interfaceAddress() override { return iface; }
 };
