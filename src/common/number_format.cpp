@@ -20,6 +20,16 @@ NumberSymbols& currentSymbols()
     return symbols;
 }
 
+// The user's symbols as numbers are written and read with them: the decimal
+// symbol in force in place of an empty one (a grouping symbol that would
+// then be the same is dropped). Kept beside the user's, so that writing a
+// number copies nothing.
+NumberSymbols& symbolsInForce()
+{
+    static NumberSymbols symbols;
+    return symbols;
+}
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool startsWith(std::string_view text, size_t at, const std::string& symbol)
@@ -162,6 +172,12 @@ const NumberSymbols& numberSymbols()
 void setNumberSymbols(const NumberSymbols& s)
 {
     currentSymbols() = s;
+    NumberSymbols inForce = s;
+    if (inForce.decimal.empty())
+        inForce.decimal = ".";
+    if (inForce.grouping == inForce.decimal)
+        inForce.grouping.clear();
+    symbolsInForce() = inForce;
 }
 
 const NumberSymbols& SourceSymbols()
@@ -247,15 +263,13 @@ double readNumber(const std::string& text, const std::string& decimal, const std
 
 double TextToNumber(const std::string& text)
 {
-    const NumberSymbols& symbols = numberSymbols();
+    const NumberSymbols& symbols = symbolsInForce();
     return readNumber(text, symbols.decimal, symbols.grouping);
 }
 
 const std::string& DecimalSymbolInForce()
 {
-    static const std::string point = ".";
-    const std::string& decimal = numberSymbols().decimal;
-    return decimal.empty() ? point : decimal;
+    return symbolsInForce().decimal;
 }
 
 std::string TypedSeparatorsInForce(const std::string& typed)
@@ -347,7 +361,7 @@ double RoundToWrittenDigits(double x)
 
 std::string NumberToText(double x)
 {
-    return NumberToText(x, numberSymbols());
+    return NumberToText(x, symbolsInForce());
 }
 
 std::string NumberToText(double x, const NumberSymbols& symbols)
@@ -404,7 +418,7 @@ double RoundToDecimalsKeepingDigits(double x, int n, int digits)
 
 std::string FormatWithPattern(double x, const std::string& pattern)
 {
-    return FormatWithPattern(x, pattern, numberSymbols());
+    return FormatWithPattern(x, pattern, symbolsInForce());
 }
 
 std::string FormatWithPattern(double x, const std::string& pattern, const NumberSymbols& symbols)

@@ -77,7 +77,7 @@ double RoundToWrittenDigits(double x);
 
 // At most 15 significant digits, no trailing zeros, exponent form ("1E+15",
 // "1E-05") unless 1e-4 <= |x| < 1e15 once taken to 15 digits; "0" for zero
-// of either sign. Uses the decimal symbol of numberSymbols(), or of the
+// of either sign. Uses the decimal symbol in force, or that of the
 // symbols given (SourceSymbols for the source form), never grouping.
 // Throws CalcError for inf and nan, which no calculation may show.
 std::string NumberToText(double x);
@@ -102,7 +102,8 @@ double RoundToDecimalsKeepingDigits(double x, int n, int digits = 6);
 // rounded half away from zero; a negative that rounds to zero keeps its "-".
 // In the digit part "0" is a digit always written, "#" one written only when
 // needed. Throws CalcError for inf and nan, std::invalid_argument for a
-// pattern without a digit part. Uses numberSymbols(), or the symbols given
+// pattern without a digit part. Uses the decimal symbol in force and the
+// user's grouping symbol, or the symbols given
 // (SourceSymbols for the source form, which groups no digits).
 std::string FormatWithPattern(double x, const std::string& pattern);
 std::string FormatWithPattern(double x, const std::string& pattern, const NumberSymbols& symbols);

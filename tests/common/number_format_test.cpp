@@ -358,3 +358,18 @@ TEST(ToInteger16, NearestWithTiesToEvenInsideTheRange)
     for (double x : {32767.5, 32768.0, -32769.0, 1e10, kInf, -kInf, kNan})
         EXPECT_THROW(ToInteger16(x), CalcError) << x;
 }
+
+// With no decimal symbol set the point is in force, for the writer, the
+// reader and the patterns alike, as for a typed separator.
+TEST_F(NumberSymbolsTest, NoSymbolSetWritesAndReadsThePoint)
+{
+    for (const char* grouping : {",", ".", ""}) {
+        korvalis::setNumberSymbols({"", grouping});
+        EXPECT_EQ(DecimalSymbolInForce(), ".") << grouping;
+        EXPECT_EQ(NumberToText(0.85), "0.85") << grouping;
+        EXPECT_EQ(NumberToText(-12.5), "-12.5") << grouping;
+        EXPECT_EQ(TextToNumber("0.85"), 0.85) << grouping;
+        EXPECT_EQ(FormatWithPattern(0.85, "0.00"), "0.85") << grouping;
+        EXPECT_EQ(TypedNumber("2,5"), 2.5) << grouping;
+    }
+}
