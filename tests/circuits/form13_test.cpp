@@ -71,18 +71,17 @@ TEST_F(Form13Test, IronAndPlatinumWires) {
     }
 }
 
-TEST_F(Form13Test, FailuresKeepTheStepsDone) {
+TEST_F(Form13Test, FailuresWarnAndEmptyTheResults) {
     struct Case {
         const char *length, *diameter, *volts;
-        Results expected;  // the example's results where the step did not run
         bool voltsRed;
     };
     const Case cases[] = {
-        {"62.8", "2", "", {"3.14", "22", "20", "4400", "6.36942675159236"}, true},
-        {"31.4", "0", "220", {"0", "11", "20", "4400", "6.36942675159236"}, false},
-        {"0", "2", "220", {"3.14", "0", "20", "4400", "6.36942675159236"}, false},
+        {"62.8", "2", "", true},
+        {"31.4", "0", "220", false},
+        {"0", "2", "220", false},
         // Below half of 10^-12 Ω the resistance rounds to 0.
-        {"0.0000000000001", "2", "220", {"3.14", "0", "20", "4400", "6.36942675159236"}, false},
+        {"0.0000000000001", "2", "220", false},
     };
     for (const Case& c : cases) {
         example();
@@ -99,7 +98,7 @@ TEST_F(Form13Test, FailuresKeepTheStepsDone) {
         EXPECT_EQ(dialogs().last().title, "UYARI");
         EXPECT_EQ(during == ui::vbColor(255), c.voltsRed) << c.length;
         EXPECT_EQ(ui::backColor(f->Text8), ui::systemWindowColor());
-        EXPECT_EQ(results(), c.expected) << c.length;
+        EXPECT_EQ(results(), Results(5)) << c.length;
         EXPECT_FALSE(f->mn_Jul->isEnabled()) << c.length;
     }
 }
