@@ -151,6 +151,36 @@ TEST_F(Form13Test, EnergyOverWorkingTime) {
     }
 }
 
+// A working time or a heat-to-power answer below zero gets the prompt's own
+// warning and no result; 0 is an answer. At 4400 W, −5 h would be −22 kWh and
+// −19008 kcal; −5 cal at 100 % over 5 min would be −5 / 72 = −0.0694 W.
+TEST_F(Form13Test, AnswersBelowZeroAreRefused) {
+    example();
+    struct Case {
+        QAction* item;
+        std::vector<const char*> answers;
+        const char* shown;
+        const char* title;
+    };
+    const Case cases[] = {
+        {f->mn_Jul, {"-5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
+        {f->mn_Jul, {"0"}, "0 Saat'te  0  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  0 KiloKoloridir...",
+         "SONUÇ"},
+        {f->mn_güçBul, {"-5", "100", "5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
+        {f->mn_güçBul, {"86400", "100", "-5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
+        {f->mn_güçBul, {"0", "100", "10"}, "Girdiğiniz Değerlere Göre Bu Cihazın Güç'ü 0 Watt'tır...", "SONUÇ"},
+    };
+    for (const Case& c : cases) {
+        dialogs().reset();
+        for (const char* a : c.answers)
+            dialogs().answerInput(QString::fromLatin1(a));
+        c.item->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), c.answers.size() + 1) << c.answers[0];
+        EXPECT_EQ(dialogs().last().text, c.shown) << c.answers[0];
+        EXPECT_EQ(dialogs().last().title, c.title) << c.answers[0];
+    }
+}
+
 // The energy dialog reports on the last calculation: it is not offered once
 // an input of that calculation has changed.
 TEST_F(Form13Test, EnergyDialogFollowsTheLastCalculation) {
