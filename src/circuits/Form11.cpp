@@ -66,6 +66,7 @@ Form11::Form11() : ui::Form(QStringLiteral("Form11"), QStringLiteral("Bir İletk
     // The result box can be typed into, so it is watched like the inputs: a
     // report always shows one calculation's inputs with that calculation's result.
     report_ = new ui::ReportGuard(Command2, {Text1, Text2, Combo1, Text4});
+    results_ = new ui::Results(this, {.shown = {Text4}, .report = report_});
 }
 
 void Form11::Form_Load() {
@@ -79,14 +80,14 @@ void Form11::Form_Load() {
 }
 
 void Form11::Command1_Click() {
-    // With no material selected the last calculation's resistivity stays in use.
-    if (Combo1->currentIndex() >= 0)
-        LastResistivity = korvalis::ResistivityTable(Combo1->currentIndex());
+    // With no material chosen the last calculation's resistivity stays in use.
+    if (const std::optional<int> material = ui::Chosen(Combo1))
+        LastResistivity = korvalis::ResistivityTable(*material);
     const bool done = ui::Calculate({Text1, Text2}, QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ..."), [&] {
         const double length = ui::Num(Text1);
         const double section = ui::Num(Text2);
         ui::setIfChanged(Text4, ui::Txt(korvalis::ConductorResistance(length, section, LastResistivity)));
-    });
+    }, results_);
     if (done)
         report_->arm();
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class ReportGuard; }
+namespace ui {
+class ReportGuard;
+class Results;
+}
 
 // Resistance of a conductor from its length, cross-section and material.
 class Form11 : public ui::Form {
@@ -18,6 +21,7 @@ public:
     QMenu *aaacccava, *aaaggad, *c, *asas;
     QAction *mn_direnç, *mn_uzunluk, *mn_alan, *mn_DirSıcak, *mn_kesit, *mn_cokkesit;
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 
     // The resistivity of the last calculation; the report writes it.
     double LastResistivity = 0;

@@ -123,6 +123,7 @@ Form13::Form13() : ui::Form(QStringLiteral("Form13"), QStringLiteral("Isıtıcı
     setCancelButton(Command5);
 
     report_ = new ui::ReportGuard(mn_Jul, {Text6, Text7, Text8, Combo2});
+    results_ = new ui::Results(this, {.shown = {Text10, Text9, Text11, Text12, Text13}, .report = report_});
 }
 
 void Form13::Form_Load() {
@@ -136,10 +137,11 @@ void Form13::Form_Load() {
 }
 
 void Form13::Command4_Click() {
-    // With no material selected the button does nothing.
-    if (Combo2->currentIndex() < 0)
+    // With no material chosen the button does nothing.
+    const std::optional<int> material = ui::Chosen(Combo2);
+    if (!material)
         return;
-    const double resistivity = korvalis::ResistivityTable(Combo2->currentIndex());
+    const double resistivity = korvalis::ResistivityTable(*material);
     const bool ok = ui::Calculate(
         {Text6, Text7, Text8}, QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ..."), [&] {
             // Each step reads what the step before it wrote.
@@ -148,11 +150,9 @@ void Form13::Command4_Click() {
             ui::setIfChanged(Text11, ui::Txt(korvalis::HeaterCurrent(ui::Num(Text8), ui::Num(Text9))));
             ui::setIfChanged(Text12, ui::Txt(korvalis::HeaterPower(ui::Num(Text8), ui::Num(Text9))));
             ui::setIfChanged(Text13, ui::Txt(korvalis::HeaterCurrentDensity(ui::Num(Text11), ui::Num(Text10))));
-        });
+        }, results_);
     if (ok)
         report_->arm();
-    else
-        report_->disarm();
 }
 
 void Form13::Command3_Click() {

@@ -4,6 +4,7 @@
 namespace ui {
 class PaintedPicture;
 class ReportGuard;
+class Results;
 }
 
 // A resistance heater made of a wire: section, resistance, current, power and
@@ -43,4 +44,5 @@ private:
     // "Jul Hesabı" reports on the last calculation: it is offered only while
     // the inputs of that calculation stand.
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 };

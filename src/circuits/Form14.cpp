@@ -146,6 +146,8 @@ Form14::Form14()
     ui::ConnectCompanionOpener(mn_Kondansatör, QStringLiteral("Form10"), 1);
     ui::ConnectCompanionOpener(mn_Bobin, QStringLiteral("Form10"), 2);
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command3, Command2}, {1, Command5, Command7}, {2, Command6, Command8}});
+    starResults_ = new ui::Results(this, {.shown = {Text6, Text8, Text7}});
+    deltaResults_ = new ui::Results(this, {.shown = {Text14, Text12, Text13}});
     setDefaultButton(Command3);
     setCancelButton(Command2);
 }
@@ -170,6 +172,9 @@ void Form14::Command3_Click() {
     if (!Option1->isChecked() && !Option2->isChecked())
         return;
     const eq::Joining joining = Option1->isChecked() ? eq::Joining::Direct : eq::Joining::Reciprocal;
+    // A refused value is not added, so the equivalent shown is still that of
+    // every value added so far: it stays beside the warning, and the next
+    // value adds to it.
     ui::Calculate({Text1}, QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
         const double sum = eq::AddValue(EquivalentSum, ui::Num(Text1), joining);
         const QString shown = ui::Txt(eq::EquivalentOf(sum, joining));
@@ -192,7 +197,7 @@ void Form14::Command5_Click() {
         ui::setIfChanged(Text6, ui::Txt(eq::DeltaSide(p, rc)));
         ui::setIfChanged(Text8, ui::Txt(eq::DeltaSide(p, rb)));
         ui::setIfChanged(Text7, ui::Txt(eq::DeltaSide(p, ra)));
-    }, QString());
+    }, starResults_, QString());
 }
 
 void Form14::Command6_Click() {
@@ -202,7 +207,7 @@ void Form14::Command6_Click() {
         ui::setIfChanged(Text14, ui::Txt(eq::StarLeg(a, c, s)));
         ui::setIfChanged(Text12, ui::Txt(eq::StarLeg(a, b, s)));
         ui::setIfChanged(Text13, ui::Txt(eq::StarLeg(c, b, s)));
-    }, QString());
+    }, deltaResults_, QString());
 }
 
 void Form14::Command7_Click() {

@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class PictureBox; }
+namespace ui {
+class PictureBox;
+class Results;
+}
 
 // Equivalent resistance, inductance and capacitance added one value at a
 // time, and the star-delta conversions of three resistances.
@@ -44,4 +47,5 @@ private:
     };
     static const BoxPlace kStarToDelta[6], kDeltaToStar[6];
     void placeBoxes(const BoxPlace (&places)[6], QWidget* tab);
+    ui::Results *starResults_ = nullptr, *deltaResults_ = nullptr;
 };

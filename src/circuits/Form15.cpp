@@ -1,7 +1,6 @@
 #include "circuits/Form15.h"
 
 #include "circuits/led_resistor.h"
-#include "common/calc_error.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
@@ -145,6 +144,7 @@ Form15::Form15() : ui::Form(QStringLiteral("Form15"), QStringLiteral("LED'e Bağ
     setCancelButton(Command4);
 
     report_ = new ui::ReportGuard(Command5, {Text1, Text2, Text3, Option1, Option2, Combo1});
+    results_ = new ui::Results(this, {.shown = {Text4, Text5}, .report = report_});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
 }
 
@@ -168,19 +168,19 @@ void Form15::sourceChosen(bool fromList) {
     ui::applyLook({.enabled = fromList ? list : typed, .disabled = fromList ? typed : list});
 }
 
-const korvalis::LedKind* Form15::showSelectedKind() {
-    const int kind = Combo1->currentIndex();
-    if (kind < 0)
-        return nullptr;
-    const korvalis::LedKind& led = korvalis::LedKindTable().at(size_t(kind));
+const korvalis::LedKind& Form15::showKind(int row) {
+    const korvalis::LedKind& led = korvalis::LedKindAt(row);
     ui::setIfChanged(Text2, ui::Txt(led.volts));
     ui::setIfChanged(Text3, ui::Txt(led.milliamps));
-    return &led;
+    return led;
 }
 
+// With nothing chosen in the list the boxes keep what they hold.
 void Form15::Timer1_Timer() {
-    if (Option2->isChecked())
-        showSelectedKind();
+    if (!Option2->isChecked())
+        return;
+    if (const std::optional<int> row = ui::Chosen(Combo1))
+        showKind(*row);
 }
 
 void Form15::Command1_Click() {
@@ -190,39 +190,26 @@ void Form15::Command1_Click() {
 }
 
 void Form15::Command2_Click() {
-    bool sourceBelowLed = false;
-    bool ok = ui::Calculate({Text1, Text2, Text3}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
+    const bool ok = ui::Calculate({Text1, Text2, Text3}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
         double ledVolts = 0, milliamps = 0;
         if (Option2->isChecked()) {
-            const korvalis::LedKind* led = showSelectedKind();
-            if (!led)
-                throw korvalis::CalcError(korvalis::CalcErrorKind::Unreadable, "no LED kind selected");
-            ledVolts = led->volts;
-            milliamps = led->milliamps;
+            const korvalis::LedKind& led = showKind(ui::ChosenRow(Combo1));
+            ledVolts = led.volts;
+            milliamps = led.milliamps;
         } else {
             ledVolts = ui::Num(Text2);
             milliamps = ui::Num(Text3);
         }
         const double source = ui::Num(Text1);
-        sourceBelowLed = korvalis::SourceBelowLed(source, ledVolts);
-        if (sourceBelowLed)
-            return;
+        // No resistor lights this LED.
+        if (korvalis::SourceBelowLed(source, ledVolts))
+            ui::Refuse(QStringLiteral("LED'e Uygulanacak Gerilim LED'in Geriliminden Küçük Olamaz..."));
         ui::setIfChanged(Text4, ui::Txt(korvalis::LedSeriesResistance(source, ledVolts, milliamps)));
         ui::setIfChanged(Text5, ui::Txt(korvalis::LedResistorPower(ui::Num(Text3), ui::Num(Text4))));
         currentAmps_ = korvalis::MilliampsToAmps(ui::Num(Text3));
-    });
-    if (sourceBelowLed) {
-        // No resistor lights this LED: the resistor of an earlier supply must
-        // not stand beside this one.
-        ok = false;
-        Text4->clear();
-        Text5->clear();
-        ui::ShowWarning(QStringLiteral("LED'e Uygulanacak Gerilim LED'in Geriliminden Küçük Olamaz..."));
-    }
+    }, results_);
     if (ok)
         report_->arm();
-    else
-        report_->disarm();
 }
 
 void Form15::Command3_Click() { ui::ReturnToMainMenu(this, {kConverter}); }

@@ -8,6 +8,7 @@ namespace ui {
 class PaintedPicture;
 class PollingTimer;
 class ReportGuard;
+class Results;
 }
 
 // The series resistor of a light-emitting diode and the power it must take.
@@ -37,10 +38,12 @@ public:
     void Command5_Click();
 
 private:
-    // Writes the voltage and current of the selected LED kind into their boxes.
-    const korvalis::LedKind* showSelectedKind();
+    // Writes the voltage and current of the LED kind at a list row into their
+    // boxes.
+    const korvalis::LedKind& showKind(int row);
 
     // The LED current of the last successful calculation, in amperes.
     double currentAmps_ = 0;
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 };

@@ -116,6 +116,9 @@ Form43::Form43() : ui::Form(QStringLiteral("Form43"), QStringLiteral("Hava Nüve
     setDefaultButton(Command1);
     setCancelButton(Command4);
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, nullptr}, {1, Command2, nullptr}});
+    // The list shows the row of the last calculation: a result too.
+    singleResults_ = new ui::Results(this, {.shown = {Text4, Text5, Text6, Combo1}});
+    multiResults_ = new ui::Results(this, {.shown = {Text11, Text12}});
 }
 
 void Form43::Form_Load() { SSTab1->setCurrentIndex(0); }
@@ -133,7 +136,7 @@ void Form43::Command1_Click() {
         ui::setIfChanged(Text4, ui::Txt(korvalis::NagaokaInductance(coefficient_, r, l, n), 3));
         ui::setIfChanged(Text5, ui::Txt(korvalis::SingleLayerMaxWireDiameter(l, n), 3));
         ui::setIfChanged(Text6, ui::Txt(korvalis::SingleLayerEmpiricalInductance(r, l, n), 3));
-    });
+    }, singleResults_);
 }
 
 void Form43::Command2_Click() {
@@ -141,7 +144,7 @@ void Form43::Command2_Click() {
         const double r = ui::Num(Text7), l = ui::Num(Text8), c = ui::Num(Text9), n = ui::Num(Text10);
         ui::setIfChanged(Text11, ui::Txt(korvalis::MultiLayerInductance(r, l, c, n), 3));
         ui::setIfChanged(Text12, ui::Txt(korvalis::MultiLayerMaxWireDiameter(l, c, n), 3));
-    });
+    }, multiResults_);
 }
 
 void Form43::Command3_Click() { ui::ReturnToMainMenu(this); }

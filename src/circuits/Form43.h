@@ -3,6 +3,7 @@
 
 namespace ui {
 class PaintedPicture;
+class Results;
 }
 
 // Inductance of air-core coils: a single-layer solenoid by Nagaoka's formula
@@ -37,4 +38,5 @@ public:
 private:
     double ratio_ = 0;        // 2r/l of the last single-layer calculation
     double coefficient_ = 0;  // Nagaoka's coefficient in use
+    ui::Results *singleResults_ = nullptr, *multiResults_ = nullptr;
 };

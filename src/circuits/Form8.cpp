@@ -76,6 +76,8 @@ Form8::Form8() : ui::Form(QStringLiteral("Form8"), QStringLiteral("Direnç İle 
     ui::ConnectCompanionOpener(mn_direnc, QStringLiteral("Form10"), 0);
     ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command4}, {1, Command5, Command6}});
+    bridgeResults_ = new ui::Results(this, {.shown = {Text6}});
+    dividerResults_ = new ui::Results(this, {.shown = {Text10}});
     setDefaultButton(Command1);
     setCancelButton(Command4);
 }
@@ -120,14 +122,14 @@ void Form8::Command1_Click() {
         if (Option2->isChecked())
             ui::setIfChanged(Text6, ui::Txt(bridge::MidpointVoltage(ui::Num(Text1), ui::Num(Text2), ui::Num(Text3),
                                                                     ui::Num(Text4), ui::Num(Text5))));
-    });
+    }, bridgeResults_);
 }
 
 void Form8::Command5_Click() {
     ui::Calculate({Text7, Text8, Text9}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
         const double ratio = bridge::DividerRatio(ui::Num(Text8), ui::Num(Text9));
         ui::setIfChanged(Text10, ui::Txt(bridge::DividerOutput(ui::Num(Text7), ratio)));
-    });
+    }, dividerResults_);
 }
 
 void Form8::Command4_Click() {

@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class PictureBox; }
+namespace ui {
+class PictureBox;
+class Results;
+}
 
 // Resistor networks: the Wheatstone bridge (balancing R4 or midpoint
 // voltage) and the unloaded voltage divider, one tab each.
@@ -38,4 +41,5 @@ private:
     void showMode(bool voltage);
     void drawBridge();
     void drawDivider();
+    ui::Results *bridgeResults_ = nullptr, *dividerResults_ = nullptr;
 };

@@ -62,6 +62,7 @@ Form9::Form9() : ui::Form(QStringLiteral("Form9"), QStringLiteral("OHM ve WATT K
         connect(list, &QComboBox::currentIndexChanged, this, &Form9::SameQuantityCheck);
     }
     report_ = new ui::ReportGuard(Command4, {Text1, Text2, Combo1, Combo2});
+    results_ = new ui::Results(this, {.shown = {Text3, Text4, Text5, Text6}, .report = report_});
 
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
@@ -128,7 +129,7 @@ void Form9::Command1_Click() {
             ui::setIfChanged(boxOf(ohm::Target(c, step)), ui::q(value));
         }
         computed = true;
-    });
+    }, results_);
     if (ok && computed)
         report_->arm();
 }

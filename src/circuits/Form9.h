@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class ReportGuard; }
+namespace ui {
+class ReportGuard;
+class Results;
+}
 
 // Ohm's and Watt's laws: two known quantities among voltage, current,
 // resistance and power give the two others.
@@ -32,4 +35,5 @@ private:
     QLineEdit* boxOf(int quantity) const;
     void select(QComboBox* list, int index);
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 };

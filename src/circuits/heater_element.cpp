@@ -1,5 +1,6 @@
 #include "circuits/heater_element.h"
 
+#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/menu_formulas.h"
 #include "common/number_format.h"
@@ -17,6 +18,8 @@ double HeaterCurrentDensity(double amps, double sectionMm2) { return Div(amps, s
 double HeatOfEnergyKcal(double wattHours) { return Div(Mul(Mul(wattHours, 3600), 0.24), 1000); }
 
 std::string WorkingEnergyMessage(double hours, double volts, double amps) {
+    if (hours < 0)
+        throw CalcError("working time below zero");
     // The energy is handed on as it is written; the sentence names the hours
     // the energy was computed for.
     const double wattHours = RoundToWrittenDigits(Mul(hours, Mul(volts, amps)));
@@ -32,6 +35,8 @@ std::string WaterHeatMessage(double kcal) {
 }
 
 double PowerFromHeatWatts(double heatCal, double efficiencyPercent, double minutes) {
+    if (heatCal < 0 || efficiencyPercent < 0 || minutes < 0)
+        throw CalcError("heat, efficiency or working time below zero");
     return Div(heatCal, Mul(Mul(Mul(Div(efficiencyPercent, 100), 0.24), minutes), 60));
 }
 

@@ -16,7 +16,8 @@ double HeatOfEnergyKcal(double wattHours);
 
 // The energy over a working time at the heater's voltage and current, and the
 // heat it gives off, as the two lines of the result box (joined by "\n").
-// The hours are written as entered (2.5, not 2).
+// The hours are written as entered (2.5, not 2). A working time below zero
+// is no time: CalcError (0 hours give 0 kWh).
 std::string WorkingEnergyMessage(double hours, double volts, double amps);
 
 // Heat in kcal to warm water from 20 °C to the target: one kcal per litre
@@ -25,7 +26,9 @@ double WaterHeatKcal(double litres, double targetCelsius);
 std::string WaterHeatMessage(double kcal);
 
 // Power in W of a device that gives off heatCal calories with an efficiency
-// in percent over a working time in minutes.
+// in percent over a working time in minutes. A heat, an efficiency or a time
+// below zero is no value: CalcError; so is an efficiency or time of 0 (the
+// division), while a heat of 0 gives 0 W.
 double PowerFromHeatWatts(double heatCal, double efficiencyPercent, double minutes);
 std::string PowerFromHeatMessage(double watts);
 

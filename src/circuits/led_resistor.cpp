@@ -17,6 +17,11 @@ const std::vector<LedKind>& LedKindTable() {
     return table;
 }
 
+const LedKind& LedKindAt(int index) {
+    const std::vector<LedKind>& table = LedKindTable();
+    return table[size_t(TableIndex(index, int(table.size())))];
+}
+
 bool SourceBelowLed(double sourceVolts, double ledVolts) { return sourceVolts < ledVolts; }
 
 double LedSeriesResistance(double sourceVolts, double ledVolts, double milliamps) {

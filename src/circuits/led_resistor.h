@@ -12,6 +12,9 @@ struct LedKind {
     double milliamps;
 };
 const std::vector<LedKind>& LedKindTable();
+// The kind at a list position; CalcError for a position outside the table
+// (a list with nothing chosen, -1).
+const LedKind& LedKindAt(int index);
 
 // No series resistor lights an LED from a source below the LED's voltage;
 // from a source of the same voltage it needs none (0 Ω).

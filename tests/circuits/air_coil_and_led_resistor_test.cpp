@@ -25,6 +25,15 @@ TEST(LedKindTable, KindsInListOrder) {
     EXPECT_EQ(t[5].milliamps, 30);
 }
 
+// A list row outside the table, nothing chosen (-1) among them, is a
+// calculation error, never a read past the table.
+TEST(LedKindTable, RowOutsideTheTableFails) {
+    EXPECT_STREQ(LedKindAt(0).text, "Standard-Standart");
+    EXPECT_EQ(LedKindAt(5).volts, 3.3);
+    for (int row : {-1, 6})
+        EXPECT_THROW(LedKindAt(row), CalcError) << row;
+}
+
 TEST(LedSeriesResistor, WorkedExamples) {
     struct Case {
         double source, led, milliamps;

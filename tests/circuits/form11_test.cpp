@@ -79,7 +79,7 @@ TEST(Form11, ResistanceThroughTheControls) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form11, FailuresWarnPaintOnlyEmptyBoxesAndKeepTheResult) {
+TEST(Form11, FailuresWarnPaintOnlyEmptyBoxesAndEmptyTheResult) {
     struct Case { const char* l; const char* a; bool text1Red; bool text2Red; };
     const Case cases[] = {
         {"100", "0", false, false},  // division by zero
@@ -105,7 +105,7 @@ TEST(Form11, FailuresWarnPaintOnlyEmptyBoxesAndKeepTheResult) {
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         EXPECT_TRUE(wh::isWindowColour(f->Text1));
         EXPECT_TRUE(wh::isWindowColour(f->Text2));
-        EXPECT_EQ(f->Text4->text(), QStringLiteral("9"));
+        EXPECT_EQ(f->Text4->text(), QString());
         // The newly chosen material's resistivity is already taken.
         EXPECT_EQ(f->LastResistivity, 0.0285);
         EXPECT_FALSE(f->Command2->isEnabled());

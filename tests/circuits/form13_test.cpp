@@ -71,18 +71,17 @@ TEST_F(Form13Test, IronAndPlatinumWires) {
     }
 }
 
-TEST_F(Form13Test, FailuresKeepTheStepsDone) {
+TEST_F(Form13Test, FailuresWarnAndEmptyTheResults) {
     struct Case {
         const char *length, *diameter, *volts;
-        Results expected;  // the example's results where the step did not run
         bool voltsRed;
     };
     const Case cases[] = {
-        {"62.8", "2", "", {"3.14", "22", "20", "4400", "6.36942675159236"}, true},
-        {"31.4", "0", "220", {"0", "11", "20", "4400", "6.36942675159236"}, false},
-        {"0", "2", "220", {"3.14", "0", "20", "4400", "6.36942675159236"}, false},
+        {"62.8", "2", "", true},
+        {"31.4", "0", "220", false},
+        {"0", "2", "220", false},
         // Below half of 10^-12 Ω the resistance rounds to 0.
-        {"0.0000000000001", "2", "220", {"3.14", "0", "20", "4400", "6.36942675159236"}, false},
+        {"0.0000000000001", "2", "220", false},
     };
     for (const Case& c : cases) {
         example();
@@ -99,7 +98,7 @@ TEST_F(Form13Test, FailuresKeepTheStepsDone) {
         EXPECT_EQ(dialogs().last().title, "UYARI");
         EXPECT_EQ(during == ui::vbColor(255), c.voltsRed) << c.length;
         EXPECT_EQ(ui::backColor(f->Text8), ui::systemWindowColor());
-        EXPECT_EQ(results(), c.expected) << c.length;
+        EXPECT_EQ(results(), Results(5)) << c.length;
         EXPECT_FALSE(f->mn_Jul->isEnabled()) << c.length;
     }
 }
@@ -149,6 +148,36 @@ TEST_F(Form13Test, EnergyOverWorkingTime) {
         ASSERT_EQ(dialogs().boxes.size(), 2u);
         EXPECT_EQ(dialogs().last().text, "DEĞERİ GİRİNİZ...");
         EXPECT_EQ(dialogs().last().title, "UYARI");
+    }
+}
+
+// A working time or a heat-to-power answer below zero gets the prompt's own
+// warning and no result; 0 is an answer. At 4400 W, −5 h would be −22 kWh and
+// −19008 kcal; −5 cal at 100 % over 5 min would be −5 / 72 = −0.0694 W.
+TEST_F(Form13Test, AnswersBelowZeroAreRefused) {
+    example();
+    struct Case {
+        QAction* item;
+        std::vector<const char*> answers;
+        const char* shown;
+        const char* title;
+    };
+    const Case cases[] = {
+        {f->mn_Jul, {"-5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
+        {f->mn_Jul, {"0"}, "0 Saat'te  0  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  0 KiloKoloridir...",
+         "SONUÇ"},
+        {f->mn_güçBul, {"-5", "100", "5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
+        {f->mn_güçBul, {"86400", "100", "-5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
+        {f->mn_güçBul, {"0", "100", "10"}, "Girdiğiniz Değerlere Göre Bu Cihazın Güç'ü 0 Watt'tır...", "SONUÇ"},
+    };
+    for (const Case& c : cases) {
+        dialogs().reset();
+        for (const char* a : c.answers)
+            dialogs().answerInput(QString::fromLatin1(a));
+        c.item->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), c.answers.size() + 1) << c.answers[0];
+        EXPECT_EQ(dialogs().last().text, c.shown) << c.answers[0];
+        EXPECT_EQ(dialogs().last().title, c.title) << c.answers[0];
     }
 }
 

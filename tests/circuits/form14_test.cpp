@@ -118,25 +118,29 @@ TEST(Form14, StarToDelta) {
     EXPECT_GT(f->Text6->fontMetrics().horizontalAdvance(f->Text6->text()), f->Text6->width());
     EXPECT_EQ(f->Text6->cursorPosition(), 0);
 
-    // Rb 0: only the left side (divided by Rc) is new.
+    // Rb 0: the side divided by it fails, and no side stays.
     type(f->Text3, "0");
     type(f->Text4, "2");
     ui::press(f->Command5);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "HATA:DEĞERLERİ GİRİNİZ...");
     EXPECT_EQ(dialogs().last().title, "Korvalis");
-    EXPECT_EQ(f->Text6->text(), "1");
-    EXPECT_EQ(f->Text8->text(), "5.5");
-    EXPECT_EQ(f->Text7->text(), "11");
+    EXPECT_EQ(f->Text6->text(), "");
+    EXPECT_EQ(f->Text8->text(), "");
+    EXPECT_EQ(f->Text7->text(), "");
 
-    // An empty leg: red during the warning, no result changes.
+    // An empty leg: red during the warning.
+    type(f->Text3, "2");
+    type(f->Text4, "3");
+    ui::press(f->Command5);
+    ASSERT_EQ(f->Text6->text(), "3.66666666666667");
     dialogs().boxes.clear();
     type(f->Text4, "");
     std::vector<bool> red;
     dialogs().whileOpen = [&](const auto&) { red = {isRed(f->Text3), isRed(f->Text4), isRed(f->Text5)}; };
     ui::press(f->Command5);
     EXPECT_EQ(red, std::vector<bool>({false, true, false}));
-    EXPECT_EQ(f->Text6->text(), "1");
+    EXPECT_EQ(f->Text6->text(), "");
 }
 
 TEST(Form14, DeltaToStar) {
@@ -160,7 +164,7 @@ TEST(Form14, DeltaToStar) {
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "HATA: DEĞERLERİ GİRİNİZ...");
     EXPECT_EQ(dialogs().last().title, "Korvalis");
-    EXPECT_EQ(f->Text14->text(), "2");
+    EXPECT_EQ(f->Text14->text(), "");
 }
 
 TEST(Form14, ClearButtonsAndDefaultButtonsPerTab) {

@@ -161,7 +161,7 @@ TEST_F(Form15Test, SourceBelowTheLedWarnsAndClearsTheResults) {
     }
 }
 
-TEST_F(Form15Test, FailuresWarnAndKeepEarlierOutputs) {
+TEST_F(Form15Test, FailuresWarnAndEmptyTheResults) {
     known("12", "2", "20");
     ui::press(f->Command2);
     ASSERT_EQ(f->Text4->text(), "500");
@@ -182,10 +182,32 @@ TEST_F(Form15Test, FailuresWarnAndKeepEarlierOutputs) {
         EXPECT_EQ(dialogs().last().title, "UYARI");
         EXPECT_EQ(during == ui::vbColor(255), c.sourceRed) << c.source;
         EXPECT_EQ(ui::backColor(f->Text1), ui::systemWindowColor());
-        EXPECT_EQ(f->Text4->text(), "500");
-        EXPECT_EQ(f->Text5->text(), "0.2");
+        EXPECT_EQ(f->Text4->text(), "");
+        EXPECT_EQ(f->Text5->text(), "");
         EXPECT_FALSE(f->Command5->isEnabled());
     }
+}
+
+// With nothing chosen in the list a tick leaves the LED boxes as they are,
+// and a calculation warns with no resistor of before beside the warning.
+TEST_F(Form15Test, NothingChosenInTheList) {
+    known("12", "2", "20");
+    ui::press(f->Command2);
+    ASSERT_EQ(f->Text4->text(), "500");
+    ui::press(f->Option2);
+    f->Combo1->setCurrentIndex(-1);
+    tick();
+    EXPECT_EQ(f->Text2->text(), "2");
+    EXPECT_EQ(f->Text3->text(), "20");
+    QStringList during;
+    dialogs().whileOpen = [&](const auto&) { during = {f->Text4->text(), f->Text5->text()}; };
+    ui::press(f->Command2);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+    EXPECT_EQ(during, QStringList({"", ""}));
+    EXPECT_EQ(f->Text4->text(), "");
+    EXPECT_EQ(f->Text5->text(), "");
+    EXPECT_FALSE(f->Command5->isEnabled());
 }
 
 // A report never prints one calculation's inputs with another's results.

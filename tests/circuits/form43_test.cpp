@@ -89,33 +89,32 @@ TEST_F(Form43Test, RatioBeyondTheTableUsesTheLastItem) {
     EXPECT_EQ(f->Text4->text(), "36.322");
 }
 
-TEST_F(Form43Test, SingleLayerFailuresKeepTheStepsDone) {
+TEST_F(Form43Test, SingleLayerFailuresLeaveNoResult) {
     singleLayer("1", "10", "100");
     QColor turnsDuring;
     dialogs().whileOpen = [&](const auto&) { turnsDuring = ui::backColor(f->Text3); };
 
-    singleLayer("5", "10", "");  // the list has moved, the results stay
+    singleLayer("5", "10", "");  // the list had moved to the new ratio's row
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
     EXPECT_EQ(dialogs().last().title, "UYARI");
     EXPECT_EQ(turnsDuring, ui::vbColor(255));
     EXPECT_EQ(ui::backColor(f->Text3), ui::systemWindowColor());
-    EXPECT_EQ(f->Combo1->currentText(), "1,00");
-    EXPECT_EQ(f->Text4->text(), "36.322");
-    EXPECT_EQ(f->Text5->text(), "0.1");
-    EXPECT_EQ(f->Text6->text(), "36.147");
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    EXPECT_EQ(f->Text4->text(), "");
+    EXPECT_EQ(f->Text5->text(), "");
+    EXPECT_EQ(f->Text6->text(), "");
 
-    singleLayer("1", "10", "0");  // Nagaoka is written, the wire step divides by zero
+    singleLayer("1", "10", "0");  // Nagaoka had been written, the wire step divides by zero
     ASSERT_EQ(dialogs().boxes.size(), 2u);
     EXPECT_EQ(turnsDuring, ui::systemWindowColor());  // "0" is not empty: not painted
-    EXPECT_EQ(f->Text4->text(), "0");
-    EXPECT_EQ(f->Text5->text(), "0.1");
-    EXPECT_EQ(f->Text6->text(), "36.147");
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    EXPECT_EQ(f->Text4->text(), "");
 
-    singleLayer("1", "0", "100");  // the ratio divides by zero: nothing moves
+    singleLayer("1", "0", "100");  // the ratio divides by zero
     ASSERT_EQ(dialogs().boxes.size(), 3u);
-    EXPECT_EQ(f->Combo1->currentText(), "0,20");
-    EXPECT_EQ(f->Text4->text(), "0");
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    EXPECT_EQ(f->Text4->text(), "");
 }
 
 TEST_F(Form43Test, MultiLayer) {
@@ -132,8 +131,8 @@ TEST_F(Form43Test, MultiLayer) {
     ui::press(f->Command2);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
-    EXPECT_EQ(f->Text11->text(), "0");
-    EXPECT_EQ(f->Text12->text(), "0.05");
+    EXPECT_EQ(f->Text11->text(), "");
+    EXPECT_EQ(f->Text12->text(), "");
 }
 
 TEST_F(Form43Test, ClearEmptiesBothTabs) {

@@ -81,7 +81,7 @@ TEST(Form8, ZeroR1WarnsWithoutVisibleRedBox) {
     EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
     EXPECT_EQ(dialogs().last().title, "UYARI");
     EXPECT_FALSE(visibleRed);
-    EXPECT_EQ(f->Text6->text(), "300");
+    EXPECT_EQ(f->Text6->text(), "");
 }
 
 TEST(Form8, DividerAndItsMissingInput) {
@@ -98,7 +98,7 @@ TEST(Form8, DividerAndItsMissingInput) {
     ui::press(f->Command5);
     EXPECT_EQ(red, std::vector<bool>({false, true, false}));
     EXPECT_EQ(ui::backColor(f->Text8), ui::systemWindowColor());
-    EXPECT_EQ(f->Text10->text(), "6.66666666666667");
+    EXPECT_EQ(f->Text10->text(), "");
 }
 
 TEST(Form8, EachClearButtonClearsItsOwnTab) {

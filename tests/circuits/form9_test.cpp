@@ -101,7 +101,7 @@ TEST(Form9, TinyResultsKeepTheirDigits) {
     EXPECT_TRUE(f->Command4->isEnabled());
 }
 
-TEST(Form9, EmptySecondValueKeepsTheCopies) {
+TEST(Form9, EmptySecondValueLeavesNoResult) {
     auto* f = openShown<Form9>();
     calculate(f, 0, 1, "12", "2");
     dialogs().boxes.clear();
@@ -113,8 +113,9 @@ TEST(Form9, EmptySecondValueKeepsTheCopies) {
     EXPECT_EQ(dialogs().last().title, "UYARI");
     EXPECT_EQ(red, std::vector<bool>({false, true}));
     EXPECT_EQ(ui::backColor(f->Text2), ui::systemWindowColor());
-    // Copies written, the rest unchanged; the new case is remembered.
-    EXPECT_EQ(results(f), QStringList({"10", "2", "", "24"}));
+    // Neither the copies nor the results of before stay; the new case is
+    // remembered.
+    EXPECT_EQ(results(f), QStringList({"", "", "", ""}));
     EXPECT_EQ(f->CalculationCase, 2);
 }
 
@@ -128,7 +129,7 @@ TEST(Form9, ZeroResistanceWarnsWithoutRedBoxes) {
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
     EXPECT_FALSE(anyRed);
-    EXPECT_EQ(results(f), QStringList({"1", "2", "0", "24"}));
+    EXPECT_EQ(results(f), QStringList({"", "", "", ""}));
 }
 
 TEST(Form9, ReportBytes) {

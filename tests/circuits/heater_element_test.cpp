@@ -57,6 +57,15 @@ TEST_F(WorkingEnergy, HoursAsEnteredUnderEitherSymbol) {
     EXPECT_EQ(NumberToText(HeatOfEnergyKcal(1000)), "864");
 }
 
+// A working time below zero is no time: −5 h at 4400 W would be −22 kWh and
+// −22000 × 0.864 = −19008 kcal. No time at all is 0 kWh and 0 kcal.
+TEST(HeaterElement, WorkingTimeBelowZeroIsRefused) {
+    EXPECT_THROW(WorkingEnergyMessage(-5, 220, 20), CalcError);
+    EXPECT_THROW(WorkingEnergyMessage(-0.001, 220, 20), CalcError);
+    EXPECT_EQ(WorkingEnergyMessage(0, 220, 20),
+              "0 Saat'te  0  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  0 KiloKoloridir...");
+}
+
 TEST(HeaterElement, WaterHeat) {
     EXPECT_EQ(WaterHeatMessage(WaterHeatKcal(10, 80)), "Girdiğiniz Değerden Su'yu Isıtmak için Gerekli Isı 600 KiloKalori'dir.");
     EXPECT_EQ(NumberToText(WaterHeatKcal(10, 15)), "-50");
@@ -69,4 +78,22 @@ TEST(HeaterElement, PowerFromHeat) {
     EXPECT_EQ(NumberToText(PowerFromHeatWatts(86400, 50, 10)), "1200");
     EXPECT_THROW(PowerFromHeatWatts(86400, 0, 10), CalcError);
     EXPECT_THROW(PowerFromHeatWatts(86400, 100, 0), CalcError);
+}
+
+// P = Q / ((η / 100) × 0.24 × t × 60): an answer below zero is refused, also
+// where two of them would give a positive power. A heat of 0 gives 0 W.
+TEST(HeaterElement, PowerFromHeatRefusesAnswersBelowZero) {
+    struct Case {
+        double heat, efficiency, minutes;
+    };
+    const Case refused[] = {
+        {-5, 100, 5},        // −5 / 72 = −0.0694 W
+        {86400, -5, 10},     // 86400 / (−0.05 × 144) = −12000 W
+        {86400, 100, -5},    // 86400 / −72 = −1200 W
+        {-86400, 100, -10},  // −86400 / −144 = 600 W
+    };
+    for (const Case& c : refused)
+        EXPECT_THROW(PowerFromHeatWatts(c.heat, c.efficiency, c.minutes), CalcError)
+            << c.heat << " " << c.efficiency << " " << c.minutes;
+    EXPECT_EQ(NumberToText(PowerFromHeatWatts(0, 100, 10)), "0");
 }
