@@ -202,6 +202,21 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     // The report follows the last "Hesapla": a changed input it prints disables it.
     report_ = new ui::ReportGuard(Command10, {Text1, Text2, Text3, Text4, Text7, Combo1, Combo14, Option1, Option2,
                                               Option3, Option4, Option5, Option6, Option10, Option7, Option8, Option9});
+
+    // What "Hesapla" shows: the section, and the result tabs with the lines it
+    // shows on them, kept up to date by the timers it starts. A failed
+    // "Hesapla" and "Temizle" put them out of sight and stop the live checks;
+    // the lines keep their texts for the next "Hesapla" to rewrite.
+    QList<QWidget*> resultLines = {SSTab1, SSTab2, SSTab3, cableTabs[0].air};
+    for (const CableTab& t : cableTabs)
+        resultLines << t.demand << t.soilVerdict << t.airVerdict;
+    results_ = new ui::Results(this, {.shown = {Text5},
+                                      .hidden = resultLines,
+                                      .report = report_,
+                                      .more = [this] {
+                                          setEnabledAll({Timer1, Timer2, Timer3, Timer4, Timer5, Timer6}, false);
+                                          Command9->setEnabled(false);
+                                      }});
 }
 
 void Form31::buildMenus() {
@@ -350,31 +365,21 @@ Phase Form31::phase() const {
 Known Form31::known() const { return Option1->isChecked() ? Known::Power : Known::Current; }
 
 void Form31::Command3_Click() {
-    setEnabledAll({Timer1, Timer3, Timer2, Timer4, Timer5}, false);
-    for (QWidget* t : {SSTab1, SSTab2, SSTab3})
-        t->hide();
     Text1->setText(QString());
     if (Option11->isChecked())
         Text3->setText(QStringLiteral("3"));
     if (Option12->isChecked())
         Text3->setText(QStringLiteral("5"));
     Text4->setText(QString());
-    Text5->setText(QString());
-    for (const CableTab& t : cableTabs)
-        for (QWidget* w : {t.demand, t.soilVerdict, t.airVerdict})
-            w->hide();
-    cableTabs[0].air->hide();
-    Timer6->setEnabled(false);
-    Command9->setEnabled(false);
-    report_->disarm();
+    results_->clear();
     Combo14->setCurrentIndex(0);
 }
 
 void Form31::Command1_Click() {
-    const bool ok = ui::Calculate({Text1, Text2, Text3, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
+    const auto steps = [this] {
         Gerilim = ui::Num(Text7);
-        if (const int i = Combo14->currentIndex(); i >= 0 && i <= 5)
-            ParelelSayisi = i + 1;
+        if (const auto i = ui::Chosen(Combo14))
+            ParelelSayisi = *i + 1;
         DusumLimiti = ui::Num(Text3);
         DusumLimitiText = Text3->text();
         const Phase ph = phase();
@@ -393,8 +398,8 @@ void Form31::Command1_Click() {
             if (ph != Phase::Direct && t.singlePhase == (ph == Phase::Single))
                 t.demand->setText(caption);
         Text12->setText(current);
-    });
-    if (!ok)
+    };
+    if (!ui::Calculate({Text1, Text2, Text3, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), steps, results_))
         return;
 
     const Phase ph = phase();

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; }
+namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; class Results; }
 
 // The cable and conductor cross-section calculator: the section that keeps
 // the voltage drop within the limit, then live checks of the standard cables
@@ -95,6 +95,7 @@ private:
     ui::OptionRules rules_;
     ui::VoltageOptions voltages_;
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
     double lastSection_ = 0;  // the computed section of the last "Hesapla"
 
     // Overhead-line coefficients of the chosen conductor and aerial cable.
