@@ -50,6 +50,12 @@ const Cores kTabCores[5] = {Cores::Two, Cores::Three, Cores::Three, Cores::Three
 
 QString fixed(const char* text) { return QString::fromUtf8(text); }
 
+// The overhead lines are checked by the rules of the overhead voltage-drop
+// calculation: its rows, its drop and its capacity sentence.
+namespace overhead = korvalis;
+constexpr auto kAac = overhead::OverheadConductor::Aluminium;
+constexpr auto kAlpek = overhead::OverheadConductor::Alpek;
+
 void setEnabledAll(std::initializer_list<ui::PollingTimer*> timers, bool on) {
     for (ui::PollingTimer* t : timers)
         t->setEnabled(on);
@@ -580,16 +586,12 @@ void Form31::Timer1_Timer() {
         ui::setVisibleIfChanged(Combo16, !three);
         ui::setVisibleIfChanged(Combo17, three);
         const QComboBox* alpekList = three ? Combo17 : Combo16;
-        if (const int i = Combo15->currentIndex(); i >= 0 && i < int(AacConductorTable().size())) {
-            const AacConductor& c = AacConductorTable()[i];
-            AacK = three ? c.k3 : c.k1;
-            AacM = three ? c.m3 : c.m1;
-            AacAkim = c.capacity;
-        }
-        if (const int i = alpekList->currentIndex(); i >= 0 && i < int(AlpekCableTable(three).size())) {
-            AlpekK = AlpekCableTable(three)[i].k;
-            AlpekAkim = AlpekCableTable(three)[i].capacity;
-        }
+        const auto overheadPhase = three ? overhead::OverheadPhase::Three : overhead::OverheadPhase::Single;
+        // A list with nothing chosen keeps the coefficients of its last row.
+        if (const auto i = ui::Chosen(Combo15))
+            overhead::LookupOverheadRow(overhead::OverheadCaseIndex(kAac, overheadPhase), *i, aac_);
+        if (const auto i = ui::Chosen(alpekList))
+            overhead::LookupOverheadRow(overhead::OverheadCaseIndex(kAlpek, overheadPhase), *i, alpek_);
         if (!Option12->isChecked())
             return;
         const double cosPhi = ui::Num(Combo1);
@@ -606,15 +608,15 @@ void Form31::Timer1_Timer() {
         }
         const double length = ui::Num(Text1);
         const QString demand = q(DemandCaption(s(currentText)));
-        ui::setIfChanged(Text13, ui::Txt(OverheadDropPercent(AacK, AacM, length, power, TanFi)));
+        ui::setIfChanged(Text13, ui::Txt(overhead::OverheadPercentDrop(kAac, length, power, TanFi, aac_.k, aac_.m)));
         ui::setIfChanged(Label72, demand);
-        ui::setIfChanged(Label71, q(AacCapacityCaption(s(Combo15->currentText()), s(ui::Txt(AacAkim)))));
-        const Verdict aac = Judge(current, AacAkim);
+        ui::setIfChanged(Label71, q(overhead::OverheadCapacitySentence(kAac, s(Combo15->currentText()), aac_.iz)));
+        const Verdict aac = Judge(current, aac_.iz);
         ui::showVerdict(Label70, nullptr, aac, q(HeatingVerdictCaption(aac)));
-        ui::setIfChanged(Text14, ui::Txt(OverheadDropPercent(AlpekK, 0, length, power, 0)));
+        ui::setIfChanged(Text14, ui::Txt(overhead::OverheadPercentDrop(kAlpek, length, power, TanFi, alpek_.k, alpek_.m)));
         ui::setIfChanged(Label75, demand);
-        ui::setIfChanged(Label76, q(AlpekCapacityCaption(s(alpekList->currentText()), s(ui::Txt(AlpekAkim)))));
-        const Verdict alpek = Judge(current, AlpekAkim);
+        ui::setIfChanged(Label76, q(overhead::OverheadCapacitySentence(kAlpek, s(alpekList->currentText()), alpek_.iz)));
+        const Verdict alpek = Judge(current, alpek_.iz);
         ui::showVerdict(Label77, nullptr, alpek, q(HeatingVerdictCaption(alpek)));
     });
     // The drops are judged, from what the boxes hold, against the limit the

@@ -3,6 +3,7 @@
 #include "cables/cross_section.h"
 #include "cables/widgets/calculator_parts.h"
 #include "ui/form.h"
+#include "voltage_drop/overhead_line_drop.h"
 
 #include <array>
 
@@ -99,7 +100,7 @@ private:
     double lastSection_ = 0;  // the computed section of the last "Hesapla"
 
     // Overhead-line coefficients of the chosen conductor and aerial cable.
-    double AacK = 0, AacM = 0, AacAkim = 0, AlpekK = 0, AlpekAkim = 0;
+    korvalis::OverheadCoefficients aac_, alpek_;
 
     // Fuse panel values of the last press.
     double AsiriAkimKatsayisi = 0, ToplamTopraktaAkim = 0, ToplamHavadaAkim = 0;

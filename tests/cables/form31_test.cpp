@@ -611,6 +611,31 @@ TEST(Form31, OverheadAerialCable120) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// The three-phase set of the aluminium conductor: ASTER, 100 m, 10 kW,
+// cos φ 0.80: 2.93e-7 × 100 × 10000 + 2.16e-7 × 100 × 7500 = 0.293 + 0.162
+// = 0.455 %; I = 10000 / (√3 × 380 × 0.80) = 18.99 A, below 260 A. A list
+// that loses its selection keeps the coefficients of its last row.
+TEST(Form31, OverheadThreePhaseConductor) {
+    auto* f = wh::openShown<Form31>();
+    ui::press(f->Option12);
+    ui::press(f->Option6);
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "10000");
+    ui::press(f->Command1);
+    f->Combo15->setCurrentIndex(4);
+    tick(f, "Timer1");
+    EXPECT_EQ(f->Text13->text(), "0.455");
+    EXPECT_EQ(f->Label68->text(), "%5 Sınırından Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label72->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 18.99 Amperdir.");
+    EXPECT_EQ(f->Label71->text(), "ASTER Alüminyum İletkenin Akım Taşıma Kapasitesi 260 Amperdir.");
+    EXPECT_EQ(f->Label70->text(), kBelow);
+    f->Combo15->setCurrentIndex(-1);
+    tick(f, "Timer1");
+    EXPECT_EQ(f->Text13->text(), "0.455");
+    EXPECT_EQ(f->Label71->text(), " Alüminyum İletkenin Akım Taşıma Kapasitesi 260 Amperdir.");
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
 TEST(Form31, OverheadWithCopperChoosesNothing) {
     auto* f = wh::openShown<Form31>();
     ui::press(f->Option12);
