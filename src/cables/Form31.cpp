@@ -491,9 +491,10 @@ void Form31::cableDataTick(Material material) {
         const CableTab& t = cableTabs[i];
         const QComboBox* list = material == Material::Copper ? t.copper : t.aluminium;
         // A list with nothing chosen keeps the values of its last cable.
-        if (list->currentIndex() < 0)
+        const auto chosen = ui::Chosen(list);
+        if (!chosen)
             continue;
-        const CableData cable = CableAt(material, t.cores, list->currentIndex());
+        const CableData cable = CableAt(material, t.cores, *chosen);
         designations[i] = ui::InForce(q(cable.designation));
         values[i].soil = cable.soil;
         if (cable.air)
@@ -646,8 +647,8 @@ void Form31::Command9_Click() { fillFusePanel(); }
 
 void Form31::fillFusePanel() {
     Form35* v = ShowViewerPanel(QStringLiteral("Frame5"), 3960, 9795, QStringLiteral("Sigorta Değeri Hesaplama"));
-    if (Combo13->currentIndex() >= 0)
-        AsiriAkimKatsayisi = fuse::OvercurrentFactor(Combo13->currentIndex());
+    if (const auto i = ui::Chosen(Combo13))
+        AsiriAkimKatsayisi = fuse::OvercurrentFactor(*i);
     if (!Option11->isChecked())
         return;
 
