@@ -50,6 +50,12 @@ const Cores kTabCores[5] = {Cores::Two, Cores::Three, Cores::Three, Cores::Three
 
 QString fixed(const char* text) { return QString::fromUtf8(text); }
 
+// The overhead lines are checked by the rules of the overhead voltage-drop
+// calculation: its rows, its drop and its capacity sentence.
+namespace overhead = korvalis;
+constexpr auto kAac = overhead::OverheadConductor::Aluminium;
+constexpr auto kAlpek = overhead::OverheadConductor::Alpek;
+
 void setEnabledAll(std::initializer_list<ui::PollingTimer*> timers, bool on) {
     for (ui::PollingTimer* t : timers)
         t->setEnabled(on);
@@ -202,6 +208,21 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve �
     // The report follows the last "Hesapla": a changed input it prints disables it.
     report_ = new ui::ReportGuard(Command10, {Text1, Text2, Text3, Text4, Text7, Combo1, Combo14, Option1, Option2,
                                               Option3, Option4, Option5, Option6, Option10, Option7, Option8, Option9});
+
+    // What "Hesapla" shows: the section, and the result tabs with the lines it
+    // shows on them, kept up to date by the timers it starts. A failed
+    // "Hesapla" and "Temizle" put them out of sight and stop the live checks;
+    // the lines keep their texts for the next "Hesapla" to rewrite.
+    QList<QWidget*> resultLines = {SSTab1, SSTab2, SSTab3, cableTabs[0].air};
+    for (const CableTab& t : cableTabs)
+        resultLines << t.demand << t.soilVerdict << t.airVerdict;
+    results_ = new ui::Results(this, {.shown = {Text5},
+                                      .hidden = resultLines,
+                                      .report = report_,
+                                      .more = [this] {
+                                          setEnabledAll({Timer1, Timer2, Timer3, Timer4, Timer5, Timer6}, false);
+                                          Command9->setEnabled(false);
+                                      }});
 }
 
 void Form31::buildMenus() {
@@ -350,31 +371,21 @@ Phase Form31::phase() const {
 Known Form31::known() const { return Option1->isChecked() ? Known::Power : Known::Current; }
 
 void Form31::Command3_Click() {
-    setEnabledAll({Timer1, Timer3, Timer2, Timer4, Timer5}, false);
-    for (QWidget* t : {SSTab1, SSTab2, SSTab3})
-        t->hide();
     Text1->setText(QString());
     if (Option11->isChecked())
         Text3->setText(QStringLiteral("3"));
     if (Option12->isChecked())
         Text3->setText(QStringLiteral("5"));
     Text4->setText(QString());
-    Text5->setText(QString());
-    for (const CableTab& t : cableTabs)
-        for (QWidget* w : {t.demand, t.soilVerdict, t.airVerdict})
-            w->hide();
-    cableTabs[0].air->hide();
-    Timer6->setEnabled(false);
-    Command9->setEnabled(false);
-    report_->disarm();
+    results_->clear();
     Combo14->setCurrentIndex(0);
 }
 
 void Form31::Command1_Click() {
-    const bool ok = ui::Calculate({Text1, Text2, Text3, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
+    const auto steps = [this] {
         Gerilim = ui::Num(Text7);
-        if (const int i = Combo14->currentIndex(); i >= 0 && i <= 5)
-            ParelelSayisi = i + 1;
+        if (const auto i = ui::Chosen(Combo14))
+            ParelelSayisi = *i + 1;
         DusumLimiti = ui::Num(Text3);
         DusumLimitiText = Text3->text();
         const Phase ph = phase();
@@ -393,8 +404,8 @@ void Form31::Command1_Click() {
             if (ph != Phase::Direct && t.singlePhase == (ph == Phase::Single))
                 t.demand->setText(caption);
         Text12->setText(current);
-    });
-    if (!ok)
+    };
+    if (!ui::Calculate({Text1, Text2, Text3, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), steps, results_))
         return;
 
     const Phase ph = phase();
@@ -480,9 +491,10 @@ void Form31::cableDataTick(Material material) {
         const CableTab& t = cableTabs[i];
         const QComboBox* list = material == Material::Copper ? t.copper : t.aluminium;
         // A list with nothing chosen keeps the values of its last cable.
-        if (list->currentIndex() < 0)
+        const auto chosen = ui::Chosen(list);
+        if (!chosen)
             continue;
-        const CableData cable = CableAt(material, t.cores, list->currentIndex());
+        const CableData cable = CableAt(material, t.cores, *chosen);
         designations[i] = ui::InForce(q(cable.designation));
         values[i].soil = cable.soil;
         if (cable.air)
@@ -575,16 +587,12 @@ void Form31::Timer1_Timer() {
         ui::setVisibleIfChanged(Combo16, !three);
         ui::setVisibleIfChanged(Combo17, three);
         const QComboBox* alpekList = three ? Combo17 : Combo16;
-        if (const int i = Combo15->currentIndex(); i >= 0 && i < int(AacConductorTable().size())) {
-            const AacConductor& c = AacConductorTable()[i];
-            AacK = three ? c.k3 : c.k1;
-            AacM = three ? c.m3 : c.m1;
-            AacAkim = c.capacity;
-        }
-        if (const int i = alpekList->currentIndex(); i >= 0 && i < int(AlpekCableTable(three).size())) {
-            AlpekK = AlpekCableTable(three)[i].k;
-            AlpekAkim = AlpekCableTable(three)[i].capacity;
-        }
+        const auto overheadPhase = three ? overhead::OverheadPhase::Three : overhead::OverheadPhase::Single;
+        // A list with nothing chosen keeps the coefficients of its last row.
+        if (const auto i = ui::Chosen(Combo15))
+            overhead::LookupOverheadRow(overhead::OverheadCaseIndex(kAac, overheadPhase), *i, aac_);
+        if (const auto i = ui::Chosen(alpekList))
+            overhead::LookupOverheadRow(overhead::OverheadCaseIndex(kAlpek, overheadPhase), *i, alpek_);
         if (!Option12->isChecked())
             return;
         const double cosPhi = ui::Num(Combo1);
@@ -601,15 +609,15 @@ void Form31::Timer1_Timer() {
         }
         const double length = ui::Num(Text1);
         const QString demand = q(DemandCaption(s(currentText)));
-        ui::setIfChanged(Text13, ui::Txt(OverheadDropPercent(AacK, AacM, length, power, TanFi)));
+        ui::setIfChanged(Text13, ui::Txt(overhead::OverheadPercentDrop(kAac, length, power, TanFi, aac_.k, aac_.m)));
         ui::setIfChanged(Label72, demand);
-        ui::setIfChanged(Label71, q(AacCapacityCaption(s(Combo15->currentText()), s(ui::Txt(AacAkim)))));
-        const Verdict aac = Judge(current, AacAkim);
+        ui::setIfChanged(Label71, q(overhead::OverheadCapacitySentence(kAac, s(Combo15->currentText()), aac_.iz)));
+        const Verdict aac = Judge(current, aac_.iz);
         ui::showVerdict(Label70, nullptr, aac, q(HeatingVerdictCaption(aac)));
-        ui::setIfChanged(Text14, ui::Txt(OverheadDropPercent(AlpekK, 0, length, power, 0)));
+        ui::setIfChanged(Text14, ui::Txt(overhead::OverheadPercentDrop(kAlpek, length, power, TanFi, alpek_.k, alpek_.m)));
         ui::setIfChanged(Label75, demand);
-        ui::setIfChanged(Label76, q(AlpekCapacityCaption(s(alpekList->currentText()), s(ui::Txt(AlpekAkim)))));
-        const Verdict alpek = Judge(current, AlpekAkim);
+        ui::setIfChanged(Label76, q(overhead::OverheadCapacitySentence(kAlpek, s(alpekList->currentText()), alpek_.iz)));
+        const Verdict alpek = Judge(current, alpek_.iz);
         ui::showVerdict(Label77, nullptr, alpek, q(HeatingVerdictCaption(alpek)));
     });
     // The drops are judged, from what the boxes hold, against the limit the
@@ -639,8 +647,8 @@ void Form31::Command9_Click() { fillFusePanel(); }
 
 void Form31::fillFusePanel() {
     Form35* v = ShowViewerPanel(QStringLiteral("Frame5"), 3960, 9795, QStringLiteral("Sigorta Değeri Hesaplama"));
-    if (Combo13->currentIndex() >= 0)
-        AsiriAkimKatsayisi = fuse::OvercurrentFactor(Combo13->currentIndex());
+    if (const auto i = ui::Chosen(Combo13))
+        AsiriAkimKatsayisi = fuse::OvercurrentFactor(*i);
     if (!Option11->isChecked())
         return;
 

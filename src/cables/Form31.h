@@ -3,10 +3,11 @@
 #include "cables/cross_section.h"
 #include "cables/widgets/calculator_parts.h"
 #include "ui/form.h"
+#include "voltage_drop/overhead_line_drop.h"
 
 #include <array>
 
-namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; }
+namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; class Results; }
 
 // The cable and conductor cross-section calculator: the section that keeps
 // the voltage drop within the limit, then live checks of the standard cables
@@ -95,10 +96,11 @@ private:
     ui::OptionRules rules_;
     ui::VoltageOptions voltages_;
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
     double lastSection_ = 0;  // the computed section of the last "Hesapla"
 
     // Overhead-line coefficients of the chosen conductor and aerial cable.
-    double AacK = 0, AacM = 0, AacAkim = 0, AlpekK = 0, AlpekAkim = 0;
+    korvalis::OverheadCoefficients aac_, alpek_;
 
     // Fuse panel values of the last press.
     double AsiriAkimKatsayisi = 0, ToplamTopraktaAkim = 0, ToplamHavadaAkim = 0;

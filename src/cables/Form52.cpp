@@ -133,6 +133,7 @@ Form52::Form52() : ui::Form(QStringLiteral("Form52"), QStringLiteral("Kablo Akı
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Combo2, Combo3, Option1, Option2, Option3, Option4, Option7,
                                              Option8, Option9, Option10, Option11, Option12, Option13, Option14,
                                              Option15, Option16, Option17, Option18, Option19, Option20});
+    results_ = new ui::Results(this, {.shown = {Text2}, .report = report_});
 }
 
 QRadioButton* Form52::wrapped(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
@@ -248,20 +249,20 @@ void Form52::Timer1_Timer() {
 }
 
 void Form52::Command1_Click() {
-    const bool ok = ui::Calculate({Text1}, QStringLiteral("DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ..."), [this] {
-        if (const int i = Combo3->currentIndex(); i >= 0 && i <= 5)
-            KabloSayisi = i + 1;
+    const auto steps = [this] {
+        if (const auto i = ui::Chosen(Combo3))
+            KabloSayisi = *i + 1;
         const int n = int(KabloSayisi);
         const bool ground = Option2->isChecked();
         const Insulation insulation = Option3->isChecked() ? Insulation::Pvc : Insulation::Xlpe;
         if (Option1->isChecked() || ground)
-            if (Combo1->currentIndex() >= 0)
-                SicaklikFaktoru = TemperatureFactor(ground, insulation, Combo1->currentIndex());
+            if (const auto i = ui::Chosen(Combo1))
+                SicaklikFaktoru = TemperatureFactor(ground, insulation, *i);
         if (Option8->isChecked())
             if (const auto f = DifferentSectionsGroupingFactor(n))
                 SerimFaktoru = *f;
-        if (Combo2->currentIndex() >= 0)
-            IsilDirencFaktoru = SoilResistivityFactor(Combo2->currentIndex());
+        if (const auto i = ui::Chosen(Combo2))
+            IsilDirencFaktoru = SoilResistivityFactor(*i);
         if (Option7->isChecked()) {
             if (!ground) {
                 const QRadioButton* arrangements[4] = {Option9, Option10, Option11, Option12};
@@ -291,19 +292,18 @@ void Form52::Command1_Click() {
         if (ground)
             ToplamFaktor *= IsilDirencFaktoru;
         ui::setIfChanged(Text2, ui::Txt(RequiredCapacity(ui::Num(Text1), ToplamFaktor)));
-    });
-    if (ok)
+    };
+    if (ui::Calculate({Text1}, QStringLiteral("DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ..."), steps, results_))
         report_->arm();
 }
 
 void Form52::Command4_Click() {
     Text1->setText(QString());
-    Text2->setText(QString());
     for (QRadioButton* o : {Option1, Option3, Option5, Option7, Option9, Option13, Option18})
         rules_.select(o);
     Combo2->setCurrentIndex(3);
     Combo3->setCurrentIndex(0);
-    report_->disarm();
+    results_->clear();
 }
 
 void Form52::Command2_Click() {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; }
+namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; class Results; }
 
 // The correction factors of the current-carrying capacity: from the load
 // current, the laying (in air or in the ground), the temperature, the soil's
@@ -52,4 +52,5 @@ private:
 
     ui::OptionRules rules_;
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 };

@@ -85,9 +85,10 @@ const std::vector<GroupingRow>& AirGroupingFactorTable() {
 
 std::optional<double> AirGroupingFactor(int arrangement, int n) {
     const auto& rows = AirGroupingFactorTable();
-    if (arrangement < 0 || arrangement >= int(rows.size()) || !validN(n))
+    const GroupingRow& row = rows[size_t(TableIndex(arrangement, int(rows.size())))];
+    if (!validN(n))
         return none;
-    return rows[arrangement][n - 1];
+    return row[size_t(n - 1)];
 }
 
 const std::vector<GroundGroupingRow>& GroundGroupingFactorTable() {

@@ -7,9 +7,10 @@
 // Correction factors for the current-carrying capacity of cables: the
 // ambient or ground temperature, the soil's thermal resistivity and the
 // grouping with other circuits. Every table is indexed by the selection index
-// of the list or option the window offers for it. A list index outside its
-// list throws CalcError; a grouping the table has no entry for gives no
-// factor (nullopt), and the caller keeps its previous one.
+// of the list or option the window offers for it. A list or option index
+// outside its table throws CalcError; a grouping the table has no entry for
+// (a number of cables outside 1 to 6, a spacing its laying does not have)
+// gives no factor (nullopt), and the caller keeps its previous one.
 namespace korvalis::cables {
 
 enum class Insulation { Pvc, Xlpe };
@@ -58,6 +59,8 @@ using GroupingRow = std::array<double, 6>;
 // In air, one row per arrangement option (0: bunched, 1: single layer on a
 // wall or floor, 2: single layer on a perforated tray, 3: on brackets).
 const std::vector<GroupingRow>& AirGroupingFactorTable();
+// Throws CalcError for an arrangement outside 0 to 3; nullopt for n outside
+// 1 to 6.
 std::optional<double> AirGroupingFactor(int arrangement, int n);
 
 // In the ground: laying 0 (directly in the ground) has five spacings

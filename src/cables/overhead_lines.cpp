@@ -104,22 +104,10 @@ int AlpekIndexForSection(double s, bool threePhase) {
     return largest;
 }
 
-double OverheadDropPercent(double k, double m, double length, double power, double tanPhi) {
-    return Finite(k * length * power + m * length * (power * tanPhi));
-}
-
 double PowerFromTypedCurrent(bool threePhase, double current, double voltage, double cosPhi) {
     const double p = threePhase ? Mul(Mul(Mul(std::sqrt(3.0), voltage), current), cosPhi)
                                 : Mul(Mul(current, voltage), cosPhi);
     return RoundToDecimals(p, 5);
-}
-
-std::string AacCapacityCaption(const std::string& name, const std::string& capacity) {
-    return name + " Alüminyum İletkenin Akım Taşıma Kapasitesi " + capacity + " Amperdir.";
-}
-
-std::string AlpekCapacityCaption(const std::string& item, const std::string& capacity) {
-    return item + " mm² Alpek Kablonun Akım Taşıma Kapasitesi " + capacity + " Amperdir.";
 }
 
 } // namespace korvalis::cables

@@ -5,7 +5,9 @@
 // Overhead lines: the all-aluminium conductors and the ALPEK twisted aerial
 // cables, with the coefficients that give the voltage drop in per cent when
 // multiplied by the line length in m and the active power in W (K) or the
-// reactive power in var (M), and the current capacity in A.
+// reactive power in var (M), and the current capacity in A. The drop and the
+// capacity sentence are the overhead voltage-drop calculation's
+// (voltage_drop/overhead_line_drop.h), whose rows come from these tables.
 namespace korvalis::cables {
 
 struct AacConductor {
@@ -48,16 +50,8 @@ std::vector<std::string> AlpekCableSizes(bool threePhase);
 int AacIndexForSection(double section);
 int AlpekIndexForSection(double section, bool threePhase);
 
-// Drop in per cent: K × L × P + M × L × (P × tan φ).
-double OverheadDropPercent(double k, double m, double length, double power, double tanPhi);
-
 // The power worked out from a typed current, rounded to 5 decimals:
 // I × U × cos φ, three-phase √3 × U × I × cos φ.
 double PowerFromTypedCurrent(bool threePhase, double current, double voltage, double cosPhi);
-
-// name + " Alüminyum İletkenin Akım Taşıma Kapasitesi " + capacity + " Amperdir."
-std::string AacCapacityCaption(const std::string& name, const std::string& capacity);
-// item + " mm² Alpek Kablonun Akım Taşıma Kapasitesi " + capacity + " Amperdir."
-std::string AlpekCapacityCaption(const std::string& item, const std::string& capacity);
 
 } // namespace korvalis::cables

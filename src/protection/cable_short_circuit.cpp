@@ -48,15 +48,11 @@ double MaximumTime(double k, double section, double iscAmperes) {
 }
 
 double SectionFactor(int sectionIndex) {
-    if (sectionIndex < 0 || sectionIndex >= int(kSectionFactors.size()))
-        throw CalcError("no section chosen");
-    return kSectionFactors[size_t(sectionIndex)];
+    return kSectionFactors[size_t(TableIndex(sectionIndex, int(kSectionFactors.size())))];
 }
 
 double ParallelFactor(int parallelIndex) {
-    if (parallelIndex < 0 || parallelIndex >= int(kParallelFactors.size()))
-        throw CalcError("no parallel count chosen");
-    return kParallelFactors[size_t(parallelIndex)];
+    return kParallelFactors[size_t(TableIndex(parallelIndex, int(kParallelFactors.size())))];
 }
 
 double Resistivity(Conductor conductor) { return conductor == Conductor::Copper ? 0.018 : 0.027; }

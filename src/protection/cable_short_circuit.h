@@ -26,7 +26,8 @@ double MaximumCurrentKa(double k, double section, double seconds);
 // (k × S / Isc)², rounded to 2 decimals; throws for Isc = 0.
 double MaximumTime(double k, double section, double iscAmperes);
 
-// The minimum short-circuit current of the second tab.
+// The minimum short-circuit current of the second tab. The two factors
+// throw CalcError for a position outside their list (nothing chosen).
 double SectionFactor(int sectionIndex);   // Ksec by the position in 1.5 ... 300 mm²
 double ParallelFactor(int parallelIndex); // Kpar by the position in "Yok", "2" ... "5"
 double Resistivity(Conductor conductor);  // Ω·mm²/m: 0.018 copper, 0.027 aluminium

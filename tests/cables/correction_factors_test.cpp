@@ -155,7 +155,10 @@ TEST(CorrectionFactorTables, AirGroupingEveryCell) {
         }
     EXPECT_FALSE(AirGroupingFactor(0, 0).has_value());
     EXPECT_FALSE(AirGroupingFactor(0, 7).has_value());
-    EXPECT_FALSE(AirGroupingFactor(4, 1).has_value());
+    // No arrangement chosen, or one the table has no row for: the table's
+    // own check, as for every list index.
+    for (int arrangement : {-1, 4})
+        EXPECT_THROW(AirGroupingFactor(arrangement, 1), korvalis::CalcError) << arrangement;
 }
 
 TEST(CorrectionFactorTables, GroundGroupingEveryCell) {

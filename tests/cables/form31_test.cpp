@@ -266,6 +266,113 @@ TEST(Form31, MissingInputWarning) {
     EXPECT_EQ(dialogs().boxes.size(), 2u);
 }
 
+namespace {
+
+// What of a calculation still stands where a fresh window shows nothing: the
+// section, a result tab or a line "Hesapla" shows on one, a running live
+// check, the fuse and report buttons.
+QStringList notFresh(Form31* f) {
+    QStringList left;
+    if (!f->Text5->text().isEmpty())
+        left << QStringLiteral("Text5");
+    for (QWidget* w : {static_cast<QWidget*>(f->SSTab1), static_cast<QWidget*>(f->SSTab2),
+                       static_cast<QWidget*>(f->SSTab3)})
+        if (!w->isHidden())
+            left << w->objectName();
+    for (const Form31::CableTab& t : f->cableTabs)
+        for (QWidget* w : {t.demand, t.soilVerdict, t.airVerdict})
+            if (!w->isHidden())
+                left << w->objectName();
+    for (const char* t : {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "Timer6"})
+        if (enabled(f, t))
+            left << QString::fromLatin1(t);
+    if (f->Command9->isEnabled())
+        left << QStringLiteral("Command9");
+    if (f->Command10->isEnabled())
+        left << QStringLiteral("Command10");
+    return left;
+}
+
+} // namespace
+
+// A "Hesapla" that ends in its warning leaves nothing of the calculation
+// before it in sight, neither while the warning stands nor after it; the
+// inputs stay as typed, and the next good "Hesapla" computes as before.
+// Cable, single-phase 220 V, copper, 100 m, 10000 W, limit 3 %:
+// S = 200 × 100 × 10000 / (56 × 3 × 220²) = 24.596 → 24.6 mm²,
+// I = 10000 / (220 × 0.80) = 56.818 → 56.82 A.
+// Overhead, three-phase 380 V, aluminium, 100 m, 10000 W, limit 5 %:
+// S = 100 × 100 × 10000 / (35 × 5 × 380²) = 3.957 → 3.96 mm², ROSE;
+// drop 9.4e-7 × 100 × 10000 + 2.41e-7 × 100 × (10000 × 0.75) = 0.94 + 0.18075 = 1.12075 %.
+TEST(Form31, AFailedCalculationLeavesNoEarlierResult) {
+    struct Case {
+        const char* name;
+        bool overhead;
+        void (*spoil)(Form31*);
+        void (*mend)(Form31*);
+        QString typedAfter;  // Text1 as the failing calculation left it
+    };
+    const Case cases[] = {
+        // the limit divides before the section is written
+        {"zero limit", false, [](Form31* f) { wh::type(f->Text3, "0"); }, [](Form31* f) { wh::type(f->Text3, "3"); },
+         "100"},
+        // a new section of 12.3 mm² (50 m) is written before the current fails on cos φ 0
+        {"no cosine after the section", false,
+         [](Form31* f) {
+             wh::type(f->Text1, "50");
+             f->Combo1->setCurrentIndex(100);
+         },
+         [](Form31* f) {
+             wh::type(f->Text1, "100");
+             f->Combo1->setCurrentIndex(20);
+         },
+         "50"},
+        {"overhead, unreadable load", true, [](Form31* f) { wh::type(f->Text4, "."); },
+         [](Form31* f) { wh::type(f->Text4, "10000"); }, "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = wh::openShown<Form31>();
+        ui::press(c.overhead ? f->Option12 : f->Option11);
+        ui::press(c.overhead ? f->Option6 : f->Option5);
+        wh::type(f->Text1, "100");
+        wh::type(f->Text4, "10000");
+        auto good = [&] {
+            ui::press(f->Command1);
+            if (c.overhead) {
+                EXPECT_EQ(f->Text5->text(), "3.96");
+                EXPECT_TRUE(f->SSTab3->isVisible());
+                EXPECT_EQ(f->Combo15->currentText(), "ROSE");
+                tick(f, "Timer1");
+                EXPECT_EQ(f->Text13->text(), "1.12075");
+            } else {
+                EXPECT_EQ(f->Text5->text(), "24.6");
+                EXPECT_TRUE(f->SSTab1->isVisible());
+                EXPECT_TRUE(lbl(f, "Label15")->isVisible());
+                EXPECT_EQ(text(f, "Label15"), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 56.82 Amperdir.");
+                EXPECT_TRUE(enabled(f, "Timer6"));
+                EXPECT_TRUE(f->Command9->isEnabled());
+            }
+            EXPECT_TRUE(f->Command10->isEnabled());
+        };
+        good();
+
+        c.spoil(f);
+        QStringList leftWhileOpen = {QStringLiteral("no warning")};
+        dialogs().whileOpen = [&](const testing_support::Box&) { leftWhileOpen = notFresh(f); };
+        ui::press(f->Command1);
+        dialogs().whileOpen = nullptr;
+        EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+        EXPECT_EQ(leftWhileOpen, QStringList());
+        EXPECT_EQ(notFresh(f), QStringList());
+        EXPECT_EQ(f->Text1->text(), c.typedAfter);  // the inputs stay as typed
+
+        c.mend(f);
+        good();
+        dialogs().boxes.clear();
+    }
+}
+
 TEST(Form31, CableDataCaptionsFollowTheLastCalculationsCount) {
     auto* probe = wh::openShown<Form31>();
     auto* f = calculated({probe->Option1, probe->Option5, "10", "100"});
@@ -501,6 +608,31 @@ TEST(Form31, OverheadAerialCable120) {
     EXPECT_EQ(f->Label75->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 142.44 Amperdir.");
     EXPECT_EQ(f->Label76->text(), "3x120+95 mm² Alpek Kablonun Akım Taşıma Kapasitesi 250 Amperdir.");
     EXPECT_EQ(f->Label77->text(), kBelow);
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// The three-phase set of the aluminium conductor: ASTER, 100 m, 10 kW,
+// cos φ 0.80: 2.93e-7 × 100 × 10000 + 2.16e-7 × 100 × 7500 = 0.293 + 0.162
+// = 0.455 %; I = 10000 / (√3 × 380 × 0.80) = 18.99 A, below 260 A. A list
+// that loses its selection keeps the coefficients of its last row.
+TEST(Form31, OverheadThreePhaseConductor) {
+    auto* f = wh::openShown<Form31>();
+    ui::press(f->Option12);
+    ui::press(f->Option6);
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "10000");
+    ui::press(f->Command1);
+    f->Combo15->setCurrentIndex(4);
+    tick(f, "Timer1");
+    EXPECT_EQ(f->Text13->text(), "0.455");
+    EXPECT_EQ(f->Label68->text(), "%5 Sınırından Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label72->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 18.99 Amperdir.");
+    EXPECT_EQ(f->Label71->text(), "ASTER Alüminyum İletkenin Akım Taşıma Kapasitesi 260 Amperdir.");
+    EXPECT_EQ(f->Label70->text(), kBelow);
+    f->Combo15->setCurrentIndex(-1);
+    tick(f, "Timer1");
+    EXPECT_EQ(f->Text13->text(), "0.455");
+    EXPECT_EQ(f->Label71->text(), " Alüminyum İletkenin Akım Taşıma Kapasitesi 260 Amperdir.");
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 

@@ -99,11 +99,49 @@ TEST(Form52, MissingCurrent) {
     EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ...");
     EXPECT_EQ(dialogs().last().title, "UYARI");
     EXPECT_TRUE(wh::isWindowColour(f->Text1));
-    EXPECT_EQ(f->Text2->text(), "100");
+    EXPECT_EQ(f->Text2->text(), "");  // no result of the calculation before
     wh::type(f->Text1, ".");
     red = true;
     ui::press(f->Command1);
     EXPECT_FALSE(red);
+}
+
+// A "Hesapla" that ends in its warning leaves no result of the one before,
+// neither while the warning stands nor after it, and the report withdrawn;
+// the next good one computes as before. 100 A in air, XLPE, 40 °C (0.91),
+// single layer on a wall (Option10), three cables (0.79):
+// 100 / (0.91 × 0.79) = 100 / 0.7189 = 139.1 → 139 A.
+TEST(Form52, AFailedCalculationLeavesNoEarlierResult) {
+    auto* f = wh::openShown<Form52>();
+    ui::press(f->Option4);
+    f->Combo1->setCurrentIndex(6);
+    ui::press(f->Option10);
+    f->Combo3->setCurrentIndex(2);
+    wh::type(f->Text1, "100");
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text2->text(), "139");
+    EXPECT_TRUE(f->Command5->isEnabled());
+
+    wh::type(f->Text1, ".");
+    QString whileOpen = QStringLiteral("no warning");
+    bool reportWhileOpen = true;
+    dialogs().whileOpen = [&](const testing_support::Box&) {
+        whileOpen = f->Text2->text();
+        reportWhileOpen = f->Command5->isEnabled();
+    };
+    ui::press(f->Command1);
+    dialogs().whileOpen = nullptr;
+    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ...");
+    EXPECT_EQ(whileOpen, "");
+    EXPECT_FALSE(reportWhileOpen);
+    EXPECT_EQ(f->Text2->text(), "");
+    EXPECT_FALSE(f->Command5->isEnabled());
+    EXPECT_EQ(f->Text1->text(), ".");
+
+    wh::type(f->Text1, "100");
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text2->text(), "139");
+    EXPECT_TRUE(f->Command5->isEnabled());
 }
 
 TEST(Form52, OptionReactions) {

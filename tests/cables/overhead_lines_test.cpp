@@ -2,6 +2,7 @@
 // the printed tables, the section ranges at their bounds and the drop.
 #include "cables/overhead_lines.h"
 #include "common/number_format.h"
+#include "voltage_drop/overhead_line_drop.h"
 
 #include <gtest/gtest.h>
 
@@ -108,16 +109,48 @@ TEST(OverheadLineData, AerialCableRangesAtTheirBounds) {
         EXPECT_EQ(AlpekIndexForSection(c.s, c.three), c.index) << c.s << " " << c.three;
 }
 
+// The cross-section window's overhead check, through the overhead
+// voltage-drop rules it reads: the row of the list entry for the phase, the
+// drop K × L × P + M × L × P × tan φ (tan φ 0.75 for cos φ 0.80) and the
+// capacity sentence.
 TEST(OverheadLineData, DropOfTheWorkedExamples) {
-    const auto& rose = AacConductorTable()[0];
-    EXPECT_EQ(korvalis::NumberToText(OverheadDropPercent(rose.k1, rose.m1, 100, 2000, 0.75)), "1.3275");
-    EXPECT_EQ(korvalis::NumberToText(OverheadDropPercent(rose.k3, rose.m3, 100, 2000, 0.75)), "0.22415");
-    EXPECT_EQ(korvalis::NumberToText(OverheadDropPercent(AlpekCableTable(false)[0].k, 0, 100, 2000, 0.75)), "2.0148");
+    using korvalis::OverheadConductor;
+    using korvalis::OverheadPhase;
+    struct Case {
+        OverheadConductor conductor;
+        OverheadPhase phase;
+        int row;
+        double length, power;
+        const char *drop, *sentence;
+    };
+    const Case cases[] = {
+        // ROSE single-phase, 100 m, 2000 W: 5.58e-6 × 100 × 2000 + 1.41e-6 × 100 × 1500 = 1.116 + 0.2115
+        {OverheadConductor::Aluminium, OverheadPhase::Single, 0, 100, 2000, "1.3275",
+         "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir."},
+        // ROSE three-phase: 9.4e-7 × 100 × 2000 + 2.41e-7 × 100 × 1500 = 0.188 + 0.03615
+        {OverheadConductor::Aluminium, OverheadPhase::Three, 0, 100, 2000, "0.22415",
+         "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir."},
+        // ASTER three-phase, 100 m, 10 kW: 2.93e-7 × 100 × 10000 + 2.16e-7 × 100 × 7500 = 0.293 + 0.162
+        {OverheadConductor::Aluminium, OverheadPhase::Three, 4, 100, 10000, "0.455",
+         "ASTER Alüminyum İletkenin Akım Taşıma Kapasitesi 260 Amperdir."},
+        // 1x16+25: 1.0074e-5 × 100 × 2000, no reactive term
+        {OverheadConductor::Alpek, OverheadPhase::Single, 0, 100, 2000, "2.0148",
+         "1x16+25 mm² Alpek Kablonun Akım Taşıma Kapasitesi 75 Amperdir."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        korvalis::OverheadCoefficients row;
+        korvalis::LookupOverheadRow(korvalis::OverheadCaseIndex(c.conductor, c.phase), c.row, row);
+        EXPECT_EQ(korvalis::NumberToText(korvalis::OverheadPercentDrop(c.conductor, c.length, c.power, 0.75, row.k, row.m)),
+                  c.drop);
+        const std::vector<std::string> items = c.conductor == OverheadConductor::Alpek
+                                                   ? AlpekCableSizes(c.phase == OverheadPhase::Three)
+                                                   : AacConductorTableNames();
+        EXPECT_EQ(korvalis::OverheadCapacitySentence(c.conductor, items[size_t(c.row)], row.iz), c.sentence);
+    }
 }
 
-TEST(OverheadLineData, CaptionsAndPowerFromCurrent) {
-    EXPECT_EQ(AacCapacityCaption("ROSE", "140"), "ROSE Alüminyum İletkenin Akım Taşıma Kapasitesi 140 Amperdir.");
-    EXPECT_EQ(AlpekCapacityCaption("1x16+25", "75"), "1x16+25 mm² Alpek Kablonun Akım Taşıma Kapasitesi 75 Amperdir.");
+TEST(OverheadLineData, PowerFromCurrent) {
     EXPECT_EQ(korvalis::NumberToText(PowerFromTypedCurrent(false, 10, 220, 0.8)), "1760");
     EXPECT_EQ(korvalis::NumberToText(PowerFromTypedCurrent(true, 10, 380, 0.8)), "5265.43446");
 }
