@@ -186,6 +186,9 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     setDefaultButton(Command1);
     setCancelButton(Command4);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
+    demandResults_ = new ui::Results(this, {.shown = {Text8, Text9}});
+    inrushResults_ = new ui::Results(this, {.shown = {Text11, Text12}});
+    motorResults_ = new ui::Results(this, {.shown = {Text13, Text7}});
 }
 
 void Form34::HandOverDemand(double kva) {
@@ -193,8 +196,7 @@ void Form34::HandOverDemand(double kva) {
     if (Text1->text() == demand)
         return;  // the results stand for this demand
     ui::setIfChanged(Text1, demand);
-    for (QLineEdit* box : {Text8, Text9})
-        box->setText(QString());
+    demandResults_->clear();
 }
 
 // The block-loading frame of tabs 1 and 2: the ratio from the engine brand,
@@ -288,36 +290,46 @@ void Form34::Timer1_Timer() {
 }
 
 void Form34::Command1_Click() {
-    ui::Calculate({Text1}, QStringLiteral("DEĞERLERİ GİRİNİZ VE TABLOLARDAN FAKTÖRLERİ SEÇİNİZ..."), [this] {
-        const double s = ui::Num(Text1);
-        Text8->setText(ui::Txt(generator::EnginePowerFromDemand(s, ui::Num(Combo1), ui::Num(Text2)), 2));
-        Text9->setText(
-            ui::Txt(generator::GeneratorPowerFromDemand(ui::Num(Text1), ui::Num(Text3), ui::Num(Text4), ui::Num(Text5)), 2));
-    });
+    ui::Calculate(
+        {Text1}, QStringLiteral("DEĞERLERİ GİRİNİZ VE TABLOLARDAN FAKTÖRLERİ SEÇİNİZ..."),
+        [this] {
+            const double s = ui::Num(Text1);
+            Text8->setText(ui::Txt(generator::EnginePowerFromDemand(s, ui::Num(Combo1), ui::Num(Text2)), 2));
+            Text9->setText(ui::Txt(
+                generator::GeneratorPowerFromDemand(ui::Num(Text1), ui::Num(Text3), ui::Num(Text4), ui::Num(Text5)), 2));
+        },
+        demandResults_);
 }
 
 // The ratio is looked up from the selections as they stand at the press, so
 // a choice made just before it counts even when no tick has run since.
 void Form34::Command5_Click() {
-    ui::Calculate({Text10}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
-        Timer1_Timer();
-        inrushPower = generator::InrushPower(ui::Num(Text10), ui::Num(Combo2));
-        Text11->setText(ui::Txt(generator::InrushEnginePower(inrushPower, blockRatioInrush), 2));
-        // The generator power follows the engine power as written.
-        Text12->setText(ui::Txt(generator::GeneratorPowerFromEngine(ui::Num(Text11)), 2));
-    });
+    ui::Calculate(
+        {Text10}, QStringLiteral("DEĞERİ GİRİNİZ..."),
+        [this] {
+            Timer1_Timer();
+            inrushPower = generator::InrushPower(ui::Num(Text10), ui::Num(Combo2));
+            Text11->setText(ui::Txt(generator::InrushEnginePower(inrushPower, blockRatioInrush), 2));
+            // The generator power follows the engine power as written.
+            Text12->setText(ui::Txt(generator::GeneratorPowerFromEngine(ui::Num(Text11)), 2));
+        },
+        inrushResults_);
 }
 
 void Form34::Command8_Click() {
-    ui::Calculate({Text6}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
-        Timer1_Timer();
-        const generator::StartingMethod method{"", startCurrentFactor, startPowerFactor};
-        const double starting = generator::MotorStartingPower(ui::Num(Text6), ui::Num(Combo5), ui::Num(Combo6), method);
-        const double engine = generator::BlockPower(starting, blockRatioMotor);
-        Text13->setText(ui::Txt(engine, 2));
-        // Here the generator power follows the unrounded engine power.
-        Text7->setText(ui::Txt(generator::GeneratorPowerFromEngine(engine), 2));
-    });
+    ui::Calculate(
+        {Text6}, QStringLiteral("DEĞERİ GİRİNİZ..."),
+        [this] {
+            Timer1_Timer();
+            const generator::StartingMethod method{"", startCurrentFactor, startPowerFactor};
+            const double starting =
+                generator::MotorStartingPower(ui::Num(Text6), ui::Num(Combo5), ui::Num(Combo6), method);
+            const double engine = generator::BlockPower(starting, blockRatioMotor);
+            Text13->setText(ui::Txt(engine, 2));
+            // Here the generator power follows the unrounded engine power.
+            Text7->setText(ui::Txt(generator::GeneratorPowerFromEngine(engine), 2));
+        },
+        motorResults_);
 }
 
 void Form34::Command4_Click() {

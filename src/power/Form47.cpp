@@ -280,6 +280,8 @@ void Form47::Form_Load() {
     // Each report stands for its tab's last calculation while its inputs stand.
     windReport_ = new ui::ReportGuard(Command8, {Text1, Combo1, Combo2, Option1, Option2});
     hydroReport_ = new ui::ReportGuard(Command9, {Text3, Text5, Combo3});
+    windResults_ = new ui::Results(this, {.shown = {Text2}, .report = windReport_});
+    hydroResults_ = new ui::Results(this, {.shown = {Text4}, .report = hydroReport_});
     Option1->setChecked(true);
     std::vector<std::string> speeds;
     for (int v = 1; v <= 20; ++v)
@@ -306,18 +308,21 @@ void Form47::Option2_Click() { showCalculation(false); }
 void Form47::Command1_Click() {
     // The efficiency is taken first, also by a calculation that then fails.
     WindEfficiency = ui::q(gen::PercentDigits(ui::s(Combo2->currentText())));
-    const bool ok = ui::Calculate({Text1}, QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-        const std::string input = ui::s(Text1->text()), speed = ui::s(Combo1->currentText());
-        if (Option1->isChecked()) {
-            const gen::WindPower w = gen::PowerFromDiameter(input, speed, ui::s(WindEfficiency));
-            SweptArea = w.area;
-            ui::setIfChanged(Text2, ui::q(w.power));
-        } else {
-            const gen::WindDiameter d = gen::DiameterForPower(input, speed, ui::s(WindEfficiency));
-            RequiredPower = d.requiredPower;
-            ui::setIfChanged(Text2, ui::q(d.diameter));
-        }
-    });
+    const bool ok = ui::Calculate(
+        {Text1}, QStringLiteral("DEĞERİ GİRİNİZ..."),
+        [&] {
+            const std::string input = ui::s(Text1->text()), speed = ui::s(Combo1->currentText());
+            if (Option1->isChecked()) {
+                const gen::WindPower w = gen::PowerFromDiameter(input, speed, ui::s(WindEfficiency));
+                SweptArea = w.area;
+                ui::setIfChanged(Text2, ui::q(w.power));
+            } else {
+                const gen::WindDiameter d = gen::DiameterForPower(input, speed, ui::s(WindEfficiency));
+                RequiredPower = d.requiredPower;
+                ui::setIfChanged(Text2, ui::q(d.diameter));
+            }
+        },
+        windResults_);
     if (ok)
         windReport_->arm();
 }
@@ -339,10 +344,13 @@ void Form47::Command8_Click() {
 
 void Form47::Command6_Click() {
     HydroEfficiency = ui::q(gen::PercentDigits(ui::s(Combo3->currentText())));
-    const bool ok = ui::Calculate({Text3, Text5}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
-        ui::setIfChanged(Text4, ui::q(gen::HydroPower(ui::s(HydroEfficiency), ui::s(Text3->text()),
-                                                      ui::s(Text5->text()))));
-    });
+    const bool ok = ui::Calculate(
+        {Text3, Text5}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+        [&] {
+            ui::setIfChanged(Text4, ui::q(gen::HydroPower(ui::s(HydroEfficiency), ui::s(Text3->text()),
+                                                          ui::s(Text5->text()))));
+        },
+        hydroResults_);
     if (ok)
         hydroReport_->arm();
 }
