@@ -16,6 +16,7 @@
 #include "ui/registry.h"
 #include "ui/trig_boxes.h"
 
+#include <optional>
 #include <utility>
 
 KORVALIS_REGISTER_FORM(Form34);
@@ -253,13 +254,11 @@ void Form34::Form_Load() {
 }
 
 // The ratio lists follow the chosen option, and the window-level values
-// follow the selections; an entry outside a table leaves its value as it was.
+// follow the selections; a list with nothing chosen leaves its value as it was.
 void Form34::Timer1_Timer() {
-    const auto& brands = generator::BrandBlockRatioTable();
-    const auto brandRatio = [&](const QComboBox* list, double& ratio) {
-        const int k = list->currentIndex();
-        if (k >= 0 && k < int(brands.size()))
-            ratio = brands[size_t(k)].ratio;
+    const auto brandRatio = [](const QComboBox* list, double& ratio) {
+        if (const std::optional<int> brand = ui::Chosen(list))
+            ratio = generator::BrandBlockRatio(*brand);
     };
     if (Option1->isChecked()) {
         ui::setEnabledIfChanged(Combo3, true);
@@ -281,11 +280,10 @@ void Form34::Timer1_Timer() {
         ui::setEnabledIfChanged(Combo8, true);
         blockRatioMotor = ui::Num(Combo8);
     }
-    const auto& methods = generator::StartingMethodTable();
-    const int m = Combo7->currentIndex();
-    if (m >= 0 && m < int(methods.size())) {
-        startCurrentFactor = methods[size_t(m)].currentFactor;
-        startPowerFactor = methods[size_t(m)].powerFactor;
+    if (const std::optional<int> m = ui::Chosen(Combo7)) {
+        const generator::StartingMethod& method = generator::StartingMethodAt(*m);
+        startCurrentFactor = method.currentFactor;
+        startPowerFactor = method.powerFactor;
     }
 }
 

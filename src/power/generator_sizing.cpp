@@ -32,6 +32,16 @@ const std::vector<StartingMethod>& StartingMethodTable() {
     return table;
 }
 
+double BrandBlockRatio(int position) {
+    const std::vector<BrandRatio>& table = BrandBlockRatioTable();
+    return table[size_t(TableIndex(position, int(table.size())))].ratio;
+}
+
+const StartingMethod& StartingMethodAt(int position) {
+    const std::vector<StartingMethod>& table = StartingMethodTable();
+    return table[size_t(TableIndex(position, int(table.size())))];
+}
+
 double EnginePowerFromDemand(double s, double cosPhi, double derating) {
     return Finite(Div(1, derating) * Mul(s, cosPhi) * 1.25 * (1 / 0.95));
 }
