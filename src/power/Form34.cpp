@@ -21,7 +21,7 @@
 
 KORVALIS_REGISTER_FORM(Form34);
 
-namespace generator = korvalis::generator;
+namespace sizing = korvalis::generator_sizing;
 
 namespace {
 
@@ -222,9 +222,9 @@ void Form34::Form_Load() {
     for (QComboBox* list : {Combo4, Combo5, Combo8})
         ui::fillList(list, numbers);
     for (QComboBox* list : {Combo3, Combo9})
-        for (const generator::BrandRatio& r : generator::BrandBlockRatioTable())
+        for (const sizing::BrandRatio& r : sizing::BrandBlockRatioTable())
             list->addItem(QString::fromUtf8(r.entry));
-    for (const generator::StartingMethod& m : generator::StartingMethodTable())
+    for (const sizing::StartingMethod& m : sizing::StartingMethodTable())
         Combo7->addItem(QString::fromUtf8(m.entry));
 
     Text9->setToolTip(QStringLiteral("Continuous Güç: Sabit yük altında sürekli çalışma gücüdür."));
@@ -258,7 +258,7 @@ void Form34::Form_Load() {
 void Form34::Timer1_Timer() {
     const auto brandRatio = [](const QComboBox* list, double& ratio) {
         if (const std::optional<int> brand = ui::Chosen(list))
-            ratio = generator::BrandBlockRatio(*brand);
+            ratio = sizing::BrandBlockRatio(*brand);
     };
     if (Option1->isChecked()) {
         ui::setEnabledIfChanged(Combo3, true);
@@ -281,7 +281,7 @@ void Form34::Timer1_Timer() {
         blockRatioMotor = ui::Num(Combo8);
     }
     if (const std::optional<int> m = ui::Chosen(Combo7)) {
-        const generator::StartingMethod& method = generator::StartingMethodAt(*m);
+        const sizing::StartingMethod& method = sizing::StartingMethodAt(*m);
         startCurrentFactor = method.currentFactor;
         startPowerFactor = method.powerFactor;
     }
@@ -292,9 +292,9 @@ void Form34::Command1_Click() {
         {Text1}, QStringLiteral("DEĞERLERİ GİRİNİZ VE TABLOLARDAN FAKTÖRLERİ SEÇİNİZ..."),
         [this] {
             const double s = ui::Num(Text1);
-            Text8->setText(ui::Txt(generator::EnginePowerFromDemand(s, ui::Num(Combo1), ui::Num(Text2)), 2));
+            Text8->setText(ui::Txt(sizing::EnginePowerFromDemand(s, ui::Num(Combo1), ui::Num(Text2)), 2));
             Text9->setText(ui::Txt(
-                generator::GeneratorPowerFromDemand(ui::Num(Text1), ui::Num(Text3), ui::Num(Text4), ui::Num(Text5)), 2));
+                sizing::GeneratorPowerFromDemand(ui::Num(Text1), ui::Num(Text3), ui::Num(Text4), ui::Num(Text5)), 2));
         },
         demandResults_);
 }
@@ -306,10 +306,10 @@ void Form34::Command5_Click() {
         {Text10}, QStringLiteral("DEĞERİ GİRİNİZ..."),
         [this] {
             Timer1_Timer();
-            inrushPower = generator::InrushPower(ui::Num(Text10), ui::Num(Combo2));
-            Text11->setText(ui::Txt(generator::InrushEnginePower(inrushPower, blockRatioInrush), 2));
+            inrushPower = sizing::InrushPower(ui::Num(Text10), ui::Num(Combo2));
+            Text11->setText(ui::Txt(sizing::InrushEnginePower(inrushPower, blockRatioInrush), 2));
             // The generator power follows the engine power as written.
-            Text12->setText(ui::Txt(generator::GeneratorPowerFromEngine(ui::Num(Text11)), 2));
+            Text12->setText(ui::Txt(sizing::GeneratorPowerFromEngine(ui::Num(Text11)), 2));
         },
         inrushResults_);
 }
@@ -319,13 +319,13 @@ void Form34::Command8_Click() {
         {Text6}, QStringLiteral("DEĞERİ GİRİNİZ..."),
         [this] {
             Timer1_Timer();
-            const generator::StartingMethod method{"", startCurrentFactor, startPowerFactor};
+            const sizing::StartingMethod method{"", startCurrentFactor, startPowerFactor};
             const double starting =
-                generator::MotorStartingPower(ui::Num(Text6), ui::Num(Combo5), ui::Num(Combo6), method);
-            const double engine = generator::BlockPower(starting, blockRatioMotor);
+                sizing::MotorStartingPower(ui::Num(Text6), ui::Num(Combo5), ui::Num(Combo6), method);
+            const double engine = sizing::BlockPower(starting, blockRatioMotor);
             Text13->setText(ui::Txt(engine, 2));
             // Here the generator power follows the unrounded engine power.
-            Text7->setText(ui::Txt(generator::GeneratorPowerFromEngine(engine), 2));
+            Text7->setText(ui::Txt(sizing::GeneratorPowerFromEngine(engine), 2));
         },
         motorResults_);
 }

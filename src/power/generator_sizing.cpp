@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace korvalis::generator {
+namespace korvalis::generator_sizing {
 namespace {
 
 // √3 times the line voltage of the three-phase network.
@@ -65,4 +65,4 @@ double MotorStartingPower(double p, double efficiencyPercent, double cosPhi, con
     return Finite(method.powerFactor * (starting * lineFactor()));
 }
 
-} // namespace korvalis::generator
+} // namespace korvalis::generator_sizing

@@ -9,7 +9,7 @@
 //
 // Every function throws CalcError for a division by zero or a non-finite
 // result (a factor or ratio of 0, an efficiency or cosine of 0).
-namespace korvalis::generator {
+namespace korvalis::generator_sizing {
 
 // The engine brands and the share of its power (%) a generator of that
 // make takes on at once; the ratio goes by the list position.
@@ -54,4 +54,4 @@ double GeneratorPowerFromEngine(double engineKw);
 // table: the power in kW the generator sees at the start.
 double MotorStartingPower(double p, double efficiencyPercent, double cosPhi, const StartingMethod& method);
 
-} // namespace korvalis::generator
+} // namespace korvalis::generator_sizing

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace korvalis::generator;
+using namespace korvalis::generator_sizing;
 using korvalis::CalcError;
 
 std::string two(double x) { return korvalis::NumberToText(korvalis::RoundToDecimals(x, 2)); }
