@@ -120,6 +120,9 @@ void Form21::Form_Load() {
     Option1->setChecked(true);
     // "Rapor Ver" reports the last calculation only while its inputs stand.
     report_ = new ui::ReportGuard(Command4, {Text1, Text2, Combo1, Option1, Option2, Option3, Option4});
+    results_ = new ui::Results(this, {.shown = {Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12,
+                                                Text13},
+                                      .report = report_});
     Text2->setFocus();  // the caret starts in the current box
 }
 
@@ -127,11 +130,15 @@ bool Form21::threePhase() const { return Option2->isChecked() || Option4->isChec
 
 void Form21::Command1_Click() {
     QLineEdit* const boxes[] = {Text3, Text5, Text4, Text9, Text7, Text8, Text10, Text11, Text12, Text6, Text13};
-    const bool ok = ui::Calculate({Text1, Text2}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
-        LastCos = Combo1->currentText();
-        ac::Calculate(threePhase() ? ac::Phase::Three : ac::Phase::Single, ui::s(Text1->text()), ui::s(Text2->text()),
-                      ui::s(LastCos), [&](ac::Result r, const std::string& t) { ui::setIfChanged(boxes[r], ui::q(t)); });
-    });
+    const bool ok = ui::Calculate(
+        {Text1, Text2}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+        [&] {
+            LastCos = Combo1->currentText();
+            ac::Calculate(threePhase() ? ac::Phase::Three : ac::Phase::Single, ui::s(Text1->text()),
+                          ui::s(Text2->text()), ui::s(LastCos),
+                          [&](ac::Result r, const std::string& t) { ui::setIfChanged(boxes[r], ui::q(t)); });
+        },
+        results_);
     if (ok)
         report_->arm();
 }

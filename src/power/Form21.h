@@ -3,6 +3,7 @@
 
 namespace ui {
 class ReportGuard;
+class Results;
 class VoltagePresets;
 }
 
@@ -37,4 +38,5 @@ private:
     bool threePhase() const;
     ui::VoltagePresets* presets_ = nullptr;
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 };

@@ -103,6 +103,7 @@ void Form22::Form_Load() {
     Option1->setChecked(true);
     // "Rapor Ver" reports the last calculation only while its inputs stand.
     report_ = new ui::ReportGuard(Command4, {Text2, Text4, Text5, Combo1, Combo2, Option1, Option2});
+    results_ = new ui::Results(this, {.shown = {Text1, Text7, Text8, Text9}, .report = report_});
     Text2->setFocus();
 }
 
@@ -120,11 +121,16 @@ void Form22::Command1_Click() {
     QLineEdit* const boxes[] = {Text1, Text8, Text7, Text9};  // by comp::LoadResult
     const comp::LoadPhase phase = Option2->isChecked() ? comp::LoadPhase::Three : comp::LoadPhase::Single;
     comp::Tangents tangents;
-    const bool ok = ui::Calculate({Text2, Text4, Text5}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
-        auto t = [](const QComboBox* c) { return ui::s(c->currentText()); };
-        comp::SingleLoad(phase, {ui::s(Text2->text()), ui::s(Text4->text()), t(Combo1), t(Combo2), ui::s(Text5->text())},
-                         tangents, [&](comp::LoadResult r, const std::string& v) { ui::setIfChanged(boxes[r], ui::q(v)); });
-    });
+    const bool ok = ui::Calculate(
+        {Text2, Text4, Text5}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+        [&] {
+            auto t = [](const QComboBox* c) { return ui::s(c->currentText()); };
+            comp::SingleLoad(phase,
+                             {ui::s(Text2->text()), ui::s(Text4->text()), t(Combo1), t(Combo2), ui::s(Text5->text())},
+                             tangents,
+                             [&](comp::LoadResult r, const std::string& v) { ui::setIfChanged(boxes[r], ui::q(v)); });
+        },
+        results_);
     if (!ok)
         return;
     TanFi = tangents.fi;

@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class ReportGuard; }
+namespace ui {
+class ReportGuard;
+class Results;
+}
 
 // Individual compensation: the capacitor that raises one inductive load's
 // power factor from cos phi to cos theta, single phase at 220 V or
@@ -36,4 +39,5 @@ public:
 private:
     void showPhase(bool three);
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 };

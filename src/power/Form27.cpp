@@ -97,6 +97,8 @@ void Form27::Form_Load() {
     Option1->setChecked(true);
     // "Rapor Ver" reports the last calculation only while its inputs stand.
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Combo2, Option1, Option2});
+    results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4, Text5}, .report = report_});
+    meterResults_ = new ui::Results(this, {.shown = {Text2}, .report = report_});
     Text1->setFocus();
 }
 
@@ -115,10 +117,13 @@ void Form27::Command1_Click() {
     const comp::Transformer t = Option2->isChecked() ? comp::Transformer::Own : comp::Transformer::None;
     comp::Tangents tangents;
     comp::InstallationResults r;
-    const bool ok = ui::Calculate({Text1}, QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-        r = comp::Installation(t, ui::s(Text1->text()), ui::s(Combo1->currentText()), ui::s(Combo2->currentText()),
-                               tangents);
-    });
+    const bool ok = ui::Calculate(
+        {Text1}, QStringLiteral("DEĞERİ GİRİNİZ..."),
+        [&] {
+            r = comp::Installation(t, ui::s(Text1->text()), ui::s(Combo1->currentText()),
+                                   ui::s(Combo2->currentText()), tangents);
+        },
+        results_);
     if (!ok)
         return;
     TanFi = tangents.fi;
@@ -177,11 +182,15 @@ void Form27::Mn_SYCKOM_Click() {
         ui::PromptText(QStringLiteral("Reaktif Sayaçtaki Gücü KiloVoltAmperReaktifSaat(kVArh) Cinsinden Giriniz"));
     const QString hours =
         ui::PromptText(QStringLiteral("Zamanı Saat Cinsinden Giriniz\nSayaçlardan Alınan Değerlerin Zaman Aralığı"));
-    const bool ok = ui::TryOrWarn(QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
-        const double qc = comp::CapacitorFromMeters(ui::s(active), ui::s(reactive), ui::s(hours),
-                                                    ui::s(Combo2->currentText()));
-        Text2->setText(ui::Txt(qc));
-    });
+    // No box of the window is asked for: the warning paints none.
+    const bool ok = ui::Calculate(
+        {}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+        [&] {
+            const double qc = comp::CapacitorFromMeters(ui::s(active), ui::s(reactive), ui::s(hours),
+                                                        ui::s(Combo2->currentText()));
+            Text2->setText(ui::Txt(qc));
+        },
+        meterResults_);
     if (!ok)
         return;
     // The capacitor box now holds a result the report's other lines do not belong to.

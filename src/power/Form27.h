@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class ReportGuard; }
+namespace ui {
+class ReportGuard;
+class Results;
+}
 
 // Central compensation of a whole low-voltage installation, with or without
 // its own transformer, and from the readings of its energy meters.
@@ -36,4 +39,6 @@ public:
 private:
     void showTransformer(bool own);
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;       // of "Hesapla"
+    ui::Results* meterResults_ = nullptr;  // of the meter readings
 };

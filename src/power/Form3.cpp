@@ -1,5 +1,6 @@
 #include "power/Form3.h"
 
+#include "power/Form4.h"
 #include "power/transformer_design.h"
 #include "ui/calculation.h"
 #include "ui/key_filters.h"
@@ -126,14 +127,19 @@ void Form3::Option4_Click() { Text7->setEnabled(true); }
 
 void Form3::Command1_Click() {
     std::array<std::string, trafo::kHandoffRows> texts;
-    const bool ok = ui::Calculate({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10},
-                                  QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
-                                      auto t = [](const QLineEdit* b) { return ui::s(b->text()); };
-                                      texts = trafo::Design({t(Text1), t(Text2), t(Text3), t(Text4), t(Text5),
-                                                             t(Text6), t(Text7), t(Text8), t(Text10)});
-                                  });
+    // A results window never opened holds no design to take back.
+    ui::Results* shown =
+        ui::Registry::isLoaded(QStringLiteral("Form4")) ? ui::form<Form4>()->designResults : nullptr;
+    const bool ok = ui::Calculate(
+        {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+        [&] {
+            auto t = [](const QLineEdit* b) { return ui::s(b->text()); };
+            texts = trafo::Design(
+                {t(Text1), t(Text2), t(Text3), t(Text4), t(Text5), t(Text6), t(Text7), t(Text8), t(Text10)});
+        },
+        shown);
     if (!ok)
-        return;  // the results window keeps the last good design
+        return;  // a failed design does not bring the results window up
     ui::Form* results = ui::OpenAsCompanion(QStringLiteral("Form4"));
     for (int k = 0; k < trafo::kHandoffRows; ++k) {
         auto* box = results->findChild<QLineEdit*>(QString::fromLatin1(trafo::HandoffRows()[k].box));

@@ -16,11 +16,12 @@
 #include "ui/registry.h"
 #include "ui/trig_boxes.h"
 
+#include <optional>
 #include <utility>
 
 KORVALIS_REGISTER_FORM(Form34);
 
-namespace generator = korvalis::generator;
+namespace sizing = korvalis::generator_sizing;
 
 namespace {
 
@@ -186,6 +187,9 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     setDefaultButton(Command1);
     setCancelButton(Command4);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
+    demandResults_ = new ui::Results(this, {.shown = {Text8, Text9}});
+    inrushResults_ = new ui::Results(this, {.shown = {Text11, Text12}});
+    motorResults_ = new ui::Results(this, {.shown = {Text13, Text7}});
 }
 
 void Form34::HandOverDemand(double kva) {
@@ -193,8 +197,7 @@ void Form34::HandOverDemand(double kva) {
     if (Text1->text() == demand)
         return;  // the results stand for this demand
     ui::setIfChanged(Text1, demand);
-    for (QLineEdit* box : {Text8, Text9})
-        box->setText(QString());
+    demandResults_->clear();
 }
 
 // The block-loading frame of tabs 1 and 2: the ratio from the engine brand,
@@ -219,9 +222,9 @@ void Form34::Form_Load() {
     for (QComboBox* list : {Combo4, Combo5, Combo8})
         ui::fillList(list, numbers);
     for (QComboBox* list : {Combo3, Combo9})
-        for (const generator::BrandRatio& r : generator::BrandBlockRatioTable())
+        for (const sizing::BrandRatio& r : sizing::BrandBlockRatioTable())
             list->addItem(QString::fromUtf8(r.entry));
-    for (const generator::StartingMethod& m : generator::StartingMethodTable())
+    for (const sizing::StartingMethod& m : sizing::StartingMethodTable())
         Combo7->addItem(QString::fromUtf8(m.entry));
 
     Text9->setToolTip(QStringLiteral("Continuous Güç: Sabit yük altında sürekli çalışma gücüdür."));
@@ -251,13 +254,11 @@ void Form34::Form_Load() {
 }
 
 // The ratio lists follow the chosen option, and the window-level values
-// follow the selections; an entry outside a table leaves its value as it was.
+// follow the selections; a list with nothing chosen leaves its value as it was.
 void Form34::Timer1_Timer() {
-    const auto& brands = generator::BrandBlockRatioTable();
-    const auto brandRatio = [&](const QComboBox* list, double& ratio) {
-        const int k = list->currentIndex();
-        if (k >= 0 && k < int(brands.size()))
-            ratio = brands[size_t(k)].ratio;
+    const auto brandRatio = [](const QComboBox* list, double& ratio) {
+        if (const std::optional<int> brand = ui::Chosen(list))
+            ratio = sizing::BrandBlockRatio(*brand);
     };
     if (Option1->isChecked()) {
         ui::setEnabledIfChanged(Combo3, true);
@@ -279,45 +280,54 @@ void Form34::Timer1_Timer() {
         ui::setEnabledIfChanged(Combo8, true);
         blockRatioMotor = ui::Num(Combo8);
     }
-    const auto& methods = generator::StartingMethodTable();
-    const int m = Combo7->currentIndex();
-    if (m >= 0 && m < int(methods.size())) {
-        startCurrentFactor = methods[size_t(m)].currentFactor;
-        startPowerFactor = methods[size_t(m)].powerFactor;
+    if (const std::optional<int> m = ui::Chosen(Combo7)) {
+        const sizing::StartingMethod& method = sizing::StartingMethodAt(*m);
+        startCurrentFactor = method.currentFactor;
+        startPowerFactor = method.powerFactor;
     }
 }
 
 void Form34::Command1_Click() {
-    ui::Calculate({Text1}, QStringLiteral("DEĞERLERİ GİRİNİZ VE TABLOLARDAN FAKTÖRLERİ SEÇİNİZ..."), [this] {
-        const double s = ui::Num(Text1);
-        Text8->setText(ui::Txt(generator::EnginePowerFromDemand(s, ui::Num(Combo1), ui::Num(Text2)), 2));
-        Text9->setText(
-            ui::Txt(generator::GeneratorPowerFromDemand(ui::Num(Text1), ui::Num(Text3), ui::Num(Text4), ui::Num(Text5)), 2));
-    });
+    ui::Calculate(
+        {Text1}, QStringLiteral("DEĞERLERİ GİRİNİZ VE TABLOLARDAN FAKTÖRLERİ SEÇİNİZ..."),
+        [this] {
+            const double s = ui::Num(Text1);
+            Text8->setText(ui::Txt(sizing::EnginePowerFromDemand(s, ui::Num(Combo1), ui::Num(Text2)), 2));
+            Text9->setText(ui::Txt(
+                sizing::GeneratorPowerFromDemand(ui::Num(Text1), ui::Num(Text3), ui::Num(Text4), ui::Num(Text5)), 2));
+        },
+        demandResults_);
 }
 
 // The ratio is looked up from the selections as they stand at the press, so
 // a choice made just before it counts even when no tick has run since.
 void Form34::Command5_Click() {
-    ui::Calculate({Text10}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
-        Timer1_Timer();
-        inrushPower = generator::InrushPower(ui::Num(Text10), ui::Num(Combo2));
-        Text11->setText(ui::Txt(generator::InrushEnginePower(inrushPower, blockRatioInrush), 2));
-        // The generator power follows the engine power as written.
-        Text12->setText(ui::Txt(generator::GeneratorPowerFromEngine(ui::Num(Text11)), 2));
-    });
+    ui::Calculate(
+        {Text10}, QStringLiteral("DEĞERİ GİRİNİZ..."),
+        [this] {
+            Timer1_Timer();
+            inrushPower = sizing::InrushPower(ui::Num(Text10), ui::Num(Combo2));
+            Text11->setText(ui::Txt(sizing::InrushEnginePower(inrushPower, blockRatioInrush), 2));
+            // The generator power follows the engine power as written.
+            Text12->setText(ui::Txt(sizing::GeneratorPowerFromEngine(ui::Num(Text11)), 2));
+        },
+        inrushResults_);
 }
 
 void Form34::Command8_Click() {
-    ui::Calculate({Text6}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
-        Timer1_Timer();
-        const generator::StartingMethod method{"", startCurrentFactor, startPowerFactor};
-        const double starting = generator::MotorStartingPower(ui::Num(Text6), ui::Num(Combo5), ui::Num(Combo6), method);
-        const double engine = generator::BlockPower(starting, blockRatioMotor);
-        Text13->setText(ui::Txt(engine, 2));
-        // Here the generator power follows the unrounded engine power.
-        Text7->setText(ui::Txt(generator::GeneratorPowerFromEngine(engine), 2));
-    });
+    ui::Calculate(
+        {Text6}, QStringLiteral("DEĞERİ GİRİNİZ..."),
+        [this] {
+            Timer1_Timer();
+            const sizing::StartingMethod method{"", startCurrentFactor, startPowerFactor};
+            const double starting =
+                sizing::MotorStartingPower(ui::Num(Text6), ui::Num(Combo5), ui::Num(Combo6), method);
+            const double engine = sizing::BlockPower(starting, blockRatioMotor);
+            Text13->setText(ui::Txt(engine, 2));
+            // Here the generator power follows the unrounded engine power.
+            Text7->setText(ui::Txt(sizing::GeneratorPowerFromEngine(engine), 2));
+        },
+        motorResults_);
 }
 
 void Form34::Command4_Click() {

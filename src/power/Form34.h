@@ -5,7 +5,10 @@ namespace power {
 class ClickableBox;
 class CosPhiPicture;
 } // namespace power
-namespace ui { class PollingTimer; }
+namespace ui {
+class PollingTimer;
+class Results;
+} // namespace ui
 
 // Three-phase diesel generator sizing: from a demand power and four derating
 // factors picked in the reference-table viewer (tab 0), from an inrush
@@ -78,4 +81,6 @@ private:
         const char *frame, *unknown, *brandLabel, *brands, *brandUnit, *known, *ratioLabel, *ratios, *ratioUnit;
     };
     void ratioFrame(const RatioNames& names, int top, QWidget* tab);
+    // What each tab's "Hesapla" shows.
+    ui::Results *demandResults_ = nullptr, *inrushResults_ = nullptr, *motorResults_ = nullptr;
 };

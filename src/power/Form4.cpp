@@ -1,6 +1,7 @@
 #include "power/Form4.h"
 
 #include "power/transformer_design.h"
+#include "ui/calculation.h"
 #include "ui/navigation.h"
 #include "ui/painted_picture.h"
 #include "ui/registry.h"
@@ -224,6 +225,10 @@ Form4::Form4() : ui::Form(QStringLiteral("Form4"), QStringLiteral("TRANSFORMATÖ
 
     Command2 = button("Command2", QStringLiteral("Temizle"), 3360, 5520, 3000, 495);
     bobbinPattern(kPatternTop);
+    QList<QWidget*> boxes;
+    for (int n = 1; n <= trafo::kHandoffRows; ++n)
+        boxes << Text[n];
+    designResults = new ui::Results(this, {.shown = boxes});
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);

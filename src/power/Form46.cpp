@@ -7,6 +7,8 @@
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
+#include <optional>
+
 KORVALIS_REGISTER_FORM(Form46);
 
 namespace starting = korvalis::starting;
@@ -140,9 +142,10 @@ void Form46::Timer1_Timer() {
 // Writes the row of the brand at the list's power; with no power selected
 // every box and the star-delta frame stay as they are.
 void Form46::showRow(int brand) {
-    if (Combo1->currentIndex() < 0)
+    const std::optional<int> power = ui::Chosen(Combo1);
+    if (!power)
         return;
-    const starting::StartingRow& row = starting::StartingEquipment(starting::Brand(brand), Combo1->currentIndex());
+    const starting::StartingRow& row = starting::StartingEquipment(starting::Brand(brand), *power);
     Text1->setText(ui::q(row.texts[0]));
     QLineEdit* const direct[] = {Text2, Text3, Text4, Text5};
     for (int k = 0; k < 4; ++k)

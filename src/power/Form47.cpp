@@ -2,7 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/value_lists.h"
-#include "power/generation.h"
+#include "power/wind_hydro.h"
 #include "ui/calculation.h"
 #include "ui/default_buttons.h"
 #include "ui/dialogs.h"
@@ -19,7 +19,7 @@
 
 KORVALIS_REGISTER_FORM(Form47);
 
-namespace gen = korvalis::gen;
+namespace wind_hydro = korvalis::wind_hydro;
 
 namespace {
 
@@ -280,6 +280,8 @@ void Form47::Form_Load() {
     // Each report stands for its tab's last calculation while its inputs stand.
     windReport_ = new ui::ReportGuard(Command8, {Text1, Combo1, Combo2, Option1, Option2});
     hydroReport_ = new ui::ReportGuard(Command9, {Text3, Text5, Combo3});
+    windResults_ = new ui::Results(this, {.shown = {Text2}, .report = windReport_});
+    hydroResults_ = new ui::Results(this, {.shown = {Text4}, .report = hydroReport_});
     Option1->setChecked(true);
     std::vector<std::string> speeds;
     for (int v = 1; v <= 20; ++v)
@@ -305,19 +307,22 @@ void Form47::Option2_Click() { showCalculation(false); }
 
 void Form47::Command1_Click() {
     // The efficiency is taken first, also by a calculation that then fails.
-    WindEfficiency = ui::q(gen::PercentDigits(ui::s(Combo2->currentText())));
-    const bool ok = ui::Calculate({Text1}, QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-        const std::string input = ui::s(Text1->text()), speed = ui::s(Combo1->currentText());
-        if (Option1->isChecked()) {
-            const gen::WindPower w = gen::PowerFromDiameter(input, speed, ui::s(WindEfficiency));
-            SweptArea = w.area;
-            ui::setIfChanged(Text2, ui::q(w.power));
-        } else {
-            const gen::WindDiameter d = gen::DiameterForPower(input, speed, ui::s(WindEfficiency));
-            RequiredPower = d.requiredPower;
-            ui::setIfChanged(Text2, ui::q(d.diameter));
-        }
-    });
+    WindEfficiency = ui::q(wind_hydro::PercentDigits(ui::s(Combo2->currentText())));
+    const bool ok = ui::Calculate(
+        {Text1}, QStringLiteral("DEĞERİ GİRİNİZ..."),
+        [&] {
+            const std::string input = ui::s(Text1->text()), speed = ui::s(Combo1->currentText());
+            if (Option1->isChecked()) {
+                const wind_hydro::WindPower w = wind_hydro::PowerFromDiameter(input, speed, ui::s(WindEfficiency));
+                SweptArea = w.area;
+                ui::setIfChanged(Text2, ui::q(w.power));
+            } else {
+                const wind_hydro::WindDiameter d = wind_hydro::DiameterForPower(input, speed, ui::s(WindEfficiency));
+                RequiredPower = d.requiredPower;
+                ui::setIfChanged(Text2, ui::q(d.diameter));
+            }
+        },
+        windResults_);
     if (ok)
         windReport_->arm();
 }
@@ -331,18 +336,21 @@ void Form47::Command4_Click() {
 void Form47::Command8_Click() {
     const bool fromDiameter = Option1->isChecked();
     ui::SaveTextReport(QStringLiteral("Rüzgar Türbinin Üreteceği Gücü Hesaplama"), [this, fromDiameter] {
-        return gen::WindReportLines(fromDiameter, ui::s(Text1->text()), ui::s(Combo2->currentText()),
+        return wind_hydro::WindReportLines(fromDiameter, ui::s(Text1->text()), ui::s(Combo2->currentText()),
                                     ui::s(Combo1->currentText()), ui::s(WindEfficiency),
                                     fromDiameter ? SweptArea : RequiredPower, ui::s(Text2->text()));
     });
 }
 
 void Form47::Command6_Click() {
-    HydroEfficiency = ui::q(gen::PercentDigits(ui::s(Combo3->currentText())));
-    const bool ok = ui::Calculate({Text3, Text5}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
-        ui::setIfChanged(Text4, ui::q(gen::HydroPower(ui::s(HydroEfficiency), ui::s(Text3->text()),
-                                                      ui::s(Text5->text()))));
-    });
+    HydroEfficiency = ui::q(wind_hydro::PercentDigits(ui::s(Combo3->currentText())));
+    const bool ok = ui::Calculate(
+        {Text3, Text5}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+        [&] {
+            ui::setIfChanged(Text4, ui::q(wind_hydro::HydroPower(ui::s(HydroEfficiency), ui::s(Text3->text()),
+                                                          ui::s(Text5->text()))));
+        },
+        hydroResults_);
     if (ok)
         hydroReport_->arm();
 }
@@ -355,7 +363,7 @@ void Form47::Command7_Click() {
 
 void Form47::Command9_Click() {
     ui::SaveTextReport(QStringLiteral("Hidroelektrik Gücü Hesaplama"), [this] {
-        return gen::HydroReportLines(ui::s(Text3->text()), ui::s(Text5->text()), ui::s(Combo3->currentText()),
+        return wind_hydro::HydroReportLines(ui::s(Text3->text()), ui::s(Text5->text()), ui::s(Combo3->currentText()),
                                      ui::s(HydroEfficiency), ui::s(Text4->text()));
     });
 }
@@ -366,7 +374,7 @@ void Form47::mn_ROTOR_Click() {
     const QString area =
         ui::PromptText(QStringLiteral("Rotor Kanatlarının Süpürdüğü Alanı MetreKare (m²) Cinsinden Giriniz..."));
     double diameter = 0;
-    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] { diameter = gen::RotorDiameter(ui::s(area)); }))
+    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] { diameter = wind_hydro::RotorDiameter(ui::s(area)); }))
         return;
     // Only the diameter box takes the diameter: under the other option the
     // box holds the wanted power, which stays.
@@ -381,7 +389,7 @@ void Form47::mn_Debi_Click() {
     const QString velocity =
         ui::PromptText(QStringLiteral("Akarsuyun Ortalama Hızını Metre/Saniye (m/s) Cinsinden Giriniz..."));
     double flow = 0;
-    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [&] { flow = gen::Flow(ui::s(section), ui::s(velocity)); }))
+    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [&] { flow = wind_hydro::Flow(ui::s(section), ui::s(velocity)); }))
         return;
     Text5->setText(ui::Txt(flow));
     ui::ShowResult(QStringLiteral("Akarsuyun Ortalama Debisi ") + ui::Txt(flow) +

@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class ReportGuard; }
+namespace ui {
+class ReportGuard;
+class Results;
+} // namespace ui
 
 // Electricity generation: wind turbine power or rotor diameter, and
 // hydroelectric power, one tab each.
@@ -42,4 +45,6 @@ private:
     void showCalculation(bool fromDiameter);
     ui::ReportGuard* windReport_ = nullptr;
     ui::ReportGuard* hydroReport_ = nullptr;
+    ui::Results* windResults_ = nullptr;
+    ui::Results* hydroResults_ = nullptr;
 };

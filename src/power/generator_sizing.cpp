@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace korvalis::generator {
+namespace korvalis::generator_sizing {
 namespace {
 
 // √3 times the line voltage of the three-phase network.
@@ -32,6 +32,16 @@ const std::vector<StartingMethod>& StartingMethodTable() {
     return table;
 }
 
+double BrandBlockRatio(int position) {
+    const std::vector<BrandRatio>& table = BrandBlockRatioTable();
+    return table[size_t(TableIndex(position, int(table.size())))].ratio;
+}
+
+const StartingMethod& StartingMethodAt(int position) {
+    const std::vector<StartingMethod>& table = StartingMethodTable();
+    return table[size_t(TableIndex(position, int(table.size())))];
+}
+
 double EnginePowerFromDemand(double s, double cosPhi, double derating) {
     return Finite(Div(1, derating) * Mul(s, cosPhi) * 1.25 * (1 / 0.95));
 }
@@ -55,4 +65,4 @@ double MotorStartingPower(double p, double efficiencyPercent, double cosPhi, con
     return Finite(method.powerFactor * (starting * lineFactor()));
 }
 
-} // namespace korvalis::generator
+} // namespace korvalis::generator_sizing

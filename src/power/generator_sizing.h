@@ -9,7 +9,7 @@
 //
 // Every function throws CalcError for a division by zero or a non-finite
 // result (a factor or ratio of 0, an efficiency or cosine of 0).
-namespace korvalis::generator {
+namespace korvalis::generator_sizing {
 
 // The engine brands and the share of its power (%) a generator of that
 // make takes on at once; the ratio goes by the list position.
@@ -18,6 +18,9 @@ struct BrandRatio {
     double ratio;
 };
 const std::vector<BrandRatio>& BrandBlockRatioTable();
+// The ratio of the brand at a list position; throws CalcError outside the
+// table (-1: nothing chosen).
+double BrandBlockRatio(int position);
 
 // Starting methods: the starting current as a multiple of the rated current
 // and the power factor while starting.
@@ -27,6 +30,8 @@ struct StartingMethod {
     double powerFactor;
 };
 const std::vector<StartingMethod>& StartingMethodTable();
+// The method at a list position; throws CalcError outside the table.
+const StartingMethod& StartingMethodAt(int position);
 
 // Demand power S (kVA), cos φ and the diesel derating D: the continuous
 // engine power in kW, (1/D)·S·cos φ·1.25/0.95.
@@ -49,4 +54,4 @@ double GeneratorPowerFromEngine(double engineKw);
 // table: the power in kW the generator sees at the start.
 double MotorStartingPower(double p, double efficiencyPercent, double cosPhi, const StartingMethod& method);
 
-} // namespace korvalis::generator
+} // namespace korvalis::generator_sizing

@@ -174,7 +174,7 @@ TEST(Form21, MissingInputPaintsTheEmptyBoxes) {
     EXPECT_TRUE(voltageRed);
     EXPECT_FALSE(currentRed);
     EXPECT_TRUE(wh::isWindowColour(f->Text1));
-    EXPECT_EQ(f->Text3->text(), "1760");  // earlier results stay
+    EXPECT_EQ(f->Text3->text(), "");  // no result of the earlier inputs stays
 
     d.reset();
     wh::type(f->Text1, ".");

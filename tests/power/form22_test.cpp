@@ -61,7 +61,7 @@ TEST(Form22, WorkedValues) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form22, FailuresPaintEmptyBoxesAndKeepEarlierResults) {
+TEST(Form22, FailuresPaintEmptyBoxesAndLeaveNoResult) {
     auto& d = dialogs();
     calculate(true, "10000", "20");
     bool powerRed = false, currentRed = true;
@@ -75,8 +75,8 @@ TEST(Form22, FailuresPaintEmptyBoxesAndKeepEarlierResults) {
     EXPECT_TRUE(powerRed);
     EXPECT_FALSE(currentRed);
     EXPECT_TRUE(wh::isWindowColour(w->Text2));
-    // The current and the capacitance were written before the power was read.
-    EXPECT_EQ(results(w), QStringList({"2.43", "6.08", "35.16", "44.68"}));
+    // The current and the capacitance written before the power was read go too.
+    EXPECT_EQ(results(w), QStringList({"", "", "", ""}));
     EXPECT_FALSE(w->Command4->isEnabled());
 
     struct Row {

@@ -60,7 +60,7 @@ TEST(Form27, WorkedValues) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form27, FailureWritesNothing) {
+TEST(Form27, FailureLeavesNoResult) {
     auto& d = dialogs();
     auto* w = calculate(true, "100");
     bool red = false;
@@ -76,7 +76,7 @@ TEST(Form27, FailureWritesNothing) {
         EXPECT_EQ(ac_tests::onlyBox(), "UYARI|DEĞERİ GİRİNİZ...");
         EXPECT_FALSE(red);
     }
-    EXPECT_EQ(results(w), QStringList({"61.44", "107.43", "70", "5"}));
+    EXPECT_EQ(results(w), QStringList({"", "", "", ""}));
 }
 
 TEST(Form27, ClearSelectsTheOpeningFactors) {
@@ -136,7 +136,8 @@ TEST(Form27, CompensationFromMeterReadings) {
     // The capacitor box no longer belongs to the reported calculation.
     EXPECT_FALSE(w->Command5->isEnabled());
 
-    // A cancelled first answer: all three prompts, then the warning; nothing changes.
+    // A cancelled first answer: all three prompts, then the warning; the
+    // capacitor box shows no earlier result, and the report goes with it.
     d.reset();
     ui::press(w->Command1);
     d.answerInput(std::nullopt);
@@ -146,8 +147,9 @@ TEST(Form27, CompensationFromMeterReadings) {
     ASSERT_EQ(d.boxes.size(), 5u);
     EXPECT_EQ(d.last().text, "DEĞERLERİ GİRİNİZ...");
     EXPECT_EQ(d.last().title, "UYARI");
-    EXPECT_EQ(w->Text2->text(), "61.44");
-    EXPECT_TRUE(w->Command5->isEnabled());
+    EXPECT_EQ(w->Text2->text(), "");
+    EXPECT_EQ(w->Text3->text(), "107.43");
+    EXPECT_FALSE(w->Command5->isEnabled());
 }
 
 TEST(Form27, NoteCosInformationAndCompanions) {

@@ -1,3 +1,4 @@
+#include "generator_window_helpers.h"
 #include "installation/Form44.h"
 #include "power/Form34.h"
 #include "power/Form35.h"
@@ -11,24 +12,15 @@
 
 namespace {
 
+using generator_tests::click;
+using generator_tests::pick;
 using testing_support::dialogs;
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 Form35* viewer() { return ui::form<Form35>(); }
 
-// Opens the viewer from a factor box and picks a cell in it.
-void pick(QLineEdit* factorBox, const char* cell) {
-    click(factorBox);
-    click(viewer()->cell(QString::fromLatin1(cell)));
-}
-
 Form34* tab0Ready(const char* demand) {
     auto* f = wh::openShown<Form34>();
-    pick(f->Text2, "Text37");   // 0 °C, 0 m: 1.00
-    pick(f->Text3, "Text127");  // 0.7: 0.93
-    pick(f->Text4, "Text139");  // 45 °C: 0.96
-    pick(f->Text5, "Text156");  // <1500: 0.96
+    generator_tests::pickWorkedFactors(f);
     wh::type(f->Text1, demand);
     return f;
 }
@@ -127,8 +119,8 @@ TEST(Form34, DemandPowerWithPickedFactors) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-// An unpicked factor fails the step that reads it: what came before stays,
-// and no box turns red for it.
+// An unpicked factor fails the step that reads it: no result stays, not even
+// one written before it, and no box turns red for it.
 TEST(Form34, UnpickedFactorsGiveTheMessage) {
     const QString message = QStringLiteral("DEĞERLERİ GİRİNİZ VE TABLOLARDAN FAKTÖRLERİ SEÇİNİZ...");
     auto* f = wh::openShown<Form34>();
@@ -141,7 +133,7 @@ TEST(Form34, UnpickedFactorsGiveTheMessage) {
 
     pick(f->Text2, "Text37");
     ui::press(f->Command1);
-    EXPECT_EQ(f->Text8->text(), QStringLiteral("105.26"));
+    EXPECT_EQ(f->Text8->text(), QString());
     EXPECT_EQ(f->Text9->text(), QString());
     EXPECT_EQ(dialogs().boxes.size(), 2u);
 

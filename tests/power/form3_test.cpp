@@ -94,37 +94,48 @@ TEST(Form3, HandsAllResultsToTheResultsWindow) {
     EXPECT_EQ(wh::openShown<Form3>()->Text1->text(), "100");
 }
 
-TEST(Form3, FailureLeavesTheResultsWindowAsItWas) {
+// A design that fails leaves no results of the last good one in the results
+// window, and does not show it.
+TEST(Form3, FailureEmptiesTheResultsWindow) {
     auto& d = dialogs();
     design();
     ui::Form* results = ui::form("Form4");
     results->hide();
-    QStringList red;
+    QStringList red, whileWarned;
     auto* f = ui::form<Form3>();
-    d.whileOpen = [&](const testing_support::Box&) {
+    const auto watch = [&](const testing_support::Box&) {
         for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7, f->Text8, f->Text10})
             if (wh::isRed(b))
                 red << b->objectName();
+        whileWarned = allResults();
     };
+    d.whileOpen = watch;
     design("", "");
     EXPECT_EQ(ac_tests::onlyBox(), "UYARI|DEĞERLERİ GİRİNİZ...");
     EXPECT_EQ(red, QStringList({"Text1", "Text6"}));
     EXPECT_TRUE(wh::isWindowColour(f->Text1));
     EXPECT_FALSE(results->isVisible());
-    EXPECT_EQ(allResults(), kWorked);
+    EXPECT_EQ(whileWarned, QStringList(33, QString()));
+    EXPECT_EQ(allResults(), QStringList(33, QString()));
 
     // Zero divisors, a lone ".", a leg too narrow for a winding and an
     // efficiency above 100 % warn without a red box.
     for (auto [efficiency, density, leg] : {std::tuple{"0", "3", "3"}, {"90", "0", "3"}, {"90", ".", "3"},
                                            {"90", "3", "0"}, {"90", "3", "0.1"}, {"90", "3", "0.16"},
                                            {"101", "3", "3"}, {"150", "3", "3"}}) {
+        design();
+        ASSERT_EQ(allResults(), kWorked);
+        results->hide();
         d.reset();
+        d.whileOpen = watch;
         red.clear();
+        whileWarned.clear();
         design("100", efficiency, density, leg);
         EXPECT_EQ(ac_tests::onlyBox(), "UYARI|DEĞERLERİ GİRİNİZ...");
         EXPECT_TRUE(red.isEmpty());
         EXPECT_FALSE(results->isVisible());
-        EXPECT_EQ(allResults(), kWorked);
+        EXPECT_EQ(whileWarned, QStringList(33, QString()));
+        EXPECT_EQ(allResults(), QStringList(33, QString()));
     }
 }
 

@@ -80,7 +80,7 @@ TEST(Form47, WindBothWays) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form47, WindFailureKeepsTheResult) {
+TEST(Form47, WindFailureLeavesNoResult) {
     auto& d = dialogs();
     auto* w = wind(true, "10");
     bool red = false;
@@ -89,7 +89,7 @@ TEST(Form47, WindFailureKeepsTheResult) {
     EXPECT_EQ(ac_tests::onlyBox(), "UYARI|DEĞERİ GİRİNİZ...");
     EXPECT_TRUE(red);
     EXPECT_TRUE(wh::isWindowColour(w->Text1));
-    EXPECT_EQ(w->Text2->text(), "29.6881");
+    EXPECT_EQ(w->Text2->text(), "");
     EXPECT_EQ(w->WindEfficiency, "55");  // taken before the failure
     EXPECT_FALSE(w->Command8->isEnabled());
 }
@@ -110,7 +110,7 @@ TEST(Form47, HydroAndItsFailure) {
     EXPECT_EQ(ac_tests::onlyBox(), "UYARI|DEĞERLERİ GİRİNİZ...");
     EXPECT_FALSE(headRed);
     EXPECT_TRUE(flowRed);
-    EXPECT_EQ(w->Text4->text(), "122.625");
+    EXPECT_EQ(w->Text4->text(), "");
     ui::press(w->Command7);
     EXPECT_EQ(QStringList({w->Text3->text(), w->Text4->text(), w->Text5->text()}), QStringList({"", "", ""}));
     EXPECT_EQ(w->Combo3->currentText(), "%60");

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace korvalis::generator;
+using namespace korvalis::generator_sizing;
 using korvalis::CalcError;
 
 std::string two(double x) { return korvalis::NumberToText(korvalis::RoundToDecimals(x, 2)); }
@@ -62,6 +62,7 @@ TEST(GeneratorSizing, BrandAndMethodTables) {
     for (size_t i = 0; i < std::size(brands); ++i) {
         EXPECT_STREQ(BrandBlockRatioTable()[i].entry, brands[i].first);
         EXPECT_EQ(BrandBlockRatioTable()[i].ratio, brands[i].second);
+        EXPECT_EQ(BrandBlockRatio(int(i)), brands[i].second);
     }
     struct Method {
         const char* entry;
@@ -76,7 +77,17 @@ TEST(GeneratorSizing, BrandAndMethodTables) {
         EXPECT_STREQ(StartingMethodTable()[i].entry, methods[i].entry);
         EXPECT_EQ(StartingMethodTable()[i].currentFactor, methods[i].current);
         EXPECT_EQ(StartingMethodTable()[i].powerFactor, methods[i].power);
+        EXPECT_EQ(&StartingMethodAt(int(i)), &StartingMethodTable()[i]);
     }
+}
+
+// A list position outside a table, nothing chosen (-1) included, is the
+// lookup's own error.
+TEST(GeneratorSizing, PositionsOutsideTheTablesFail) {
+    for (int position : {-1, int(BrandBlockRatioTable().size()), 1000})
+        EXPECT_THROW(BrandBlockRatio(position), CalcError) << position;
+    for (int position : {-1, int(StartingMethodTable().size()), 1000})
+        EXPECT_THROW(StartingMethodAt(position), CalcError) << position;
 }
 
 } // namespace

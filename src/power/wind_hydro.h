@@ -3,7 +3,7 @@
 #include <vector>
 
 // Wind turbine and hydroelectric generation.
-namespace korvalis::gen {
+namespace korvalis::wind_hydro {
 
 // The percent number of a percentage-list entry as text: its characters 2
 // to 4 ("%35" gives "35", "%100" gives "100").
@@ -50,4 +50,4 @@ std::vector<std::string> HydroReportLines(const std::string& head, const std::st
                                           const std::string& efficiencyEntry, const std::string& efficiency,
                                           const std::string& power);
 
-} // namespace korvalis::gen
+} // namespace korvalis::wind_hydro

@@ -1,10 +1,10 @@
-#include "power/generation.h"
+#include "power/wind_hydro.h"
 
 #include "common/checked.h"
 #include "common/number_format.h"
 #include "common/trigonometry.h"
 
-namespace korvalis::gen {
+namespace korvalis::wind_hydro {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::vector<std::string> HydroReportLines(const std::string& head, const std::st
     };
 }
 
-} // namespace korvalis::gen
+} // namespace korvalis::wind_hydro

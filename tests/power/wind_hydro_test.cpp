@@ -3,20 +3,20 @@
 #include "common/number_symbols_guard.h"
 #include "common/value_lists.h"
 #include "ac_expected_reports.h"
-#include "power/generation.h"
+#include "power/wind_hydro.h"
 
 #include <gtest/gtest.h>
 
-using namespace korvalis::gen;
+using namespace korvalis::wind_hydro;
 
-TEST(Generation, PercentDigitsOfEveryEntry) {
+TEST(WindHydro, PercentDigitsOfEveryEntry) {
     const auto list = korvalis::PercentList();
     ASSERT_EQ(list.size(), 100u);
     for (size_t k = 0; k < list.size(); ++k)
         EXPECT_EQ(PercentDigits(list[k]), std::to_string(100 - k)) << list[k];
 }
 
-TEST(Generation, WindPowerFromDiameter) {
+TEST(WindHydro, WindPowerFromDiameter) {
     struct Row {
         const char *d, *v, *eff, *power, *area;
     };
@@ -35,14 +35,14 @@ TEST(Generation, WindPowerFromDiameter) {
     EXPECT_THROW(PowerFromDiameter(".", "12", "35"), korvalis::CalcError);
 }
 
-TEST(Generation, DiameterForPower) {
+TEST(WindHydro, DiameterForPower) {
     const WindDiameter d = DiameterForPower("10000", "12", "35");
     EXPECT_EQ(korvalis::NumberToText(d.requiredPower), "28571.4285714286");
     EXPECT_EQ(d.diameter, "5.8038");
     EXPECT_THROW(DiameterForPower("", "12", "35"), korvalis::CalcError);
 }
 
-TEST(Generation, HydroFlowAndRotor) {
+TEST(WindHydro, HydroFlowAndRotor) {
     EXPECT_EQ(HydroPower("60", "10", "2"), "117.72");
     EXPECT_EQ(HydroPower("100", "12.5", "1"), "122.625");
     for (auto [h, q] : {std::pair{"", "2"}, {"10", ""}, {".", "2"}})
@@ -54,7 +54,7 @@ TEST(Generation, HydroFlowAndRotor) {
         EXPECT_THROW(RotorDiameter(bad), korvalis::CalcError) << bad;
 }
 
-TEST(Generation, WindReportLines) {
+TEST(WindHydro, WindReportLines) {
 
     const WindPower w = PowerFromDiameter("10", "12", "35");
     EXPECT_EQ(WindReportLines(true, "10", "%35", "12", "35", w.area, w.power), expected::WindFromDiameter());
@@ -64,7 +64,7 @@ TEST(Generation, WindReportLines) {
     EXPECT_EQ(WindReportLines(false, "10000", "%35", "12", "35", d.requiredPower, d.diameter), expected::WindForPower());
 }
 
-TEST(Generation, HydroReportLines) {
+TEST(WindHydro, HydroReportLines) {
 
     EXPECT_EQ(HydroReportLines("10", "2", "%60", "60", "117.72"), expected::Hydro());
 }
@@ -73,9 +73,9 @@ TEST(Generation, HydroReportLines) {
 // its kW result does, the rotor's size is its diameter D, and every constant
 // (0.625 half the air density, 3.14 for π, 9.81 for g) is written with the
 // decimal symbol in force, like the numbers beside it.
-using GenerationFormulaLines = NumberSymbolsTest;
+using WindHydroFormulaLines = NumberSymbolsTest;
 
-TEST_F(GenerationFormulaLines, WindAndHydroReports) {
+TEST_F(WindHydroFormulaLines, WindAndHydroReports) {
     struct Row {
         const char* what;
         bool decimalComma;
