@@ -282,15 +282,16 @@ void Form51::Command2_Click() {
             const consumption::ThreeRateCharges bill = consumption::ThreeRateBill(
                 lvFactor, {ui::Num(Text24), ui::Num(Text25)}, {ui::Num(Text26), ui::Num(Text27)},
                 {ui::Num(Text28), ui::Num(Text29)});
-            const std::pair<const consumption::Charge&, std::pair<QLineEdit*, QLineEdit*>> rows[] = {
-                {bill.day, {Text32, Text33}},
-                {bill.peak, {Text34, Text35}},
-                {bill.night, {Text36, Text37}},
-                {bill.total, {Text30, Text31}},
-            };
-            for (const auto& [charge, boxes] : rows) {
-                ui::setIfChanged(boxes.first, ui::Txt(charge.energy));
-                ui::setIfChanged(boxes.second, ui::Txt(charge.cost));
+            const struct {
+                const consumption::Charge& charge;
+                QLineEdit *energy, *cost;
+            } rows[] = {{bill.day, Text32, Text33},
+                        {bill.peak, Text34, Text35},
+                        {bill.night, Text36, Text37},
+                        {bill.total, Text30, Text31}};
+            for (const auto& r : rows) {
+                ui::setIfChanged(r.energy, ui::Txt(r.charge.energy));
+                ui::setIfChanged(r.cost, ui::Txt(r.charge.cost));
             }
         }
     }, lvResults_);
