@@ -218,9 +218,9 @@ void Form44::Timer1_Timer() {
             if (Combo2->currentIndex() != kElevatorPercentIndex)
                 Combo2->setCurrentIndex(kElevatorPercentIndex);
         }
-        if (Combo1->currentIndex() >= 0) {
-            ui::setIfChanged(Text3, ui::q(demand::FlatClassText(Combo1->currentIndex())));
-            flatLimit = demand::FlatLimit(Combo1->currentIndex());
+        if (const std::optional<int> flatClass = ui::Chosen(Combo1)) {
+            ui::setIfChanged(Text3, ui::q(demand::FlatClassText(*flatClass)));
+            flatLimit = demand::FlatLimit(*flatClass);
         }
     }
     if (Option2->isChecked()) {
@@ -241,9 +241,8 @@ void Form44::Timer1_Timer() {
                 continue;
             ui::setIfChanged(Label4, QString::fromUtf8(k.nameCaption));
             show(Text3, true);
-            const int kind = Combo4->currentIndex();
-            if (kind >= 0 && kind < demand::FacilityKindCount(k.load))
-                ui::setIfChanged(Text3, ui::q(demand::FacilityText(k.load, kind)));
+            if (const std::optional<int> kind = ui::Chosen(Combo4))
+                ui::setIfChanged(Text3, ui::q(demand::FacilityText(k.load, *kind)));
             show(Combo2, false);
             show(Image2, true);
             show(Command2, true);
@@ -282,7 +281,7 @@ std::optional<Form44::Entry> Form44::prepareEntry() {
                 return std::nullopt;
             }
             kind = doubleDiversity ? schedule::ItemKind::FlatDoubleDiversity : schedule::ItemKind::Flat;
-            d.value = demand::FlatDemand(p, Combo1->currentIndex(), doubleDiversity);
+            d.value = demand::FlatDemand(p, ui::ChosenRow(Combo1), doubleDiversity);
             useUp = [this] {
                 Option10->setEnabled(false);
                 Option11->setEnabled(false);
@@ -322,7 +321,7 @@ std::optional<Form44::Entry> Form44::prepareEntry() {
                 return std::nullopt;
             }
             kind = c.kind;
-            d = demand::FacilityDemand(p, cosPhi, c.load, Combo4->currentIndex());
+            d = demand::FacilityDemand(p, cosPhi, c.load, ui::ChosenRow(Combo4));
             useUp = [this, c] {
                 c.count();
                 stopAt(c.option, c.next);

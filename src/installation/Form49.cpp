@@ -1,6 +1,5 @@
 #include "installation/Form49.h"
 
-#include "common/checked.h"
 #include "common/value_lists.h"
 #include "installation/lighting.h"
 #include "power/Form35.h"
@@ -90,6 +89,7 @@ Form49::Form49() : ui::Form(QStringLiteral("Form49"), QStringLiteral("Aydınlatm
     for (QComboBox* c : {Combo1, Combo2, Combo3})
         report_->watch(c->lineEdit());
     report_->watchResults({Text8, Text9});
+    results_ = new ui::Results(this, {.shown = {Text8, Text9}, .report = report_});
     connect(Command1, &QPushButton::clicked, this, &Form49::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form49::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form49::Command3_Click);
@@ -130,42 +130,30 @@ void Form49::selectDefaults() {
     Combo3->setCurrentIndex(kFloorDefault);
 }
 
-// Each step writes what it has at once; a step that fails leaves what the
-// earlier ones wrote. Reflectances without a row of the table have no factor:
-// they are refused with their own warning, and the results of the earlier
-// run go, as they belong to other reflectances.
+// Reflectances without a row of the table have no factor: they are refused
+// with their own warning, before any box is read.
 void Form49::Command1_Click() {
-    bool noFactor = false;
-    ui::Calculate({Text1, Text2, Text3, Text4, Text5, Text6, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
+    ui::Calculate({Text1, Text2, Text3, Text4, Text5, Text6, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
         const int c = lighting::ReflectanceTenths(ui::s(Combo1->currentText()));
         const int w = lighting::ReflectanceTenths(ui::s(Combo2->currentText()));
         const int f = lighting::ReflectanceTenths(ui::s(Combo3->currentText()));
         const int row = lighting::RowOf(c, w, f);
-        if (row < 0) {
-            noFactor = true;
-            return;
-        }
+        if (row < 0)
+            ui::Refuse(QStringLiteral("Seçilen Yansıtma Oranları İçin Tabloda Faktör Yok..."));
         ceiling = c / 10.0;
         wall = w / 10.0;
         floor = f / 10.0;
-        const double a = ui::Num(Text1), b = ui::Num(Text2);
-        area = korvalis::Mul(a, b);
-        const double sides = korvalis::Finite(a + b);
-        h = korvalis::Finite(ui::Num(Text3) - ui::Num(Text4));
-        k = lighting::RoomIndex(area, sides, h);
-        n = lighting::UtilisationFactorTable()[row][lighting::ColumnOf(k)];
+        const lighting::Room room = lighting::RoomOf(ui::Num(Text1), ui::Num(Text2), ui::Num(Text3), ui::Num(Text4));
+        area = room.area;
+        h = room.h;
+        k = room.k;
+        n = lighting::UtilisationFactor(row, k);
         t = lighting::TotalFlux(ui::Num(Text6), area, ui::Num(Text5), n);
         ui::setIfChanged(Text8, ui::Txt(lighting::LampCount(t, ui::Num(Text7))));
         ui::setIfChanged(
             Text9, ui::Txt(lighting::IlluminanceGiven(ui::Num(Text7), ui::Num(Text8), n, ui::Num(Text5), area)));
         report_->arm();
-    });
-    if (noFactor) {
-        ui::setIfChanged(Text8, QString());
-        ui::setIfChanged(Text9, QString());
-        report_->disarm();
-        ui::ShowWarning(QStringLiteral("Seçilen Yansıtma Oranları İçin Tabloda Faktör Yok..."));
-    }
+    }, results_);
 }
 
 void Form49::Command2_Click() {

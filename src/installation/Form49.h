@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class ReportGuard; }
+namespace ui {
+class ReportGuard;
+class Results;
+}
 
 // General lighting of a room by the lumen method.
 class Form49 : public ui::Form {
@@ -34,4 +37,5 @@ private:
                      const QString& unit, int left, int top, int labelWidth);
     void selectDefaults();
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 };

@@ -199,6 +199,13 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
 
     for (QLineEdit* b : {Text1, Text2, Text3, Text24, Text25, Text26, Text27, Text28, Text29, Text38, Text39})
         ui::NumericKeyFilter(b);
+    QList<QWidget*> applianceResults;
+    for (const consumption::ApplianceStep& step : consumption::ApplianceSteps())
+        applianceResults << box(step.energyBox) << box(step.costBox);
+    applianceResults_ = new ui::Results(this, {.shown = applianceResults});
+    lvResults_ = new ui::Results(this, {.shown = {Text30, Text31, Text32, Text33, Text34, Text35, Text36, Text37}});
+    mvResults_ = new ui::Results(this, {.shown = {Text40, Text41}});
+
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
     connect(Command1, &QPushButton::clicked, this, &Form51::Command1_Click);
@@ -247,61 +254,60 @@ void Form51::layTariff(bool threeRates) {
 void Form51::Option1_Click() { layTariff(false); }
 void Form51::Option2_Click() { layTariff(true); }
 
-// Each box is written as soon as it is known; a cost is formed from its
-// energy box as written.
+// Each cost is formed from its energy as the box shows it.
 void Form51::Command1_Click() {
     ui::Calculate({Text1, Text2, Text3}, kWarning, [this] {
         appliancePower = korvalis::Div(ui::Num(Text1), 1000);
         for (const consumption::ApplianceStep& step : consumption::ApplianceSteps()) {
             const double hours = step.statedHours ? ui::Num(Text2) : 0;
-            QLineEdit* energy = box(step.energyBox);
-            ui::setIfChanged(energy, ui::Txt(consumption::StepEnergy(step, appliancePower, hours)));
-            ui::setIfChanged(box(step.costBox), ui::Txt(korvalis::Mul(ui::Num(energy), ui::Num(Text3))));
+            const double energy = consumption::StepEnergy(step, appliancePower, hours);
+            ui::setIfChanged(box(step.energyBox), ui::Txt(energy));
+            ui::setIfChanged(box(step.costBox), ui::Txt(consumption::CostOf(energy, ui::Num(Text3))));
         }
-    });
+    }, applianceResults_);
 }
 
+// With nothing chosen in a transformer list its factor stays as the last
+// calculation left it.
 void Form51::Command2_Click() {
     ui::Calculate({Text24, Text25, Text26, Text27, Text28, Text29}, kWarning, [this] {
-        const auto& list = consumption::LvCurrentTransformerList();
-        const int at = Combo1->currentIndex();
-        if (at >= 0 && at < int(list.size()))
-            lvFactor = list[at].factor;
+        if (const std::optional<int> at = ui::Chosen(Combo1))
+            lvFactor = consumption::EntryAt(consumption::LvCurrentTransformerList(), *at).factor;
         if (Option1->isChecked()) {
-            ui::setIfChanged(Text30, ui::Txt(korvalis::Mul(lvFactor, ui::Num(Text24))));
-            ui::setIfChanged(Text31, ui::Txt(korvalis::Mul(ui::Num(Text30), ui::Num(Text25))));
+            const consumption::Charge bill = consumption::SingleRateBill(lvFactor, {ui::Num(Text24), ui::Num(Text25)});
+            ui::setIfChanged(Text30, ui::Txt(bill.energy));
+            ui::setIfChanged(Text31, ui::Txt(bill.cost));
         }
         if (Option2->isChecked()) {
-            dayEnergy = korvalis::Mul(lvFactor, ui::Num(Text24));
-            ui::setIfChanged(Text32, ui::Txt(dayEnergy));
-            dayCost = korvalis::Mul(dayEnergy, ui::Num(Text25));
-            ui::setIfChanged(Text33, ui::Txt(dayCost));
-            peakEnergy = korvalis::Mul(lvFactor, ui::Num(Text26));
-            ui::setIfChanged(Text34, ui::Txt(peakEnergy));
-            peakCost = korvalis::Mul(peakEnergy, ui::Num(Text27));
-            ui::setIfChanged(Text35, ui::Txt(peakCost));
-            nightEnergy = korvalis::Mul(lvFactor, ui::Num(Text28));
-            ui::setIfChanged(Text36, ui::Txt(nightEnergy));
-            nightCost = korvalis::Mul(nightEnergy, ui::Num(Text29));
-            ui::setIfChanged(Text37, ui::Txt(nightCost));
-            ui::setIfChanged(Text30, ui::Txt(korvalis::Finite(dayEnergy + peakEnergy + nightEnergy)));
-            ui::setIfChanged(Text31, ui::Txt(korvalis::Finite(dayCost + peakCost + nightCost)));
+            const consumption::ThreeRateCharges bill = consumption::ThreeRateBill(
+                lvFactor, {ui::Num(Text24), ui::Num(Text25)}, {ui::Num(Text26), ui::Num(Text27)},
+                {ui::Num(Text28), ui::Num(Text29)});
+            const struct {
+                const consumption::Charge& charge;
+                QLineEdit *energy, *cost;
+            } rows[] = {{bill.day, Text32, Text33},
+                        {bill.peak, Text34, Text35},
+                        {bill.night, Text36, Text37},
+                        {bill.total, Text30, Text31}};
+            for (const auto& r : rows) {
+                ui::setIfChanged(r.energy, ui::Txt(r.charge.energy));
+                ui::setIfChanged(r.cost, ui::Txt(r.charge.cost));
+            }
         }
-    });
+    }, lvResults_);
 }
 
 void Form51::Command3_Click() {
     ui::Calculate({Text38, Text39}, kWarning, [this] {
-        const auto& currents = consumption::MvCurrentTransformerList();
-        const auto& voltages = consumption::MvVoltageTransformerList();
-        if (const int at = Combo2->currentIndex(); at >= 0 && at < int(currents.size()))
-            mvCurrentFactor = currents[at].factor;
-        if (const int at = Combo3->currentIndex(); at >= 0 && at < int(voltages.size()))
-            mvVoltageFactor = voltages[at].factor;
-        ui::setIfChanged(Text40,
-                         ui::Txt(korvalis::Mul(korvalis::Mul(mvVoltageFactor, mvCurrentFactor), ui::Num(Text38))));
-        ui::setIfChanged(Text41, ui::Txt(korvalis::Mul(ui::Num(Text40), ui::Num(Text39))));
-    });
+        if (const std::optional<int> at = ui::Chosen(Combo2))
+            mvCurrentFactor = consumption::EntryAt(consumption::MvCurrentTransformerList(), *at).factor;
+        if (const std::optional<int> at = ui::Chosen(Combo3))
+            mvVoltageFactor = consumption::EntryAt(consumption::MvVoltageTransformerList(), *at).factor;
+        const consumption::Charge bill = consumption::SingleRateBill(
+            consumption::MediumVoltageRatio(mvCurrentFactor, mvVoltageFactor), {ui::Num(Text38), ui::Num(Text39)});
+        ui::setIfChanged(Text40, ui::Txt(bill.energy));
+        ui::setIfChanged(Text41, ui::Txt(bill.cost));
+    }, mvResults_);
 }
 
 void Form51::Command4_Click() {
@@ -331,13 +337,11 @@ void Form51::mn_akimtrhesapla_Click() {
         const double power = ui::PromptForNumber(QStringLiteral("Tesisin Kurulu Gücünü Giriniz..."));
         const double current = consumption::InstallationCurrent(power);
         const int lv = consumption::CurrentTransformerFor(consumption::LvCurrentTransformerList(), current);
-        const auto& voltages = consumption::MvVoltageTransformerList();
-        const int vt = Combo3->currentIndex();
         double mvVolts = 0;
         double mvCurrent = 0;
         int mv = -1;
-        if (vt >= 0 && vt < int(voltages.size())) {
-            mvVolts = consumption::PrimaryVolts(voltages[size_t(vt)]);
+        if (const std::optional<int> vt = ui::Chosen(Combo3)) {
+            mvVolts = consumption::PrimaryVolts(consumption::EntryAt(consumption::MvVoltageTransformerList(), *vt));
             mvCurrent = consumption::InstallationCurrent(power, mvVolts);
             mv = consumption::CurrentTransformerFor(consumption::MvCurrentTransformerList(), mvCurrent);
         }

@@ -1,7 +1,10 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class PaintedPicture; }
+namespace ui {
+class PaintedPicture;
+class Results;
+}
 
 // Consumption and cost of an appliance, and billing from meter readings with
 // low- and medium-voltage metering transformers.
@@ -29,8 +32,6 @@ public:
     // Kept from the last calculation of each tab.
     double appliancePower = 0;          // kW
     double lvFactor = 0;                // tab 1 current transformer
-    double dayEnergy = 0, peakEnergy = 0, nightEnergy = 0;
-    double dayCost = 0, peakCost = 0, nightCost = 0;
     double mvCurrentFactor = 0, mvVoltageFactor = 0;
 
     void Command1_Click();  // Hesapla, appliance
@@ -52,4 +53,6 @@ private:
     void selectDefaults();
     void layTariff(bool threeRates);
     QList<QWidget*> threeRateControls_;
+    // What each tab's "Hesapla" shows.
+    ui::Results *applianceResults_ = nullptr, *lvResults_ = nullptr, *mvResults_ = nullptr;
 };

@@ -61,6 +61,32 @@ std::vector<std::string> EntryTexts(const std::vector<RatioEntry>& list) {
     return texts;
 }
 
+const RatioEntry& EntryAt(const std::vector<RatioEntry>& list, int position) {
+    return list[size_t(TableIndex(position, int(list.size())))];
+}
+
+double CostOf(double energy, double price) { return Mul(RoundToWrittenDigits(energy), price); }
+
+Charge SingleRateBill(double ratio, Rate rate) {
+    const double energy = Mul(ratio, rate.reading);
+    return {energy, CostOf(energy, rate.price)};
+}
+
+ThreeRateCharges ThreeRateBill(double ratio, Rate day, Rate peak, Rate night) {
+    ThreeRateCharges bill;
+    Charge* const charges[] = {&bill.day, &bill.peak, &bill.night};
+    const Rate rates[] = {day, peak, night};
+    for (int i = 0; i < 3; ++i) {
+        charges[i]->energy = Mul(ratio, rates[i].reading);
+        charges[i]->cost = Mul(charges[i]->energy, rates[i].price);
+    }
+    bill.total.energy = Finite(bill.day.energy + bill.peak.energy + bill.night.energy);
+    bill.total.cost = Finite(bill.day.cost + bill.peak.cost + bill.night.cost);
+    return bill;
+}
+
+double MediumVoltageRatio(double currentFactor, double voltageFactor) { return Mul(voltageFactor, currentFactor); }
+
 double InstallationCurrent(double s, double u) {
     return RoundToDecimals(Div(s, Mul(Sqrt(3), u)), 2);
 }

@@ -29,6 +29,47 @@ const std::vector<RatioEntry>& LvCurrentTransformerList();   // 22, "Akım Trafo
 const std::vector<RatioEntry>& MvCurrentTransformerList();   // 26
 const std::vector<RatioEntry>& MvVoltageTransformerList();   // 8, decimal commas as stored
 std::vector<std::string> EntryTexts(const std::vector<RatioEntry>& list);
+// The entry at a list position; CalcError when the position is none of the
+// list's (nothing chosen, or past its last entry).
+const RatioEntry& EntryAt(const std::vector<RatioEntry>& list, int position);
+
+// The cost of an energy at a price per kWh, formed from the energy as it is
+// shown (15 significant digits), so that the energy box times the price gives
+// the cost box. CalcError on overflow.
+double CostOf(double energy, double price);
+
+// --- Bills from meter readings ---
+// The meter counts what passes the secondary side of its transformers: the
+// energy drawn is the reading (last index minus first) times the ratio of
+// the transformers, 1 without any.
+
+// An energy in kWh and its cost.
+struct Charge {
+    double energy = 0;
+    double cost = 0;
+};
+// The reading of one rate and its price per kWh.
+struct Rate {
+    double reading = 0;
+    double price = 0;
+};
+
+// One rate: energy = ratio x reading, and its cost (CostOf). CalcError on
+// overflow.
+Charge SingleRateBill(double ratio, Rate rate);
+
+// Day, peak and night rates through one current transformer: each energy is
+// ratio x its reading and each cost that energy x its price, not as shown;
+// the totals are summed day + peak + night from those values. CalcError on
+// overflow.
+struct ThreeRateCharges {
+    Charge day, peak, night, total;
+};
+ThreeRateCharges ThreeRateBill(double ratio, Rate day, Rate peak, Rate night);
+
+// The ratio of medium-voltage metering, voltage factor x current factor; its
+// bill is a SingleRateBill at this ratio. CalcError on overflow.
+double MediumVoltageRatio(double currentFactor, double voltageFactor);
 
 // The current of an installation of power s on three-phase voltage u,
 // s / (sqrt(3) x u), rounded to 2 decimals; 380 V unless told. CalcError

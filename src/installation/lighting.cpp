@@ -94,6 +94,16 @@ double RoomIndex(double area, double perimeterTerm, double h) {
     return RoundToDecimals(Div(area, Mul(perimeterTerm, h)), 1);
 }
 
+Room RoomOf(double a, double b, double sourceHeight, double planeHeight) {
+    const double area = Mul(a, b);
+    const double h = Finite(sourceHeight - planeHeight);
+    return {area, h, RoomIndex(area, Finite(a + b), h)};
+}
+
+double UtilisationFactor(int row, double k) {
+    return UtilisationFactorTable()[size_t(TableIndex(row, kRows))][size_t(ColumnOf(k))];
+}
+
 double TotalFlux(double e, double area, double d, double n) {
     return RoundToDecimals(Div(Mul(Mul(e, area), d), n), 0);
 }

@@ -46,6 +46,21 @@ int RowOf(int ceiling, int wall, int floor);
 // zero divisor and for h <= 0 (a light source not above the working plane).
 double RoomIndex(double area, double perimeterTerm, double h);
 
+// The room of a length a and a width b lit from a height H above the floor
+// onto a working plane at h1: its floor area A = a x b, the height of the
+// light source above the working plane h = H - h1, and its room index k
+// (RoomIndex of A, a + b and h). CalcError on overflow and as RoomIndex.
+struct Room {
+    double area;
+    double h;
+    double k;
+};
+Room RoomOf(double a, double b, double sourceHeight, double planeHeight);
+
+// The utilisation factor of a row of the table (RowOf) in the column of the
+// room index k (ColumnOf); CalcError for a row outside the table.
+double UtilisationFactor(int row, double k);
+
 // Required total flux T = E A d / n, rounded to a whole number.
 double TotalFlux(double e, double area, double d, double n);
 

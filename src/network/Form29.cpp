@@ -127,6 +127,15 @@ Form29::Form29()
     for (QLineEdit* box : {Text1, Text2, Text11, Text12})
         ui::NumericKeyFilter(box);
 
+    // A failed calculation of a tab empties all of its results, those of the
+    // wires not counted now included; the medium-voltage caption names the
+    // conductor of the result shown.
+    QList<QWidget*> lvResults = {Text3, Text4, Text5, Text6, Text7};
+    for (QLineEdit* total : totals_)
+        lvResults << total;
+    lvResults_ = new ui::Results(this, {.shown = lvResults});
+    mvResults_ = new ui::Results(this, {.shown = {Text13, Label16}});
+
     connect(Command1, &QPushButton::clicked, this, &Form29::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form29::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form29::Command3_Click);
@@ -173,36 +182,34 @@ int Form29::wireCount() const {
     return 0;
 }
 
-// Wire by wire: each mass is written as soon as it is known, so a failure
-// keeps the wires already written.
+// Wire by wire; a wire whose list has nothing chosen is skipped.
 void Form29::Command1_Click() {
     ui::Calculate({Text1, Text2}, kMessage, [this] {
         const int wires = wireCount();
         if (wires == 0)
             return;
-        const auto& table = weights::AacWeightPerMetre();
         std::vector<int> types(size_t(wires), -1);
         std::vector<double> masses(size_t(wires), 0.0);
         for (size_t w = 0; w < size_t(wires); ++w) {
-            const int k = rows_[w].list->currentIndex();
-            if (k < 0 || k >= int(table.size()))
+            const std::optional<int> k = ui::Chosen(rows_[w].list);
+            if (!k)
                 continue;
+            const weights::ConductorWeight& conductor = weights::ConductorAt(weights::AacWeightPerMetre(), *k);
             const double span = ui::Num(Text1);
             const double spans = ui::Num(Text2);
-            masses[w] = weights::WireMass(span, table[size_t(k)].kgPerMetre, spans);
-            types[w] = k;
+            masses[w] = weights::WireMass(span, conductor.kgPerMetre, spans);
+            types[w] = *k;
             const QString text = ui::Txt(masses[w]);
             ui::setIfChanged(rows_[w].mass, text);
             if (wires == 1)
                 for (size_t t = 0; t < totals_.size(); ++t)
-                    ui::setIfChanged(totals_[t], int(t) == k ? text : QStringLiteral("0"));
+                    ui::setIfChanged(totals_[t], int(t) == *k ? text : QStringLiteral("0"));
         }
-        // Type by type: an overflow in one total keeps the totals before it.
         if (wires >= 2)
             weights::TotalsPerType(types, masses, [this](int t, double total) {
                 ui::setIfChanged(totals_[size_t(t)], ui::Txt(total));
             });
-    });
+    }, lvResults_);
 }
 
 void Form29::Command2_Click() {
@@ -216,19 +223,19 @@ void Form29::Command2_Click() {
         row.list->setCurrentIndex(0);
 }
 
-// The mass is complete before anything is written.
+// With no conductor chosen nothing is calculated.
 void Form29::Command3_Click() {
     ui::Calculate({Text11, Text12}, kMessage, [this] {
-        const auto& table = weights::AcsrWeightPerMetre();
-        const int k = Combo6->currentIndex();
-        if (k < 0 || k >= int(table.size()))
+        const std::optional<int> k = ui::Chosen(Combo6);
+        if (!k)
             return;
+        const weights::ConductorWeight& conductor = weights::ConductorAt(weights::AcsrWeightPerMetre(), *k);
         const double span = ui::Num(Text11);
         const double spans = ui::Num(Text12);
-        const double mass = weights::ThreeWireMass(span, spans, table[size_t(k)].kgPerMetre);
+        const double mass = weights::ThreeWireMass(span, spans, conductor.kgPerMetre);
         ui::setIfChanged(Text13, ui::Txt(mass));
-        ui::setIfChanged(Label16, ui::q(table[size_t(k)].totalCaption));
-    });
+        ui::setIfChanged(Label16, ui::q(conductor.totalCaption));
+    }, mvResults_);
 }
 
 void Form29::Command4_Click() {

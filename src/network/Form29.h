@@ -4,6 +4,7 @@
 #include <array>
 
 class QFrame;
+namespace ui { class Results; }
 
 // Kilograms of aluminium conductor for an overhead line: a low-voltage line
 // of one to five wires, each of its own type, and a medium-voltage line of
@@ -45,4 +46,5 @@ private:
     std::array<QRadioButton*, 5> wireOptions_{};
     // The total per conductor type, in list order.
     std::array<QLineEdit*, 8> totals_{};
+    ui::Results *lvResults_ = nullptr, *mvResults_ = nullptr;
 };

@@ -108,6 +108,9 @@ Form53::Form53() : ui::Form(QStringLiteral("Form53"), QStringLiteral("Bara Hesap
     Label16 = caption("Label16"), Label17 = caption("Label17"), Label19 = caption("Label19");
     Label21 = caption("Label21");
 
+    // The resistance caption names the metal of the resistance shown.
+    results_ = new ui::Results(this, {.shown = {Text1, Text2, Text3, Text5, Text7, Text8, Text9, Text10, Label21}});
+
     Command4 = button("Command4", QStringLiteral("Not"), 120, 6480, 1815, 615);
     Command2 = button("Command2", QStringLiteral("Temizle"), 2040, 6480, 3045, 615);
     Command3 = mainMenuReturn("Command3", 5160, 6480, 3045, 615, QString());
@@ -174,9 +177,10 @@ int Form53::selectedBars() const {
 // after it for those that do not.
 void Form53::rowStep(const std::vector<busbar::BusbarRow>& table) {
     // The list holds the rows of the table; with no size selected everything stays.
-    if (Combo1->currentIndex() < 0)
+    const std::optional<int> size = ui::Chosen(Combo1);
+    if (!size)
         return;
-    const busbar::BusbarRow& row = busbar::RowAt(table, Combo1->currentIndex());
+    const busbar::BusbarRow& row = busbar::RowAt(table, *size);
     ui::setIfChanged(Text1, ui::Txt(row.section));
     ui::setIfChanged(Text2, ui::Txt(busbar::WeightPerMetre(ui::Num(Text1), MetalDensity, row.weightDecimals)));
     const bool four = busbar::OffersFourBars(row);
@@ -218,7 +222,7 @@ void Form53::Command1_Click() {
         ui::setIfChanged(Text8, ui::Txt(busbar::Total(ui::Num(Text5), BarCount)));
         ui::setIfChanged(Text9, ui::Txt(busbar::Total(ui::Num(Text7), BarCount)));
         ui::setIfChanged(Text10, ui::Txt(busbar::BarResistance(ui::Num(Text4), ui::Num(Text1), MetalResistivity)));
-    });
+    }, results_);
 }
 
 void Form53::Command2_Click() {

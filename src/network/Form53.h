@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace ui { class Results; }
+
 // Busbar selection: a copper or aluminium bar of a standard size, painted or
 // bare, one to four in parallel; its section, weight, current rating,
 // resistance and cost. The menus open the converters beside it and offer
@@ -54,4 +56,5 @@ private:
     void equivalent(const QString& prompt, double factor, const QString& prefix, const QString& suffix);
     // name: "Bakırın" or "Alüminyumun", the metal in the genitive.
     void weightAndResistance(korvalis::busbar::Metal metal, const QString& name);
+    ui::Results* results_ = nullptr;
 };

@@ -97,6 +97,7 @@ Form57::Form57() : ui::Form(QStringLiteral("Form57"), QStringLiteral("Kanal  Hes
     setCancelButton(Command2);
 
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
+    results_ = new ui::Results(this, {.shown = {Text5, Text6}});
 }
 
 void Form57::Form_Load() {
@@ -142,28 +143,28 @@ void Form57::Timer1_Timer() {
         ExtraDepth = 0;
     if (Option4->isChecked())
         ExtraDepth = trench::kRoadExtraDepth;
-    const auto& types = trench::StandardTrenchTypes();
-    const int p = Combo1->currentIndex();
-    if (p < 0 || p >= int(types.size()))
+    const std::optional<int> p = ui::Chosen(Combo1);
+    if (!p)
         return;
-    const trench::TrenchType& type = types[size_t(p)];
+    const trench::TrenchType& type = trench::TypeAt(*p);
     ui::setIfChanged(Text1, ui::Txt(type.bottomWidth));
     ui::setIfChanged(Text2, ui::Txt(type.topWidth));
     ui::setIfChanged(Text3, ui::Txt(trench::DepthOf(type, ExtraDepth)));
     for (size_t t = 0; t < TypeImages.size(); ++t)
-        ui::setVisibleIfChanged(TypeImages[t], int(t) == p);
+        ui::setVisibleIfChanged(TypeImages[t], int(t) == *p);
 }
 
 void Form57::Command1_Click() {
-    // In the standard-type mode the boxes may still hold what the last tick
-    // wrote for an earlier choice: the volumes must belong to the type shown.
-    if (Option2->isChecked())
-        Timer1_Timer();
     ui::Calculate({Text1, Text2, Text3, Text4}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
+        // In the standard-type mode the boxes may still hold what the last
+        // tick wrote for an earlier choice: the volumes must belong to the
+        // type shown.
+        if (Option2->isChecked())
+            Timer1_Timer();
         const double perMetre = trench::VolumePerMetre(ui::Num(Text1), ui::Num(Text2), ui::Num(Text3));
         ui::setIfChanged(Text5, ui::Txt(perMetre));
         ui::setIfChanged(Text6, ui::Txt(trench::Volume(ui::Num(Text4), perMetre)));
-    });
+    }, results_);
 }
 
 void Form57::Command2_Click() {

@@ -6,6 +6,7 @@
 namespace ui {
 class PaintedPicture;
 class PollingTimer;
+class Results;
 }
 
 // Excavation volume of a cable trench of trapezoidal cross-section, from
@@ -39,4 +40,7 @@ public:
     void Command2_Click();  // Temizle
     void Command3_Click();  // Ana Menüye Dön
     void Timer1_Timer();
+
+private:
+    ui::Results* results_ = nullptr;
 };

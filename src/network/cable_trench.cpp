@@ -31,6 +31,11 @@ const std::vector<TrenchType>& StandardTrenchTypes() {
     return types;
 }
 
+const TrenchType& TypeAt(int position) {
+    const std::vector<TrenchType>& types = StandardTrenchTypes();
+    return types[size_t(TableIndex(position, int(types.size())))];
+}
+
 double DepthOf(const TrenchType& type, double extraDepth) { return extraDepth + type.baseDepth; }
 
 double VolumePerMetre(double bottomCm, double topCm, double heightCm) {

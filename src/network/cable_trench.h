@@ -26,6 +26,10 @@ struct TrenchType {
 // time with another cable set; types 1 are 80 cm deep, 2 to 7 110 cm, 8 140 cm.
 const std::vector<TrenchType>& StandardTrenchTypes();
 
+// The type at a list position; CalcError when the position is none of the
+// list's (nothing chosen, or past its last type).
+const TrenchType& TypeAt(int position);
+
 // What a road crossing or a trench along a road adds to every depth, in cm.
 constexpr double kRoadExtraDepth = 20;
 

@@ -29,6 +29,10 @@ const std::vector<ConductorWeight>& AcsrWeightPerMetre() {
     return rows;
 }
 
+const ConductorWeight& ConductorAt(const std::vector<ConductorWeight>& table, int position) {
+    return table[size_t(TableIndex(position, int(table.size())))];
+}
+
 double WireMass(double span, double kgPerMetre, double spans) { return Mul(Mul(span, kgPerMetre), spans); }
 
 double ThreeWireMass(double span, double spans, double kgPerMetre) {

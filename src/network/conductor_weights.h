@@ -24,6 +24,10 @@ const std::vector<ConductorWeight>& AacWeightPerMetre();
 // (AWG 4) to HAWK (AWG 477000), in list order.
 const std::vector<ConductorWeight>& AcsrWeightPerMetre();
 
+// The conductor at a list position; CalcError when the position is none of
+// the table's (nothing chosen, or past its last row).
+const ConductorWeight& ConductorAt(const std::vector<ConductorWeight>& table, int position);
+
 // (span × kg per metre) × spans, in this order: the mass of one wire.
 // Throws CalcError on overflow.
 double WireMass(double span, double kgPerMetre, double spans);

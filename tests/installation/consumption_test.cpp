@@ -84,6 +84,81 @@ TEST(CurrentTransformer, MediumVoltageSide) {
               "Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...");
 }
 
+// A factor comes from the position chosen in its list; no position outside
+// the list has one.
+TEST(TransformerLists, EntryAtAPosition) {
+    EXPECT_STREQ(EntryAt(LvCurrentTransformerList(), 0).text, "Akım Trafosu Yok");
+    EXPECT_EQ(EntryAt(LvCurrentTransformerList(), 4).factor, 20);  // 100/5
+    EXPECT_EQ(EntryAt(MvCurrentTransformerList(), 25).factor, 800);  // 4000/5
+    EXPECT_STREQ(EntryAt(MvVoltageTransformerList(), 7).text, "36 / 0,1 kV");
+    for (const auto* list : {&LvCurrentTransformerList(), &MvCurrentTransformerList(), &MvVoltageTransformerList()}) {
+        EXPECT_THROW(EntryAt(*list, -1), korvalis::CalcError);
+        EXPECT_THROW(EntryAt(*list, int(list->size())), korvalis::CalcError);
+    }
+}
+
+// A cost is formed from the energy as its box shows it (15 significant
+// digits): 0.1 + 0.2 kWh is 0.30000000000000004 in the machine, shown 0.3,
+// and costs 3 at 10 TL, not 3.0000000000000004.
+TEST(Bills, ACostIsFormedFromTheEnergyAsShown) {
+    EXPECT_EQ(CostOf(2, 0.5), 1);
+    EXPECT_NE((0.1 + 0.2) * 10, 3);
+    EXPECT_EQ(CostOf(0.1 + 0.2, 10), 3);
+    EXPECT_THROW(CostOf(1e300, 1e300), korvalis::CalcError);
+}
+
+// One rate: "100/5" gives 20; a reading of 150 kWh is 20 x 150 = 3000 kWh,
+// at 2 TL 6000 TL. Without a transformer (1) 1250 kWh at 2 TL: 1250, 2500.
+TEST(Bills, SingleRate) {
+    const double ratio = EntryAt(LvCurrentTransformerList(), 4).factor;
+    const Charge bill = SingleRateBill(ratio, {150, 2});
+    EXPECT_EQ(bill.energy, 3000);
+    EXPECT_EQ(bill.cost, 6000);
+    const Charge direct = SingleRateBill(1, {1250, 2});
+    EXPECT_EQ(direct.energy, 1250);
+    EXPECT_EQ(direct.cost, 2500);
+    EXPECT_THROW(SingleRateBill(800, {1e306, 1}), korvalis::CalcError);  // 8e308 kWh
+}
+
+// Three rates through "200/5" (40): day 12.5 kWh at 1.5 TL is 500 kWh,
+// 750 TL; peak 4 kWh at 3.25 TL is 160 kWh, 520 TL; night 7.5 kWh at 0.75 TL
+// is 300 kWh, 225 TL; in all 960 kWh and 1495 TL.
+TEST(Bills, ThreeRates) {
+    const ThreeRateCharges bill = ThreeRateBill(40, {12.5, 1.5}, {4, 3.25}, {7.5, 0.75});
+    const struct {
+        const char* rate;
+        Charge got;
+        double energy, cost;
+    } rows[] = {{"day", bill.day, 500, 750},
+                {"peak", bill.peak, 160, 520},
+                {"night", bill.night, 300, 225},
+                {"total", bill.total, 960, 1495}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.got.energy, r.energy) << r.rate;
+        EXPECT_EQ(r.got.cost, r.cost) << r.rate;
+    }
+    // Each rate fits a double, their sum does not.
+    EXPECT_THROW(ThreeRateBill(100, {1e306, 1}, {1e306, 1}, {1e306, 1}), korvalis::CalcError);
+}
+
+// Medium-voltage metering: "75/5" (15) and "15,8 / 0,1 kV" (158) give a ratio
+// of 158 x 15 = 2370; 4 kWh read are 9480 kWh, at 1.5 TL 14220 TL. "50/5" (10)
+// and "34,5 / 0,1 kV" (345): 3450, 2 kWh read are 6900 kWh, at 3 TL 20700 TL.
+TEST(Bills, MediumVoltage) {
+    const struct {
+        int current, voltage;
+        double ratio, reading, price, energy, cost;
+    } cases[] = {{7, 3, 2370, 4, 1.5, 9480, 14220}, {5, 6, 3450, 2, 3, 6900, 20700}};
+    for (const auto& c : cases) {
+        const double ratio = MediumVoltageRatio(EntryAt(MvCurrentTransformerList(), c.current).factor,
+                                                EntryAt(MvVoltageTransformerList(), c.voltage).factor);
+        EXPECT_EQ(ratio, c.ratio);
+        const Charge bill = SingleRateBill(ratio, {c.reading, c.price});
+        EXPECT_EQ(bill.energy, c.energy) << c.ratio;
+        EXPECT_EQ(bill.cost, c.cost) << c.ratio;
+    }
+}
+
 TEST(MeterNotes, DashesAndDotsAsWritten) {
     EXPECT_EQ(SingleRateNote(), "Not: Sayaç Üzerinde 1.80 Kodlu Yerdeki Tüketimi Belirlediğiniz Zaman Aralığında\n"
                                 "Son Endeks - İlk Endeks Şeklinde Hesaplayıp Giriniz...");

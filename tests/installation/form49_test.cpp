@@ -161,25 +161,33 @@ TEST(Form49, LampCountIsRoundedUpAndTheIlluminanceFollowsIt) {
     }
 }
 
-// Failures paint only empty boxes. A height that is not above the working
-// plane fails like an empty box: what earlier steps wrote stays. Reflectances
-// without a row of the table are refused with their own warning, and the
-// results of the earlier run go.
+// A calculation that ends in a warning leaves no result beside it: while the
+// warning is open and after it Z and E' are empty as on a fresh window and
+// "Rapor Ver" is disabled; the inputs stay as typed, and the next good
+// calculation gives the worked example again: h = 3.85 - 0.85 = 3 m,
+// A = 10 x 5 = 50 m², k = 50 / (15 x 3) = 1.11 -> 1.1, row 2 (80 %, 50 %,
+// 10 %) gives n = 0.38, T = 300 x 50 x 1.25 / 0.38 = 49342 lm,
+// Z = 49342 / 3350 = 14.73 -> 15, E' = 3350 x 15 x 0.38 / (1.25 x 50) =
+// 305.52 -> 306 lux. Failures paint only empty boxes; reflectances without
+// a row of the table are refused with their own warning.
 TEST(Form49, RefusedCalculations) {
     const QString kMissing = QStringLiteral("DEĞERLERİ GİRİNİZ...");
     const QString kNoFactor = QStringLiteral("Seçilen Yansıtma Oranları İçin Tabloda Faktör Yok...");
     struct Case {
         const char* what;
         int ceiling, wall, floor;
-        const char* H;
-        QString message, z, e;
+        const char *a, *H;
+        QString message;
+        QStringList red;
     } cases[] = {
-        {"equal heights", 20, 50, 90, "0.85", kMissing, "15", "306"},
-        {"light source just below the working plane", 20, 50, 90, "0.84", kMissing, "15", "306"},
-        {"light source on the floor", 20, 50, 90, "0", kMissing, "15", "306"},
-        {"no row for 20 %, 50 %, 30 %", 80, 50, 70, "3.85", kNoFactor, "", ""},
-        {"no row for 30 %, 100 %, 100 %", 70, 0, 0, "3.85", kNoFactor, "", ""},
-        {"no row, light source below the plane too", 80, 50, 70, "0.5", kNoFactor, "", ""},
+        {"empty length", 20, 50, 90, "", "3.85", kMissing, {"Text1"}},
+        {"equal heights", 20, 50, 90, "10", "0.85", kMissing, {}},
+        {"light source just below the working plane", 20, 50, 90, "10", "0.84", kMissing, {}},
+        {"light source on the floor", 20, 50, 90, "10", "0", kMissing, {}},
+        {"no row for 20 %, 50 %, 30 %", 80, 50, 70, "10", "3.85", kNoFactor, {}},
+        {"no row for 30 %, 100 %, 100 %", 70, 0, 0, "10", "3.85", kNoFactor, {}},
+        {"no row, light source below the plane too", 80, 50, 70, "10", "0.5", kNoFactor, {}},
+        {"no row, empty length too", 80, 50, 70, "", "3.85", kNoFactor, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,28 +196,46 @@ TEST(Form49, RefusedCalculations) {
         fill(f, "10", "5", "3.85", "300", "3350");
         ui::press(f->Command1);
         ASSERT_EQ(f->Text8->text(), QStringLiteral("15"));
+        ASSERT_EQ(f->Text9->text(), QStringLiteral("306"));
         ASSERT_TRUE(f->Command4->isEnabled());
         dialogs().reset();
         f->Combo1->setCurrentIndex(c.ceiling);
         f->Combo2->setCurrentIndex(c.wall);
         f->Combo3->setCurrentIndex(c.floor);
+        wh::type(f->Text1, c.a);
         wh::type(f->Text3, c.H);
-        bool anyRed = false;
+        QStringList red, shown;
+        bool reportEnabled = true;
         dialogs().whileOpen = [&](const testing_support::Box&) {
             for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7})
-                anyRed = anyRed || wh::isRed(b);
+                if (wh::isRed(b))
+                    red << b->objectName();
+            shown = wh::texts({f->Text8, f->Text9});
+            reportEnabled = f->Command4->isEnabled();
         };
         ui::press(f->Command1);
+        dialogs().whileOpen = nullptr;
         EXPECT_EQ(dialogs().boxes.size(), 1u);
         if (dialogs().boxes.empty())
             continue;
         EXPECT_EQ(dialogs().last().text, c.message);
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
-        EXPECT_FALSE(anyRed);
-        EXPECT_EQ(f->Text8->text(), c.z);
-        EXPECT_EQ(f->Text9->text(), c.e);
+        EXPECT_EQ(red, c.red);
+        EXPECT_EQ(shown, QStringList({QString(), QString()}));
+        EXPECT_FALSE(reportEnabled);
+        EXPECT_EQ(wh::texts({f->Text8, f->Text9}), QStringList({QString(), QString()}));
         EXPECT_FALSE(f->Command4->isEnabled());
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.a));
+        EXPECT_EQ(f->Text3->text(), QString::fromLatin1(c.H));
+
+        ui::press(f->Command3);
+        fill(f, "10", "5", "3.85", "300", "3350");
+        ui::press(f->Command1);
+        EXPECT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(f->Text8->text(), QStringLiteral("15"));
+        EXPECT_EQ(f->Text9->text(), QStringLiteral("306"));
+        EXPECT_TRUE(f->Command4->isEnabled());
     }
 }
 

@@ -2,6 +2,8 @@
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 
+#include <functional>
+
 namespace {
 
 using testing_support::dialogs;
@@ -53,9 +55,10 @@ TEST(Form51, ApplianceWorkedExample) {
     EXPECT_EQ(text(f, "Text6"), QStringLiteral("0.1"));
 }
 
-// An empty box stops the steps where it is first read; earlier boxes keep
-// their new values, later ones their old.
-TEST(Form51, ApplianceFailuresStopWhereTheyOccur) {
+// An empty box fails the calculation: it turns red while the warning is
+// open, and no result of the tab stands beside the warning, neither those of
+// the earlier inputs nor those the steps before the failure worked out.
+TEST(Form51, ApplianceFailuresPaintTheEmptyBoxAndLeaveNoResult) {
     Form51* f = window();
     wh::type(f->Text1, "2000");
     wh::type(f->Text2, "3");
@@ -68,13 +71,106 @@ TEST(Form51, ApplianceFailuresStopWhereTheyOccur) {
     ui::press(f->Command1);
     EXPECT_TRUE(red);
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
-    EXPECT_EQ(text(f, "Text21"), QStringLiteral("17520"));  // around the clock: new
-    EXPECT_EQ(text(f, "Text22"), QStringLiteral("2190"));   // stated hours: old
+    EXPECT_EQ(text(f, "Text21"), QString());  // around the clock, worked out before the failure
+    EXPECT_EQ(text(f, "Text22"), QString());  // stated hours, of the earlier inputs
     wh::type(f->Text1, "8000");
     f->Text3->clear();
     ui::press(f->Command1);
-    EXPECT_EQ(text(f, "Text6"), QStringLiteral("8"));
-    EXPECT_EQ(text(f, "Text7"), QStringLiteral("2"));
+    EXPECT_EQ(text(f, "Text6"), QString());
+    EXPECT_EQ(text(f, "Text7"), QString());
+}
+
+// A "Hesapla" that ends in a warning leaves no result of its tab: while the
+// warning is open and after it every result box of the tab is empty, as on
+// a fresh window, the inputs stay as typed, and the next good calculation
+// computes as ever. Worked by hand:
+// - tab 0, 1500 W, 4 hours a day, 2 TL/kWh: P = 1.5 kW; an hour 1.5 kWh,
+//   3 TL; a day 36 kWh, 72 TL; a week 168 x 1.5 = 252 kWh, 504 TL; a month
+//   720 x 1.5 = 1080 kWh, 2160 TL; a year 8760 x 1.5 = 13140 kWh, 26280 TL;
+//   stated hours: a day 4 x 1.5 = 6 kWh, 12 TL; a week 42 kWh, 84 TL; a
+//   month 180 kWh, 360 TL; a year 4 x 365 x 1.5 = 2190 kWh, 4380 TL;
+// - tab 1, one rate through "100/5" (20): 150 kWh read are 3000 kWh, at
+//   2 TL 6000 TL;
+// - tab 1, three rates through "200/5" (40): day 12.5 kWh at 1.5 TL is 500
+//   kWh, 750 TL; peak 4 kWh at 3.25 TL 160 kWh, 520 TL; night 7.5 kWh at
+//   0.75 TL 300 kWh, 225 TL; in all 960 kWh, 1495 TL;
+// - tab 2, "75/5" (15) and "15,8 / 0,1 kV" (158): 4 kWh read are
+//   15 x 158 x 4 = 9480 kWh, at 1.5 TL 14220 TL.
+TEST(Form51, AFailedCalculationLeavesNoResultOfEarlierInputs) {
+    using Texts = std::vector<std::pair<const char*, const char*>>;
+    struct Case {
+        const char* what;
+        int tab;
+        std::function<void(Form51*)> choose;
+        Texts inputs;
+        const char* button;
+        const char* emptied;  // the input emptied for the failing calculation
+        Texts results;        // every result box of the calculation
+    };
+    const Case cases[] = {
+        {"appliance", 0, [](Form51*) {}, {{"Text1", "1500"}, {"Text2", "4"}, {"Text3", "2"}}, "Command1", "Text2",
+         {{"Text6", "1.5"},    {"Text7", "3"},     {"Text10", "36"},    {"Text11", "72"},   {"Text12", "252"},
+          {"Text13", "504"},   {"Text16", "1080"}, {"Text17", "2160"},  {"Text20", "13140"}, {"Text21", "26280"},
+          {"Text8", "6"},      {"Text9", "12"},    {"Text14", "42"},    {"Text15", "84"},   {"Text18", "180"},
+          {"Text19", "360"},   {"Text22", "2190"}, {"Text23", "4380"}}},
+        {"one rate", 1, [](Form51* f) { f->Combo1->setCurrentIndex(4); },
+         {{"Text24", "150"}, {"Text25", "2"}}, "Command2", "Text25", {{"Text30", "3000"}, {"Text31", "6000"}}},
+        {"three rates", 1,
+         [](Form51* f) {
+             f->Option2->setChecked(true);
+             f->Combo1->setCurrentIndex(7);
+         },
+         {{"Text24", "12.5"}, {"Text25", "1.5"}, {"Text26", "4"}, {"Text27", "3.25"}, {"Text28", "7.5"},
+          {"Text29", "0.75"}},
+         "Command2", "Text28",
+         {{"Text32", "500"}, {"Text33", "750"}, {"Text34", "160"}, {"Text35", "520"}, {"Text36", "300"},
+          {"Text37", "225"}, {"Text30", "960"}, {"Text31", "1495"}}},
+        {"medium voltage", 2,
+         [](Form51* f) {
+             f->Combo2->setCurrentIndex(7);
+             f->Combo3->setCurrentIndex(3);
+         },
+         {{"Text38", "4"}, {"Text39", "1.5"}}, "Command3", "Text38", {{"Text40", "9480"}, {"Text41", "14220"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Registry::reset();
+        dialogs().reset();
+        Form51* f = window();
+        f->SSTab1->setCurrentIndex(c.tab);
+        c.choose(f);
+        auto* button = f->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+        auto expectShown = [&](bool worked) {
+            for (const auto& [name, value] : c.results)
+                EXPECT_EQ(text(f, name), worked ? QString::fromLatin1(value) : QString()) << name;
+        };
+        for (const auto& [name, value] : c.inputs)
+            wh::type(box(f, name), value);
+        ui::press(button);
+        ASSERT_TRUE(dialogs().boxes.empty());
+        expectShown(true);
+
+        box(f, c.emptied)->clear();
+        QStringList whileWarned;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            for (const auto& [name, value] : c.results)
+                whileWarned << text(f, name);
+        };
+        ui::press(button);
+        dialogs().whileOpen = nullptr;
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+        EXPECT_EQ(whileWarned, QStringList(int(c.results.size()), QString()));
+        expectShown(false);
+        for (const auto& [name, value] : c.inputs)
+            EXPECT_EQ(text(f, name), name == std::string(c.emptied) ? QString() : QString::fromLatin1(value)) << name;
+
+        for (const auto& [name, value] : c.inputs)
+            wh::type(box(f, name), value);
+        ui::press(button);
+        EXPECT_EQ(dialogs().boxes.size(), 1u);
+        expectShown(true);
+    }
 }
 
 TEST(Form51, LowVoltageMetering) {
@@ -188,7 +284,8 @@ TEST(Form51, MediumVoltageMeteringAndEnterOnItsTab) {
     dialogs().whileOpen = [&](const testing_support::Box&) { red = wh::isRed(f->Text38); };
     ui::press(f->Command3);
     EXPECT_TRUE(red);
-    EXPECT_EQ(f->Text40->text(), QStringLiteral("6900"));
+    EXPECT_EQ(f->Text40->text(), QString());
+    EXPECT_EQ(f->Text41->text(), QString());
 }
 
 // The low-voltage list is chosen from the current at 380 V, the

@@ -112,6 +112,42 @@ TEST(Lighting, WorkedExample) {
     EXPECT_EQ(IlluminanceGiven(3350, LampCount(t, 3350), n, 1.25, area), 306);
 }
 
+// The room: A = a x b, h = H - h1, k = A / ((a + b) h) to one decimal.
+// 10 x 5 m lit from 3.85 m onto 0.85 m: A = 50, h = 3, k = 50 / 45 = 1.11
+// -> 1.1. 20 x 12 m from 4.5 m onto 0.5 m: A = 240, h = 4, k = 240 / 128 =
+// 1.875 -> 1.9. A light source on or below the plane, or a room too large
+// for a double, has none.
+TEST(Room, AreaHeightAndIndex) {
+    const struct {
+        double a, b, H, h1;
+        double area, h, k;
+    } rooms[] = {{10, 5, 3.85, 0.85, 50, 3, 1.1}, {20, 12, 4.5, 0.5, 240, 4, 1.9}};
+    for (const auto& r : rooms) {
+        const Room room = RoomOf(r.a, r.b, r.H, r.h1);
+        EXPECT_EQ(room.area, r.area) << r.a << " x " << r.b;
+        EXPECT_EQ(room.h, r.h) << r.a << " x " << r.b;
+        EXPECT_EQ(room.k, r.k) << r.a << " x " << r.b;
+    }
+    EXPECT_THROW(RoomOf(10, 5, 0.85, 0.85), korvalis::CalcError);
+    EXPECT_THROW(RoomOf(10, 5, 0.84, 0.85), korvalis::CalcError);
+    EXPECT_THROW(RoomOf(1e200, 1e200, 3, 1), korvalis::CalcError);
+}
+
+// The factor of a row in the column of k: row 2 (80 %, 50 %, 10 %) at
+// k = 1.1 is 0.38; row 1 at k = 0.6 the first column, 0.24, and at 4.5 and
+// beyond the last, 0.66; row 10 at k = 1.9 the column of 1.6, 0.30. No row
+// outside the table has one.
+TEST(Room, UtilisationFactorOfARowAndAnIndex) {
+    const struct {
+        int row;
+        double k, n;
+    } cases[] = {{1, 1.1, 0.38}, {0, 0.6, 0.24}, {0, 4.5, 0.66}, {0, 12.3, 0.66}, {9, 1.9, 0.30}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UtilisationFactor(c.row, c.k), c.n) << c.row << " at " << c.k;
+    EXPECT_THROW(UtilisationFactor(-1, 1.1), korvalis::CalcError);
+    EXPECT_THROW(UtilisationFactor(kRows, 1.1), korvalis::CalcError);
+}
+
 // A light source on or below the working plane has no room index.
 TEST(Lighting, RoomIndexNeedsTheLightAboveThePlane) {
     for (double h : {0.0, -0.0, -0.01, -3.0})

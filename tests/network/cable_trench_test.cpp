@@ -50,6 +50,16 @@ TEST(StandardTrenchTypes, EveryCellMatchesThePrintedList) {
 }
 
 // The base depth follows the type code; the cable counts are those in brackets.
+// A list position names its type; no position outside the list does.
+TEST(StandardTrenchTypes, TypeAtAListPosition) {
+    EXPECT_EQ(TypeAt(0).text, "Tip 1-A (1 AG)");
+    EXPECT_EQ(TypeAt(9).text, "Tip 4-A (8 AG)");
+    EXPECT_EQ(TypeAt(9).topWidth, 96);
+    EXPECT_EQ(&TypeAt(19), &StandardTrenchTypes().back());
+    EXPECT_THROW(TypeAt(-1), korvalis::CalcError);
+    EXPECT_THROW(TypeAt(20), korvalis::CalcError);
+}
+
 TEST(StandardTrenchTypes, DepthByCodeAndCablesByText) {
     for (const TrenchType& t : StandardTrenchTypes()) {
         SCOPED_TRACE(t.text);

@@ -45,6 +45,17 @@ TEST(ConductorWeights, EveryCellMatchesThePrintedLists) {
     expectRows(AcsrWeightPerMetre(), kAcsr);
 }
 
+// A list position names its conductor; no position outside the list does.
+TEST(ConductorWeights, ConductorAtAListPosition) {
+    EXPECT_EQ(ConductorAt(AacWeightPerMetre(), 0).name, "ROSE (AWG 4)");
+    EXPECT_EQ(ConductorAt(AacWeightPerMetre(), 7).kgPerMetre, 0.29886);
+    EXPECT_EQ(ConductorAt(AcsrWeightPerMetre(), 8).totalCaption, "TOPLAM KG HAWK");
+    for (const auto* table : {&AacWeightPerMetre(), &AcsrWeightPerMetre()}) {
+        EXPECT_THROW(ConductorAt(*table, -1), korvalis::CalcError);
+        EXPECT_THROW(ConductorAt(*table, int(table->size())), korvalis::CalcError);
+    }
+}
+
 TEST(ConductorWeights, OneWireOverTheSpans) {
     struct Case { int type; double span, spans; const char* shown; };
     const Case cases[] = {

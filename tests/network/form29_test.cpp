@@ -4,6 +4,8 @@
 
 #include <QtTest/QTest>
 
+#include <functional>
+
 namespace {
 
 using testing_support::dialogs;
@@ -166,9 +168,11 @@ TEST(Form29, WiresWithoutATypeAreSkippedSilently) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-// An overflow in one total stops the calculation there: the wires and the
-// totals before it show their new texts, the later totals keep the old ones.
-TEST(Form29, OverflowInATotalKeepsTheTotalsBeforeIt) {
+// An overflow in one total fails the calculation: no mass and no total
+// stands beside the warning. Each wire fits a double (ROSE 1e308 x 0.05915
+// x 5 = 2.9575e307 kg, OXLIP 1e308 x 0.29886 x 5 = 1.4943e308 kg), the two
+// OXLIP wires together (2.9886e308 kg) do not.
+TEST(Form29, AnOverflowInATotalLeavesNoResult) {
     Form29* f = window();
     ui::press(f->Option3);
     f->Combo1->setCurrentIndex(0);  // ROSE
@@ -181,9 +185,98 @@ TEST(Form29, OverflowInATotalKeepsTheTotalsBeforeIt) {
     ui::press(f->Command1);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ..."));
-    EXPECT_EQ(masses(f).mid(0, 3), (QStringList{"2.9575E+307", "1.4943E+308", "1.4943E+308"}));
-    const QString z = QStringLiteral("0");
-    EXPECT_EQ(totals(f), (QStringList{"2.9575E+307", z, z, z, z, z, z, "old"}));
+    EXPECT_EQ(masses(f), QStringList(5, QString()));
+    EXPECT_EQ(totals(f), QStringList(8, QString()));
+}
+
+// A calculation that ends in a warning leaves no result of its tab beside
+// it, while the warning is open and after: the masses and totals of the
+// low-voltage line, the mass and its caption of the medium-voltage line are
+// as on a fresh window; the inputs stay as typed; the next good calculation
+// computes as ever. Worked by hand:
+// - three wires ROSE, LILY, LILY over 3 spans of 40 m: ROSE 40 x 0.05915 x 3
+//   = 7.098 kg, LILY 40 x 0.07446 x 3 = 8.9352 kg each, 17.8704 kg of LILY;
+// - HAWK over 12 spans of 250 m: 250 x 3 x 12 x 0.99226 = 8930.34 kg.
+TEST(Form29, AFailedCalculationLeavesNoResultOfEarlierInputs) {
+    using Texts = std::vector<std::pair<const char*, const char*>>;
+    struct Case {
+        const char* what;
+        int tab;
+        std::function<void(Form29*)> choose;
+        Texts inputs;
+        const char* button;
+        const char* emptied;
+        Texts results;  // every result of the tab, as worked out, then as on a fresh window
+        Texts fresh;
+    };
+    const Case cases[] = {
+        {"low-voltage line", 0,
+         [](Form29* f) {
+             ui::press(f->Option3);
+             f->Combo1->setCurrentIndex(0);
+             f->Combo2->setCurrentIndex(1);
+             f->Combo3->setCurrentIndex(1);
+         },
+         {{"Text1", "40"}, {"Text2", "3"}}, "Command1", "Text2",
+         {{"Text3", "7.098"}, {"Text4", "8.9352"}, {"Text5", "8.9352"}, {"Text8", "7.098"}, {"Text9", "17.8704"},
+          {"Text10", "0"}, {"Text14", "0"}, {"Text15", "0"}, {"Text16", "0"}, {"Text17", "0"}, {"Text18", "0"}},
+         {{"Text3", ""}, {"Text4", ""}, {"Text5", ""}, {"Text8", ""}, {"Text9", ""}, {"Text10", ""}, {"Text14", ""},
+          {"Text15", ""}, {"Text16", ""}, {"Text17", ""}, {"Text18", ""}}},
+        {"medium-voltage line", 1, [](Form29* f) { f->Combo6->setCurrentIndex(8); },
+         {{"Text11", "250"}, {"Text12", "12"}}, "Command3", "Text11",
+         {{"Text13", "8930.34"}, {"Label16", "TOPLAM KG HAWK"}}, {{"Text13", ""}, {"Label16", "SONUÇ :"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Registry::reset();
+        dialogs().reset();
+        Form29* f = window();
+        f->SSTab1->setCurrentIndex(c.tab);
+        c.choose(f);
+        auto* button = f->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+        auto shown = [&](const Texts& expected) {
+            QStringList texts;
+            for (const auto& [name, value] : expected) {
+                QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(name));
+                if (auto* box = qobject_cast<QLineEdit*>(w))
+                    texts << box->text();
+                else
+                    texts << qobject_cast<QLabel*>(w)->text();
+            }
+            return texts;
+        };
+        auto textsOf = [](const Texts& t) {
+            QStringList texts;
+            for (const auto& [name, value] : t)
+                texts << QString::fromUtf8(value);
+            return texts;
+        };
+        auto type = [&] {
+            for (const auto& [name, value] : c.inputs)
+                wh::type(f->findChild<QLineEdit*>(QString::fromLatin1(name)), value);
+        };
+        type();
+        ui::press(button);
+        ASSERT_TRUE(dialogs().boxes.empty());
+        EXPECT_EQ(shown(c.results), textsOf(c.results));
+
+        f->findChild<QLineEdit*>(QString::fromLatin1(c.emptied))->clear();
+        QStringList whileWarned;
+        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarned = shown(c.fresh); };
+        ui::press(button);
+        dialogs().whileOpen = nullptr;
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(whileWarned, textsOf(c.fresh));
+        EXPECT_EQ(shown(c.fresh), textsOf(c.fresh));
+        for (const auto& [name, value] : c.inputs)
+            EXPECT_EQ(f->findChild<QLineEdit*>(QString::fromLatin1(name))->text(),
+                      name == std::string(c.emptied) ? QString() : QString::fromLatin1(value));
+
+        type();
+        ui::press(button);
+        EXPECT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(shown(c.results), textsOf(c.results));
+    }
 }
 
 TEST(Form29, MediumVoltageLineThroughTheControls) {
@@ -216,7 +309,7 @@ TEST(Form29, MediumVoltageLineThroughTheControls) {
     EXPECT_EQ(masses(f), QStringList(5, QString()));
 }
 
-TEST(Form29, MediumVoltageFailureKeepsResultAndCaption) {
+TEST(Form29, MediumVoltageFailureLeavesNoResultAndNoCaption) {
     Form29* f = window();
     f->Combo6->setCurrentIndex(8);
     ui::press(f->Command3);
@@ -237,15 +330,22 @@ TEST(Form29, MediumVoltageFailureKeepsResultAndCaption) {
         EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ..."));
         EXPECT_TRUE(wh::isWindowColour(f->Text11));
         EXPECT_TRUE(wh::isWindowColour(f->Text12));
-        EXPECT_EQ(f->Text13->text(), QStringLiteral("119.0712"));
-        EXPECT_EQ(f->Label16->text(), QStringLiteral("TOPLAM KG HAWK"));
+        EXPECT_EQ(f->Text13->text(), QString());
+        EXPECT_EQ(f->Label16->text(), QStringLiteral("SONUÇ :"));
     }
-    // No conductor selected: nothing written and no warning.
+    // No conductor selected: nothing written and no warning. HAWK over one
+    // span of 40 m: 40 x 3 x 1 x 0.99226 = 119.0712 kg.
     dialogs().reset();
+    f->Combo6->setCurrentIndex(8);
+    wh::type(f->Text11, "40");
+    wh::type(f->Text12, "1");
+    ui::press(f->Command3);
+    ASSERT_EQ(f->Text13->text(), QStringLiteral("119.0712"));
     f->Combo6->setCurrentIndex(-1);
     ui::press(f->Command3);
     EXPECT_TRUE(dialogs().boxes.empty());
     EXPECT_EQ(f->Text13->text(), QStringLiteral("119.0712"));
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("TOPLAM KG HAWK"));
 }
 
 TEST(Form29, ClearButtonsResetOnlyTheirTab) {

@@ -204,42 +204,63 @@ TEST(Form53, ClearEmptiesResultsAndPutsBackLengthAndPrice) {
     EXPECT_EQ(f->BarCount, 3);
 }
 
-TEST(Form53, FailuresKeepWhatWasWrittenBeforeThem) {
+// A calculation that ends in a warning leaves no result beside it: while
+// the warning is open and after it every result box is empty and the
+// resistance caption reads as on a fresh window; length and price stay as
+// typed; the next good calculation computes as ever. Worked by hand, two
+// painted copper bars 40x10 of 3 m at 250 TL/kg: section 400 mm², weight
+// 400 x 0.001 x 8.9 = 3.56 kg/m, 1500 A from the catalogue, 3.56 x 3 =
+// 10.68 kg costing 10.68 x 250 = 2670 TL, for two bars 21.36 kg and 5340 TL,
+// resistance 3 / 400 x 0.0178 = 0.0001335 Ω.
+TEST(Form53, AFailedCalculationLeavesNoResultOfEarlierInputs) {
     struct Case {
         const char *length, *price;
         bool lengthRed, priceRed;
-        QStringList shown;
     };
-    const QStringList old = {"o1", "o2", "o3", "o5", "o7", "o8", "o9", "o10"};
-    const Case cases[] = {
-        {"", "1", true, false, {"400", "3.56", "835", "o5", "o7", "o8", "o9", "o10"}},
-        {".", "1", false, false, {"400", "3.56", "835", "o5", "o7", "o8", "o9", "o10"}},
-        {"2", "", false, true, {"400", "3.56", "835", "7.12", "o7", "o8", "o9", "o10"}},
-        {"", "", true, true, {"400", "3.56", "835", "o5", "o7", "o8", "o9", "o10"}},
-    };
-    Form53* f = window();
+    const Case cases[] = {{"", "250", true, false}, {".", "250", false, false}, {"3", "", false, true},
+                          {"", "", true, true}};
+    const QStringList worked = {"400", "3.56", "1500", "10.68", "2670", "21.36", "5340", "0.0001335"};
+    const QString copperBar = QStringLiteral("1 Adet Bakır Baranın Direnci");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.length) + "/" + c.price);
+        ui::Registry::reset();
         dialogs().reset();
-        int i = 0;
-        for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text5, f->Text7, f->Text8, f->Text9, f->Text10})
-            b->setText(old[i++]);
-        bool seen = false;
+        Form53* f = window();
+        calculate(f, true, true, "40x10", 2, "3", "250");
+        ASSERT_EQ(results(f), worked);
+        // The caption names the metal of the resistance shown.
+        ui::press(f->Option2);
+        calculate(f, false, true, "40x10", 2, "3", "250");
+        ASSERT_EQ(f->Label21->text(), QStringLiteral("1 Adet Alüminyum Baranın Direnci"));
+        dialogs().reset();
+        QStringList whileWarned;
+        QString captionWhileWarned;
         dialogs().whileOpen = [&](const testing_support::Box&) {
-            seen = true;
+            whileWarned = results(f);
+            captionWhileWarned = f->Label21->text();
             EXPECT_EQ(wh::isRed(f->Text4), c.lengthRed);
             EXPECT_EQ(wh::isRed(f->Text6), c.priceRed);
         };
-        calculate(f, true, true, "40x10", 1, c.length, c.price);
+        wh::type(f->Text4, c.length);
+        wh::type(f->Text6, c.price);
+        ui::press(f->Command1);
         dialogs().whileOpen = nullptr;
-        EXPECT_TRUE(seen);
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ VE BARA KESİTİNİ SEÇİNİZ..."));
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
         EXPECT_TRUE(wh::isWindowColour(f->Text4));
         EXPECT_TRUE(wh::isWindowColour(f->Text6));
-        EXPECT_EQ(results(f), c.shown);
+        EXPECT_EQ(whileWarned, QStringList(8, QString()));
+        EXPECT_EQ(captionWhileWarned, copperBar);
+        EXPECT_EQ(results(f), QStringList(8, QString()));
+        EXPECT_EQ(f->Label21->text(), copperBar);
+        EXPECT_EQ(f->Text4->text(), QString::fromLatin1(c.length));
+        EXPECT_EQ(f->Text6->text(), QString::fromLatin1(c.price));
+
+        calculate(f, true, true, "40x10", 2, "3", "250");
+        EXPECT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(results(f), worked);
     }
 }
 

@@ -81,33 +81,43 @@ TEST(Form57, VolumesOfTypedDimensions) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form57, FailuresPaintTheEmptyBoxesAndKeepEarlierResults) {
+// A calculation that ends in a warning paints the empty boxes and leaves no
+// volume beside the warning, neither of the earlier dimensions nor the
+// volume of one metre worked out before the failure; the next good
+// calculation computes as ever. Worked by hand: 40 cm at the bottom, 60 cm
+// at the top, 80 cm deep: (0.4 + 0.6) / 2 x 0.8 = 0.4 m³ a metre, 25 m of
+// it 10 m³.
+TEST(Form57, FailuresPaintTheEmptyBoxesAndLeaveNoResult) {
     struct Case {
         const char *a, *b, *h, *length;
         std::vector<bool> red;
-        const char *perMetre, *total;
     };
     const Case cases[] = {
-        {"40", "60", "80", "", {false, false, false, true}, "0.4", "old"},  // volume of one metre already new
-        {"", "", "", "", {true, true, true, true}, "old", "old"},
-        {".", "60", "80", "1", {false, false, false, false}, "old", "old"},
-        {"40", "60", "80", ".", {false, false, false, false}, "0.4", "old"},
+        {"40", "60", "80", "", {false, false, false, true}},  // the volume of one metre is known
+        {"", "", "", "", {true, true, true, true}},
+        {".", "60", "80", "25", {false, false, false, false}},
+        {"40", "60", "80", ".", {false, false, false, false}},
     };
     Form57* f = window();
-    for (const Case& c : cases) {
-        dialogs().reset();
-        f->Text5->setText(QStringLiteral("old"));
-        f->Text6->setText(QStringLiteral("old"));
-        QLineEdit* boxes[] = {f->Text1, f->Text2, f->Text3, f->Text4};
-        const char* texts[] = {c.a, c.b, c.h, c.length};
+    QLineEdit* boxes[] = {f->Text1, f->Text2, f->Text3, f->Text4};
+    auto typeAll = [&](const char* a, const char* b, const char* h, const char* length) {
+        const char* texts[] = {a, b, h, length};
         for (int i = 0; i < 4; ++i)
             wh::type(boxes[i], texts[i]);
+    };
+    for (const Case& c : cases) {
+        dialogs().reset();
+        typeAll("40", "60", "80", "25");
+        ui::press(f->Command1);
+        ASSERT_EQ(wh::texts({f->Text5, f->Text6}), (QStringList{"0.4", "10"}));
+        typeAll(c.a, c.b, c.h, c.length);
         bool seen = false;
         dialogs().whileOpen = [&](const testing_support::Box&) {
             seen = true;
             for (int i = 0; i < 4; ++i)
                 EXPECT_EQ(wh::isRed(boxes[i]), c.red[size_t(i)]) << i;
             EXPECT_FALSE(wh::isRed(f->Text5));
+            EXPECT_EQ(wh::texts({f->Text5, f->Text6}), QStringList(2, QString()));
         };
         ui::press(f->Command1);
         dialogs().whileOpen = nullptr;
@@ -117,9 +127,12 @@ TEST(Form57, FailuresPaintTheEmptyBoxesAndKeepEarlierResults) {
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         for (QLineEdit* b : boxes)
             EXPECT_TRUE(wh::isWindowColour(b));
-        EXPECT_EQ(f->Text5->text(), QString::fromLatin1(c.perMetre));
-        EXPECT_EQ(f->Text6->text(), QString::fromLatin1(c.total));
+        EXPECT_EQ(wh::texts({f->Text5, f->Text6}), QStringList(2, QString()));
+        EXPECT_EQ(wh::texts({f->Text1, f->Text2, f->Text3, f->Text4}), (QStringList{c.a, c.b, c.h, c.length}));
     }
+    typeAll("40", "60", "80", "25");
+    ui::press(f->Command1);
+    EXPECT_EQ(wh::texts({f->Text5, f->Text6}), (QStringList{"0.4", "10"}));
 }
 
 // Every type writes its row at the next tick and shows its own drawing at its size.
