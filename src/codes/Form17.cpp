@@ -30,11 +30,6 @@ void paintDiscCapacitor(QPainter& p, const QRect& r) {
     p.drawEllipse(QRect(r.left() + 1, r.top() + 1, d, d + d / 5));
 }
 
-template <class Row>
-const Row* rowAt(const std::vector<Row>& rows, int index) {
-    return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[index] : nullptr;
-}
-
 } // namespace
 
 Form17::Form17()
@@ -106,6 +101,10 @@ Form17::Form17()
     setDefaultButton(Command1);
     setCancelButton(Command3);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, true);
+    // What a reading shows: the value boxes, the value code on the drawing
+    // and the tolerance button that works on them.
+    results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4, Text5, Label11},
+                                      .more = [this] { Command5->setEnabled(false); }});
 }
 
 void Form17::Form_Load() {
@@ -117,51 +116,51 @@ void Form17::Form_Load() {
 }
 
 void Form17::Timer1_Timer() {
-    if (const auto* t = rowAt(korvalis::CapacitorToleranceLetters(), Combo1->currentIndex())) {
-        ui::setIfChanged(Text6, QString::fromUtf8(t->text));
-        ui::setIfChanged(Label12, QString::fromUtf8(t->letter));
+    if (const auto row = ui::Chosen(Combo1)) {
+        const auto& t = korvalis::CapacitorToleranceLetterAt(*row);
+        ui::setIfChanged(Text6, QString::fromUtf8(t.text));
+        ui::setIfChanged(Label12, QString::fromUtf8(t.letter));
     }
-    if (const auto* v = rowAt(korvalis::CapacitorVoltageCodes(), Combo2->currentIndex())) {
-        ui::setIfChanged(Text7, ui::Txt(v->volts));
-        ui::setIfChanged(Label17, QString::fromUtf8(v->code));
+    if (const auto row = ui::Chosen(Combo2)) {
+        const auto& v = korvalis::CapacitorVoltageCodeAt(*row);
+        ui::setIfChanged(Text7, ui::Txt(v.volts));
+        ui::setIfChanged(Label17, QString::fromUtf8(v.code));
     }
 }
 
 void Form17::Command1_Click() {
     using Kind = korvalis::CapacitorCodeReading::Kind;
     ui::SetLetterCaseKeepingCaret(Text1, ui::LetterCase::Lower);
-    const auto r = korvalis::ReadCapacitorCode(ui::s(Text1->text()), lastMarker_);
-    if (r.kind == Kind::Refused) {
-        ui::ShowWarning(QStringLiteral("Hatalı Kondansatör Kodu"));
-        return;
-    }
-    if (r.kind == Kind::Value) {
-        const auto boxes = korvalis::CapacitanceBoxes(r.unit, r.valueText);
-        ui::setIfChanged(Text2, ui::NumberInForce(boxes.pico));
-        ui::setIfChanged(Text3, ui::NumberInForce(boxes.nano));
-        ui::setIfChanged(Text4, ui::NumberInForce(boxes.micro));
-        ui::setIfChanged(Text5, ui::NumberInForce(boxes.farad));
-        if (!r.marker.empty())
-            lastMarker_ = r.marker;
-    } else {
-        // A code that gives no value leaves no earlier value to work on.
-        for (QLineEdit* box : {Text2, Text3, Text4, Text5})
-            box->clear();
-    }
-    if (r.label)
-        ui::setIfChanged(Label11, ui::q(*r.label));
-    Command5->setEnabled(r.kind == Kind::Value);
+    ui::Calculate({}, QStringLiteral("Hatalı Kondansatör Kodu"), [this] {
+        const auto r = korvalis::ReadCapacitorCode(ui::s(Text1->text()), lastMarker_);
+        if (r.kind == Kind::Refused)
+            throw korvalis::CalcError("refused capacitor code");
+        if (r.kind == Kind::Value) {
+            const auto boxes = korvalis::CapacitanceBoxes(r.unit, r.valueText);
+            ui::setIfChanged(Text2, ui::NumberInForce(boxes.pico));
+            ui::setIfChanged(Text3, ui::NumberInForce(boxes.nano));
+            ui::setIfChanged(Text4, ui::NumberInForce(boxes.micro));
+            ui::setIfChanged(Text5, ui::NumberInForce(boxes.farad));
+            if (!r.marker.empty())
+                lastMarker_ = r.marker;
+        } else {
+            // A code that gives no value leaves no earlier value to work on.
+            for (QLineEdit* box : {Text2, Text3, Text4, Text5})
+                box->clear();
+        }
+        if (r.label)
+            ui::setIfChanged(Label11, ui::q(*r.label));
+        Command5->setEnabled(r.kind == Kind::Value);
+    }, results_);
 }
 
 void Form17::Command5_Click() {
     ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-        const auto* t = rowAt(korvalis::CapacitorToleranceLetters(), Combo1->currentIndex());
-        if (!t)
-            throw korvalis::CalcError(korvalis::CalcErrorKind::Unreadable, "no tolerance letter");
+        const auto& t = korvalis::CapacitorToleranceLetterAt(ui::ChosenRow(Combo1));
         const double picofarads = ui::Num(Text2);
         ui::ShowResult(ui::q(korvalis::CapacitorToleranceMessage(
-            korvalis::CapacitorCodeToleranceFirstLine(ui::s(Text6->text())), picofarads, t->percentBelow,
-            t->percentAbove)));
+            korvalis::CapacitorCodeToleranceFirstLine(ui::s(Text6->text())), picofarads, t.percentBelow,
+            t.percentAbove)));
     });
 }
 
@@ -176,11 +175,10 @@ void Form17::Command2_Click() {
 }
 
 void Form17::Command3_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
+    for (QLineEdit* box : {Text1, Text6})
         box->clear();
-    Label11->clear();
+    results_->clear();
     Label12->clear();
-    Command5->setEnabled(false);
 }
 
 void Form17::Command4_Click() { ui::ReturnToMainMenu(this); }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace ui { class ArrowPicture; class PaintedPicture; class PollingTimer; }
+namespace ui { class ArrowPicture; class PaintedPicture; class PollingTimer; class Results; }
 
 // Reads the digit or letter code printed on a capacitor.
 class Form17 : public ui::Form {
@@ -30,6 +30,7 @@ public:
     void Timer1_Timer();
 
 private:
+    ui::Results* results_ = nullptr;
     // Unit marker of the last letter reading, printed again on the drawing
     // when a code's letter is no marker.
     std::string lastMarker_;

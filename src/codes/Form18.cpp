@@ -223,6 +223,11 @@ Form18::Form18()
     setDefaultButton(Command1);
     setCancelButton(Command3);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, true);
+    // What each calculation writes: a reading every box, the toleranced
+    // values the tolerance box, the value at a temperature the coefficient box.
+    readingResults_ = new ui::Results(this, {.shown = {Text1, Text2, Text3, Text4, Text5, Text6, Text7}});
+    toleranceResults_ = new ui::Results(this, {.shown = {Text7}});
+    temperatureResults_ = new ui::Results(this, {.shown = {Text6}});
 }
 
 QList<QComboBox*> Form18::bandLists() const {
@@ -291,7 +296,7 @@ void Form18::Timer1_Timer() {
 }
 
 void Form18::Command1_Click() {
-    ui::TryOrWarn(QStringLiteral("RENKLERİ SEÇİNİZ..."), [&] {
+    ui::Calculate({}, QStringLiteral("RENKLERİ SEÇİNİZ..."), [&] {
         korvalis::CapacitorType type;
         if (Option1->isChecked())
             type = korvalis::CapacitorType::Polyester;
@@ -305,12 +310,12 @@ void Form18::Command1_Click() {
             throw korvalis::CalcError(korvalis::CalcErrorKind::Unreadable, "no capacitor type");
         const bool tantalum = type == korvalis::CapacitorType::Tantalum;
         korvalis::CapacitorBandChoice bands;
-        bands.a = Combo1->currentIndex();
-        bands.b = Combo2->currentIndex();
-        bands.c = (tantalum ? Combo7 : Combo3)->currentIndex();
-        bands.d = Combo4->currentIndex();
-        bands.e = (tantalum ? Combo8 : Combo5)->currentIndex();
-        bands.f = Combo6->currentIndex();
+        bands.a = ui::ChosenRow(Combo1);
+        bands.b = ui::ChosenRow(Combo2);
+        bands.c = ui::ChosenRow(tantalum ? Combo7 : Combo3);
+        bands.d = ui::ChosenRow(Combo4);
+        bands.e = ui::ChosenRow(tantalum ? Combo8 : Combo5);
+        bands.f = ui::ChosenRow(Combo6);
         const auto r = korvalis::ReadCapacitorColours(type, Option4->isChecked() ? 5 : 4, bands);
         // A box this reading has no band for is emptied, not left with an earlier reading's text.
         ui::setIfChanged(Text7, ui::q(r.tolerance.value_or(std::string())));
@@ -320,34 +325,33 @@ void Form18::Command1_Click() {
         ui::setIfChanged(Text2, ui::q(r.nano));
         ui::setIfChanged(Text3, ui::q(r.micro));
         ui::setIfChanged(Text4, ui::q(r.farad));
-    });
+    }, readingResults_);
 }
 
 void Form18::Command4_Click() {
-    ui::TryOrWarn(QStringLiteral("HESAPLAMA YAPINIZ ÖNCE..."), [&] {
-        const auto tolerance = korvalis::CapacitorColourToleranceAt(Combo4->currentIndex());
+    ui::Calculate({}, QStringLiteral("HESAPLAMA YAPINIZ ÖNCE..."), [&] {
+        const auto tolerance = korvalis::CapacitorColourToleranceAt(ui::ChosenRow(Combo4));
         ui::setIfChanged(Text7, ui::q(tolerance.text));
         const double picofarads = ui::Num(Text1);
         ui::ShowResult(ui::q(
             korvalis::CapacitorColourToleranceMessage(ui::s(Text7->text()), picofarads, tolerance.percent)));
-    });
+    }, toleranceResults_);
 }
 
 void Form18::Command5_Click() {
-    ui::TryOrWarn(QStringLiteral("HESAPLAMA YAPINIZ ÖNCE..."), [&] {
+    ui::Calculate({}, QStringLiteral("HESAPLAMA YAPINIZ ÖNCE..."), [&] {
         const QString celsius = ui::PromptText(QStringLiteral("Kondansatör'ün Sıcaklığını °C (Santigrad Derece) Giriniz..."));
-        const auto band = korvalis::CapacitorTemperatureAt(Combo6->currentIndex());
+        const auto band = korvalis::CapacitorTemperatureAt(ui::ChosenRow(Combo6));
         ui::setIfChanged(Text6, shownCoefficient(band.text));
         const double picofarads = ui::Num(Text1);
         const double atTemperature = korvalis::CapacitanceAtTemperature(picofarads, ui::Num(celsius), band.ppmPerDegree);
         ui::ShowResult(ui::q(korvalis::CapacitorTemperatureMessage(ui::s(Text6->text()), ui::s(celsius),
                                                                   ui::s(Text1->text()), atTemperature)));
-    });
+    }, temperatureResults_);
 }
 
 void Form18::Command3_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
-        box->clear();
+    readingResults_->clear();
     for (QComboBox* list : bandLists())
         list->setCurrentIndex(0);
 }

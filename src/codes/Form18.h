@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class PaintedPicture; class PollingTimer; }
+namespace ui { class PaintedPicture; class PollingTimer; class Results; }
 
 // Reads the colour bands of polyester, ceramic, disc ceramic and tantalum capacitors.
 class Form18 : public ui::Form {
@@ -30,4 +30,5 @@ public:
 
 private:
     QList<QComboBox*> bandLists() const;
+    ui::Results *readingResults_ = nullptr, *toleranceResults_ = nullptr, *temperatureResults_ = nullptr;
 };

@@ -66,7 +66,7 @@ void Form26::Command1_Click() {
     ui::setEnabledIfChanged(Command4, true);
     ui::setIfChanged(Text1, QString());
     reader_.calculate([this] {
-        const auto colour = korvalis::OfferedColour(BandOffer::TemperatureCoefficient, Combo6->currentIndex());
+        const auto colour = korvalis::OfferedColour(BandOffer::TemperatureCoefficient, ui::ChosenRow(Combo6));
         ui::fillBand(Shape6, colour);
         const auto& row = korvalis::BandColourInfo(colour);
         ui::setIfChanged(Text1, QString::fromUtf8(row.temperatureText));
@@ -93,8 +93,8 @@ void Form26::xx(const QString& text, double derece, double ad, double PPM) {
     ui::ShowResult(lines.join(QLatin1Char('\n')));
 }
 
-void Form26::Command3_Click() {
+// The coefficient and the temperature button belong to the last reading.
+void Form26::clearOwnResults() {
     ui::setIfChanged(Text1, QString());
-    ui::BandReaderForm::Command3_Click();
     ui::setEnabledIfChanged(Command4, false);
 }

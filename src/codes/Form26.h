@@ -18,10 +18,12 @@ public:
     QRadioButton *Option1, *Option2, *Option3;
 
     void Command1_Click() override;
-    void Command3_Click() override;
     void Command4_Click();
     // The temperature result box.
     void xx(const QString& text, double derece, double ad, double PPM);
+
+protected:
+    void clearOwnResults() override;
 
 private:
     QString ppmText_;  // temperature coefficient of the last calculation, ppm/K

@@ -61,27 +61,31 @@ Form55::Form55() : ui::Form(QStringLiteral("Form55"), QStringLiteral("SMD Diren�
     connect(Command4, &QPushButton::clicked, this, &Form55::Command4_Click);
     setDefaultButton(Command1);
     setCancelButton(Command2);
+    // What a decoding shows: the value and tolerance boxes, the code on the
+    // chip and the range button that works on them.
+    results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4, Text5, Label6},
+                                      .more = [this] { Command4->setEnabled(false); }});
 }
 
 void Form55::Form_Load() { Command4->setEnabled(false); }
 
 void Form55::Command1_Click() {
     ui::SetLetterCaseKeepingCaret(Text1, ui::LetterCase::Upper);
-    const korvalis::SmdReading r = korvalis::ReadSmdCode(ui::s(Text1->text()));
-    if (r.kind == korvalis::SmdReading::Kind::Refused) {
-        ui::ShowWarning(QStringLiteral("Hatalı SMD Direnç Kodu"));
-        return;
-    }
-    if (r.kind == korvalis::SmdReading::Kind::Value) {
-        ui::setIfChanged(Text2, ui::NumberInForce(r.valueText));
-        ui::setIfChanged(Text3, ui::q(korvalis::SmdKiloText(r.ohms)));
-        ui::setIfChanged(Text4, ui::q(korvalis::SmdMegaText(r.ohms)));
-    }
-    // The range button follows this decoding: it works only on a code that has a tolerance.
-    tolerance_ = r.tolerancePercent;
-    ui::setIfChanged(Text5, tolerance_ ? ui::q(korvalis::SmdToleranceText(*tolerance_)) : QString());
-    Command4->setEnabled(tolerance_.has_value());
-    ui::setIfChanged(Label6, Text1->text());
+    ui::Calculate({}, QStringLiteral("Hatalı SMD Direnç Kodu"), [this] {
+        const korvalis::SmdReading r = korvalis::ReadSmdCode(ui::s(Text1->text()));
+        if (r.kind == korvalis::SmdReading::Kind::Refused)
+            throw korvalis::CalcError("refused SMD code");
+        if (r.kind == korvalis::SmdReading::Kind::Value) {
+            ui::setIfChanged(Text2, ui::NumberInForce(r.valueText));
+            ui::setIfChanged(Text3, ui::q(korvalis::SmdKiloText(r.ohms)));
+            ui::setIfChanged(Text4, ui::q(korvalis::SmdMegaText(r.ohms)));
+        }
+        // The range button follows this decoding: it works only on a code that has a tolerance.
+        tolerance_ = r.tolerancePercent;
+        ui::setIfChanged(Text5, tolerance_ ? ui::q(korvalis::SmdToleranceText(*tolerance_)) : QString());
+        Command4->setEnabled(tolerance_.has_value());
+        ui::setIfChanged(Label6, Text1->text());
+    }, results_);
 }
 
 void Form55::Command4_Click() {
@@ -93,10 +97,8 @@ void Form55::Command4_Click() {
 }
 
 void Form55::Command2_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
-        box->clear();
-    Label6->clear();
-    Command4->setEnabled(false);
+    Text1->clear();
+    results_->clear();
 }
 
 void Form55::Command3_Click() { ui::ReturnToMainMenu(this); }

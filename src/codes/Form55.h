@@ -3,7 +3,7 @@
 
 #include <optional>
 
-namespace ui { class PaintedPicture; }
+namespace ui { class PaintedPicture; class Results; }
 
 // Reads the code printed on a surface-mount resistor.
 class Form55 : public ui::Form {
@@ -24,6 +24,7 @@ public:
     void Command4_Click();
 
 private:
+    ui::Results* results_ = nullptr;
     // The tolerance percent of the code last shown.
     std::optional<int> tolerance_;
 };

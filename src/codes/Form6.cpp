@@ -26,9 +26,11 @@ const char* const kTemperatureTexts[] = {"±100×10^-6/K (100 ppm)", "±50×10^-
 // Pixels a coefficient starts into its picture, which stands close to its
 // option: so far the text keeps the gap a caption keeps from its circle.
 constexpr int kCoefficientIndent = 4;
+// The caption until a band count is chosen.
+const char* const kCaption = "Direnç Renk Kodunu Bulma";
 } // namespace
 
-Form6::Form6() : ui::Form("Form6", QStringLiteral("Direnç Renk Kodunu Bulma"), 5655, 6615) {
+Form6::Form6() : ui::Form("Form6", QString::fromUtf8(kCaption), 5655, 6615) {
     a = addMenu("a", QStringLiteral("Elektrik ve Elektronikte Kullanılan Kavramlar Arası Dönüşümü Aç"));
     mn_direnç = addItem(a, "mn_direnç", QStringLiteral("Direnç As ve Üs Katları Arası Dönüşümü Aç"));
 
@@ -119,10 +121,14 @@ void Form6::Form_Load() {
     Option5->setToolTip(QStringLiteral("3 Band Direnç İçin %20 Seçiniz"));
     Command3->setToolTip(QStringLiteral("Hesabı Sil"));
     Text1->setToolTip(QStringLiteral("Direncin Değerini Ohm Cinsinden Giriniz..."));
-    Text1->setMaxLength(12);
     Option9->setChecked(true);
     Option3->setChecked(true);
     Option7->setChecked(true);
+    // The four bands a fresh window starts with were not chosen by the user:
+    // the window keeps its own caption and takes the longest value until
+    // the first key or the first choice of a band count.
+    setWindowTitle(QString::fromUtf8(kCaption));
+    Text1->setMaxLength(korvalis::FinderMaxLength(5));
     Image9->setToolTip(QStringLiteral("Ohm"));
 }
 
@@ -141,7 +147,7 @@ void Form6::hideAllBands() {
         ui::setVisibleIfChanged(s, false);
 }
 
-void Form6::paintValueBands(int bandCount) {
+void Form6::nameBandCount(int bandCount) {
     if (Text1->maxLength() != korvalis::FinderMaxLength(bandCount))
         Text1->setMaxLength(korvalis::FinderMaxLength(bandCount));
     const QString caption = bandCount == 4   ? QStringLiteral("4 Band Direnç Renk Kodunu Bulma")
@@ -149,7 +155,10 @@ void Form6::paintValueBands(int bandCount) {
                                              : QStringLiteral("6 Band Direnç Renk Kodunu Bulma");
     if (windowTitle() != caption)
         setWindowTitle(caption);
+}
 
+void Form6::paintValueBands(int bandCount) {
+    nameBandCount(bandCount);
     const auto found = korvalis::FindBands(ui::s(Text1->text()), bandCount);
     // Pasted text that is not a value in ohms paints no band: the box turns
     // red and the picture shows no bands until the text is digits again.
@@ -159,8 +168,13 @@ void Form6::paintValueBands(int bandCount) {
         hideAllBands();
         return;
     }
-    if (found.status != korvalis::FinderStatus::Bands)
-        return;  // too short: the last bands stay as they are
+    if (found.status != korvalis::FinderStatus::Bands) {
+        // Too short for the significant bands: no bands of a value no longer
+        // typed stand on the picture. Tolerance and temperature stay.
+        for (auto* s : {Shape1, Shape2, Shape3, Shape4})
+            ui::setVisibleIfChanged(s, false);
+        return;
+    }
 
     const QList<ui::ColourBand*> shapes = {Shape1, Shape2, Shape3, Shape4, Shape5, Shape6};
     const int shown = bandCount == 6 ? 6 : 5;
@@ -183,18 +197,20 @@ void Form6::Text1_Change() {
         paintValueBands(6);
 }
 
-void Form6::bandCountSelected(bool fiveOrSix, bool showTemperature) {
-    Option5->setEnabled(!fiveOrSix);
-    if (fiveOrSix)
+void Form6::bandCountSelected(int bandCount) {
+    Option5->setEnabled(bandCount == 4);
+    if (bandCount != 4)
         Option3->setChecked(true);
     Text1->setText(QString());
+    // Also when the box was empty already and its change handler did not run.
+    nameBandCount(bandCount);
     hideAllBands();
-    Frame3->setVisible(showTemperature);
+    Frame3->setVisible(bandCount == 6);
 }
 
-void Form6::Option7_Click() { bandCountSelected(false, false); }
-void Form6::Option6_Click() { bandCountSelected(true, false); }
-void Form6::Option8_Click() { bandCountSelected(true, true); }
+void Form6::Option7_Click() { bandCountSelected(4); }
+void Form6::Option6_Click() { bandCountSelected(5); }
+void Form6::Option8_Click() { bandCountSelected(6); }
 
 void Form6::Command3_Click() {
     Text1->setText(QString());

@@ -44,7 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bandCountSelected(bool fiveOrSix, bool showTemperature);
+    void bandCountSelected(int bandCount);
+    // The caption and the longest value of the band count.
+    void nameBandCount(int bandCount);
     void paintValueBands(int bandCount);
     void hideAllBands();
     QList<QRadioButton*> temperatureOptions() const;

@@ -84,9 +84,7 @@ std::vector<std::string> BandOfferNames(BandOffer offer) {
 
 BandColour OfferedColour(BandOffer offer, int position) {
     const auto& colours = BandOfferColours(offer);
-    if (position < 0 || static_cast<std::size_t>(position) >= colours.size())
-        throw CalcError(CalcErrorKind::Unreadable, "no colour at this list position");
-    return colours[static_cast<std::size_t>(position)];
+    return colours[static_cast<std::size_t>(TableIndex(position, static_cast<int>(colours.size())))];
 }
 
 std::string BandReading::digitsText() const {

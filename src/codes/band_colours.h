@@ -47,7 +47,7 @@ const std::vector<BandColour>& BandOfferColours(BandOffer offer);
 std::vector<std::string> BandOfferNames(BandOffer offer);
 
 // The colour at a list position; throws CalcError for a position the list
-// does not hold (no selection is -1).
+// does not hold (TableIndex).
 BandColour OfferedColour(BandOffer offer, int position);
 
 // The texts a reader keeps of its last calculation; every number is a text in

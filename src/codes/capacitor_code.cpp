@@ -117,6 +117,16 @@ const std::vector<CapacitorVoltageCode>& CapacitorVoltageCodes() {
     return codes;
 }
 
+const CapacitorToleranceLetter& CapacitorToleranceLetterAt(int position) {
+    const auto& letters = CapacitorToleranceLetters();
+    return letters[static_cast<std::size_t>(TableIndex(position, static_cast<int>(letters.size())))];
+}
+
+const CapacitorVoltageCode& CapacitorVoltageCodeAt(int position) {
+    const auto& codes = CapacitorVoltageCodes();
+    return codes[static_cast<std::size_t>(TableIndex(position, static_cast<int>(codes.size())))];
+}
+
 std::string CapacitorToleranceMessage(const std::string& firstLine, double picofarads, double percentBelow,
                                                  double percentAbove) {
     static const ToleranceUnitLine units[] = {{"PikoFarad'ın ", 1, " PikoFarad'dır..."},

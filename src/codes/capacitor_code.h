@@ -44,6 +44,8 @@ struct CapacitorToleranceLetter {
     double percentAbove;
 };
 const std::vector<CapacitorToleranceLetter>& CapacitorToleranceLetters();
+// The letter at a list position; throws CalcError outside the list (TableIndex).
+const CapacitorToleranceLetter& CapacitorToleranceLetterAt(int position);
 
 // Working-voltage codes of the list, in list order.
 struct CapacitorVoltageCode {
@@ -51,6 +53,8 @@ struct CapacitorVoltageCode {
     double volts;
 };
 const std::vector<CapacitorVoltageCode>& CapacitorVoltageCodes();
+// The code at a list position; throws CalcError outside the list (TableIndex).
+const CapacitorVoltageCode& CapacitorVoltageCodeAt(int position);
 
 // The toleranced-values message: the first line, then one line for each of
 // pF, nF, µF and F with the maximum and minimum of a value in picofarads.

@@ -2,9 +2,10 @@
 
 #include "codes/capacitor_code.h"
 #include "codes/code_characters.h"
-#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/number_format.h"
+
+#include <iterator>
 
 namespace korvalis {
 namespace {
@@ -60,16 +61,11 @@ std::vector<std::string> namesOf(const Entry<T> (&list)[N]) {
 // The meaning at a list position, never read past the list.
 template <class T, std::size_t N>
 const T& at(const Entry<T> (&list)[N], int position) {
-    if (position < 0 || position >= static_cast<int>(N))
-        throw CalcError(CalcErrorKind::Unreadable, "no such colour in the list");
-    return list[position].meaning;
+    return list[TableIndex(position, static_cast<int>(N))].meaning;
 }
 
-int digitAt(int position) {
-    if (position < 0 || position > 9)
-        throw CalcError(CalcErrorKind::OutOfDomain, "no such digit colour");
-    return position;
-}
+// A digit band's position is its digit.
+int digitAt(int position) { return TableIndex(position, static_cast<int>(std::size(kDigitNames))); }
 
 } // namespace
 

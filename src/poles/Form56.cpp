@@ -178,6 +178,9 @@ Form56::Form56() : ui::Form(QStringLiteral("Form56"), QStringLiteral("Direk Hesa
     // The designations follow the standard forces only after a calculation.
     Timer4 = new ui::PollingTimer(this, QStringLiteral("Timer4"), [this] { Timer4_Timer(); }, true, 0);
     Timer5 = new ui::PollingTimer(this, QStringLiteral("Timer5"), [this] { Timer5_Timer(); }, true, 0);
+    // What "HESAPLA" shows: the two forces and the diagram, and what follows
+    // them (the standard forces, the pole names, the information buttons).
+    results_ = new ui::Results(this, {.shown = {Text1, Text4, Picture1}, .more = [this] { withdrawPoles(); }});
 }
 
 void Form56::Form_Load() {
@@ -256,10 +259,10 @@ void Form56::applyPulls(bool common, int firstLine, int lastLine) {
     const int zone = iceZone();
     for (int k = firstLine; k <= lastLine; ++k) {
         // A line with no conductor selected keeps its values.
-        const int position = conductorLists()[size_t(k - 1)]->currentIndex();
-        if (position < 0)
+        const auto position = ui::Chosen(conductorLists()[size_t(k - 1)]);
+        if (!position)
             continue;
-        const conductors::LineValues values = conductors::LinePullLookup(type, position, zone);
+        const conductors::LineValues values = conductors::LinePullLookup(type, *position, zone);
         if (values.pull)
             LinePull[size_t(k)] = *values.pull;
         LineBreakFactor[size_t(k)] = values.breakFactor;
@@ -339,7 +342,7 @@ void Form56::Command1_Click() {
     Timer1_Timer();
     Timer2_Timer();
     Timer3_Timer();
-    ui::TryOrWarn(QStringLiteral("AÇI VE HAT TERTİBİNİ SEÇİNİZ..."), [this] {
+    ui::Calculate({}, QStringLiteral("AÇI VE HAT TERTİBİNİ SEÇİNİZ..."), [this] {
         const int n = lineCount();
         if (n == 0)
             return;
@@ -371,26 +374,30 @@ void Form56::Command1_Click() {
             startDesignations();
         }
         printAngleLabels(n);
-    });
+    }, results_);
 }
 
-void Form56::Command2_Click() {
-    // The names go out of sight as they stand; the next calculation writes them anew.
+// The standard forces and pole names go out of sight as they stand, their
+// timers stop and no table opens on them; the next calculation writes them anew.
+void Form56::withdrawPoles() {
     computed_.reset();
-    Option1->setChecked(true);
-    Option7->setChecked(true);
-    Option10->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo12, Combo13, Label13})
-        w->setVisible(false);
-    Text1->setText(QString());
-    Text4->setText(QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{Label14, Label15, Label17, Text2, Text3})
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo12, Combo13, Label13, Label14, Label15, Label17, Text2, Text3})
         w->setVisible(false);
     Timer4->setInterval(0);
     Timer5->setInterval(0);
-    Picture1->clear();
     Command4->setEnabled(false);
     Command5->setEnabled(false);
+}
+
+void Form56::Command2_Click() {
+    // First, so that a changed line type or zone finds no names to forget.
+    withdrawPoles();
+    Option1->setChecked(true);
+    Option7->setChecked(true);
+    Option10->setChecked(true);
+    Text1->setText(QString());
+    Text4->setText(QString());
+    Picture1->clear();
 }
 
 // The pole information tables stay open.
@@ -421,9 +428,8 @@ void Form56::designation(QComboBox* list, QLineEdit* box, QPushButton* info, boo
     if (!computed_)
         return;
     std::optional<double> force;
-    const int index = list->currentIndex();
-    if (index >= 0 && index < int(poles::StandardTopForceSeries().size()))
-        force = poles::StandardTopForceSeries()[size_t(index)];
+    if (const auto row = ui::Chosen(list))
+        force = poles::StandardTopForceAt(*row);
     const auto type = computed_->type;
     const auto name = concrete ? poles::ConcreteDesignation(type, force) : poles::SteelDesignation(type, force);
     if (name)

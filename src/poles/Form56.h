@@ -8,6 +8,7 @@
 namespace ui {
 class PictureBox;
 class PollingTimer;
+class Results;
 }
 
 // The pole calculator: the top force of one to six overhead lines on a pole,
@@ -73,6 +74,7 @@ private:
     void startDesignations();
     void designation(QComboBox* list, QLineEdit* box, QPushButton* info, bool concrete);
     void forgetPoleNames();
+    void withdrawPoles();
 
     // The line type and ice zone the shown forces were computed with; the
     // pole names and the presets of the information tables belong to them.
@@ -81,4 +83,5 @@ private:
         int iceZone;
     };
     std::optional<Computed> computed_;
+    ui::Results* results_ = nullptr;
 };

@@ -284,9 +284,8 @@ void Form58::Timer1_Timer() {
     const int length = selectedLength();
     if (length >= 0) {
         ConcreteValues[4] = poles::ConcreteFoundationDepth(length);
-        const int force = Combo1->currentIndex();
-        if (force >= 0 && force < poles::kConcreteForceCount) {
-            const poles::ConcretePole p = poles::ConcretePoleAt(length, force);
+        if (const auto force = ui::Chosen(Combo1)) {
+            const poles::ConcretePole p = poles::ConcretePoleAt(length, *force);
             ConcreteValues[0] = p.topDiameter;
             ConcreteValues[1] = p.baseDiameter;
             ConcreteValues[2] = p.weight;

@@ -27,6 +27,11 @@ std::vector<std::string> StandardTopForceTexts() {
     return texts;
 }
 
+double StandardTopForceAt(int position) {
+    const auto& series = StandardTopForceSeries();
+    return series[static_cast<std::size_t>(TableIndex(position, static_cast<int>(series.size())))];
+}
+
 int StandardTopForceIndex(double force) { return FirstGreaterIndex(StandardTopForceSeries(), force); }
 
 namespace {

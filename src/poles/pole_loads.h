@@ -18,6 +18,8 @@ using conductors::LineType;
 // The standard top forces both result lists offer: "200" to "5000" in steps of 100.
 const std::vector<double>& StandardTopForceSeries();
 std::vector<std::string> StandardTopForceTexts();
+// The force at a list position; throws CalcError outside the list (TableIndex).
+double StandardTopForceAt(int position);
 // The position of the first standard force strictly greater than `force`;
 // -1 for a force of 5000 or more, which no standard pole carries.
 int StandardTopForceIndex(double force);

@@ -1,4 +1,5 @@
 #include "codes/capacitor_code.h"
+#include "common/calc_error.h"
 #include "common/number_symbols_guard.h"
 
 #include <gtest/gtest.h>
@@ -120,4 +121,18 @@ TEST(CapacitorTolerance, LimitsBelowAndAbove) {
     const std::string z = CapacitorToleranceMessage("x", 100, 20, 80);
     EXPECT_NE(z.find("x\nPikoFarad'ın Maksimum Tolerans'lı Değeri 180   Minimum Tolerans'lı Değeri 80 PikoFarad"),
               std::string::npos) << z;
+}
+
+// A list position outside the letters or the voltage codes (nothing chosen is
+// -1) is a calculation error, not a read past the table.
+TEST(CapacitorCodeLists, RowsAtTheirPositionsAndNoneOutside) {
+    EXPECT_STREQ(CapacitorToleranceLetterAt(0).letter, "B");
+    EXPECT_STREQ(CapacitorToleranceLetterAt(8).text, "-%20 +%80");
+    EXPECT_EQ(CapacitorToleranceLetterAt(8).percentAbove, 80);
+    EXPECT_STREQ(CapacitorVoltageCodeAt(0).code, "1H");
+    EXPECT_EQ(CapacitorVoltageCodeAt(6).volts, 630);
+    for (int position : {-1, 9})
+        EXPECT_THROW(CapacitorToleranceLetterAt(position), CalcError) << position;
+    for (int position : {-1, 7})
+        EXPECT_THROW(CapacitorVoltageCodeAt(position), CalcError) << position;
 }

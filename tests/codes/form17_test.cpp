@@ -110,18 +110,38 @@ TEST(Form17, DigitsAloneArePicofarads) {
     EXPECT_EQ(f->Text2->text(), "4");
 }
 
-TEST(Form17, RefusedCodesChangeNothing) {
-    auto* f = read("p47");
+namespace {
+
+// What a reading shows, as the user sees it.
+QStringList shown(Form17* f) {
+    return valueBoxes(f) << f->Label11->text() << (f->Command5->isEnabled() ? "range on" : "range off");
+}
+} // namespace
+
+// A refused code leaves no result of the code before it beside its warning:
+// the window shows what a fresh one shows, the code box keeps the code.
+TEST(Form17, RefusedCodeLeavesNoEarlierResult) {
+    // p47: 0.47 pF, / 1000 = 0.00047 nF, / 1e6 = 4.7E-07 uF, / 1e12 = 4.7E-13 F.
+    const QStringList p47 = {"0.47", "0.00047", "4.7E-07", "4.7E-13", "p47", "range on"};
+    const QStringList fresh = {"", "", "", "", "", "range off"};
     for (const char* code : {"047", "a47", "4a7", "47a", "", "pnu"}) {
         dialogs().reset();
+        auto* f = read("p47");
+        ASSERT_EQ(shown(f), p47);
+        QStringList whileWarning;
+        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarning = shown(f); };
         read(code);
         ASSERT_EQ(dialogs().boxes.size(), 1u) << code;
         EXPECT_EQ(dialogs().last().text, "Hatalı Kondansatör Kodu");
         EXPECT_EQ(dialogs().last().title, "UYARI");
-        EXPECT_EQ(valueBoxes(f), QStringList({"0.47", "0.00047", "4.7E-07", "4.7E-13"})) << code;
-        EXPECT_EQ(f->Label11->text(), "p47");
-        EXPECT_TRUE(f->Command5->isEnabled());
+        EXPECT_EQ(whileWarning, fresh) << code;
+        EXPECT_EQ(shown(f), fresh) << code;
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(code)) << code;
     }
+    dialogs().reset();
+    // 104: 10 x 10^4 = 100000 pF, 100 nF, 0.1 uF, 1E-07 F.
+    EXPECT_EQ(shown(read("104")), QStringList({"100000", "100", "0.1", "1E-07", "104", "range on"}));
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 // A letter that is no unit gives no value, so the tolerance button cannot

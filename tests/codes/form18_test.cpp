@@ -196,3 +196,95 @@ TEST(Form18, ClearThenToleranceWarns) {
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "HESAPLAMA YAPINIZ ÖNCE...");
 }
+
+namespace {
+
+QStringList allBoxes(Form18* f) {
+    return valueBoxes(f) << f->Text5->text() << f->Text6->text() << f->Text7->text();
+}
+
+} // namespace
+
+// A reading that ends in "RENKLERİ SEÇİNİZ..." leaves no result of the last
+// reading beside it: every box is empty as on a fresh window while the
+// warning is open and after; the type and the lists stay.
+TEST(Form18, FailedReadingLeavesNoEarlierResult) {
+    // Ceramic, 5 bands: brown, black = 10, brown x 10 = 100 pF, 0.1 nF, 0.0001 uF,
+    // 100 / 1e12 = 1E-10 F; brown D 1 %; brown F -33 ppm; no voltage band.
+    const QStringList good = {"100", "0.1", "0.0001", "1E-10", "", "-33.10^-6 %C=(-33 PPM)", " ± % 1"};
+    const QStringList fresh(7, QString());
+    auto* f = read(ceramic, true, {1, 0, 1, 1, 0, 1});
+    ASSERT_EQ(allBoxes(f), good);
+    f->Combo2->setCurrentIndex(-1);
+    QStringList whileWarning;
+    dialogs().whileOpen = [&](const testing_support::Box&) { whileWarning = allBoxes(f); };
+    ui::press(f->Command1);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, "RENKLERİ SEÇİNİZ...");
+    EXPECT_EQ(dialogs().last().title, "UYARI");
+    EXPECT_EQ(whileWarning, fresh);
+    EXPECT_EQ(allBoxes(f), fresh);
+    EXPECT_TRUE(f->Option2->isChecked());
+    EXPECT_EQ(f->Combo6->currentIndex(), 1);
+    dialogs().reset();
+    EXPECT_EQ(allBoxes(read(ceramic, true, {1, 0, 1, 1, 0, 1})), good);
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// The toleranced values and the value at a temperature write the tolerance
+// and the coefficient of the chosen band into their boxes; when they end in
+// "HESAPLAMA YAPINIZ ÖNCE..." (no reading to work on) those boxes are empty,
+// as on a fresh window, and not left with a text beside the warning.
+TEST(Form18, FailedToleranceOrTemperatureLeavesItsBoxEmpty) {
+    struct Case {
+        const char* name;
+        QRadioButton* (*type)(Form18*);
+        bool five;
+        Bands bands;
+        QPushButton* (*button)(Form18*);
+        QComboBox* (*list)(Form18*);  // the band the calculation writes again
+        int position;
+        QLineEdit* (*box)(Form18*);
+        const char* written;
+    };
+    const Case cases[] = {
+        // Polyester 4 bands, green D: 5 %.
+        {"tolerance", polyester, false, {1, 0, 3, 3, 0, 0}, [](Form18* f) -> QPushButton* { return f->Command4; },
+         [](Form18* f) { return f->Combo4; }, 3, [](Form18* f) { return f->Text7; }, " ± % 5"},
+        // Ceramic 5 bands, brown F: -33 ppm, the temperature typed 85.
+        {"temperature", ceramic, true, {1, 0, 1, 1, 0, 1}, [](Form18* f) -> QPushButton* { return f->Command5; },
+         [](Form18* f) { return f->Combo6; }, 1, [](Form18* f) { return f->Text6; }, "-33.10^-6 %C=(-33 PPM)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs().reset();
+        auto* f = read(c.type, c.five, c.bands);
+        auto run = [&] {
+            if (c.button(f) == f->Command5)
+                dialogs().answerInput(QStringLiteral("85"));
+            ui::press(c.button(f));
+        };
+        run();
+        ASSERT_EQ(dialogs().last().title, "SONUÇ");
+        EXPECT_EQ(c.box(f)->text(), QString::fromUtf8(c.written));
+
+        ui::press(f->Command3);
+        c.list(f)->setCurrentIndex(c.position);
+        dialogs().reset();
+        QString whileWarning = QStringLiteral("not shown");
+        dialogs().whileOpen = [&](const testing_support::Box& b) {
+            if (b.kind == testing_support::Box::Message)
+                whileWarning = c.box(f)->text();
+        };
+        run();
+        EXPECT_EQ(dialogs().last().text, "HESAPLAMA YAPINIZ ÖNCE...");
+        EXPECT_EQ(whileWarning, "");
+        EXPECT_EQ(c.box(f)->text(), "");
+
+        dialogs().reset();
+        read(c.type, c.five, c.bands);
+        run();
+        EXPECT_EQ(dialogs().last().title, "SONUÇ");
+        EXPECT_EQ(c.box(f)->text(), QString::fromUtf8(c.written));
+    }
+}

@@ -70,21 +70,40 @@ TEST(Form55, TurkishLettersStayOneCharacter) {
     EXPECT_EQ(f->Text1->text(), QStringLiteral("ß12"));
 }
 
-// A refused code changes nothing: the last shown value, tolerance and label stay.
-TEST(Form55, RefusedCodesChangeNothing) {
-    decode("A12");
+namespace {
+
+// What a decoding shows, as the user sees it.
+QStringList shown(Form55* f) {
+    return {f->Text2->text(), f->Text3->text(), f->Text4->text(), f->Text5->text(), f->Label6->text(),
+            f->Command4->isEnabled() ? "range on" : "range off"};
+}
+} // namespace
+
+// A refused code leaves no result of the code before it beside its warning:
+// the window shows what a fresh one shows, the code box keeps what was typed.
+TEST(Form55, RefusedCodeLeavesNoEarlierResult) {
+    // A12: letter A is x 1, index 12 of the E24 table x 10 is 300 ohm, 0.3
+    // kilohm, 0.0003 megohm; an index up to 24 carries 2 %.
+    const QStringList a12 = {"300", "0.3", "0.0003", "± % 2", "A12", "range on"};
+    const QStringList fresh = {"", "", "", "", "", "range off"};
     for (const char* code : {"000", "0471", "A61", "97A", "H12", "Z12", "ABC", "A00", "4-7", "4AB", "4X7"}) {
         dialogs().reset();
-        auto* f = decode(code);
+        auto* f = decode("A12");
+        ASSERT_EQ(shown(f), a12);
+        QStringList whileWarning;
+        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarning = shown(f); };
+        decode(code);
         ASSERT_EQ(dialogs().boxes.size(), 1u) << code;
         EXPECT_EQ(dialogs().last().text, "Hatalı SMD Direnç Kodu");
         EXPECT_EQ(dialogs().last().title, "UYARI");
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
-        EXPECT_EQ(valueBoxes(f), QStringList({"300", "0.3", "0.0003"})) << code;
-        EXPECT_EQ(f->Text5->text(), "± % 2");
-        EXPECT_EQ(f->Label6->text(), "A12");
-        EXPECT_TRUE(f->Command4->isEnabled());
+        EXPECT_EQ(whileWarning, fresh) << code;
+        EXPECT_EQ(shown(f), fresh) << code;
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(code)) << code;
     }
+    dialogs().reset();
+    EXPECT_EQ(shown(decode("A12")), a12);
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form55, CodeWithoutToleranceDisablesTheRangeButton) {

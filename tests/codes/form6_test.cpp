@@ -122,17 +122,79 @@ TEST(Form6, OnlyDigitsCanBeTypedUpToTheModesLength)
     EXPECT_EQ(bands(f)[3], WHITE);
 }
 
-TEST(Form6, TooShortTextLeavesTheLastBands)
+// A text with fewer digits than the significant bands is no value to paint:
+// the bands of the last value go, the tolerance and temperature bands stay.
+struct ShortTextCase {
+    const char* mode;     // Option7, Option6, Option8
+    const char* before;   // typed first
+    std::vector<int> beforeBands;
+    const char* after;    // then typed over the whole text ("" empties the box)
+    std::vector<int> afterBands;
+};
+
+class ShortText : public ::testing::TestWithParam<ShortTextCase> {};
+
+TEST_P(ShortText, ShowsNoValueBands)
+{
+    const auto& c = GetParam();
+    auto* f = ui::form<Form6>();
+    ui::press(f->findChild<QRadioButton*>(QString::fromLatin1(c.mode)));
+    QTest::keyClicks(f->Text1, QString::fromLatin1(c.before));
+    ASSERT_EQ(bands(f), c.beforeBands);
+    f->Text1->selectAll();
+    if (*c.after)
+        QTest::keyClicks(f->Text1, QString::fromLatin1(c.after));
+    else
+        QTest::keyClick(f->Text1, Qt::Key_Delete);
+    EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.after));
+    EXPECT_EQ(bands(f), c.afterBands);
+}
+
+// 220 on four bands: 2, 2 and one more digit, x 10^1 (brown); on five and
+// six bands: 2, 2, 0 and x 10^0 (black). The tolerance is %5 (gold), the
+// temperature coefficient 100 ppm/K (brown) as the window starts.
+INSTANTIATE_TEST_SUITE_P(
+    Finder, ShortText,
+    ::testing::Values(
+        ShortTextCase{"Option6", "220", {RED, RED, BLACK, BLACK, GOLD, kHidden}, "47",
+                      {kHidden, kHidden, kHidden, kHidden, GOLD, kHidden}},
+        ShortTextCase{"Option6", "220", {RED, RED, BLACK, BLACK, GOLD, kHidden}, "",
+                      {kHidden, kHidden, kHidden, kHidden, GOLD, kHidden}},
+        ShortTextCase{"Option7", "220", {RED, RED, BROWN, kHidden, GOLD, kHidden}, "1",
+                      {kHidden, kHidden, kHidden, kHidden, GOLD, kHidden}},
+        ShortTextCase{"Option7", "220", {RED, RED, BROWN, kHidden, GOLD, kHidden}, "",
+                      {kHidden, kHidden, kHidden, kHidden, GOLD, kHidden}},
+        ShortTextCase{"Option8", "220", {RED, RED, BLACK, BLACK, GOLD, BROWN}, "",
+                      {kHidden, kHidden, kHidden, kHidden, GOLD, BROWN}},
+        ShortTextCase{"Option8", "220", {RED, RED, BLACK, BLACK, GOLD, BROWN}, "22",
+                      {kHidden, kHidden, kHidden, kHidden, GOLD, BROWN}}));
+
+TEST(Form6, DeletingBelowTheSignificantDigitsTakesTheValueBandsAway)
 {
     auto* f = ui::form<Form6>();
     QTest::keyClicks(f->Text1, "4700");
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(f->Text1, Qt::Key_Backspace);
-    EXPECT_EQ(f->Text1->text(), "4");
-    // "47" was the last text with bands.
+    QTest::keyClick(f->Text1, Qt::Key_Backspace);
+    QTest::keyClick(f->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(f->Text1->text(), "47");
     EXPECT_EQ(bands(f), (std::vector<int>{YELLOW, VIOLET, BLACK, kHidden, GOLD, kHidden}));
     QTest::keyClick(f->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(bands(f), (std::vector<int>{kHidden, kHidden, kHidden, kHidden, GOLD, kHidden}));
+    QTest::keyClicks(f->Text1, "7");
     EXPECT_EQ(bands(f), (std::vector<int>{YELLOW, VIOLET, BLACK, kHidden, GOLD, kHidden}));
+}
+
+TEST(Form6, ChoosingABandCountNamesItAtOnce)
+{
+    auto* f = ui::form<Form6>();
+    ASSERT_EQ(f->Text1->text(), "");
+    struct Case { QRadioButton* option; const char* caption; int maxLength; };
+    for (const Case& c : {Case{f->Option8, "6 Band Direnç Renk Kodunu Bulma", 12},
+                          Case{f->Option6, "5 Band Direnç Renk Kodunu Bulma", 12},
+                          Case{f->Option7, "4 Band Direnç Renk Kodunu Bulma", 11}}) {
+        ui::press(c.option);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(f->Text1->maxLength(), c.maxLength) << c.caption;
+    }
 }
 
 TEST(Form6, PastedTextThatIsNoValuePaintsNoBand)

@@ -373,6 +373,58 @@ TEST(Form56, ClearHidesResultsStopsTheNamesAndKeepsAngles) {
     EXPECT_EQ(f->Combo6->currentIndex(), 2);
 }
 
+// What "HESAPLA" shows, as the user sees it: the two forces, the shapes of
+// the diagram, the standard forces and pole names with their headings, the
+// two information buttons, and whether the names follow the standard forces.
+QStringList shownCalculation(Form56* f) {
+    return {f->Text1->text(),
+            f->Text4->text(),
+            QString::number(f->Picture1->shapeCount()),
+            QString::number(wh::shownAmong(f, {"Combo12", "Combo13", "Label13", "Label14", "Label15", "Label17",
+                                               "Text2", "Text3"})
+                                .size()),
+            f->Command4->isEnabled() ? "concrete info on" : "concrete info off",
+            f->Command5->isEnabled() ? "steel info on" : "steel info off",
+            f->Timer4->isTicking() || f->Timer5->isTicking() ? "names follow" : "names stopped"};
+}
+
+// A calculation that ends in "AÇI VE HAT TERTİBİNİ SEÇİNİZ..." leaves no
+// force, pole or diagram of the last calculation beside it: the window shows
+// what a fresh one shows while the warning is open and after; the choices stay.
+TEST(Form56, FailedCalculationLeavesNoEarlierResult) {
+    Form56* f = window();
+    const QStringList fresh = shownCalculation(f);
+    ASSERT_EQ(fresh, QStringList({"", "", "0", "0", "concrete info off", "steel info off", "names stopped"}));
+    // 200 and 300 kg at 90 degrees: x = 200 + 300 cos 90 = 200, y = 300 sin 90 = 300;
+    // concrete sqrt(200^2 + 300^2) = sqrt(130000) = 360.56, steel 200 + 300 = 500;
+    // two rays, ten rings, the labels of lines 1 and 2.
+    chooseLines(f, {0, 1}, {90});
+    ui::press(f->Option13);
+    const QStringList good = {"360.56", "500", "14", "8", "concrete info on", "steel info on", "names follow"};
+    ui::press(f->Command1);
+    ASSERT_EQ(shownCalculation(f), good);
+
+    f->Combo1->setCurrentIndex(-1);
+    QStringList whileWarning;
+    dialogs().whileOpen = [&](const testing_support::Box&) { whileWarning = shownCalculation(f); };
+    ui::press(f->Command1);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("AÇI VE HAT TERTİBİNİ SEÇİNİZ..."));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+    EXPECT_EQ(whileWarning, fresh);
+    EXPECT_EQ(shownCalculation(f), fresh);
+    EXPECT_TRUE(f->Option2->isChecked());
+    EXPECT_TRUE(f->Option13->isChecked());
+
+    dialogs().reset();
+    f->Combo1->setCurrentIndex(89);
+    ui::press(f->Command1);
+    EXPECT_EQ(shownCalculation(f), good);
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("9,3/4"));
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("10U"));
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
 TEST(Form56, InformationButtonsOpenTheTablesOnTheChosenPoles) {
     Form56* f = window();
     ui::press(f->Option9);

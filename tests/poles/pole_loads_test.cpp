@@ -1,3 +1,4 @@
+#include "common/calc_error.h"
 #include "common/number_format.h"
 #include "poles/pole_loads.h"
 
@@ -32,6 +33,16 @@ TEST(StandardTopForces, NextStrictlyGreaterItem) {
                                             {3000, 29}, {4999, 48}, {5000, -1},  {7000, -1}};
     for (auto [force, index] : cases)
         EXPECT_EQ(StandardTopForceIndex(force), index) << force;
+}
+
+// The force at a list position; outside the 49 items (nothing chosen is -1)
+// a calculation error, not a read past the series.
+TEST(StandardTopForces, ItemAtAPositionAndNoneOutside) {
+    EXPECT_EQ(StandardTopForceAt(0), 200);
+    EXPECT_EQ(StandardTopForceAt(28), 3000);
+    EXPECT_EQ(StandardTopForceAt(48), 5000);
+    EXPECT_THROW(StandardTopForceAt(-1), korvalis::CalcError);
+    EXPECT_THROW(StandardTopForceAt(49), korvalis::CalcError);
 }
 
 struct ForceCase {

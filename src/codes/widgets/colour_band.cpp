@@ -148,13 +148,13 @@ void BandSetReader::read(const std::function<void()>& beforeValues) {
 
     std::vector<BandColour> digitColours;
     for (const auto& d : digits) {
-        const BandColour c = korvalis::OfferedColour(d.offer, d.list->currentIndex());
+        const BandColour c = korvalis::OfferedColour(d.offer, ChosenRow(d.list));
         fillBand(d.band, c);
         digitColours.push_back(c);
     }
-    const BandColour m = korvalis::OfferedColour(multiplier.offer, multiplier.list->currentIndex());
+    const BandColour m = korvalis::OfferedColour(multiplier.offer, ChosenRow(multiplier.list));
     fillBand(multiplier.band, m);
-    const BandColour t = korvalis::OfferedColour(tolerance.offer, tolerance.list->currentIndex());
+    const BandColour t = korvalis::OfferedColour(tolerance.offer, ChosenRow(tolerance.list));
     paintBand(tolerance.band, t);
     if (beforeValues)
         beforeValues();
@@ -167,16 +167,12 @@ void BandSetReader::read(const std::function<void()>& beforeValues) {
 }
 
 void BandSetReader::clear() const {
-    setIfChanged(toleranceBox, QString());
-    for (auto& column : grid.boxes)
-        for (auto* box : column)
-            setIfChanged(box, QString());
-    hideBands();
+    results->clear();
     selectFirstEntries();
 }
 
 bool BandSetReader::calculate(const std::function<void()>& more) {
-    return TryOrWarn(QStringLiteral("RENKLERİ SEÇİNİZ..."), [&] { read(more); });
+    return Calculate({}, QStringLiteral("RENKLERİ SEÇİNİZ..."), [&] { read(more); }, results);
 }
 
 BandReaderForm::BandReaderForm(const QString& name, const QString& caption, int clientWidthTwips,
@@ -218,6 +214,14 @@ BandReaderForm::BandReaderForm(const QString& name, const QString& caption, int 
         reader_.extraBands.push_back(bands_[i]);
     reader_.grid = grid;
     reader_.toleranceBox = toleranceBox_;
+    QList<QWidget*> shown = {toleranceBox_};
+    for (auto& column : grid.boxes)
+        for (auto* box : column)
+            shown << box;
+    QList<QWidget*> hidden;
+    for (auto* band : bands_)
+        hidden << band;
+    reader_.results = new Results(this, {.shown = shown, .hidden = hidden, .more = [this] { clearOwnResults(); }});
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, &BandReaderForm::Command2_Click);

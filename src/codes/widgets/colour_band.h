@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace ui { class Results; }
+
 // The pieces every colour-band window draws with: a band rectangle, the
 // resistor body behind the bands, the arrow and unit glyphs of the results
 // grid, and the parts shared by the band readers.
@@ -84,6 +86,8 @@ public:
     std::vector<ColourBand*> extraBands;  // further bands of the window, shown and hidden with the rest
     BandGrid grid{};
     QLineEdit* toleranceBox = nullptr;
+    // What a reading shows: the grid, the tolerance box, the bands.
+    Results* results = nullptr;
 
     // The texts of the last calculation; they survive "Temizle".
     korvalis::BandReading last;
@@ -92,12 +96,12 @@ public:
     void selectFirstEntries() const;
     // "Hesapla": shows every band, draws them, runs `beforeValues` (the
     // window's further bands), then reads the values and writes the results.
-    // Throws CalcError (a list without a valid selection).
+    // Throws CalcError (a list with nothing chosen).
     void read(const std::function<void()>& beforeValues = {});
-    // read(more) under the readers' error trap: a failure shows
-    // "RENKLERİ SEÇİNİZ..." and keeps what was already drawn and written.
+    // read(more) as a calculation: a failure puts the results back as the
+    // fresh window showed them, then shows "RENKLERİ SEÇİNİZ...".
     bool calculate(const std::function<void()>& more = {});
-    // "Temizle": empties the boxes, hides the bands, selects position 0.
+    // "Temizle": puts the results back as on a fresh window, selects position 0.
     void clear() const;
 };
 
@@ -151,6 +155,10 @@ public:
     const korvalis::BandReading& lastReading() const { return reader_.last; }
 
 protected:
+    // What a window shows of a reading beyond the grid, the tolerance box and
+    // the bands goes back to the fresh window's look here.
+    virtual void clearOwnResults() {}
+
     // Lists, bands and captions in band order (the extra bands last).
     QList<QComboBox*> lists_;
     QList<ColourBand*> bands_;
