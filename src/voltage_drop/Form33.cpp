@@ -136,6 +136,8 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
     report_ = new ui::ReportGuard(Command4, {Option1, Option2, Option13, Option3, Option11, Option12, Option4,
                                              Option5, Option6, Option7, Option10, Option9, Option8, Combo1,
                                              Combo2, Combo3, Text1, Text2, Text3, Text4, Text5, Text6});
+    results_ = new ui::Results(this, {.shown = {Text3, Text4, Text5, Text6, Label11, Label12, Label13, Label14},
+                                      .report = report_});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); });
 }
@@ -218,7 +220,7 @@ void Form33::Command1_Click() {
         ui::showVerdict(Label14, Text6, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
         for (QLabel* l : {Label11, Label12, Label13, Label14})
             ui::setVisibleIfChanged(l, true);
-    });
+    }, results_);
     if (done)
         report_->arm();
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; }
+namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; class Results; }
 
 // Voltage drop, power loss and current check of a medium-voltage overhead or
 // underground line; a section of the menus only.
@@ -28,6 +28,8 @@ public:
     QMenu *a, *b, *c;
     QAction *mn_guc, *mn_akım, *mn_uzunluk, *mn_gucc, *mn_akımtasımaduzeltme;
     ui::ReportGuard* report_ = nullptr;
+    // What "Hesapla" shows: the four result boxes, their verdicts and the report.
+    ui::Results* results_ = nullptr;
 
     // Kept by Timer1 for the report: the line type and arrangement texts.
     const std::string* LineTypeText = nullptr;
