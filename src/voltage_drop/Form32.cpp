@@ -190,6 +190,7 @@ Form32::Form32() : ui::Form(QStringLiteral("Form32"), QStringLiteral("Havai Hatl
     report_ = new ui::ReportGuard(Command4, {Option3, Option4, Option7, Option5, Option6, Option1, Option10,
                                              Text1, Text4, Text7, Combo1, Combo2, Combo6, Combo3, Combo7,
                                              Combo4, Combo5, Text6, Text3, Text2});
+    results_ = new ui::Results(this, {.shown = {Text6, Text3, Text2, Label12, Label6, Label9}, .report = report_});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); });
 }
@@ -277,7 +278,7 @@ void Form32::Command1_Click() {
         const korvalis::Verdict drop = korvalis::Judge(ui::Num(Text6), 5);
         ui::setVisibleIfChanged(Label12, true);
         ui::showVerdict(Label12, Text6, drop, ui::q(korvalis::OverheadDropVerdict(drop)));
-    });
+    }, results_);
     if (done)
         report_->arm();
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; }
+namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; class Results; }
 
 // Voltage drop of a low-voltage overhead line of copper, aluminium or twisted
 // aerial cable; a section of the menus and a companion of the cable sizing.
@@ -26,6 +26,8 @@ public:
     QMenu *a, *aa, *aaa, *ghgfhgf;
     QAction *mn_güç, *mn_akım, *mn_uzunluk, *mn_alan, *mn_iletkenkesit, *mn_cokkesıt, *mn_cos, *mn_HPtoKW, *mn_GUCC;
     ui::ReportGuard* report_ = nullptr;
+    // What "Hesapla" shows: the drop, the current, their verdicts and the report.
+    ui::Results* results_ = nullptr;
 
     // The voltage read by the last calculation; the report prints it.
     double U = 0;

@@ -2,6 +2,7 @@
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
+#include "voltage_drop/shown_results.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/report.h"
@@ -44,6 +45,10 @@ protected:
         return {f->Text3->text(), f->Text4->text(), f->Text5->text(), f->Text6->text()};
     }
     QString saveReport() { return vd::saveReport(f->Command4, "og.txt"); }
+    vd::Shown shownResults() const {
+        return vd::shown({f->Text3, f->Text4, f->Text5, f->Text6, f->Label11, f->Label12, f->Label13, f->Label14},
+                         f->Command4);
+    }
     static QColor white() { return vd::white(); }
     Form33* f = nullptr;
 };
@@ -287,30 +292,6 @@ TEST_F(Form33Test, AtTheLimitsNoVerdictIsShown) {
     }
 }
 
-// What "Hesapla" shows, as the user sees it: the four results, the verdicts
-// with their colours, and whether a report can be written.
-struct Shown {
-    QStringList texts;
-    QList<QColor> colours;
-    bool report;
-    bool operator==(const Shown&) const = default;
-};
-Shown shownResults(const Form33* f) {
-    Shown s{{}, {}, f->Command4->isEnabled()};
-    for (QLineEdit* box : {f->Text3, f->Text4, f->Text5, f->Text6}) {
-        s.texts << box->text();
-        s.colours << ui::backColor(box);
-    }
-    for (QLabel* l : {f->Label11, f->Label12, f->Label13, f->Label14}) {
-        s.texts << l->text();
-        s.colours << ui::foreColor(l);
-    }
-    return s;
-}
-void PrintTo(const Shown& s, std::ostream* os) {
-    *os << s.texts.join(QStringLiteral(" | ")).toStdString() << (s.report ? " (report)" : "");
-}
-
 // A warning never stands beside the results of earlier inputs. SWALLOW at
 // 34.5 kV (K 0.953, C 0.902, Iz 160), 10000 kVA over 10 km:
 // e = 0.953 × 0.0001 × 10000 × 10 = 9.53 % (above 7),
@@ -319,7 +300,7 @@ void PrintTo(const Shown& s, std::ostream* os) {
 // A demand of 0 fails at the loss percentage (0 / 0), an empty length before
 // anything is written; either way the window shows what a fresh one does.
 TEST_F(Form33Test, AWarningLeavesNoResultOfEarlierInputs) {
-    const Shown fresh = shownResults(f);
+    const vd::Shown fresh = shownResults();
     ASSERT_EQ(fresh.texts, QStringList(8, QString()));
     struct Failure {
         const char *s, *l;
@@ -336,14 +317,14 @@ TEST_F(Form33Test, AWarningLeavesNoResultOfEarlierInputs) {
             EXPECT_TRUE(wh::isRed(box)) << box->objectName().toStdString();
         ASSERT_TRUE(f->Command4->isEnabled());
 
-        Shown whileWarned;
-        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarned = shownResults(f); };
+        vd::Shown whileWarned;
+        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarned = shownResults(); };
         calculate(bad.s, bad.l);
         dialogs().whileOpen = nullptr;
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
         EXPECT_EQ(whileWarned, fresh);
-        EXPECT_EQ(shownResults(f), fresh);
+        EXPECT_EQ(shownResults(), fresh);
         EXPECT_EQ(results(), (QStringList{"", "", "", ""}));
         EXPECT_FALSE(f->Command4->isEnabled());
         EXPECT_EQ(f->Text1->text(), bad.s);  // the inputs stay as typed
