@@ -93,6 +93,7 @@ Form48::Form48()
     connect(Command2, &QPushButton::clicked, this, &Form48::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form48::Command3_Click);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
+    results_ = new ui::Results(this, {.shown = {Text6, Text7}});
 }
 
 void Form48::Form_Load() {
@@ -134,7 +135,7 @@ void Form48::Command2_Click() {
         ui::setIfChanged(Text5, QString());
         // Centimetres from the inches as written, rounded.
         ui::setIfChanged(Text7, ui::Txt(korvalis::ConduitCentimetres(ui::Num(Text6))));
-    });
+    }, results_);
 }
 
 void Form48::Command3_Click() {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace ui { class PaintedPicture; class PollingTimer; }
+namespace ui { class PaintedPicture; class PollingTimer; class Results; }
 
 // Protective conduit sizing: PVC conduits for NYA conductors from a table, and
 // the conduit diameter for a list of cables; a section of the menus only.
@@ -42,6 +42,9 @@ public:
     void mn_cap_Click();
 
 private:
+    // What "Hesapla" shows: the conduit diameter in inches and centimetres.
+    // The list of cables is what the user entered, and stays.
+    ui::Results* results_ = nullptr;
     // The table's sizes as text, made once for the decimal symbol in use.
     std::array<std::array<QString, 4>, 10> sizeTexts_;
     std::string sizeDecimal_;
