@@ -127,6 +127,15 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     report_ = new ui::ReportGuard(Command5, {Text1, Text2, Text4, Text7, Combo1, Combo2, Combo3, Combo4, Option1,
                                              Option2, Option3, Option4, Option5, Option6, Option10, Option7, Option8,
                                              Option9});
+    results_ = new ui::Results(
+        this, {.shown = {Text5, Text6, Label12, Label15, Label16, Label17, Label18, Label19},
+               .hidden = {Label12, Label14, Label15, Label16, Label17, Label18, Label19},
+               .report = report_,
+               .more = [this] {
+                   Timer2->setEnabled(false);
+                   GirilenAkim = ToprakAkimi = CuHavaAkimi = AlHavaAkimi = 0;
+                   checkedRun_.reset();
+               }});
 }
 
 void Form24::buildMenus() {
@@ -218,7 +227,7 @@ void Form24::Command1_Click() {
     Timer2->setEnabled(true);
     // On a failure what the user typed stays to be completed; no result stands beside it.
     if (!ui::Calculate({Text1, Text2, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] { calculate(); },
-                       [this] { clearResults(); }))
+                       results_))
         return;
     report_->arm();
 }
@@ -279,28 +288,14 @@ void Form24::calculate() {
 }
 
 void Form24::Command3_Click() {
-    clearResults();
+    results_->clear();
+    // The clear button paints the judged box white, whatever the desktop's colour.
+    ui::setBackColor(Text6, ui::vbColor(16777215));
     for (QLineEdit* box : {Text1, Text4, Text7})
         box->setText(QString());
     // The presets are written again also where the option was selected already.
     for (QRadioButton* o : {Option1, Option6, Option7})
         rules_.select(o);
-}
-
-// The results, the heating lines and what the checks hold of the last run;
-// the inputs and options stay.
-void Form24::clearResults() {
-    report_->disarm();
-    Timer2->setEnabled(false);
-    for (QLineEdit* box : {Text5, Text6})
-        box->setText(QString());
-    Label12->hide();
-    Label12->setText(QString());
-    ui::setBackColor(Text6, ui::vbColor(16777215));
-    for (QWidget* w : {Label14, Label15, Label16, Label17, Label18, Label19})
-        w->hide();
-    GirilenAkim = ToprakAkimi = CuHavaAkimi = AlHavaAkimi = 0;
-    checkedRun_.reset();
 }
 
 void Form24::Timer2_Timer() {
