@@ -272,15 +272,18 @@ void Form24::calculate() {
     }
     Label15->setText(q(DemandCaption(s(current))));
     Text3->setText(current);
-    if (cu || al) {
+    // The capacity lines and verdicts are written only by a run that shows
+    // them (a conductor of the table on alternating current); otherwise they
+    // are emptied, so that an option showing them later shows nothing of
+    // another calculation.
+    if ((cu || al) && ac) {
         const double n = ParelelSayisi;
         Label16->setText(q(SectionCapacityCaption(true, s(ui::Txt(n * (cu ? CuToprakta : AlToprakta))))));
         Label17->setText(q(SectionCapacityCaption(false, s(ui::Txt(n * (cu ? CuHavada : AlHavada))))));
-        if (kn == Known::Current || ac)
-            checkedRun_ = CheckedRun{kn, cu ? Material::Copper : Material::Aluminium};
-        else
-            checkedRun_.reset();
+        checkedRun_ = CheckedRun{kn, cu ? Material::Copper : Material::Aluminium};
     } else {
+        Label16->setText(QString());
+        Label17->setText(QString());
         checkedRun_.reset();
     }
     const Verdict v = PercentVerdict(ui::Num(Text6));
