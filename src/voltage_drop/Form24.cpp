@@ -234,15 +234,15 @@ void Form24::Command1_Click() {
 
 void Form24::calculate() {
     Gerilim = ui::Num(Text7);
-    if (const int i = Combo4->currentIndex(); i >= 0 && i <= 5)
-        ParelelSayisi = i + 1;
-    // A section list with nothing chosen keeps the capacities of the last calculation.
-    if (Combo2->currentIndex() >= 0) {
-        const CableData cu = CableAt(Material::Copper, Cores::Three, Combo2->currentIndex());
+    // A list with nothing chosen keeps the count and the capacities of the last calculation.
+    if (const std::optional<int> i = ui::Chosen(Combo4))
+        ParelelSayisi = *i + 1;
+    if (const std::optional<int> i = ui::Chosen(Combo2)) {
+        const CableData cu = CableAt(Material::Copper, Cores::Three, *i);
         CuToprakta = cu.soil, CuHavada = *cu.air;
     }
-    if (Combo3->currentIndex() >= 0) {
-        const CableData al = CableAt(Material::Aluminium, Cores::Three, Combo3->currentIndex());
+    if (const std::optional<int> i = ui::Chosen(Combo3)) {
+        const CableData al = CableAt(Material::Aluminium, Cores::Three, *i);
         AlToprakta = al.soil, AlHavada = *al.air;
     }
     const bool cu = Option7->isChecked(), al = Option8->isChecked();

@@ -256,8 +256,8 @@ void Form32::Timer1_Timer() {
 void Form32::Timer2_Timer() {
     // A list with nothing chosen keeps the coefficients of its last row.
     for (int c = 0; c < korvalis::kOverheadCaseCount; ++c)
-        if (const int row = sectionLists_[size_t(c)]->currentIndex(); row >= 0)
-            korvalis::LookupOverheadRow(c, row, Coefficients[size_t(c)]);
+        if (const std::optional<int> row = ui::Chosen(sectionLists_[size_t(c)]))
+            korvalis::LookupOverheadRow(c, *row, Coefficients[size_t(c)]);
 }
 
 void Form32::Command1_Click() {

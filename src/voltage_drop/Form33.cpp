@@ -193,8 +193,9 @@ void Form33::Timer2_Timer() {
         return;
     // With no conductor chosen the voltage still follows its option; K, C and
     // Iz keep the values of the last conductor.
-    const int conductor = conductorList()->currentIndex();
-    if (!ui::TrySilently([&] { Coefficients = korvalis::LookupMvCoefficients(lineType(), v, arr, conductor); }))
+    if (const std::optional<int> conductor = ui::Chosen(conductorList()))
+        Coefficients = korvalis::LookupMvCoefficients(lineType(), v, arr, *conductor);
+    else
         Coefficients.u = korvalis::MvVoltage(v);
 }
 

@@ -103,22 +103,21 @@ void Form48::Form_Load() {
 }
 
 void Form48::Timer1_Timer() {
-    const int row = Combo1->currentIndex();
-    const auto& table = korvalis::NyaConduitSizeTable();
-    if (row < 0 || row >= int(table.size()))
+    // No section chosen: the boxes keep what they show.
+    const std::optional<int> row = ui::Chosen(Combo1);
+    if (!row)
         return;
-    // The texts are made once; only a change of the decimal symbol makes them again.
     const std::string& decimal = korvalis::DecimalSymbolInForce();
-    if (!sizeTextsMade_ || decimal != sizeDecimal_) {
-        for (size_t r = 0; r < table.size() && r < sizeTexts_.size(); ++r)
-            for (size_t k = 0; k < 4; ++k)
-                sizeTexts_[r][k] = ui::Txt(table[r].sizes[k]);
+    if (row != sizeRow_ || decimal != sizeDecimal_) {
+        const std::array<double, 4>& sizes = korvalis::NyaConduitSizes(*row);
+        for (size_t k = 0; k < sizes.size(); ++k)
+            sizeTexts_[k] = ui::Txt(sizes[k]);
+        sizeRow_ = row;
         sizeDecimal_ = decimal;
-        sizeTextsMade_ = true;
     }
     QLineEdit* const boxes[] = {Text1, Text2, Text3, Text4};
-    for (size_t k = 0; k < 4; ++k)
-        ui::setIfChanged(boxes[k], sizeTexts_[size_t(row)][k]);
+    for (size_t k = 0; k < sizeTexts_.size(); ++k)
+        ui::setIfChanged(boxes[k], sizeTexts_[k]);
 }
 
 void Form48::Command2_Click() {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace ui { class PaintedPicture; class PollingTimer; class Results; }
@@ -45,8 +46,9 @@ private:
     // What "Hesapla" shows: the conduit diameter in inches and centimetres.
     // The list of cables is what the user entered, and stays.
     ui::Results* results_ = nullptr;
-    // The table's sizes as text, made once for the decimal symbol in use.
-    std::array<std::array<QString, 4>, 10> sizeTexts_;
+    // The sizes of the shown section as text, made again only when the
+    // section or the decimal symbol changes.
+    std::array<QString, 4> sizeTexts_;
+    std::optional<int> sizeRow_;
     std::string sizeDecimal_;
-    bool sizeTextsMade_ = false;
 };

@@ -20,6 +20,10 @@ const double kFill[5][2] = {{0.53, 0.55}, {0.31, 0.3}, {0.4, 0.4}, {0.4, 0.38}, 
 
 const std::vector<NyaConduitRow>& NyaConduitSizeTable() { return kNyaConduits; }
 
+const std::array<double, 4>& NyaConduitSizes(int sectionIndex) {
+    return kNyaConduits[size_t(TableIndex(sectionIndex, int(kNyaConduits.size())))].sizes;
+}
+
 std::vector<std::string> NyaSectionItems() {
     std::vector<std::string> items;
     for (const NyaConduitRow& r : kNyaConduits)

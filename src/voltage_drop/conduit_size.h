@@ -15,6 +15,9 @@ struct NyaConduitRow {
     std::array<double, 4> sizes;
 };
 const std::vector<NyaConduitRow>& NyaConduitSizeTable();
+// The four sizes at a list position; throws CalcError outside the table
+// (a list with nothing chosen, -1, among them).
+const std::array<double, 4>& NyaConduitSizes(int sectionIndex);
 std::vector<std::string> NyaSectionItems();
 
 // The fill factor for n cables (n >= 1; five or more share one factor).
