@@ -58,9 +58,7 @@ int OverheadCaseIndex(OverheadConductor conductor, OverheadPhase phase) {
 }
 
 const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex) {
-    if (caseIndex < 0 || caseIndex >= kOverheadCaseCount)
-        throw CalcError(CalcErrorKind::OutOfDomain, "no such conductor and phase case");
-    return *kTables[caseIndex];
+    return *kTables[TableIndex(caseIndex, kOverheadCaseCount)];
 }
 
 std::vector<std::string> OverheadSectionItems(int caseIndex) {
