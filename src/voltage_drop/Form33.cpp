@@ -53,7 +53,7 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
                                                                  "Option4"};
     for (int i = 0; i < korvalis::kMvVoltageCount; ++i)
         voltages_[size_t(i)] =
-            option(voltageNames[i], ui::InForce(QString::fromUtf8(korvalis::MvVoltageOptions()[size_t(i)].caption)),
+            option(voltageNames[i], ui::InForce(ui::q(korvalis::MvVoltageCaption(i))),
                    i < 3 ? 180 : 1800, 300 + 270 * (i % 3), 1500, 255, Frame2);
     Option13 = voltages_[0], Option3 = voltages_[1], Option11 = voltages_[2], Option12 = voltages_[3];
     Option4 = voltages_[4];
