@@ -1,6 +1,7 @@
 #include "voltage_drop/overhead_line_drop.h"
 
 #include "cables/cross_section.h"
+#include "cables/cross_section_report.h"
 #include "cables/overhead_lines.h"
 #include "common/calc_error.h"
 #include "common/checked.h"
@@ -165,13 +166,11 @@ std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
     lines.push_back("V = " + in.voltsDrop);
     lines.push_back("");
     lines.push_back("Tesisin İhtiyaç Duyduğu Akım Hesabı:");
-    if (single) {
-        lines.push_back("I = Güç / (Gerilim x Cosinüs)");
-        lines.push_back("I = " + in.power + " / (" + u + " x " + in.cosPhi + ")");
-    } else {
-        lines.push_back("I = Güç / (Kare kök(3) x Gerilim x Cosinüs)");
-        lines.push_back("I = " + in.power + " / (" + PrintedRootOfThree() + " x " + u + " x " + in.cosPhi + ")");
-    }
+    // The numbers as the cable reports write the current; the words are this report's own.
+    const cables::ReportFormula current =
+        cables::CurrentFormula(single ? cables::Phase::Single : cables::Phase::Three, in.power, u, in.cosPhi);
+    lines.push_back(single ? "I = Güç / (Gerilim x Cosinüs)" : "I = Güç / (Kare kök(3) x Gerilim x Cosinüs)");
+    lines.push_back(current.numbers);
     lines.push_back("I = " + in.current);
     lines.push_back(in.capacity);
     lines.push_back(in.currentVerdict);
