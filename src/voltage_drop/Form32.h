@@ -32,9 +32,9 @@ public:
     // The voltage read by the last calculation; the report prints it.
     double U = 0;
     // The coefficients of each case, kept by Timer2 for its list's selection.
-    std::array<korvalis::OverheadCoefficients, korvalis::kOverheadCaseCount> Coefficients{};
+    std::array<korvalis::voltage_drop::OverheadCoefficients, korvalis::voltage_drop::kOverheadCaseCount> Coefficients{};
     // The current of each case's last calculation.
-    std::array<double, korvalis::kOverheadCaseCount> CaseCurrent{};
+    std::array<double, korvalis::voltage_drop::kOverheadCaseCount> CaseCurrent{};
 
     void Option_Click(QRadioButton* option);
     void Timer1_Timer();
@@ -50,10 +50,10 @@ public:
     void mn_HPtoKW_Click();
 
     // The case the options select, and its section list.
-    korvalis::OverheadConductor conductor() const;
-    korvalis::OverheadPhase phase() const;
+    korvalis::voltage_drop::OverheadConductor conductor() const;
+    korvalis::voltage_drop::OverheadPhase phase() const;
     QComboBox* sectionList(int caseIndex) const { return sectionLists_[size_t(caseIndex)]; }
 
 private:
-    std::array<QComboBox*, korvalis::kOverheadCaseCount> sectionLists_{};
+    std::array<QComboBox*, korvalis::voltage_drop::kOverheadCaseCount> sectionLists_{};
 };

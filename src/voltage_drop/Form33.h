@@ -35,7 +35,7 @@ public:
     const std::string* LineTypeText = nullptr;
     const std::string* ArrangementText = nullptr;
     // K, C, Iz and U of the selection, kept by Timer2.
-    korvalis::MvCoefficients Coefficients;
+    korvalis::voltage_drop::MvCoefficients Coefficients;
     // Of the last calculation: active power, current and conductor text.
     double P = 0;
     double I = 0;
@@ -48,7 +48,7 @@ public:
     void Command3_Click();
     void Command4_Click();
 
-    korvalis::MvLineType lineType() const;
+    korvalis::voltage_drop::MvLineType lineType() const;
     // The selected arrangement of the shown frame (0..2), the voltage (0..4)
     // and the list the conductor is chosen from; -1 / nullptr when none is selected.
     int arrangement() const;
@@ -56,7 +56,7 @@ public:
     QComboBox* conductorList() const;
 
 private:
-    std::array<QRadioButton*, korvalis::kMvVoltageCount> voltages_{};
-    std::array<QRadioButton*, korvalis::kMvArrangementCount> overheadArrangements_{}, layings_{};
-    std::array<ui::PaintedPicture*, korvalis::kMvArrangementCount> overheadImages_{}, layingImages_{};
+    std::array<QRadioButton*, korvalis::voltage_drop::kMvVoltageCount> voltages_{};
+    std::array<QRadioButton*, korvalis::voltage_drop::kMvArrangementCount> overheadArrangements_{}, layings_{};
+    std::array<ui::PaintedPicture*, korvalis::voltage_drop::kMvArrangementCount> overheadImages_{}, layingImages_{};
 };

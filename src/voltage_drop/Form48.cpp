@@ -17,6 +17,8 @@
 
 KORVALIS_REGISTER_FORM(Form48);
 
+using namespace korvalis::voltage_drop;
+
 Form48::Form48()
     : ui::Form(QStringLiteral("Form48"), QStringLiteral("Kablolar İçin Koruyucu Boru Çapı Seçimi/Hesaplama Bölümü"), 8400,
                6255) {
@@ -41,7 +43,7 @@ Form48::Form48()
 
     Label1 = label("Label1", QStringLiteral("NYA İletken Kesitini Seçiniz"), 240, top + 180, 3000, 255, table);
     Combo1 = combo("Combo1", 240, top + 450, 1500, 315, table);
-    ui::fillList(Combo1, korvalis::NyaSectionItems());
+    ui::fillList(Combo1, NyaSectionItems());
     Label2 = label("Label2", QStringLiteral("mm²"), 1800, top + 480, 600, 255, table);
     Label3 = label("Label3", QStringLiteral("PVC Boru İçerisinden Geçecek Kablo Sayısına Göre Boru Çapını Seçiniz:"),
                    240, top + 960, 7680, 255, table);
@@ -109,7 +111,7 @@ void Form48::Timer1_Timer() {
         return;
     const std::string& decimal = korvalis::DecimalSymbolInForce();
     if (row != sizeRow_ || decimal != sizeDecimal_) {
-        const std::array<double, 4>& sizes = korvalis::NyaConduitSizes(*row);
+        const std::array<double, 4>& sizes = NyaConduitSizes(*row);
         for (size_t k = 0; k < sizes.size(); ++k)
             sizeTexts_[k] = ui::Txt(sizes[k]);
         sizeRow_ = row;
@@ -128,12 +130,12 @@ void Form48::Command2_Click() {
         const double square = korvalis::Pow(ui::Num(Text5), 2);
         LastSquare = square;
         SumOfSquares += square;
-        List1->addItem(ui::q(korvalis::ConduitCableLine(ui::s(Text5->text()))));
-        const double d = korvalis::ConduitDiameterMm(List1->count(), LastSquare, SumOfSquares, Option2->isChecked());
-        ui::setIfChanged(Text6, ui::Txt(korvalis::ConduitInches(d)));
+        List1->addItem(ui::q(ConduitCableLine(ui::s(Text5->text()))));
+        const double d = ConduitDiameterMm(List1->count(), LastSquare, SumOfSquares, Option2->isChecked());
+        ui::setIfChanged(Text6, ui::Txt(ConduitInches(d)));
         ui::setIfChanged(Text5, QString());
         // Centimetres from the inches as written, rounded.
-        ui::setIfChanged(Text7, ui::Txt(korvalis::ConduitCentimetres(ui::Num(Text6))));
+        ui::setIfChanged(Text7, ui::Txt(ConduitCentimetres(ui::Num(Text6))));
     }, results_);
 }
 

@@ -3,7 +3,7 @@
 #include "common/checked.h"
 #include "common/number_format.h"
 
-namespace korvalis {
+namespace korvalis::voltage_drop {
 namespace {
 
 const std::vector<NyaConduitRow> kNyaConduits = {
@@ -47,4 +47,4 @@ double ConduitCentimetres(double inches) { return RoundToDecimals(Finite(inches 
 
 std::string ConduitCableLine(const std::string& diameterText) { return "Kablo Dış Çapı: " + diameterText + " mm"; }
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

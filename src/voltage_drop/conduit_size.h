@@ -6,7 +6,7 @@
 // Protective conduit sizing: the PVC conduit for NYA single-wire conductors
 // from a fixed table, and the conduit diameter for a list of cables from
 // their outer diameters and a fill factor.
-namespace korvalis {
+namespace korvalis::voltage_drop {
 
 // NyaConduitSizeTable: by the conductor section's list position (0 for 1.5 mm²
 // .. 9 for 70 mm²), the conduit size in mm for one to four conductors.
@@ -34,4 +34,4 @@ double ConduitCentimetres(double inches);
 // The list line of an added cable: "Kablo Dış Çapı: <text> mm".
 std::string ConduitCableLine(const std::string& diameterText);
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

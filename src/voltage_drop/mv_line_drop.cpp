@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace korvalis {
+namespace korvalis::voltage_drop {
 namespace {
 
 const double kVoltages[kMvVoltageCount] = {6.3, 15.8, 31.5, 33, 34.5};
@@ -226,4 +226,4 @@ std::vector<std::string> MvLineReport(const MvReportInput& in) {
     };
 }
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

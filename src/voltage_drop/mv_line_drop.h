@@ -7,7 +7,7 @@
 // Voltage drop, power loss and current of a three-phase medium-voltage line:
 // an overhead line of steel-cored aluminium conductors or an underground line
 // of copper XLPE cables, at 6.3, 15.8, 31.5, 33 or 34.5 kV.
-namespace korvalis {
+namespace korvalis::voltage_drop {
 
 enum class MvLineType { Overhead, Underground };
 
@@ -87,4 +87,4 @@ struct MvReportInput {
 };
 std::vector<std::string> MvLineReport(const MvReportInput& in);
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace korvalis {
+namespace korvalis::voltage_drop {
 namespace {
 
 // Copper, 220 V single-phase and 380 V three-phase; both share the capacities.
@@ -177,4 +177,4 @@ std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
     return lines;
 }
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace korvalis;
+using namespace korvalis::voltage_drop;
 
 namespace {
 

@@ -52,7 +52,7 @@ protected:
         ui::press(f->Command1);
     }
     QComboBox* list() const {
-        return f->sectionList(korvalis::OverheadCaseIndex(f->conductor(), f->phase()));
+        return f->sectionList(korvalis::voltage_drop::OverheadCaseIndex(f->conductor(), f->phase()));
     }
     QString saveReport() { return vd::saveReport(f->Command4, "havai.txt"); }
     vd::Shown shownResults() const {
