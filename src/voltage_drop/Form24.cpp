@@ -127,6 +127,15 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
     report_ = new ui::ReportGuard(Command5, {Text1, Text2, Text4, Text7, Combo1, Combo2, Combo3, Combo4, Option1,
                                              Option2, Option3, Option4, Option5, Option6, Option10, Option7, Option8,
                                              Option9});
+    results_ = new ui::Results(
+        this, {.shown = {Text5, Text6, Label12, Label15, Label16, Label17, Label18, Label19},
+               .hidden = {Label12, Label14, Label15, Label16, Label17, Label18, Label19},
+               .report = report_,
+               .more = [this] {
+                   Timer2->setEnabled(false);
+                   GirilenAkim = ToprakAkimi = CuHavaAkimi = AlHavaAkimi = 0;
+                   checkedRun_.reset();
+               }});
 }
 
 void Form24::buildMenus() {
@@ -218,22 +227,22 @@ void Form24::Command1_Click() {
     Timer2->setEnabled(true);
     // On a failure what the user typed stays to be completed; no result stands beside it.
     if (!ui::Calculate({Text1, Text2, Text4, Text7}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] { calculate(); },
-                       [this] { clearResults(); }))
+                       results_))
         return;
     report_->arm();
 }
 
 void Form24::calculate() {
     Gerilim = ui::Num(Text7);
-    if (const int i = Combo4->currentIndex(); i >= 0 && i <= 5)
-        ParelelSayisi = i + 1;
-    // A section list with nothing chosen keeps the capacities of the last calculation.
-    if (Combo2->currentIndex() >= 0) {
-        const CableData cu = CableAt(Material::Copper, Cores::Three, Combo2->currentIndex());
+    // A list with nothing chosen keeps the count and the capacities of the last calculation.
+    if (const std::optional<int> i = ui::Chosen(Combo4))
+        ParelelSayisi = *i + 1;
+    if (const std::optional<int> i = ui::Chosen(Combo2)) {
+        const CableData cu = CableAt(Material::Copper, Cores::Three, *i);
         CuToprakta = cu.soil, CuHavada = *cu.air;
     }
-    if (Combo3->currentIndex() >= 0) {
-        const CableData al = CableAt(Material::Aluminium, Cores::Three, Combo3->currentIndex());
+    if (const std::optional<int> i = ui::Chosen(Combo3)) {
+        const CableData al = CableAt(Material::Aluminium, Cores::Three, *i);
         AlToprakta = al.soil, AlHavada = *al.air;
     }
     const bool cu = Option7->isChecked(), al = Option8->isChecked();
@@ -263,15 +272,18 @@ void Form24::calculate() {
     }
     Label15->setText(q(DemandCaption(s(current))));
     Text3->setText(current);
-    if (cu || al) {
+    // The capacity lines and verdicts are written only by a run that shows
+    // them (a conductor of the table on alternating current); otherwise they
+    // are emptied, so that an option showing them later shows nothing of
+    // another calculation.
+    if ((cu || al) && ac) {
         const double n = ParelelSayisi;
         Label16->setText(q(SectionCapacityCaption(true, s(ui::Txt(n * (cu ? CuToprakta : AlToprakta))))));
         Label17->setText(q(SectionCapacityCaption(false, s(ui::Txt(n * (cu ? CuHavada : AlHavada))))));
-        if (kn == Known::Current || ac)
-            checkedRun_ = CheckedRun{kn, cu ? Material::Copper : Material::Aluminium};
-        else
-            checkedRun_.reset();
+        checkedRun_ = CheckedRun{kn, cu ? Material::Copper : Material::Aluminium};
     } else {
+        Label16->setText(QString());
+        Label17->setText(QString());
         checkedRun_.reset();
     }
     const Verdict v = PercentVerdict(ui::Num(Text6));
@@ -279,28 +291,14 @@ void Form24::calculate() {
 }
 
 void Form24::Command3_Click() {
-    clearResults();
+    results_->clear();
+    // The clear button paints the judged box white, whatever the desktop's colour.
+    ui::setBackColor(Text6, ui::vbColor(16777215));
     for (QLineEdit* box : {Text1, Text4, Text7})
         box->setText(QString());
     // The presets are written again also where the option was selected already.
     for (QRadioButton* o : {Option1, Option6, Option7})
         rules_.select(o);
-}
-
-// The results, the heating lines and what the checks hold of the last run;
-// the inputs and options stay.
-void Form24::clearResults() {
-    report_->disarm();
-    Timer2->setEnabled(false);
-    for (QLineEdit* box : {Text5, Text6})
-        box->setText(QString());
-    Label12->hide();
-    Label12->setText(QString());
-    ui::setBackColor(Text6, ui::vbColor(16777215));
-    for (QWidget* w : {Label14, Label15, Label16, Label17, Label18, Label19})
-        w->hide();
-    GirilenAkim = ToprakAkimi = CuHavaAkimi = AlHavaAkimi = 0;
-    checkedRun_.reset();
 }
 
 void Form24::Timer2_Timer() {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; }
+namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; class Results; }
 
 // The voltage drop of a chosen cable line in volts and per cent with its
 // verdict against 5 %, and the heating check of the chosen section.
@@ -49,10 +49,12 @@ private:
     korvalis::cables::Phase phase() const;
     korvalis::cables::Known known() const;
     void calculate();
-    void clearResults();
 
     ui::OptionRules rules_;
     ui::ReportGuard* report_ = nullptr;
+    // What "Hesapla" shows: the drop, its verdict, the heating lines and what
+    // the heating verdicts hold of the run; the inputs and options stay.
+    ui::Results* results_ = nullptr;
     // The options of the last "Hesapla" that stored a check current; the
     // heating verdicts hold only while the window still has them.
     struct CheckedRun {

@@ -20,8 +20,7 @@
 
 KORVALIS_REGISTER_FORM(Form32);
 
-using korvalis::OverheadConductor;
-using korvalis::OverheadPhase;
+using namespace korvalis::voltage_drop;
 
 namespace {
 
@@ -137,8 +136,8 @@ Form32::Form32() : ui::Form(QStringLiteral("Form32"), QStringLiteral("Havai Hatl
     Combo4 = combo("Combo4", 4560, 1110, 2775, 315);
     Combo5 = combo("Combo5", 4560, 1110, 2775, 315);
     sectionLists_ = {Combo2, Combo6, Combo3, Combo7, Combo4, Combo5};
-    for (int c = 0; c < korvalis::kOverheadCaseCount; ++c)
-        ui::fillList(sectionLists_[size_t(c)], korvalis::OverheadSectionItems(c));
+    for (int c = 0; c < kOverheadCaseCount; ++c)
+        ui::fillList(sectionLists_[size_t(c)], OverheadSectionItems(c));
     Label11 = label("Label11", QStringLiteral("mm²"), 7395, 1140, 600, 255);
     Label5 = label("Label5", QStringLiteral("Gücü Giriniz"), 4560, 1560, 3615, 255);
     Text4 = textBox("Text4", 4560, 1830, 2775, 345);
@@ -190,6 +189,7 @@ Form32::Form32() : ui::Form(QStringLiteral("Form32"), QStringLiteral("Havai Hatl
     report_ = new ui::ReportGuard(Command4, {Option3, Option4, Option7, Option5, Option6, Option1, Option10,
                                              Text1, Text4, Text7, Combo1, Combo2, Combo6, Combo3, Combo7,
                                              Combo4, Combo5, Text6, Text3, Text2});
+    results_ = new ui::Results(this, {.shown = {Text6, Text3, Text2, Label12, Label6, Label9}, .report = report_});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); });
 }
@@ -247,16 +247,16 @@ void Form32::Timer1_Timer() {
         return;
     const OverheadConductor c = conductor();
     ui::setIfChanged(Label4, kTitles[int(c)]);
-    const QComboBox* shown = sectionLists_[size_t(korvalis::OverheadCaseIndex(c, phase()))];
+    const QComboBox* shown = sectionLists_[size_t(OverheadCaseIndex(c, phase()))];
     for (QComboBox* list : sectionLists_)
         ui::setVisibleIfChanged(list, list == shown);
 }
 
 void Form32::Timer2_Timer() {
     // A list with nothing chosen keeps the coefficients of its last row.
-    for (int c = 0; c < korvalis::kOverheadCaseCount; ++c)
-        if (const int row = sectionLists_[size_t(c)]->currentIndex(); row >= 0)
-            korvalis::LookupOverheadRow(c, row, Coefficients[size_t(c)]);
+    for (int c = 0; c < kOverheadCaseCount; ++c)
+        if (const std::optional<int> row = ui::Chosen(sectionLists_[size_t(c)]))
+            LookupOverheadRow(c, *row, Coefficients[size_t(c)]);
 }
 
 void Form32::Command1_Click() {
@@ -265,19 +265,19 @@ void Form32::Command1_Click() {
         const double t = korvalis::TangentFromCosine(ui::Num(Combo1));
         const OverheadConductor c = conductor();
         const OverheadPhase ph = phase();
-        const int k = korvalis::OverheadCaseIndex(c, ph);
-        const korvalis::OverheadCoefficients& coef = Coefficients[size_t(k)];
-        ui::setIfChanged(Text6, ui::Txt(korvalis::OverheadPercentDrop(c, ui::Num(Text1), ui::Num(Text4), t, coef.k, coef.m)));
-        ui::setIfChanged(Text2, ui::Txt(korvalis::OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U)));
-        ui::setIfChanged(Text3, ui::Txt(ui::Num(Text6) * korvalis::OverheadVoltsFactor(ph)));
-        ui::setIfChanged(Label6, ui::q(korvalis::OverheadCapacitySentence(c, ui::s(sectionLists_[size_t(k)]->currentText()), coef.iz)));
-        CaseCurrent[size_t(k)] = korvalis::OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U);
+        const int k = OverheadCaseIndex(c, ph);
+        const OverheadCoefficients& coef = Coefficients[size_t(k)];
+        ui::setIfChanged(Text6, ui::Txt(OverheadPercentDrop(c, ui::Num(Text1), ui::Num(Text4), t, coef.k, coef.m)));
+        ui::setIfChanged(Text2, ui::Txt(OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U)));
+        ui::setIfChanged(Text3, ui::Txt(ui::Num(Text6) * OverheadVoltsFactor(ph)));
+        ui::setIfChanged(Label6, ui::q(OverheadCapacitySentence(c, ui::s(sectionLists_[size_t(k)]->currentText()), coef.iz)));
+        CaseCurrent[size_t(k)] = OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U);
         const korvalis::Verdict current = korvalis::Judge(CaseCurrent[size_t(k)], coef.iz);
-        ui::showVerdict(Label9, Text2, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
+        ui::showVerdict(Label9, Text2, current, ui::q(CurrentCapacityVerdict(current)));
         const korvalis::Verdict drop = korvalis::Judge(ui::Num(Text6), 5);
         ui::setVisibleIfChanged(Label12, true);
-        ui::showVerdict(Label12, Text6, drop, ui::q(korvalis::OverheadDropVerdict(drop)));
-    });
+        ui::showVerdict(Label12, Text6, drop, ui::q(OverheadDropVerdict(drop)));
+    }, results_);
     if (done)
         report_->arm();
 }
@@ -300,10 +300,10 @@ void Form32::Command3_Click() {
 
 void Form32::Command4_Click() {
     ui::SaveTextReport(QStringLiteral("Havai Hatlarda Gerilim Düşümü Hesabı"), [this] {
-        korvalis::OverheadReportInput in;
+        OverheadReportInput in;
         in.conductor = conductor();
         in.phase = phase();
-        const int k = korvalis::OverheadCaseIndex(in.conductor, in.phase);
+        const int k = OverheadCaseIndex(in.conductor, in.phase);
         in.voltage = U;
         in.length = ui::s(Text1->text());
         in.power = ui::s(Text4->text());
@@ -317,7 +317,7 @@ void Form32::Command4_Click() {
         in.currentVerdict = ui::s(Label9->text());
         in.k = Coefficients[size_t(k)].k;
         in.m = Coefficients[size_t(k)].m;
-        return korvalis::OverheadLineReport(in);
+        return OverheadLineReport(in);
     });
 }
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; }
+namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; class Results; }
 
 // Voltage drop of a low-voltage overhead line of copper, aluminium or twisted
 // aerial cable; a section of the menus and a companion of the cable sizing.
@@ -26,13 +26,15 @@ public:
     QMenu *a, *aa, *aaa, *ghgfhgf;
     QAction *mn_güç, *mn_akım, *mn_uzunluk, *mn_alan, *mn_iletkenkesit, *mn_cokkesıt, *mn_cos, *mn_HPtoKW, *mn_GUCC;
     ui::ReportGuard* report_ = nullptr;
+    // What "Hesapla" shows: the drop, the current, their verdicts and the report.
+    ui::Results* results_ = nullptr;
 
     // The voltage read by the last calculation; the report prints it.
     double U = 0;
     // The coefficients of each case, kept by Timer2 for its list's selection.
-    std::array<korvalis::OverheadCoefficients, korvalis::kOverheadCaseCount> Coefficients{};
+    std::array<korvalis::voltage_drop::OverheadCoefficients, korvalis::voltage_drop::kOverheadCaseCount> Coefficients{};
     // The current of each case's last calculation.
-    std::array<double, korvalis::kOverheadCaseCount> CaseCurrent{};
+    std::array<double, korvalis::voltage_drop::kOverheadCaseCount> CaseCurrent{};
 
     void Option_Click(QRadioButton* option);
     void Timer1_Timer();
@@ -48,10 +50,10 @@ public:
     void mn_HPtoKW_Click();
 
     // The case the options select, and its section list.
-    korvalis::OverheadConductor conductor() const;
-    korvalis::OverheadPhase phase() const;
+    korvalis::voltage_drop::OverheadConductor conductor() const;
+    korvalis::voltage_drop::OverheadPhase phase() const;
     QComboBox* sectionList(int caseIndex) const { return sectionLists_[size_t(caseIndex)]; }
 
 private:
-    std::array<QComboBox*, korvalis::kOverheadCaseCount> sectionLists_{};
+    std::array<QComboBox*, korvalis::voltage_drop::kOverheadCaseCount> sectionLists_{};
 };

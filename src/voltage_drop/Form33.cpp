@@ -13,7 +13,7 @@
 
 KORVALIS_REGISTER_FORM(Form33);
 
-using korvalis::MvLineType;
+using namespace korvalis::voltage_drop;
 
 namespace {
 
@@ -49,11 +49,10 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
     Option2 = option("Option2", QStringLiteral("Yeraltı"), 1800, 330, 1500, 255, Frame1);
     Frame2 = frame("Frame2", QStringLiteral("İşletme Gerilimi Seçeneği"), 120, 900, 3435, 1155);
     // The voltage options in the order of the voltage table, three to a column.
-    const char* const voltageNames[korvalis::kMvVoltageCount] = {"Option13", "Option3", "Option11", "Option12",
-                                                                 "Option4"};
-    for (int i = 0; i < korvalis::kMvVoltageCount; ++i)
+    const char* const voltageNames[kMvVoltageCount] = {"Option13", "Option3", "Option11", "Option12", "Option4"};
+    for (int i = 0; i < kMvVoltageCount; ++i)
         voltages_[size_t(i)] =
-            option(voltageNames[i], ui::InForce(QString::fromUtf8(korvalis::MvVoltageOptions()[size_t(i)].caption)),
+            option(voltageNames[i], ui::InForce(ui::q(MvVoltageCaption(i))),
                    i < 3 ? 180 : 1800, 300 + 270 * (i % 3), 1500, 255, Frame2);
     Option13 = voltages_[0], Option3 = voltages_[1], Option11 = voltages_[2], Option12 = voltages_[3];
     Option4 = voltages_[4];
@@ -62,7 +61,6 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
     // shows the frame of the line type.
     Frame3 = frame("Frame3", QStringLiteral("Hat Tertibatı Şekli"), 120, 2160, 3435, 1155);
     Frame4 = frame("Frame4", QStringLiteral("Kablo Serim Şekli"), 120, 2160, 3435, 1155);
-    using korvalis::MvArrangementCaption;
     auto caption = [](MvLineType t, int i) { return ui::q(MvArrangementCaption(t, i)); };
     Option5 = option("Option5", caption(MvLineType::Overhead, 0), 180, 300, 3150, 255, Frame3);
     Option6 = option("Option6", caption(MvLineType::Overhead, 1), 180, 570, 3150, 255, Frame3);
@@ -94,9 +92,9 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
     Combo1 = combo("Combo1", 7140, 600, 3240, 315);
     Combo2 = combo("Combo2", 7140, 600, 3240, 315);
     Combo3 = combo("Combo3", 7140, 600, 3240, 315);
-    ui::fillList(Combo1, korvalis::MvOverheadConductorItems());
-    ui::fillList(Combo2, korvalis::MvSingleCoreCableItems());
-    ui::fillList(Combo3, korvalis::MvThreeCoreCableItems());
+    ui::fillList(Combo1, MvOverheadConductorItems());
+    ui::fillList(Combo2, MvSingleCoreCableItems());
+    ui::fillList(Combo3, MvThreeCoreCableItems());
     Label3 = label("Label3", QStringLiteral("Talep Gücünü Giriniz"), 7140, 1080, 3240, 255);
     Text1 = textBox("Text1", 7140, 1350, 2500, 345);
     Label4 = label("Label4", QStringLiteral("kVA"), 9720, 1410, 660, 255);
@@ -136,6 +134,8 @@ Form33::Form33() : ui::Form(QStringLiteral("Form33"), QStringLiteral("Orta Geril
     report_ = new ui::ReportGuard(Command4, {Option1, Option2, Option13, Option3, Option11, Option12, Option4,
                                              Option5, Option6, Option7, Option10, Option9, Option8, Combo1,
                                              Combo2, Combo3, Text1, Text2, Text3, Text4, Text5, Text6});
+    results_ = new ui::Results(this, {.shown = {Text3, Text4, Text5, Text6, Label11, Label12, Label13, Label14},
+                                      .report = report_});
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
     Timer2 = new ui::PollingTimer(this, QStringLiteral("Timer2"), [this] { Timer2_Timer(); });
 }
@@ -167,7 +167,7 @@ void Form33::Timer1_Timer() {
         return;
     const MvLineType type = lineType();
     const bool overhead = type == MvLineType::Overhead;
-    LineTypeText = &korvalis::MvLineTypeText(type);
+    LineTypeText = &MvLineTypeText(type);
     for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Frame5, Label1})
         ui::setVisibleIfChanged(w, overhead);
     for (QWidget* w : std::initializer_list<QWidget*>{Frame4, Frame6, Label2})
@@ -175,9 +175,9 @@ void Form33::Timer1_Timer() {
     const int arr = arrangement();
     if (arr < 0)
         return;
-    ArrangementText = &korvalis::MvArrangementText(type, arr);
+    ArrangementText = &MvArrangementText(type, arr);
     const auto& images = overhead ? overheadImages_ : layingImages_;
-    for (int i = 0; i < korvalis::kMvArrangementCount; ++i)
+    for (int i = 0; i < kMvArrangementCount; ++i)
         ui::setVisibleIfChanged(images[size_t(i)], i == arr);
     const QComboBox* shown = conductorList();
     for (QComboBox* list : {Combo1, Combo2, Combo3})
@@ -191,34 +191,35 @@ void Form33::Timer2_Timer() {
         return;
     // With no conductor chosen the voltage still follows its option; K, C and
     // Iz keep the values of the last conductor.
-    const int conductor = conductorList()->currentIndex();
-    if (!ui::TrySilently([&] { Coefficients = korvalis::LookupMvCoefficients(lineType(), v, arr, conductor); }))
-        Coefficients.u = korvalis::MvVoltage(v);
+    if (const std::optional<int> conductor = ui::Chosen(conductorList()))
+        Coefficients = LookupMvCoefficients(lineType(), v, arr, *conductor);
+    else
+        Coefficients.u = MvVoltage(v);
 }
 
 void Form33::Command1_Click() {
     const bool done = ui::Calculate({Text1, Text2}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
-        const korvalis::MvCoefficients& co = Coefficients;
-        ui::setIfChanged(Text3, ui::Txt(korvalis::MvVoltageDrop(co.k, ui::Num(Text1), ui::Num(Text2))));
-        ui::setIfChanged(Text4, ui::Txt(korvalis::MvPowerLoss(co.c, ui::Num(Text1), ui::Num(Text2))));
+        const MvCoefficients& co = Coefficients;
+        ui::setIfChanged(Text3, ui::Txt(MvVoltageDrop(co.k, ui::Num(Text1), ui::Num(Text2))));
+        ui::setIfChanged(Text4, ui::Txt(MvPowerLoss(co.c, ui::Num(Text1), ui::Num(Text2))));
         // The percentage and the verdicts work on the rounded values as written.
-        ui::setIfChanged(Text5, ui::Txt(korvalis::MvLossPercent(ui::Num(Text4), ui::Num(Text1))));
-        ui::setIfChanged(Text6, ui::Txt(korvalis::MvCurrent(ui::Num(Text1), co.u)));
-        P = korvalis::MvActivePower(ui::Num(Text1));
+        ui::setIfChanged(Text5, ui::Txt(MvLossPercent(ui::Num(Text4), ui::Num(Text1))));
+        ui::setIfChanged(Text6, ui::Txt(MvCurrent(ui::Num(Text1), co.u)));
+        P = MvActivePower(ui::Num(Text1));
         const korvalis::Verdict drop = korvalis::Judge(ui::Num(Text3), 7);
-        ui::showVerdict(Label11, Text3, drop, ui::q(korvalis::MvDropVerdict(drop)));
+        ui::showVerdict(Label11, Text3, drop, ui::q(MvDropVerdict(drop)));
         const korvalis::Verdict loss = korvalis::Judge(ui::Num(Text5), 5);
-        ui::showVerdict(Label12, Text5, loss, ui::q(korvalis::MvLossVerdict(loss)));
+        ui::showVerdict(Label12, Text5, loss, ui::q(MvLossVerdict(loss)));
         const MvLineType type = lineType();
         const std::string item = ui::s(conductorList()->currentText());
-        ui::setIfChanged(Label13, ui::q(korvalis::MvCapacitySentence(type, item, co.iz)));
-        ConductorText = korvalis::MvConductorText(type, item);
-        I = korvalis::MvCurrent(ui::Num(Text1), co.u);
+        ui::setIfChanged(Label13, ui::q(MvCapacitySentence(type, item, co.iz)));
+        ConductorText = MvConductorText(type, item);
+        I = MvCurrent(ui::Num(Text1), co.u);
         const korvalis::Verdict current = korvalis::Judge(I, co.iz);
-        ui::showVerdict(Label14, Text6, current, ui::q(korvalis::CurrentCapacityVerdict(current)));
+        ui::showVerdict(Label14, Text6, current, ui::q(CurrentCapacityVerdict(current)));
         for (QLabel* l : {Label11, Label12, Label13, Label14})
             ui::setVisibleIfChanged(l, true);
-    });
+    }, results_);
     if (done)
         report_->arm();
 }
@@ -241,7 +242,7 @@ void Form33::Command2_Click() {
 
 void Form33::Command4_Click() {
     ui::SaveTextReport(QStringLiteral("Orta Gerilimde Gerilim Düşümü Hesabı"), [this] {
-        korvalis::MvReportInput in;
+        MvReportInput in;
         in.lineType = LineTypeText ? *LineTypeText : std::string();
         in.arrangement = ArrangementText ? *ArrangementText : std::string();
         in.conductor = ConductorText;
@@ -259,6 +260,6 @@ void Form33::Command4_Click() {
         in.lossVerdict = ui::s(Label12->text());
         in.capacity = ui::s(Label13->text());
         in.currentVerdict = ui::s(Label14->text());
-        return korvalis::MvLineReport(in);
+        return MvLineReport(in);
     });
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; }
+namespace ui { class PaintedPicture; class PollingTimer; class ReportGuard; class Results; }
 
 // Voltage drop, power loss and current check of a medium-voltage overhead or
 // underground line; a section of the menus only.
@@ -28,12 +28,14 @@ public:
     QMenu *a, *b, *c;
     QAction *mn_guc, *mn_akım, *mn_uzunluk, *mn_gucc, *mn_akımtasımaduzeltme;
     ui::ReportGuard* report_ = nullptr;
+    // What "Hesapla" shows: the four result boxes, their verdicts and the report.
+    ui::Results* results_ = nullptr;
 
     // Kept by Timer1 for the report: the line type and arrangement texts.
     const std::string* LineTypeText = nullptr;
     const std::string* ArrangementText = nullptr;
     // K, C, Iz and U of the selection, kept by Timer2.
-    korvalis::MvCoefficients Coefficients;
+    korvalis::voltage_drop::MvCoefficients Coefficients;
     // Of the last calculation: active power, current and conductor text.
     double P = 0;
     double I = 0;
@@ -46,7 +48,7 @@ public:
     void Command3_Click();
     void Command4_Click();
 
-    korvalis::MvLineType lineType() const;
+    korvalis::voltage_drop::MvLineType lineType() const;
     // The selected arrangement of the shown frame (0..2), the voltage (0..4)
     // and the list the conductor is chosen from; -1 / nullptr when none is selected.
     int arrangement() const;
@@ -54,7 +56,7 @@ public:
     QComboBox* conductorList() const;
 
 private:
-    std::array<QRadioButton*, korvalis::kMvVoltageCount> voltages_{};
-    std::array<QRadioButton*, korvalis::kMvArrangementCount> overheadArrangements_{}, layings_{};
-    std::array<ui::PaintedPicture*, korvalis::kMvArrangementCount> overheadImages_{}, layingImages_{};
+    std::array<QRadioButton*, korvalis::voltage_drop::kMvVoltageCount> voltages_{};
+    std::array<QRadioButton*, korvalis::voltage_drop::kMvArrangementCount> overheadArrangements_{}, layings_{};
+    std::array<ui::PaintedPicture*, korvalis::voltage_drop::kMvArrangementCount> overheadImages_{}, layingImages_{};
 };

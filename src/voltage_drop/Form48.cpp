@@ -17,6 +17,8 @@
 
 KORVALIS_REGISTER_FORM(Form48);
 
+using namespace korvalis::voltage_drop;
+
 Form48::Form48()
     : ui::Form(QStringLiteral("Form48"), QStringLiteral("Kablolar İçin Koruyucu Boru Çapı Seçimi/Hesaplama Bölümü"), 8400,
                6255) {
@@ -41,7 +43,7 @@ Form48::Form48()
 
     Label1 = label("Label1", QStringLiteral("NYA İletken Kesitini Seçiniz"), 240, top + 180, 3000, 255, table);
     Combo1 = combo("Combo1", 240, top + 450, 1500, 315, table);
-    ui::fillList(Combo1, korvalis::NyaSectionItems());
+    ui::fillList(Combo1, NyaSectionItems());
     Label2 = label("Label2", QStringLiteral("mm²"), 1800, top + 480, 600, 255, table);
     Label3 = label("Label3", QStringLiteral("PVC Boru İçerisinden Geçecek Kablo Sayısına Göre Boru Çapını Seçiniz:"),
                    240, top + 960, 7680, 255, table);
@@ -93,6 +95,7 @@ Form48::Form48()
     connect(Command2, &QPushButton::clicked, this, &Form48::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form48::Command3_Click);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); });
+    results_ = new ui::Results(this, {.shown = {Text6, Text7}});
 }
 
 void Form48::Form_Load() {
@@ -102,22 +105,21 @@ void Form48::Form_Load() {
 }
 
 void Form48::Timer1_Timer() {
-    const int row = Combo1->currentIndex();
-    const auto& table = korvalis::NyaConduitSizeTable();
-    if (row < 0 || row >= int(table.size()))
+    // No section chosen: the boxes keep what they show.
+    const std::optional<int> row = ui::Chosen(Combo1);
+    if (!row)
         return;
-    // The texts are made once; only a change of the decimal symbol makes them again.
     const std::string& decimal = korvalis::DecimalSymbolInForce();
-    if (!sizeTextsMade_ || decimal != sizeDecimal_) {
-        for (size_t r = 0; r < table.size() && r < sizeTexts_.size(); ++r)
-            for (size_t k = 0; k < 4; ++k)
-                sizeTexts_[r][k] = ui::Txt(table[r].sizes[k]);
+    if (row != sizeRow_ || decimal != sizeDecimal_) {
+        const std::array<double, 4>& sizes = NyaConduitSizes(*row);
+        for (size_t k = 0; k < sizes.size(); ++k)
+            sizeTexts_[k] = ui::Txt(sizes[k]);
+        sizeRow_ = row;
         sizeDecimal_ = decimal;
-        sizeTextsMade_ = true;
     }
     QLineEdit* const boxes[] = {Text1, Text2, Text3, Text4};
-    for (size_t k = 0; k < 4; ++k)
-        ui::setIfChanged(boxes[k], sizeTexts_[size_t(row)][k]);
+    for (size_t k = 0; k < sizeTexts_.size(); ++k)
+        ui::setIfChanged(boxes[k], sizeTexts_[k]);
 }
 
 void Form48::Command2_Click() {
@@ -128,13 +130,13 @@ void Form48::Command2_Click() {
         const double square = korvalis::Pow(ui::Num(Text5), 2);
         LastSquare = square;
         SumOfSquares += square;
-        List1->addItem(ui::q(korvalis::ConduitCableLine(ui::s(Text5->text()))));
-        const double d = korvalis::ConduitDiameterMm(List1->count(), LastSquare, SumOfSquares, Option2->isChecked());
-        ui::setIfChanged(Text6, ui::Txt(korvalis::ConduitInches(d)));
+        List1->addItem(ui::q(ConduitCableLine(ui::s(Text5->text()))));
+        const double d = ConduitDiameterMm(List1->count(), LastSquare, SumOfSquares, Option2->isChecked());
+        ui::setIfChanged(Text6, ui::Txt(ConduitInches(d)));
         ui::setIfChanged(Text5, QString());
         // Centimetres from the inches as written, rounded.
-        ui::setIfChanged(Text7, ui::Txt(korvalis::ConduitCentimetres(ui::Num(Text6))));
-    });
+        ui::setIfChanged(Text7, ui::Txt(ConduitCentimetres(ui::Num(Text6))));
+    }, results_);
 }
 
 void Form48::Command3_Click() {

@@ -3,9 +3,10 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 
-namespace ui { class PaintedPicture; class PollingTimer; }
+namespace ui { class PaintedPicture; class PollingTimer; class Results; }
 
 // Protective conduit sizing: PVC conduits for NYA conductors from a table, and
 // the conduit diameter for a list of cables; a section of the menus only.
@@ -42,8 +43,12 @@ public:
     void mn_cap_Click();
 
 private:
-    // The table's sizes as text, made once for the decimal symbol in use.
-    std::array<std::array<QString, 4>, 10> sizeTexts_;
+    // What "Hesapla" shows: the conduit diameter in inches and centimetres.
+    // The list of cables is what the user entered, and stays.
+    ui::Results* results_ = nullptr;
+    // The sizes of the shown section as text, made again only when the
+    // section or the decimal symbol changes.
+    std::array<QString, 4> sizeTexts_;
+    std::optional<int> sizeRow_;
     std::string sizeDecimal_;
-    bool sizeTextsMade_ = false;
 };

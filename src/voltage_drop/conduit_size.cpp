@@ -3,7 +3,7 @@
 #include "common/checked.h"
 #include "common/number_format.h"
 
-namespace korvalis {
+namespace korvalis::voltage_drop {
 namespace {
 
 const std::vector<NyaConduitRow> kNyaConduits = {
@@ -19,6 +19,10 @@ const double kFill[5][2] = {{0.53, 0.55}, {0.31, 0.3}, {0.4, 0.4}, {0.4, 0.38}, 
 } // namespace
 
 const std::vector<NyaConduitRow>& NyaConduitSizeTable() { return kNyaConduits; }
+
+const std::array<double, 4>& NyaConduitSizes(int sectionIndex) {
+    return kNyaConduits[size_t(TableIndex(sectionIndex, int(kNyaConduits.size())))].sizes;
+}
 
 std::vector<std::string> NyaSectionItems() {
     std::vector<std::string> items;
@@ -43,4 +47,4 @@ double ConduitCentimetres(double inches) { return RoundToDecimals(Finite(inches 
 
 std::string ConduitCableLine(const std::string& diameterText) { return "Kablo Dış Çapı: " + diameterText + " mm"; }
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

@@ -6,7 +6,7 @@
 // Protective conduit sizing: the PVC conduit for NYA single-wire conductors
 // from a fixed table, and the conduit diameter for a list of cables from
 // their outer diameters and a fill factor.
-namespace korvalis {
+namespace korvalis::voltage_drop {
 
 // NyaConduitSizeTable: by the conductor section's list position (0 for 1.5 mm²
 // .. 9 for 70 mm²), the conduit size in mm for one to four conductors.
@@ -15,6 +15,9 @@ struct NyaConduitRow {
     std::array<double, 4> sizes;
 };
 const std::vector<NyaConduitRow>& NyaConduitSizeTable();
+// The four sizes at a list position; throws CalcError outside the table
+// (a list with nothing chosen, -1, among them).
+const std::array<double, 4>& NyaConduitSizes(int sectionIndex);
 std::vector<std::string> NyaSectionItems();
 
 // The fill factor for n cables (n >= 1; five or more share one factor).
@@ -31,4 +34,4 @@ double ConduitCentimetres(double inches);
 // The list line of an added cable: "Kablo Dış Çapı: <text> mm".
 std::string ConduitCableLine(const std::string& diameterText);
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

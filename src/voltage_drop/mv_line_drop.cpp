@@ -6,12 +6,10 @@
 
 #include <cmath>
 
-namespace korvalis {
+namespace korvalis::voltage_drop {
 namespace {
 
-const std::array<MvVoltageOption, kMvVoltageCount> kVoltages = {{
-    {6.3, "6.3 kV"}, {15.8, "15.8 kV"}, {31.5, "31.5 kV"}, {33, "33 kV"}, {34.5, "34.5 kV"},
-}};
+const double kVoltages[kMvVoltageCount] = {6.3, 15.8, 31.5, 33, 34.5};
 
 // Overhead line, K by voltage, arrangement and conductor.
 const double kOverheadK[kMvVoltageCount][kMvArrangementCount][kMvOverheadConductors] = {
@@ -75,9 +73,11 @@ constexpr double kPowerFactor = 0.9;
 
 } // namespace
 
-const std::array<MvVoltageOption, kMvVoltageCount>& MvVoltageOptions() { return kVoltages; }
+double MvVoltage(int voltageIndex) { return kVoltages[TableIndex(voltageIndex, kMvVoltageCount)]; }
 
-double MvVoltage(int voltageIndex) { return kVoltages[size_t(TableIndex(voltageIndex, kMvVoltageCount))].kv; }
+std::string MvVoltageCaption(int voltageIndex) {
+    return NumberToText(MvVoltage(voltageIndex), SourceSymbols()) + " kV";
+}
 
 double MvK(MvLineType type, int v, int a, int c) {
     v = TableIndex(v, kMvVoltageCount), a = TableIndex(a, kMvArrangementCount), c = TableIndex(c, conductorCount(type));
@@ -226,4 +226,4 @@ std::vector<std::string> MvLineReport(const MvReportInput& in) {
     };
 }
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

@@ -1,14 +1,13 @@
 #pragma once
 #include "voltage_drop/overhead_line_drop.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 // Voltage drop, power loss and current of a three-phase medium-voltage line:
 // an overhead line of steel-cored aluminium conductors or an underground line
 // of copper XLPE cables, at 6.3, 15.8, 31.5, 33 or 34.5 kV.
-namespace korvalis {
+namespace korvalis::voltage_drop {
 
 enum class MvLineType { Overhead, Underground };
 
@@ -21,17 +20,14 @@ constexpr int kMvCableSections = 7;       // 50, 70, 95, 120, 150, 185, 240 mm²
 // İzolatörlü"), 1 flat string insulators, 2 string insulators on a flag
 // bracket. Of an underground line: 0 flat laying, 1 trefoil laying, 2
 // three-core cables.
-// The operating voltages in the order of the window's voltage options, each
-// with its option's caption (source form).
-struct MvVoltageOption {
-    double kv;
-    const char* caption;
-};
-const std::array<MvVoltageOption, kMvVoltageCount>& MvVoltageOptions();
 
 // Every lookup by index below throws CalcError for an index outside its
 // range (a list or an option group with nothing chosen, -1, among them).
+// The voltages are in the order of the window's voltage options.
 double MvVoltage(int voltageIndex);  // kV
+// The caption of a voltage option, written from its voltage in the source
+// form: "6.3 kV", "33 kV".
+std::string MvVoltageCaption(int voltageIndex);
 
 // MvLineCoefficientTable. The conductor is the list position (overhead 0..4,
 // underground 0..6).
@@ -91,4 +87,4 @@ struct MvReportInput {
 };
 std::vector<std::string> MvLineReport(const MvReportInput& in);
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

@@ -1,6 +1,7 @@
 #include "voltage_drop/overhead_line_drop.h"
 
 #include "cables/cross_section.h"
+#include "cables/cross_section_report.h"
 #include "cables/overhead_lines.h"
 #include "common/calc_error.h"
 #include "common/checked.h"
@@ -9,7 +10,7 @@
 
 #include <cmath>
 
-namespace korvalis {
+namespace korvalis::voltage_drop {
 namespace {
 
 // Copper, 220 V single-phase and 380 V three-phase; both share the capacities.
@@ -58,9 +59,7 @@ int OverheadCaseIndex(OverheadConductor conductor, OverheadPhase phase) {
 }
 
 const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex) {
-    if (caseIndex < 0 || caseIndex >= kOverheadCaseCount)
-        throw CalcError(CalcErrorKind::OutOfDomain, "no such conductor and phase case");
-    return *kTables[caseIndex];
+    return *kTables[TableIndex(caseIndex, kOverheadCaseCount)];
 }
 
 std::vector<std::string> OverheadSectionItems(int caseIndex) {
@@ -167,17 +166,15 @@ std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
     lines.push_back("V = " + in.voltsDrop);
     lines.push_back("");
     lines.push_back("Tesisin İhtiyaç Duyduğu Akım Hesabı:");
-    if (single) {
-        lines.push_back("I = Güç / (Gerilim x Cosinüs)");
-        lines.push_back("I = " + in.power + " / (" + u + " x " + in.cosPhi + ")");
-    } else {
-        lines.push_back("I = Güç / (Kare kök(3) x Gerilim x Cosinüs)");
-        lines.push_back("I = " + in.power + " / (" + PrintedRootOfThree() + " x " + u + " x " + in.cosPhi + ")");
-    }
+    // The numbers as the cable reports write the current; the words are this report's own.
+    const cables::ReportFormula current =
+        cables::CurrentFormula(single ? cables::Phase::Single : cables::Phase::Three, in.power, u, in.cosPhi);
+    lines.push_back(single ? "I = Güç / (Gerilim x Cosinüs)" : "I = Güç / (Kare kök(3) x Gerilim x Cosinüs)");
+    lines.push_back(current.numbers);
     lines.push_back("I = " + in.current);
     lines.push_back(in.capacity);
     lines.push_back(in.currentVerdict);
     return lines;
 }
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

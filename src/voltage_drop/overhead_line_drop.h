@@ -7,7 +7,7 @@
 // Voltage drop and current check of a low-voltage overhead line that feeds one
 // load, by the coefficient method %V = K·L·P + M·L·tanφ·P, for bare copper,
 // all-aluminium and twisted aerial (ALPEK) conductors, single- or three-phase.
-namespace korvalis {
+namespace korvalis::voltage_drop {
 
 enum class OverheadConductor { Copper, Aluminium, Alpek };
 enum class OverheadPhase { Single, Three };
@@ -94,4 +94,4 @@ struct OverheadReportInput {
 // and aluminium only); throws CalcError when that cannot be done.
 std::vector<std::string> OverheadLineReport(const OverheadReportInput& in);
 
-} // namespace korvalis
+} // namespace korvalis::voltage_drop

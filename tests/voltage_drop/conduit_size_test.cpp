@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace korvalis;
+using namespace korvalis::voltage_drop;
 
 namespace {
 
@@ -57,6 +58,14 @@ TEST(ConduitTable, EveryCellMatchesTheSecondCopy) {
     EXPECT_EQ(ConduitFillFactor(9, true), 0.35);
     EXPECT_EQ(NyaSectionItems().front(), "1.5");
     EXPECT_EQ(NyaSectionItems().back(), "70");
+}
+
+// A list position outside the table (nothing chosen among them) is no row.
+TEST(ConduitTable, SizesByListPosition) {
+    EXPECT_EQ(NyaConduitSizes(5), (std::array<double, 4>{13.5, 23, 29, 29}));
+    EXPECT_EQ(NyaConduitSizes(9), (std::array<double, 4>{23, 42, 42, 48}));
+    for (int position : {-1, 10})
+        EXPECT_THROW(NyaConduitSizes(position), CalcError) << position;
 }
 
 // Cables added one after another, as "Hesapla" adds them: the inches are

@@ -158,6 +158,59 @@ TEST(Form24, HeatingLinesAndCaptions) {
     EXPECT_TRUE(f->Label16->isHidden() && f->Label18->isHidden() && f->Label14->isHidden());
 }
 
+// The capacity lines and verdicts that an option shows hold nothing of a
+// calculation that did not show them. Each case first calculates on 2.5 mm²
+// copper at 220 V (soil 34 A, air 25 A), then runs a calculation that hides
+// the lines (direct current, or a typed conductivity), chooses 10 mm² and
+// then the options that show the lines: they are empty, not "34 Amper" under
+// a list showing 10. The next "Hesapla" on 10 mm² (soil 75 A, air 60 A)
+// fills them: 1000 W at 220 V and cos φ 0.80 draw 1000 / 176 = 5.68 A, a
+// typed current 30 A; both below 60 A.
+TEST(Form24, LinesAnOptionShowsHoldNothingOfAnotherCalculation) {
+    auto* p = wh::openShown<Form24>();
+    struct Case {
+        QRadioButton *known, *voltage, *conductor;
+        const char *load, *current;  // the current line of the hiding run
+    };
+    const Case cases[] = {
+        {p->Option1, p->Option3, p->Option7, "1000", "9.09"},  // 1000 W / 110 V
+        {p->Option2, p->Option3, p->Option7, "30", "30"},
+        {p->Option1, p->Option5, p->Option9, "1000", "5.68"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        auto* f = calculated({c.known, p->Option5, p->Option7, "20", c.load, 1, 0});
+        f->Timer3->tick();
+        ASSERT_EQ(f->Label16->text(), "Seçilen Kesit Toprakta 34 Amper Akım Taşımaktadır.");
+        ui::press(c.voltage);
+        ui::press(c.conductor);
+        if (c.conductor == f->Option9)
+            wh::type(f->Text2, "56");
+        ui::press(f->Command1);
+        ASSERT_TRUE(dialogs().boxes.empty());
+        f->Combo2->setCurrentIndex(4);
+        ui::press(f->Option5);
+        ui::press(f->Option7);
+        f->Timer2->tick();
+        f->Timer3->tick();
+        EXPECT_EQ(f->Combo2->currentText(), "10");
+        EXPECT_EQ(f->Label15->text(),
+                  QStringLiteral("Tesisin/Cihazın Kablo Üzerinden Çektiği Akım %1 Amperdir.").arg(c.current));
+        for (QLabel* line : {f->Label16, f->Label17, f->Label18, f->Label19}) {
+            EXPECT_FALSE(line->isHidden()) << line->objectName().toStdString();
+            EXPECT_EQ(line->text(), QString()) << line->objectName().toStdString();
+        }
+
+        ui::press(f->Command1);
+        f->Timer3->tick();
+        EXPECT_EQ(f->Label16->text(), "Seçilen Kesit Toprakta 75 Amper Akım Taşımaktadır.");
+        EXPECT_EQ(f->Label17->text(), "Seçilen Kesit Havada 60 Amper Akım Taşımaktadır.");
+        EXPECT_EQ(f->Label18->text(), kBelow);
+        EXPECT_EQ(f->Label19->text(), kBelow);
+        ui::press(f->Command3);
+    }
+}
+
 TEST(Form24, CurrentKnownRepeatsTheTypedText) {
     auto* p = wh::openShown<Form24>();
     auto* f = calculated({p->Option2, p->Option5, p->Option7, "10", "12.50", 0, 0});

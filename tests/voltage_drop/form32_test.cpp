@@ -1,6 +1,7 @@
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
+#include "voltage_drop/shown_results.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
@@ -51,9 +52,12 @@ protected:
         ui::press(f->Command1);
     }
     QComboBox* list() const {
-        return f->sectionList(korvalis::OverheadCaseIndex(f->conductor(), f->phase()));
+        return f->sectionList(korvalis::voltage_drop::OverheadCaseIndex(f->conductor(), f->phase()));
     }
     QString saveReport() { return vd::saveReport(f->Command4, "havai.txt"); }
+    vd::Shown shownResults() const {
+        return vd::shown({f->Text6, f->Text3, f->Text2, f->Label12, f->Label6, f->Label9}, f->Command4);
+    }
     static QColor white() { return vd::white(); }
     Form32* f = nullptr;
 };
@@ -320,30 +324,62 @@ TEST_F(Form32Test, Failures) {
     }
 }
 
-// A typed voltage of zero or below gives no current: the warning, the
-// earlier current and its verdict stay.
-TEST_F(Form32Test, ZeroVoltageKeepsTheEarlierCurrentAndDrop) {
-    for (const char* voltage : {"0", "-220", "-0.5"}) {
-        SCOPED_TRACE(voltage);
-        dialogs().reset();
-        ui::press(f->Option3);
-        ui::press(f->Option1);
+// A warning never stands beside the results of earlier inputs. Copper,
+// "Gerilimi Ben Gireceğim (Monofaze)" at 220 V, section 16 (K 4.64E-06,
+// M 1.434E-06, Iz 115), 100 m, 5000 W, cos φ 0.80 (t = 0.75):
+// %V = 100 × 4.64E-06 × 5000 + 5000 × 0.75 × 100 × 1.434E-06 = 2.32 + 0.53775
+// = 2.85775, ΔU = 2.85775 × 2.2 = 6.28705 V, I = 5000 / (0.8 × 220) = 28.41 A,
+// both green. Then 4000 W on a voltage of 0 or below fails at the current,
+// after %V = 1.856 + 0.4302 = 2.2862 is written; a cosine of 0 fails before
+// anything is written, an empty length too. Each time the window shows
+// what a fresh one does, and the inputs stay as typed.
+TEST_F(Form32Test, AWarningLeavesNoResultOfEarlierInputs) {
+    const vd::Shown fresh = shownResults();
+    ASSERT_EQ(fresh.texts, QStringList(6, QString()));
+    struct Failure {
+        const char *length, *power, *voltage;
+        int cosine;  // list index; 100 is "0.00"
+    };
+    const Failure failures[] = {
+        {"100", "4000", "0", 20}, {"100", "4000", "-220", 20}, {"100", "4000", "220", 100}, {"", "4000", "220", 20}};
+    ui::press(f->Option3);
+    ui::press(f->Option1);
+    f->Combo2->setCurrentIndex(1);
+    for (const Failure& bad : failures) {
+        SCOPED_TRACE(bad.voltage);
         wh::type(f->Text7, "220");
-        list()->setCurrentIndex(1);
         inputs("100", "5000");
-        ASSERT_EQ(f->Text2->text(), "28.41");
-        wh::type(f->Text4, "4000");
-        wh::type(f->Text7, voltage);
+        ASSERT_EQ(QStringList({f->Text6->text(), f->Text3->text(), f->Text2->text()}),
+                  (QStringList{"2.85775", "6.28705", "28.41"}));
+        ASSERT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
+        ASSERT_TRUE(wh::isGreen(f->Text6));
+        ASSERT_TRUE(f->Command4->isEnabled());
+
+        wh::type(f->Text7, bad.voltage);
+        vd::Shown whileWarned;
+        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarned = shownResults(); };
+        f->Combo1->setCurrentIndex(bad.cosine);
+        wh::type(f->Text1, bad.length);
+        wh::type(f->Text4, bad.power);
         ui::press(f->Command1);
+        dialogs().whileOpen = nullptr;
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, kWarning);
-        EXPECT_EQ(f->Text6->text(), "2.2862");
-        EXPECT_EQ(f->Text2->text(), "28.41");
-        EXPECT_EQ(f->Text3->text(), "6.28705");
-        EXPECT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
-        // The percentage no longer belongs to the shown results: no report.
+        EXPECT_EQ(whileWarned, fresh);
+        EXPECT_EQ(shownResults(), fresh);
         EXPECT_FALSE(f->Command4->isEnabled());
+        EXPECT_EQ(wh::texts({f->Text1, f->Text4, f->Text7}), (QStringList{bad.length, bad.power, bad.voltage}));
+        dialogs().reset();
+        f->Combo1->setCurrentIndex(20);
     }
+    // The next good calculation computes as ever.
+    wh::type(f->Text7, "220");
+    inputs("100", "5000");
+    EXPECT_EQ(QStringList({f->Text6->text(), f->Text3->text(), f->Text2->text()}),
+              (QStringList{"2.85775", "6.28705", "28.41"}));
+    EXPECT_EQ(f->Label6->text(), "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.");
+    EXPECT_TRUE(f->Command4->isEnabled());
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST_F(Form32Test, NoPowerGivesZeroAndGreen) {

@@ -2,6 +2,7 @@
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
+#include "voltage_drop/shown_results.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/report.h"
@@ -44,6 +45,10 @@ protected:
         return {f->Text3->text(), f->Text4->text(), f->Text5->text(), f->Text6->text()};
     }
     QString saveReport() { return vd::saveReport(f->Command4, "og.txt"); }
+    vd::Shown shownResults() const {
+        return vd::shown({f->Text3, f->Text4, f->Text5, f->Text6, f->Label11, f->Label12, f->Label13, f->Label14},
+                         f->Command4);
+    }
     static QColor white() { return vd::white(); }
     Form33* f = nullptr;
 };
@@ -287,24 +292,51 @@ TEST_F(Form33Test, AtTheLimitsNoVerdictIsShown) {
     }
 }
 
-TEST_F(Form33Test, NoPowerWritesTheDropAndLossThenWarns) {
-    calculate("1000", "2");
-    const QStringList before = results();
-    QSet<QString> red;
-    dialogs().whileOpen = [&](const testing_support::Box&) {
-        for (QLineEdit* b : {f->Text1, f->Text2})
-            if (wh::isRed(b))
-                red.insert(b->objectName());
+// A warning never stands beside the results of earlier inputs. SWALLOW at
+// 34.5 kV (K 0.953, C 0.902, Iz 160), 10000 kVA over 10 km:
+// e = 0.953 × 0.0001 × 10000 × 10 = 9.53 % (above 7),
+// ΔP = 0.902 × 10⁻⁶ × 10000² × 10 = 902 kW, 902 / 9000 × 100 = 10.02 % (above 5),
+// I = 10000 / (√3 × 34.5) = 167.348 -> 167.35 A (above 160): three red verdicts.
+// A demand of 0 fails at the loss percentage (0 / 0), an empty length before
+// anything is written; either way the window shows what a fresh one does.
+TEST_F(Form33Test, AWarningLeavesNoResultOfEarlierInputs) {
+    const vd::Shown fresh = shownResults();
+    ASSERT_EQ(fresh.texts, QStringList(8, QString()));
+    struct Failure {
+        const char *s, *l;
     };
-    calculate("0", "2");
-    ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
-    EXPECT_EQ(dialogs().last().title, "UYARI");
-    EXPECT_TRUE(red.isEmpty());
-    EXPECT_EQ(results(), (QStringList{"0", "0", before[2], before[3]}));
-    EXPECT_EQ(f->Label11->text(), "Yüzde 7'den Küçük Olduğundan Uygun");
-    EXPECT_TRUE(wh::isWindowColour(f->Text1));
-    dialogs().whileOpen = nullptr;
+    const Failure failures[] = {{"0", "10"}, {"10000", ""}, {".", "10"}};
+    for (const Failure& bad : failures) {
+        SCOPED_TRACE(bad.s);
+        calculate("10000", "10");
+        ASSERT_EQ(results(), (QStringList{"9.53", "902", "10.02", "167.35"}));
+        EXPECT_EQ(f->Label11->text(), "Yüzde 7'den Büyük Olduğundan Uygun Değil");
+        EXPECT_EQ(f->Label12->text(), "Yüzde 5'den Büyük Olduğundan Uygun Değil");
+        EXPECT_EQ(f->Label14->text(), "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil");
+        for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
+            EXPECT_TRUE(wh::isRed(box)) << box->objectName().toStdString();
+        ASSERT_TRUE(f->Command4->isEnabled());
+
+        vd::Shown whileWarned;
+        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarned = shownResults(); };
+        calculate(bad.s, bad.l);
+        dialogs().whileOpen = nullptr;
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
+        EXPECT_EQ(whileWarned, fresh);
+        EXPECT_EQ(shownResults(), fresh);
+        EXPECT_EQ(results(), (QStringList{"", "", "", ""}));
+        EXPECT_FALSE(f->Command4->isEnabled());
+        EXPECT_EQ(f->Text1->text(), bad.s);  // the inputs stay as typed
+        EXPECT_EQ(f->Text2->text(), bad.l);
+        dialogs().reset();
+    }
+    // The next good calculation computes as ever.
+    calculate("10000", "10");
+    EXPECT_EQ(results(), (QStringList{"9.53", "902", "10.02", "167.35"}));
+    EXPECT_EQ(f->Label13->text(), "3x SWALLOW (AWG 3)  Çelik Özlü Alüminyum İletkenin Akım Taşıma Kapasitesi 160 Amperdir.");
+    EXPECT_TRUE(f->Command4->isEnabled());
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST_F(Form33Test, MissingInputs) {

@@ -1,6 +1,7 @@
 #include "common/number_format.h"
 #include "support/fake_dialogs.h"
 #include "voltage_drop/section_openers.h"
+#include "voltage_drop/shown_results.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "voltage_drop/Form48.h"
@@ -128,23 +129,43 @@ TEST_F(Form48Test, ArmouredCablesUseTheirOwnFillFactors) {
     EXPECT_TRUE(f->Option2->isChecked());
 }
 
-TEST_F(Form48Test, AnEmptyDiameterAddsNothing) {
-    addCable("20");
+// A diameter that cannot be read adds no cable and leaves no diameter of the
+// cables before it beside the warning: one unarmoured 20 mm cable gives
+// D = √(400 / 0.53) = 27.47 mm, 27.47 × 0.03937 = 1.08 in, 1.08 × 2.54 =
+// 2.74 cm; after the warning the boxes are empty as on a fresh window, the
+// listed cable stays, and a second 20 mm cable gives √(800 / 0.31) = 50.80 mm,
+// 2 in, 5.08 cm.
+TEST_F(Form48Test, AWarningAddsNoCableAndLeavesNoDiameter) {
+    const vd::Shown fresh = vd::shown({f->Text6, f->Text7});
+    ASSERT_EQ(fresh.texts, (QStringList{"", ""}));
     for (const char* typed : {"", "."}) {
+        SCOPED_TRACE(typed);
+        ui::press(f->Command3);
+        addCable("20");
+        ASSERT_EQ(wh::texts({f->Text6, f->Text7}), (QStringList{"1.08", "2.74"}));
         bool red = false;
-        dialogs().whileOpen = [&](const testing_support::Box&) { red = wh::isRed(f->Text5); };
+        vd::Shown whileWarned;
+        dialogs().whileOpen = [&](const testing_support::Box&) {
+            red = wh::isRed(f->Text5);
+            whileWarned = vd::shown({f->Text6, f->Text7});
+        };
         addCable(typed);
         dialogs().whileOpen = nullptr;
-        SCOPED_TRACE(typed);
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, "DEĞERİ GİRİNİZ...");
         EXPECT_EQ(dialogs().last().title, "UYARI");
         EXPECT_EQ(red, *typed == '\0');
         EXPECT_TRUE(wh::isWindowColour(f->Text5));
-        EXPECT_EQ(f->List1->count(), 1);
-        EXPECT_EQ(f->Text6->text(), "1.08");
+        EXPECT_EQ(whileWarned, fresh);
+        EXPECT_EQ(vd::shown({f->Text6, f->Text7}), fresh);
+        EXPECT_EQ(f->Text5->text(), typed);
+        EXPECT_EQ(cables(), QStringList{"Kablo Dış Çapı: 20 mm"});
         EXPECT_FALSE(f->Option1->isEnabled());
         dialogs().reset();
+
+        addCable("20");
+        EXPECT_EQ(wh::texts({f->Text6, f->Text7}), (QStringList{"2", "5.08"}));
+        EXPECT_TRUE(dialogs().boxes.empty());
     }
 }
 

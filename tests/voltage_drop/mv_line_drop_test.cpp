@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace korvalis;
+using namespace korvalis::voltage_drop;
 
 namespace {
 
@@ -183,6 +184,21 @@ TEST(MvLineTable, IndexOutsideItsTable) {
     // The last valid positions still answer.
     EXPECT_EQ(MvIz(underground, kMvVoltageCount - 1, kMvArrangementCount - 1, kMvCableSections - 1), 510);
     EXPECT_EQ(MvK(overhead, kMvVoltageCount - 1, kMvArrangementCount - 1, kMvOverheadConductors - 1), 0.206);
+}
+
+// The voltage options' captions come from the voltages, in the source form
+// whatever the decimal symbol in force: the window turns them to the shown
+// form.
+using MvVoltageCaptions = NumberSymbolsTest;
+
+TEST_F(MvVoltageCaptions, WrittenFromTheVoltageInTheSourceForm) {
+    const char* const captions[kMvVoltageCount] = {"6.3 kV", "15.8 kV", "31.5 kV", "33 kV", "34.5 kV"};
+    for (const char* decimal : {".", ","}) {
+        setNumberSymbols({decimal, decimal == std::string(".") ? "," : "."});
+        for (int v = 0; v < kMvVoltageCount; ++v)
+            EXPECT_EQ(MvVoltageCaption(v), captions[v]) << decimal;
+    }
+    EXPECT_THROW(MvVoltageCaption(kMvVoltageCount), CalcError);
 }
 
 // One calculation as the window runs it: each result is written rounded and

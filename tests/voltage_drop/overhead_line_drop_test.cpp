@@ -10,6 +10,7 @@
 #include <span>
 
 using namespace korvalis;
+using namespace korvalis::voltage_drop;
 
 namespace {
 
