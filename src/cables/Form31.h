@@ -100,7 +100,7 @@ private:
     double lastSection_ = 0;  // the computed section of the last "Hesapla"
 
     // Overhead-line coefficients of the chosen conductor and aerial cable.
-    korvalis::OverheadCoefficients aac_, alpek_;
+    korvalis::voltage_drop::OverheadCoefficients aac_, alpek_;
 
     // Fuse panel values of the last press.
     double AsiriAkimKatsayisi = 0, ToplamTopraktaAkim = 0, ToplamHavadaAkim = 0;

@@ -114,8 +114,8 @@ TEST(OverheadLineData, AerialCableRangesAtTheirBounds) {
 // drop K × L × P + M × L × P × tan φ (tan φ 0.75 for cos φ 0.80) and the
 // capacity sentence.
 TEST(OverheadLineData, DropOfTheWorkedExamples) {
-    using korvalis::OverheadConductor;
-    using korvalis::OverheadPhase;
+    using korvalis::voltage_drop::OverheadConductor;
+    using korvalis::voltage_drop::OverheadPhase;
     struct Case {
         OverheadConductor conductor;
         OverheadPhase phase;
@@ -139,14 +139,14 @@ TEST(OverheadLineData, DropOfTheWorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
-        korvalis::OverheadCoefficients row;
-        korvalis::LookupOverheadRow(korvalis::OverheadCaseIndex(c.conductor, c.phase), c.row, row);
-        EXPECT_EQ(korvalis::NumberToText(korvalis::OverheadPercentDrop(c.conductor, c.length, c.power, 0.75, row.k, row.m)),
+        korvalis::voltage_drop::OverheadCoefficients row;
+        korvalis::voltage_drop::LookupOverheadRow(korvalis::voltage_drop::OverheadCaseIndex(c.conductor, c.phase), c.row, row);
+        EXPECT_EQ(korvalis::NumberToText(korvalis::voltage_drop::OverheadPercentDrop(c.conductor, c.length, c.power, 0.75, row.k, row.m)),
                   c.drop);
         const std::vector<std::string> items = c.conductor == OverheadConductor::Alpek
                                                    ? AlpekCableSizes(c.phase == OverheadPhase::Three)
                                                    : AacConductorTableNames();
-        EXPECT_EQ(korvalis::OverheadCapacitySentence(c.conductor, items[size_t(c.row)], row.iz), c.sentence);
+        EXPECT_EQ(korvalis::voltage_drop::OverheadCapacitySentence(c.conductor, items[size_t(c.row)], row.iz), c.sentence);
     }
 }
 
