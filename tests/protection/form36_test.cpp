@@ -3,6 +3,7 @@
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/colors.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
@@ -211,17 +212,8 @@ TEST(Form36, AFailedCalculationLeavesNoResultOfTheLastOne) {
                 EXPECT_EQ(verdict->isHidden(), c.button == f->Command9) << verdict->objectName().toStdString();
         };
         wh::type(c.failing, c.bad);
-        bool seen = false;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            seen = true;
-            expectFresh();
-        };
-        ui::press(c.button);
-        dialogs().whileOpen = nullptr;
-        EXPECT_TRUE(seen);
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
-        expectFresh();
+        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                                                        expectFresh);
         EXPECT_EQ(c.failing->text(), QString::fromLatin1(c.bad));
 
         for (const auto& [box, text] : c.inputs)

@@ -4,6 +4,7 @@
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/navigation.h"
 #include "ui/report.h"
 
@@ -200,17 +201,8 @@ TEST(Form37, AFailedCalculationLeavesNoResultOfTheLastOne) {
             EXPECT_EQ(ui::foreColor(f->Label20), freshVerdict);
             EXPECT_FALSE(c.report->isEnabled());
         };
-        bool seen = false;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            seen = true;
-            expectFresh();
-        };
-        ui::press(c.button);
-        dialogs().whileOpen = nullptr;
-        EXPECT_TRUE(seen);
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
-        expectFresh();
+        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                                                        expectFresh);
 
         c.calculate(f);
         for (int i = 0; i < c.results.size(); ++i)

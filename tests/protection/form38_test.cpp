@@ -1,6 +1,7 @@
 #include "protection/Form38.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "shell/Form1.h"
 #include "ui/navigation.h"
 
@@ -123,14 +124,8 @@ TEST(Form38, AFailedCalculationLeavesNoRatingOfTheLastOne) {
 
         wh::type(f->Text1, c.ib);
         wh::type(f->Text2, c.iz);
-        bool noneWhileOpen = false;
-        dialogs().whileOpen = [&](const testing_support::Box&) { noneWhileOpen = noneSelected(); };
-        ui::press(f->Command1);
-        dialogs().whileOpen = nullptr;
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.message));
-        EXPECT_TRUE(noneWhileOpen);
-        EXPECT_TRUE(noneSelected());
+        protection_test::expectWarnedBesideFreshResults(f->Command1, QString::fromUtf8(c.message),
+                                                        [&] { EXPECT_TRUE(noneSelected()); });
         EXPECT_EQ(f->Text2->text(), QString::fromLatin1(c.iz));
     }
 }

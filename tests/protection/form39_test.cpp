@@ -4,6 +4,7 @@
 #include "shell/Form23.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/navigation.h"
 
 #include <QCoreApplication>
@@ -308,14 +309,19 @@ TEST(Form39, FailedCalculationLeavesNoCheckOfItsCurrent) {
 //   End check, 5 s: Smin = 2440·√5/115 = 47.44 < 50 mm²: tick.
 TEST(Form39, AFailedCalculationLeavesNoResultOfTheLastOne) {
     Form39* f = window();
-    const auto calculateAndCheck = [f] {
+    const auto currents = [f] { return QStringList{f->Text5->text(), f->Text9->text()}; };
+    const auto calculateAndCheck = [&] {
+        dialogs().reset();
         enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
         wh::type(f->Text8, "0.1");
         wh::type(f->Text11, "5");
         for (QAbstractButton* b : {f->Command1, f->Command3, f->Command4})
             ui::press(b);
+        EXPECT_EQ(currents(), (QStringList{"25.26", "2.44"}));
+        EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("tick"));
+        EXPECT_EQ(verdict(f->Image5, f->Image6), QStringLiteral("tick"));
+        EXPECT_TRUE(dialogs().boxes.empty());
     };
-    const auto currents = [f] { return QStringList{f->Text5->text(), f->Text9->text()}; };
     struct Case { const char* what; QAbstractButton* button; std::vector<std::pair<QLineEdit*, const char*>> bad;
                   QWidget* tick; QWidget* cross; const char* message; };
     const Case cases[] = {
@@ -327,12 +333,7 @@ TEST(Form39, AFailedCalculationLeavesNoResultOfTheLastOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        dialogs().reset();
         calculateAndCheck();
-        ASSERT_EQ(currents(), (QStringList{"25.26", "2.44"}));
-        EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("tick"));
-        EXPECT_EQ(verdict(f->Image5, f->Image6), QStringLiteral("tick"));
-        ASSERT_TRUE(dialogs().boxes.empty());
 
         for (const auto& [box, text] : c.bad)
             wh::type(box, text);
@@ -346,26 +347,11 @@ TEST(Form39, AFailedCalculationLeavesNoResultOfTheLastOne) {
                 EXPECT_TRUE(f->Frame2->isHidden());
             }
         };
-        bool seen = false;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            seen = true;
-            expectFresh();
-        };
-        ui::press(c.button);
-        dialogs().whileOpen = nullptr;
-        EXPECT_TRUE(seen);
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.message));
-        expectFresh();
+        protection_test::expectWarnedBesideFreshResults(c.button, QString::fromUtf8(c.message), expectFresh);
         for (const auto& [box, text] : c.bad)
             EXPECT_EQ(box->text(), QString::fromLatin1(text));
     }
-    dialogs().reset();
     calculateAndCheck();
-    EXPECT_EQ(currents(), (QStringList{"25.26", "2.44"}));
-    EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("tick"));
-    EXPECT_EQ(verdict(f->Image5, f->Image6), QStringLiteral("tick"));
-    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form39, CheckWithoutTimeWarns) {

@@ -3,6 +3,7 @@
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/colors.h"
 #include "ui/navigation.h"
 
@@ -187,17 +188,8 @@ TEST(Form41, AFailedCalculationLeavesNoResultOfTheLastOne) {
         ASSERT_TRUE(dialogs().boxes.empty());
 
         wh::type(c.box, c.value);
-        bool seen = false;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            seen = true;
-            expectFresh();
-        };
-        ui::press(f->Command2);
-        dialogs().whileOpen = nullptr;
-        EXPECT_TRUE(seen);
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."));
-        expectFresh();
+        protection_test::expectWarnedBesideFreshResults(
+            f->Command2, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."), expectFresh);
         EXPECT_EQ(c.box->text(), QString::fromLatin1(c.value));
 
         // A κ typed now has no current to multiply.

@@ -4,6 +4,7 @@
 #include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/navigation.h"
 #include "ui/picture_box.h"
 
@@ -183,17 +184,8 @@ TEST(Form50, AFailedCalculationLeavesNoResultOfTheLastOne) {
             for (const auto& [box, text] : c.results)
                 EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
         };
-        bool seen = false;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            seen = true;
-            expectFresh();
-        };
-        ui::press(c.button);
-        dialogs().whileOpen = nullptr;
-        EXPECT_TRUE(seen);
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
-        expectFresh();
+        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                                                        expectFresh);
         EXPECT_EQ(c.failing->text(), QString::fromLatin1(c.bad));
         calculate();
     }
