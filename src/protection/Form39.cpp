@@ -99,7 +99,8 @@ Form39::Form39()
     connect(mn_iletkenkesit, &QAction::triggered, this, [] { ui::DiameterToSection(ui::KesitRow(korvalis::kPiShort)); });
     setDefaultButton(Command1);
     // A failed "Hesapla" hides the checks with the currents they would judge.
-    results_ = new ui::Results(this, {.shown = {Text5, Text9}, .hidden = {Frame1, Frame2, Image2, Image3, Image5, Image6}});
+    results_ = new ui::Results(this, {.shown = {Text5, Text9},
+                                      .hidden = {Frame1, Frame2, Image2, Image3, Image5, Image6}});
     startCheck_ = new ui::Results(this, {.shown = {}, .hidden = {Image2, Image3}});
     endCheck_ = new ui::Results(this, {.shown = {}, .hidden = {Image5, Image6}});
 }
