@@ -184,6 +184,15 @@ Form36::Form36() : ui::Form(QStringLiteral("Form36"), QStringLiteral("Topraklama
                             {{0, Command9, nullptr}, {1, Command3, nullptr}, {2, Command6, nullptr},
                              {3, Command5, nullptr}, {4, Command1, nullptr}, {5, Command4, nullptr}});
     setDefaultButton(Command9);
+
+    const QList<QWidget*> verdicts = {Label58, Label60, Label61, Label62};
+    foundation_ = new ui::Results(this, {.shown = QList<QWidget*>{Text25, Text27, Text28, Text29, Text30} + verdicts,
+                                         .hidden = verdicts});
+    rods_ = new ui::Results(this, {.shown = {Text5}});
+    joints_ = new ui::Results(this, {.shown = {Text16, Text19, Text20}});
+    polygon_ = new ui::Results(this, {.shown = {Text15}});
+    buried_ = new ui::Results(this, {.shown = {Text4}});
+    mesh_ = new ui::Results(this, {.shown = {Text14}});
 }
 
 QLineEdit* Form36::row(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
@@ -232,13 +241,13 @@ void Form36::Option4_Click() {
 
 void Form36::Timer1_Timer() {
     // With no conductor selected the last diameter stays.
-    const int index = Combo1->currentIndex();
-    if (index < 0)
+    const std::optional<int> index = ui::Chosen(Combo1);
+    if (!index)
         return;
     if (Option1->isChecked())
-        d_ = earth::EquivalentDiameter(index, false);
+        d_ = earth::EquivalentDiameter(*index, false);
     if (Option2->isChecked())
-        d_ = earth::EquivalentDiameter(index, true);
+        d_ = earth::EquivalentDiameter(*index, true);
 }
 
 // A suitable verdict in green, an unsuitable one in red; a limit that equals
@@ -267,14 +276,14 @@ void Form36::Command9_Click() {
         verdict(ui::Num(Text28), Label60, Text28);
         verdict(ui::Num(Text29), Label61, Text29);
         verdict(ui::Num(Text30), Label62, Text30);
-    });
+    }, foundation_);
 }
 
 void Form36::Command3_Click() {
     ui::Calculate({Text3, Text7, Text8, Text9}, kMissing, [this] {
         ui::setIfChanged(Text5, ui::Txt(earth::RodResistance(ui::Num(Text3), ui::Num(Text8), ui::Num(Text7),
                                                              ui::Num(Text9))));
-    });
+    }, rods_);
 }
 
 void Form36::Command6_Click() {
@@ -282,13 +291,13 @@ void Form36::Command6_Click() {
         for (auto [box, factor] : {std::pair{Text16, earth::kCadweld}, std::pair{Text19, earth::kSoldered},
                                    std::pair{Text20, earth::kBolted}})
             ui::setIfChanged(box, ui::Txt(earth::JointSection(ui::Num(Text13), ui::Num(Text6), factor)));
-    });
+    }, joints_);
 }
 
 void Form36::Command5_Click() {
     ui::Calculate({Text3, Text17, Text18}, kMissing, [this] {
         ui::setIfChanged(Text15, ui::Txt(earth::PolygonResistance(ui::Num(Text3), ui::Num(Text17), ui::Num(Text18))));
-    });
+    }, polygon_);
 }
 
 void Form36::Command1_Click() {
@@ -298,14 +307,14 @@ void Form36::Command1_Click() {
         if (Option4->isChecked())
             diameter = earth::TypedEquivalentDiameter(ui::TypedNum(Text32), Option2->isChecked());
         ui::setIfChanged(Text4, ui::Txt(earth::BuriedConductorResistance(rho, length, depth, diameter)));
-    });
+    }, buried_);
 }
 
 void Form36::Command4_Click() {
     ui::Calculate({Text3, Text10, Text11, Text12}, kMissing, [this] {
         const double radius = earth::MeshRadius(ui::Num(Text11), ui::Num(Text12));
         ui::setIfChanged(Text14, ui::Txt(earth::MeshResistance(ui::Num(Text3), radius, ui::Num(Text10))));
-    });
+    }, mesh_);
 }
 
 void Form36::Command7_Click() {

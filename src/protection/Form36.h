@@ -2,7 +2,10 @@
 #include "ui/form.h"
 #include "ui/painted_picture.h"
 
-namespace ui { class PollingTimer; }
+namespace ui {
+class PollingTimer;
+class Results;
+}
 
 // Earthing: six calculations on six tabs sharing one soil-resistivity box —
 // the foundation electrode with its protection checks, rods, the conductor
@@ -70,4 +73,6 @@ private:
 
     double d_ = 0;   // equivalent diameter of the buried conductor
     double re_ = 0;  // the rounded total of the foundation electrode
+    // The results of each tab's calculation.
+    ui::Results *foundation_, *rods_, *joints_, *polygon_, *buried_, *mesh_;
 };

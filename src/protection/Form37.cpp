@@ -129,6 +129,8 @@ Form37::Form37()
     // text beside the values kept from the calculation.
     report0_->watchResults({Text3});
     report1_->watchResults({Text7});
+    results0_ = new ui::Results(this, {.shown = {Text3}, .report = report0_});
+    results1_ = new ui::Results(this, {.shown = {Text7, Label20}, .report = report1_});
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command2}, {1, Command6, Command7}});
     setDefaultButton(Command1);
     setCancelButton(Command2);
@@ -229,7 +231,7 @@ void Form37::Command1_Click() {
         }
         }
         report0_->arm();
-    });
+    }, results0_);
 }
 
 void Form37::Command2_Click() {
@@ -267,8 +269,8 @@ void Form37::Command5_Click() {
 
 void Form37::Command6_Click() {
     ui::Calculate({Text4, Text5, Text6}, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [this] {
-        ksec_ = sc::SectionFactor(Combo2->currentIndex());
-        kpar_ = sc::ParallelFactor(Combo3->currentIndex());
+        ksec_ = sc::SectionFactor(ui::ChosenRow(Combo2));
+        kpar_ = sc::ParallelFactor(ui::ChosenRow(Combo3));
         for (sc::Conductor con : {sc::Conductor::Copper, sc::Conductor::Aluminium}) {
             if ((con == sc::Conductor::Copper ? Option8 : Option9)->isChecked()) {
                 rho_ = sc::Resistivity(con);
@@ -282,7 +284,7 @@ void Form37::Command6_Click() {
         const korvalis::Verdict verdict = korvalis::Judge(ui::Num(Text7), isKa_);
         protection::showVerdict(Label20, nullptr, verdict, ui::q(sc::ProtectionCaption(verdict)));
         report1_->arm();
-    });
+    }, results1_);
 }
 
 void Form37::Command7_Click() {

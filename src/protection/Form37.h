@@ -3,7 +3,10 @@
 #include "ui/form.h"
 #include "ui/painted_picture.h"
 
-namespace ui { class ReportGuard; }
+namespace ui {
+class ReportGuard;
+class Results;
+}
 
 // Cable short circuit: the section, current or time a cable withstands
 // (tab 0) and the minimum short-circuit current of a run against its
@@ -53,4 +56,5 @@ private:
     std::string conductor1_;
     double rho_ = 0, ksec_ = 0, kpar_ = 0, isKa_ = 0;
     ui::ReportGuard *report0_, *report1_;
+    ui::Results *results0_, *results1_;
 };

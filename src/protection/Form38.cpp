@@ -52,6 +52,12 @@ Form38::Form38() : ui::Form(QStringLiteral("Form38"), QStringLiteral("Sigorta De
     connect(Command4, &QPushButton::clicked, this, &Form38::Command4_Click);
     ui::ConnectCompanionOpener(mn_akım, QStringLiteral("Form10"), 3);
     setDefaultButton(Command1);
+    // A calculation that ends in a warning or a note proposes no rating: none
+    // of an earlier calculation stays selected, and none is offered as one.
+    results_ = new ui::Results(this, {.shown = {}, .more = [this] {
+                                          for (QComboBox* list : {Combo2, Combo3, Combo4})
+                                              list->setCurrentIndex(-1);
+                                      }});
 }
 
 void Form38::Form_Load() {
@@ -68,20 +74,16 @@ void Form38::Command1_Click() {
         // beyond 16 bits is taken as typed.
         const double iz = ui::Num(Text2);
         const double ib = ui::Num(Text1);
-        if (iz <= ib) {
-            // No rating fits these currents: none of an earlier calculation stays selected.
-            for (QComboBox* list : {Combo2, Combo3, Combo4})
-                list->setCurrentIndex(-1);
-            ui::ShowNote(QStringLiteral(
-                "Hattın Akım Taşıma Kapasitesi ; Tesise İhtiyaç Duyulan Akım Değerinden Küçük Olamaz..."));
-            return;
-        }
-        if (Combo1->currentIndex() >= 0)
-            k_ = fuse::OvercurrentFactor(Combo1->currentIndex());
+        if (iz <= ib)
+            ui::Refuse(QStringLiteral(
+                           "Hattın Akım Taşıma Kapasitesi ; Tesise İhtiyaç Duyulan Akım Değerinden Küçük Olamaz..."),
+                       ui::RefusalBox::Note);
+        if (const std::optional<int> factor = ui::Chosen(Combo1))
+            k_ = fuse::OvercurrentFactor(*factor);
         Combo2->setCurrentIndex(fuse::RatingByCapacity(iz));
         Combo3->setCurrentIndex(fuse::RatingByLoad(ib));
         Combo4->setCurrentIndex(fuse::RatingByOvercurrentFactor(ib, k_));
-    });
+    }, results_);
 }
 
 void Form38::Command2_Click() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/form.h"
 
+namespace ui { class Results; }
+
 // Fuse value: standard ratings proposed from the load current, the line's
 // current-carrying capacity and the fuse's overcurrent factor.
 class Form38 : public ui::Form {
@@ -21,4 +23,5 @@ public:
 
 private:
     double k_ = 0;  // the last factor read from Combo1
+    ui::Results* results_;
 };

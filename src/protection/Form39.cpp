@@ -98,6 +98,11 @@ Form39::Form39()
     companion(mn_gucc, "Form30", -1);
     connect(mn_iletkenkesit, &QAction::triggered, this, [] { ui::DiameterToSection(ui::KesitRow(korvalis::kPiShort)); });
     setDefaultButton(Command1);
+    // A failed "Hesapla" hides the checks with the currents they would judge.
+    results_ = new ui::Results(this, {.shown = {Text5, Text9},
+                                      .hidden = {Frame1, Frame2, Image2, Image3, Image5, Image6}});
+    startCheck_ = new ui::Results(this, {.shown = {}, .hidden = {Image2, Image3}});
+    endCheck_ = new ui::Results(this, {.shown = {}, .hidden = {Image5, Image6}});
 }
 
 QLineEdit* Form39::inputRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
@@ -146,7 +151,7 @@ void Form39::Command1_Click() {
         // The checks judge the currents shown: a run that fails halfway
         // keeps the values of the last complete one.
         lvsc::Values next = values;
-        lvsc::Factors(Combo1->currentIndex(), Combo4->currentIndex(), Combo5->currentIndex(), next);
+        lvsc::Factors(ui::ChosenRow(Combo1), ui::ChosenRow(Combo4), ui::ChosenRow(Combo5), next);
         const double kva = ui::Num(Text1);
         const double uk = ui::Num(Text3);
         lvsc::StartOfLine(kva, uk, next);
@@ -161,7 +166,7 @@ void Form39::Command1_Click() {
             verdict->setVisible(false);
         ui::setIfChanged(Text5, ui::Txt(values.i1kA));
         ui::setIfChanged(Text9, ui::Txt(values.i2kA));
-    });
+    }, results_);
 }
 
 // A value exactly at its limit is judged neither way: both pictures go.
@@ -175,7 +180,7 @@ void Form39::Command3_Click() {
         const double section = ui::Num(Combo2);
         const double k = lvsc::AdiabaticFactor(values.material, section);
         showVerdict(lvsc::StartOfLineCheck(k, section, values.i1kA, ui::Num(Text8)), Image2, Image3);
-    });
+    }, startCheck_);
 }
 
 void Form39::Command4_Click() {
@@ -186,7 +191,7 @@ void Form39::Command4_Click() {
             lvsc::EndOfLineCheck(lvsc::AdiabaticFactor(values.material, section), section, values.i2kA, t, s);
         smin = s;
         showVerdict(v, Image5, Image6);
-    });
+    }, endCheck_);
 }
 
 void Form39::Command5_Click() {

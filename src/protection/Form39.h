@@ -3,6 +3,8 @@
 #include "ui/form.h"
 #include "ui/painted_picture.h"
 
+namespace ui { class Results; }
+
 // Low-voltage three-phase short circuit: the currents at the start and the
 // end of a cable line fed by a transformer, and whether the phase and the
 // neutral conductor withstand them for the fuse's clearing time.
@@ -38,4 +40,6 @@ private:
     QGroupBox* checkFrame(const char* frameName, const char* labelName, const char* boxName, const char* buttonName,
                           const char* arrow, const char* tick, const char* cross, int top);
     static void showVerdict(korvalis::Verdict v, QWidget* tick, QWidget* cross);
+
+    ui::Results *results_, *startCheck_, *endCheck_;
 };

@@ -83,6 +83,13 @@ Form41::Form41() : ui::Form(QStringLiteral("Form41"), QStringLiteral("Orta Geril
     connect(Command4, &QPushButton::clicked, this, &Form41::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form41::Command5_Click);
     setDefaultButton(Command2);
+    // A failed calculation leaves no result of earlier inputs, nor the
+    // current the impulse button would go on from.
+    results_ = new ui::Results(this, {.shown = {Text11, Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19,
+                                                Text20, Text21},
+                                      .hidden = {Label26},
+                                      .more = [this] { ik1_.reset(); }});
+    impulse_ = new ui::Results(this, {.shown = {Text19}});
 }
 
 QLineEdit* Form41::inputRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
@@ -131,6 +138,7 @@ void Form41::Command1_Click() {
     Label13->setText(QString());
     Label14->setText(QString());
     voltage_ = Text2->text();
+    holdNetworkValues(true);
     auto* lines = ui::form<Form42>();
     // Lines typed into an open line window and not sent yet stay in it.
     const bool listOpen = lines->isVisible();
@@ -142,16 +150,24 @@ void Form41::Command1_Click() {
         ui::press(lines->Command4);
 }
 
+// While a line list stands, the calculation uses the voltage and power the
+// list was started with: their boxes show them and cannot be edited until
+// "Temizle".
+void Form41::holdNetworkValues(bool held) {
+    Text2->setReadOnly(held);
+    Text3->setReadOnly(held);
+}
+
 void Form41::Command2_Click() {
     // The line list is one of the missing inputs: red with the empty boxes
     // while the warning is open.
-    const auto paintMissingList = [this] {
+    const auto onFailure = [this] {
+        results_->clear();
         if (List1->count() == 0)
             ui::setBackColor(List1, ui::vbColor(korvalis::WarningRed));
     };
     if (!ui::Calculate({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10},
-                       QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."), [this] { calculate(); },
-                       paintMissingList)) {
+                       QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."), [this] { calculate(); }, onFailure)) {
         ui::setBackColor(List1, ui::systemWindowColor());
         return;
     }
@@ -191,7 +207,7 @@ void Form41::Command3_Click() {
         if (!ik1_)
             throw korvalis::CalcError("no short-circuit current yet");
         ui::setIfChanged(Text19, ui::Txt(mv::ImpulseCurrentKa(kappa, *ik1_)));
-    });
+    }, impulse_);
 }
 
 void Form41::Command5_Click() {
@@ -201,6 +217,7 @@ void Form41::Command5_Click() {
     Label26->setVisible(false);
     voltage_ = QStringLiteral("0");
     ik1_.reset();  // no impulse current beside empty boxes
+    holdNetworkValues(false);
 }
 
 void Form41::Command4_Click() { ui::ReturnToMainMenu(this); }

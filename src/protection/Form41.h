@@ -3,6 +3,8 @@
 
 #include <optional>
 
+namespace ui { class Results; }
+
 // Medium-voltage three-phase short circuit: network, power transformer,
 // the power lines listed in the line-entry window and a customer
 // transformer; currents at three points, the far-from-generator check, the
@@ -28,6 +30,7 @@ public:
 
 private:
     void calculate();  // the steps of "Hesapla"
+    void holdNetworkValues(bool held);
     QLineEdit* inputRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
                         const QString& unit, int top, QWidget* frame);
     QLineEdit* resultRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
@@ -35,4 +38,6 @@ private:
 
     QString voltage_;               // the medium voltage as it stood when the list started
     std::optional<double> ik1_;     // the current at the distribution centre of the last calculation
+    ui::Results* results_;          // of "Hesapla", the impulse current included
+    ui::Results* impulse_;          // of the impulse current alone
 };

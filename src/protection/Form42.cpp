@@ -135,7 +135,7 @@ void Form42::Command1_Click() {
         const mv::LineImpedance line = overhead ? mv::OverheadLine(perKm, reactive, km, count)
                                                 : mv::CableLine(perKm, reactive, km, count);
         const double newR = korvalis::Finite(sumR_ + line.r), newX = korvalis::Finite(sumX_ + line.x);
-        if (Combo1->currentIndex() >= 0)
+        if (ui::Chosen(Combo1))
             conductor_ = Combo1->currentText();
         const std::string kmText = ui::s(Text2->text()), countText = ui::s(Combo2->currentText());
         List1->addItem(ui::q(overhead ? mv::OverheadEntry(kmText, countText, ui::s(conductor_))

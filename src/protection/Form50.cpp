@@ -133,6 +133,10 @@ Form50::Form50() : ui::Form(QStringLiteral("Form50"), QStringLiteral("Enerji Nak
     connect(mn_kesit, &QAction::triggered, this, &Form50::mn_kesit_Click);
     connect(mn_capcevır, &QAction::triggered, this, &Form50::mn_capcevır_Click);
     connect(mn_KCCevır, &QAction::triggered, this, &Form50::mn_KCCevır_Click);
+    distance_ = new ui::Results(this, {.shown = {Text4}});
+    resistance_ = new ui::Results(this, {.shown = {Text7}});
+    inductance_ = new ui::Results(this, {.shown = {Text11, Text12, Text16, Text17}});
+    coefficients_ = new ui::Results(this, {.shown = {Text21, Text22}});
 }
 
 // A caption above its box, the unit to the right of the box.
@@ -203,7 +207,7 @@ void Form50::Command1_Click() {
     ui::Calculate({Text1, Text2, Text3}, kMissing, [this] {
         ui::setIfChanged(Text4, ui::Txt(lp::MeanDistance(ui::Num(Text1), ui::Num(Text2), ui::Num(Text3))));
         ui::setIfChanged(Text8, Text4->text());
-    });
+    }, distance_);
 }
 
 void Form50::Command2_Click() {
@@ -216,7 +220,7 @@ void Form50::Command2_Click() {
         ui::setIfChanged(Text7, ui::Txt(lp::DcResistance(ui::Num(Text5), ui::Num(Text6), k)));
         ui::setIfChanged(Text9, ui::Txt(lp::ConductorRadiusMm(ui::Num(Text6)) / 10));
         ui::setIfChanged(Text18, Text7->text());
-    });
+    }, resistance_);
 }
 
 // Each step reads the value the step before it shows.
@@ -229,14 +233,14 @@ void Form50::Command3_Click() {
         ui::setIfChanged(Text16, ui::Txt(lp::Capacitance(lgAgain)));
         ui::setIfChanged(Text17, ui::Txt(lp::CapacitiveReactance(ui::Num(Text16), ui::Num(Text10))));
         ui::setIfChanged(Text19, Text12->text());
-    });
+    }, inductance_);
 }
 
 void Form50::Command5_Click() {
     ui::Calculate({Text18, Text19, Text20}, kMissing, [this] {
         ui::setIfChanged(Text21, ui::Txt(lp::KCoefficient(ui::Num(Text18), ui::Num(Text19), ui::Num(Text20))));
         ui::setIfChanged(Text22, ui::Txt(lp::CCoefficient(ui::Num(Text18), ui::Num(Text20))));
-    });
+    }, coefficients_);
 }
 
 // The line length (m), the frequency (Hz) and the operating voltage (kV) a

@@ -2,7 +2,10 @@
 #include "ui/form.h"
 #include "ui/painted_picture.h"
 
-namespace ui { class PictureBox; }
+namespace ui {
+class PictureBox;
+class Results;
+}
 
 // Power-line parameters in four frames worked from left to right: the mean
 // distance of the conductors, the DC resistance, inductance and capacitance
@@ -43,4 +46,8 @@ private:
     void drawArrangements();
     void writeDefaults();
     void showArrangement(bool symmetric);
+
+    // The results of each frame's calculation; the values it hands to the
+    // next frame's inputs are inputs there.
+    ui::Results *distance_, *resistance_, *inductance_, *coefficients_;
 };

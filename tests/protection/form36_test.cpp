@@ -3,9 +3,12 @@
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/colors.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
+
+#include <map>
 
 namespace {
 
@@ -90,10 +93,11 @@ TEST(Form36, LimitsAreTheOnesShown) {
     EXPECT_EQ(verdictOf(f->Label61, f->Text29), QStringLiteral("green"));
 }
 
+// The total a run writes before its multiple is found missing goes with it.
 TEST(Form36, FoundationFailures) {
     Form36* f = window();
-    struct Case { const char* strip; const char* multiple; const char* red; bool totalWritten; };
-    const Case cases[] = {{"", "5", "Text22", false}, {"40", "", "Text26", true}};
+    struct Case { const char* strip; const char* multiple; const char* red; };
+    const Case cases[] = {{"", "5", "Text22"}, {"40", "", "Text26"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.red);
         dialogs().reset();
@@ -105,7 +109,7 @@ TEST(Form36, FoundationFailures) {
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
         EXPECT_EQ(red, QStringList{QString::fromLatin1(c.red)});
-        EXPECT_EQ(f->Text25->text(), c.totalWritten ? QStringLiteral("3.784") : QString());
+        EXPECT_EQ(f->Text25->text(), QString());
         EXPECT_TRUE(f->Label58->isHidden());
     }
 }
@@ -131,7 +135,7 @@ TEST(Form36, RodsSectionsPolygonAndMesh) {
             EXPECT_EQ(box->text(), QString::fromLatin1(text)) << box->objectName().toStdString();
     }
     EXPECT_TRUE(dialogs().boxes.empty());
-    // A mesh of no area: warned, nothing painted, the result kept.
+    // A mesh of no area: warned, nothing painted, the result of the last mesh gone.
     wh::type(f->Text11, "0");
     bool red = true;
     dialogs().whileOpen = [&](const testing_support::Box&) {
@@ -141,7 +145,86 @@ TEST(Form36, RodsSectionsPolygonAndMesh) {
     dialogs().whileOpen = nullptr;
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_FALSE(red);
-    EXPECT_EQ(f->Text14->text(), QStringLiteral("5.43"));
+    EXPECT_EQ(f->Text14->text(), QString());
+}
+
+// Each tab's "Hesapla" that ends in the warning leaves none of its results of
+// the last good run (boxes, verdicts and their colours as on a fresh window);
+// the inputs stay as typed and the next good run computes as before.
+//   Foundation: ρ 100, A 100 m², Ls 40 m, 4 rods of 3 m, In 16 A × 5:
+//     D = 2·√(100/π) = 11.28379, Rs = 100/22.56758 + 100/40 = 6.931135,
+//     Rr = 100/12 = 8.333333, Re = Rs·Rr/(Rs + Rr) = 3.784; Ia = 80 A:
+//     TT 50/80 = 0.625 and TN 230/80 = 2.875 (below Re, red), 50/0.03 =
+//     1666.667 and 50/0.3 = 166.667 (above, green). An empty multiple fails
+//     after Re is written.
+//   Rods: (100·0.3672/3)·log10(4·3/0.02)/1 = 12.24·2.778151 = 34; no rods divide by 0.
+//   Joints, 10 kA for 1 s: 10·6.96/1.974 = 35.26, 10·9.12/1.974 = 46.2,
+//     10·11.54/1.974 = 58.46; an unreadable current.
+//   Polygon: 100·(1.6/40 + 0.6/50) = 5.2; a perimeter of 0.
+//   Buried strip of 16 mm² (d 0.0045 m), 20 m at 0.8 m:
+//     100·0.3672·log10(2·20·20/(0.0045·0.8))/20 = 36.72·5.346787/20 = 9.82; a depth of 0.
+//   Mesh 10 × 10 m, 100 m: r = √(100/π) = 5.641896, 100·(1/22.56758 + 1/100) = 5.43;
+//     a width of 0.
+TEST(Form36, AFailedCalculationLeavesNoResultOfTheLastOne) {
+    Form36* f = window();
+    using Boxes = std::vector<std::pair<QLineEdit*, const char*>>;
+    struct Case { const char* tab; QAbstractButton* button; Boxes inputs; Boxes results;
+                  QLineEdit* failing; const char* bad; };
+    const Case cases[] = {
+        {"foundation", f->Command9,
+         {{f->Text21, "100"}, {f->Text22, "40"}, {f->Text23, "3"}, {f->Text24, "4"}, {f->Text26, "5"}},
+         {{f->Text25, "3.784"}, {f->Text27, "0.625"}, {f->Text28, "2.875"}, {f->Text29, "1666.667"},
+          {f->Text30, "166.667"}},
+         f->Text26, ""},
+        {"rods", f->Command3, {{f->Text8, "3"}, {f->Text7, "2"}, {f->Text9, "1"}}, {{f->Text5, "34"}}, f->Text9, "0"},
+        {"joints", f->Command6, {{f->Text13, "10"}, {f->Text6, "1"}},
+         {{f->Text16, "35.26"}, {f->Text19, "46.2"}, {f->Text20, "58.46"}}, f->Text13, "."},
+        {"polygon", f->Command5, {{f->Text17, "40"}, {f->Text18, "50"}}, {{f->Text15, "5.2"}}, f->Text17, "0"},
+        {"buried", f->Command1, {{f->Text1, "20"}, {f->Text2, "0.8"}}, {{f->Text4, "9.82"}}, f->Text2, "0"},
+        {"mesh", f->Command4, {{f->Text11, "10"}, {f->Text12, "10"}, {f->Text10, "100"}}, {{f->Text14, "5.43"}},
+         f->Text11, "0"},
+    };
+    const QList<ui::Label*> verdicts = {f->Label58, f->Label60, f->Label61, f->Label62};
+    std::map<QLineEdit*, QColor> freshColour;
+    for (const auto& c : cases)
+        for (const auto& [box, text] : c.results)
+            freshColour[box] = ui::backColor(box);
+    f->Timer1->tick();  // the 16 mm² strip's diameter
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        dialogs().reset();
+        for (const auto& [box, text] : c.inputs)
+            wh::type(box, text);
+        const auto expectGood = [&] {
+            for (const auto& [box, text] : c.results)
+                EXPECT_EQ(box->text(), QString::fromLatin1(text)) << box->objectName().toStdString();
+        };
+        ui::press(c.button);
+        expectGood();
+        ASSERT_TRUE(dialogs().boxes.empty());
+
+        const auto expectFresh = [&] {
+            for (const auto& [box, text] : c.results) {
+                EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+                EXPECT_EQ(ui::backColor(box), freshColour[box]) << box->objectName().toStdString();
+            }
+            for (ui::Label* verdict : verdicts)
+                EXPECT_EQ(verdict->isHidden(), c.button == f->Command9) << verdict->objectName().toStdString();
+        };
+        wh::type(c.failing, c.bad);
+        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                                                        expectFresh);
+        EXPECT_EQ(c.failing->text(), QString::fromLatin1(c.bad));
+
+        for (const auto& [box, text] : c.inputs)
+            wh::type(box, text);
+        ui::press(c.button);
+        expectGood();
+    }
+    // Each tab's failure empties its own results only.
+    EXPECT_EQ(f->Text25->text(), QStringLiteral("3.784"));
+    EXPECT_EQ(verdictOf(f->Label58, f->Text27), QStringLiteral("red"));
+    EXPECT_EQ(verdictOf(f->Label61, f->Text29), QStringLiteral("green"));
 }
 
 TEST(Form36, BuriedConductorFollowsTheTimerAndTheTypedDiameter) {

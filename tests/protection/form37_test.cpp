@@ -4,6 +4,7 @@
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/navigation.h"
 #include "ui/report.h"
 
@@ -131,7 +132,7 @@ TEST(Form37, WithstandThroughTheControls) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form37, WithstandFailuresWarnAndKeepTheResult) {
+TEST(Form37, WithstandFailuresWarnAndEmptyTheResult) {
     Form37* f = window();
     struct Case { QRadioButton* mode; const char* text1; const char* text2; bool red1; bool red2; };
     const Case cases[] = {
@@ -156,8 +157,57 @@ TEST(Form37, WithstandFailuresWarnAndKeepTheResult) {
         EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
         EXPECT_EQ(red1, c.red1);
         EXPECT_EQ(red2, c.red2);
-        EXPECT_EQ(f->Text3->text(), QStringLiteral("7"));
+        EXPECT_EQ(f->Text3->text(), QString());
         EXPECT_FALSE(f->Command4->isEnabled());
+    }
+}
+
+// A "Hesapla" of either tab that ends in the warning leaves none of that
+// tab's results of the last good run, and its report disabled; the next
+// good run computes as before.
+//   Tab 0, PVC copper (k 96.4), 10 kA for 1 s: S = √(10000²·1)/96.4 = 103.73 mm².
+//   Tab 1, 400 V, copper, 100 m of 2.5 mm², no parallel cable (Ksec 1, Kpar 1):
+//     Ikmin = 0.8·400/(1.5·0.018·2·100/2.5) = 320/2.16 = 148 A = 0.148 kA, below
+//     the 16 A breaker's magnetic trip current 10·16/1000 = 0.16 kA: not protected.
+TEST(Form37, AFailedCalculationLeavesNoResultOfTheLastOne) {
+    Form37* f = window();
+    const QColor freshVerdict = ui::foreColor(f->Label20);
+    const auto textOf = [](QWidget* w) {
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            return box->text();
+        return qobject_cast<QLabel*>(w)->text();
+    };
+    struct Case { const char* tab; void (*calculate)(Form37*); QList<QWidget*> results; QStringList good;
+                  QAbstractButton* button; QAbstractButton* report; QLineEdit* failing; };
+    const Case cases[] = {
+        {"withstand", sectionExample, {f->Text3}, {"103.73"}, f->Command1, f->Command4, f->Text1},
+        {"minimum", [](Form37* w) { minimumExample(w, "100"); }, {f->Text7, f->Label20},
+         {"0.148", "Hesaplanan Kısa Devre Akımı, Şalter Manyetik Açma Akımından Küçük Olduğu İçin Kablo "
+                   "Korunmayacaktır..."},
+         f->Command6, f->Command8, f->Text6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        dialogs().reset();
+        c.calculate(f);
+        for (int i = 0; i < c.results.size(); ++i)
+            EXPECT_EQ(textOf(c.results[i]), c.good[i]);
+        EXPECT_TRUE(c.report->isEnabled());
+
+        c.failing->clear();
+        const auto expectFresh = [&] {
+            for (QWidget* w : c.results)
+                EXPECT_EQ(textOf(w), QString()) << w->objectName().toStdString();
+            EXPECT_EQ(ui::foreColor(f->Label20), freshVerdict);
+            EXPECT_FALSE(c.report->isEnabled());
+        };
+        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                                                        expectFresh);
+
+        c.calculate(f);
+        for (int i = 0; i < c.results.size(); ++i)
+            EXPECT_EQ(textOf(c.results[i]), c.good[i]);
+        EXPECT_TRUE(c.report->isEnabled());
     }
 }
 
@@ -266,8 +316,8 @@ TEST(Form37, MinimumCurrentAtTheCapacityGetsNoVerdict) {
 TEST(Form37, MinimumCurrentFailures) {
     Form37* f = window();
     minimumExample(f, "100");
-    const QString redVerdict = f->Label20->text();
-    // Without a breaker current the new Ikmin is already shown; the verdict stays.
+    // Without a breaker current the new Ikmin is already shown: it goes with
+    // the verdict of the last run.
     wh::type(f->Text5, "50");
     f->Text6->clear();
     bool red = false;
@@ -277,8 +327,8 @@ TEST(Form37, MinimumCurrentFailures) {
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
     EXPECT_TRUE(red);
-    EXPECT_EQ(f->Text7->text(), QStringLiteral("0.296"));
-    EXPECT_EQ(f->Label20->text(), redVerdict);
+    EXPECT_EQ(f->Text7->text(), QString());
+    EXPECT_EQ(f->Label20->text(), QString());
     EXPECT_FALSE(f->Command8->isEnabled());
     // A length of 0 divides by zero: warned, nothing painted.
     dialogs().reset();

@@ -1,6 +1,7 @@
 #include "protection/Form38.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "shell/Form1.h"
 #include "ui/navigation.h"
 
@@ -92,6 +93,40 @@ TEST(Form38, CapacityNotAboveTheLoadShowsTheNoteAndNoRating) {
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Information);
         for (QComboBox* list : {f->Combo2, f->Combo3, f->Combo4})
             EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    }
+}
+
+// A calculation that ends in the warning proposes no rating, as the note on
+// the currents does: none of the last good run stays selected. IB 10 A,
+// IZ 16 A, k 1.4: by IZ 16, by IB 10, by IB/k = 7.14 the next rating 10.
+TEST(Form38, AFailedCalculationLeavesNoRatingOfTheLastOne) {
+    Form38* f = window();
+    const auto ratings = [f] {
+        return QStringList{f->Combo2->currentText(), f->Combo3->currentText(), f->Combo4->currentText()};
+    };
+    const auto noneSelected = [f] {
+        return f->Combo2->currentIndex() == -1 && f->Combo3->currentIndex() == -1 && f->Combo4->currentIndex() == -1;
+    };
+    struct Case { const char* ib; const char* iz; const char* message; };
+    const Case cases[] = {
+        {"10", "", "DEĞERLERİ GİRİNİZ..."},
+        {"10", ".", "DEĞERLERİ GİRİNİZ..."},
+        {"16", "16", "Hattın Akım Taşıma Kapasitesi ; Tesise İhtiyaç Duyulan Akım Değerinden Küçük Olamaz..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        dialogs().reset();
+        wh::type(f->Text1, "10");
+        wh::type(f->Text2, "16");
+        ui::press(f->Command1);
+        EXPECT_EQ(ratings(), (QStringList{"16", "10", "10"}));
+        ASSERT_TRUE(dialogs().boxes.empty());
+
+        wh::type(f->Text1, c.ib);
+        wh::type(f->Text2, c.iz);
+        protection_test::expectWarnedBesideFreshResults(f->Command1, QString::fromUtf8(c.message),
+                                                        [&] { EXPECT_TRUE(noneSelected()); });
+        EXPECT_EQ(f->Text2->text(), QString::fromLatin1(c.iz));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "shell/Form23.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/navigation.h"
 
 #include <QCoreApplication>
@@ -230,7 +231,7 @@ TEST(Form39, StartCheckExactlyAtTheLimitShowsNoVerdict) {
     EXPECT_EQ(verdict(f->Image2, f->Image3), QString());
 }
 
-TEST(Form39, FailedCalculationWarnsAndKeepsTheResults) {
+TEST(Form39, FailedCalculationWarnsAndEmptiesTheResults) {
     Form39* f = window();
     enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
     ui::press(f->Command1);
@@ -262,8 +263,9 @@ TEST(Form39, FailedCalculationWarnsAndKeepsTheResults) {
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
         EXPECT_EQ(red, c.red);
-        EXPECT_EQ(f->Text5->text(), QStringLiteral("25.26"));
-        EXPECT_EQ(f->Text9->text(), QStringLiteral("2.44"));
+        EXPECT_EQ(f->Text5->text(), QString());
+        EXPECT_EQ(f->Text9->text(), QString());
+        EXPECT_TRUE(f->Frame1->isHidden());
     }
     // The operating voltage is never read.
     dialogs().reset();
@@ -273,9 +275,9 @@ TEST(Form39, FailedCalculationWarnsAndKeepsTheResults) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-// The check judges the start-of-line current on screen, also after a run
-// that stored its own current and then failed.
-TEST(Form39, FailedCalculationLeavesTheCheckOnTheShownCurrent) {
+// A run that stored its own current and then failed hides the checks; the
+// next good run's check judges the current it shows.
+TEST(Form39, FailedCalculationLeavesNoCheckOfItsCurrent) {
     Form39* f = window();
     enter(f, "1000", "6", "10500", "100", 8, 8, 0, 0, 1);  // 50 mm²
     ui::press(f->Command1);
@@ -284,11 +286,72 @@ TEST(Form39, FailedCalculationLeavesTheCheckOnTheShownCurrent) {
     enter(f, "100", "1", "5000", "100", 8, 8, 0, 0, 1);
     ui::press(f->Command1);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(f->Text5->text(), QStringLiteral("25.26"));
+    EXPECT_EQ(f->Text5->text(), QString());
+    EXPECT_TRUE(f->Frame1->isHidden());
+    enter(f, "1000", "6", "10500", "100", 8, 8, 0, 0, 1);
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Text5->text(), QStringLiteral("25.26"));
     // 115² × 50² = 33062500 stands below 0.1 × 25260² (and above 0.1 × 15160²).
     wh::type(f->Text8, "0.1");
     ui::press(f->Command3);
     EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("cross"));
+}
+
+// "Hesapla" or a check that ends in the warning leaves none of its results of
+// the last good run: the currents and the checks with them, or the check's
+// verdict; the inputs stay as typed and the next good run judges as before.
+//   1000 kVA, 6 %, 10500 W, 100 m of copper 95/50 mm², largest current at the
+//   start, smallest at the end: I1 = 1.05·16.667/(√3·0.4) = 25.26 kA;
+//   RL = 155/(95·56)·1000 = 29.14, RN = 155/(50·56)·1000 = 55.36, XL = XN = 8,
+//   ZT 9.6, RT = 10500·0.4²/1000 = 1.68, XT = √(9.6² − 1.68²) = 9.4519 mΩ,
+//   Z = √(86.18² + 25.4519²) = 89.86 mΩ, I2 = 0.95·231/89.86 = 2.44 kA.
+//   Start check, 0.1 s: 115²·95² = 119355625 > 0.1·25260² = 63806760: tick.
+//   End check, 5 s: Smin = 2440·√5/115 = 47.44 < 50 mm²: tick.
+TEST(Form39, AFailedCalculationLeavesNoResultOfTheLastOne) {
+    Form39* f = window();
+    const auto currents = [f] { return QStringList{f->Text5->text(), f->Text9->text()}; };
+    const auto calculateAndCheck = [&] {
+        dialogs().reset();
+        enter(f, "1000", "6", "10500", "100", 10, 8, 0, 0, 1);
+        wh::type(f->Text8, "0.1");
+        wh::type(f->Text11, "5");
+        for (QAbstractButton* b : {f->Command1, f->Command3, f->Command4})
+            ui::press(b);
+        EXPECT_EQ(currents(), (QStringList{"25.26", "2.44"}));
+        EXPECT_EQ(verdict(f->Image2, f->Image3), QStringLiteral("tick"));
+        EXPECT_EQ(verdict(f->Image5, f->Image6), QStringLiteral("tick"));
+        EXPECT_TRUE(dialogs().boxes.empty());
+    };
+    struct Case { const char* what; QAbstractButton* button; std::vector<std::pair<QLineEdit*, const char*>> bad;
+                  QWidget* tick; QWidget* cross; const char* message; };
+    const Case cases[] = {
+        // 100 kVA at 1 % with 5000 W: RT = 5000·4²/1000 = 80 mΩ above ZT = 16 mΩ.
+        {"Hesapla", f->Command1, {{f->Text1, "100"}, {f->Text3, "1"}, {f->Text4, "5000"}}, nullptr, nullptr,
+         "DEĞERLERİ GİRİNİZ..."},
+        {"start check", f->Command3, {{f->Text8, ""}}, f->Image2, f->Image3, "SANİYEYİ GİRİNİZ..."},
+        {"end check", f->Command4, {{f->Text11, ""}}, f->Image5, f->Image6, "SANİYEYİ GİRİNİZ..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calculateAndCheck();
+
+        for (const auto& [box, text] : c.bad)
+            wh::type(box, text);
+        const auto expectFresh = [&] {
+            if (c.tick) {
+                EXPECT_EQ(verdict(c.tick, c.cross), QString());
+                EXPECT_EQ(currents(), (QStringList{"25.26", "2.44"}));  // the results of "Hesapla" stay
+            } else {
+                EXPECT_EQ(currents(), (QStringList{"", ""}));
+                EXPECT_TRUE(f->Frame1->isHidden());
+                EXPECT_TRUE(f->Frame2->isHidden());
+            }
+        };
+        protection_test::expectWarnedBesideFreshResults(c.button, QString::fromUtf8(c.message), expectFresh);
+        for (const auto& [box, text] : c.bad)
+            EXPECT_EQ(box->text(), QString::fromLatin1(text));
+    }
+    calculateAndCheck();
 }
 
 TEST(Form39, CheckWithoutTimeWarns) {

@@ -3,10 +3,12 @@
 #include "shell/Form1.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/colors.h"
 #include "ui/navigation.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -96,10 +98,6 @@ TEST(Form41, WorkedExampleWithTheVoltageInTheCurrents) {
     ui::press(f->Command3);
     EXPECT_EQ(f->Text19->text(), QStringLiteral("11.53"));
     EXPECT_EQ(f->Text12->text(), QStringLiteral("4.53"));
-    // The voltage typed after the list started counts only with a new list.
-    wh::type(f->Text2, "10");
-    ui::press(f->Command2);
-    EXPECT_EQ(f->Text12->text(), QStringLiteral("4.53"));
 }
 
 // An overhead line's typed R′ and X′ are one conductor's: a three-phase fault
@@ -118,6 +116,7 @@ TEST(Form41, OverheadLineImpedancePerPhase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         Form41* f = window();
+        ui::press(f->Command5);  // frees the boxes the last list held
         network(f);
         ui::press(f->Command1);
         auto* g = ui::form<Form42>();
@@ -132,6 +131,138 @@ TEST(Form41, OverheadLineImpedancePerPhase) {
         EXPECT_EQ(f->Text12->text(), QString::fromLatin1(c.ik1));
         EXPECT_TRUE(dialogs().boxes.empty());
     }
+}
+
+// The results of the example of one 10 km overhead line (R′ 1.0742, X′ 0.4
+// Ω/km) and two 2 km cables (ΣR 11.129 Ω, ΣX 4.125664 Ω), at 34.5 kV with
+// S″k 1000 MVA, a 50 MVA / 250 kW / 12 % transformer and a 1 MVA / 11 kW / 6 %
+// customer transformer. Z_Q = 1.1·34.5²/1000 = 1.309275 Ω;
+// Z1 = √(11.129² + 5.434939²) = 12.3852 Ω, Ik1 = 1.1·34.5/(√3·12.3852) = 1.77 kA;
+// u_R = 0.5 %, u_X = √143.75 %: R_T 0.119025, X_T 2.854119 Ω, so
+// Z2 = √(11.248025² + 8.289058²) = 13.9723 Ω, Ik2 = 37.95/(√3·13.9723) = 1.57 kA;
+// u_R2 = 1.1 %, u_X2 = √34.79 %: R_T2 13.09275, X_T2 70.2046 Ω, the busbar path
+// √(24.340775² + 78.493664²) = 82.181 Ω, Z3 = 0.16·82.181/34.5² = 0.011 Ω,
+// Ik3 = 0.44/(√3·0.011) = 23.09 kA; q = 1.309275/5.434939 = 0.24 (green),
+// R/X = 11.129/5.434939 = 2.0477, breaking power √3·34.5·1.77 = 105.77 MVA,
+// κ = 1.02 + 0.98·e^(−3·2.047677) = 1.02, Ip = 1.02·√2·1.77 = 2.55 kA.
+const std::pair<const char*, const char*> kOneLineExample[] = {
+    {"Text11", "12.3852"}, {"Text12", "1.77"}, {"Text13", "13.9723"}, {"Text14", "1.57"},
+    {"Text15", "0.011"},   {"Text16", "23.09"}, {"Text17", "0.24"},   {"Text18", "2.0477"},
+    {"Text20", "105.77"},  {"Text21", "1.02"},  {"Text19", "2.55"}};
+
+QLineEdit* box(Form41* f, const char* name) { return f->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+void expectOneLineExample(Form41* f) {
+    for (const auto& [name, text] : kOneLineExample)
+        EXPECT_EQ(box(f, name)->text(), QString::fromLatin1(text)) << name;
+    EXPECT_FALSE(f->Label26->isHidden());
+    EXPECT_TRUE(wh::isGreen(f->Text17));
+}
+
+// A "Hesapla" that ends in the warning leaves none of the results of the last
+// good one, nor the current the impulse button would go on from; the inputs
+// stay as typed, and the next good one computes as before.
+TEST(Form41, AFailedCalculationLeavesNoResultOfTheLastOne) {
+    Form41* f = window();
+    const QColor freshVerdict = ui::backColor(f->Text17);
+    const auto expectFresh = [&] {
+        for (const auto& [name, text] : kOneLineExample)
+            EXPECT_EQ(box(f, name)->text(), QString()) << name;
+        EXPECT_TRUE(f->Label26->isHidden());
+        EXPECT_EQ(ui::backColor(f->Text17), freshVerdict);
+    };
+    network(f);
+    exampleLines(f, 1);
+    struct Case { const char* what; QLineEdit* box; const char* value; const char* good; };
+    const Case cases[] = {
+        {"S″k 0: Z_Q divides by 0 before any result", f->Text4, "0", "1000"},
+        // u_R = 250/(1.5·10) = 16.67 % above u_k 12 %: fails after Z1 and Ik1 are written.
+        {"a 1.5 MVA power transformer", f->Text5, "1.5", "50"},
+        {"u_k 0 below u_R 0.5 %", f->Text7, "0", "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs().reset();
+        ui::press(f->Command2);
+        expectOneLineExample(f);
+        ASSERT_TRUE(dialogs().boxes.empty());
+
+        wh::type(c.box, c.value);
+        protection_test::expectWarnedBesideFreshResults(
+            f->Command2, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."), expectFresh);
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.value));
+
+        // A κ typed now has no current to multiply.
+        dialogs().reset();
+        wh::type(f->Text21, "1.8");
+        ui::press(f->Command3);
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("Önce Hesaplama Yapınız ve Darbe Katsayısını Giriniz..."));
+        EXPECT_EQ(f->Text19->text(), QString());
+        wh::type(c.box, c.good);
+    }
+    dialogs().reset();
+    ui::press(f->Command2);
+    expectOneLineExample(f);
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// The impulse button's own warning leaves no impulse current of an earlier κ:
+// 1.8·√2·1.77 = 4.51 kA, then an empty κ.
+TEST(Form41, AFailedImpulseCurrentLeavesNone) {
+    Form41* f = window();
+    network(f);
+    exampleLines(f, 1);
+    ui::press(f->Command2);
+    wh::type(f->Text21, "1.8");
+    ui::press(f->Command3);
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("4.51"));
+    f->Text21->clear();
+    QString shown = QStringLiteral("unseen");
+    dialogs().whileOpen = [&](const testing_support::Box&) { shown = f->Text19->text(); };
+    ui::press(f->Command3);
+    dialogs().whileOpen = nullptr;
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Önce Hesaplama Yapınız ve Darbe Katsayısını Giriniz..."));
+    EXPECT_EQ(shown, QString());
+    EXPECT_EQ(f->Text19->text(), QString());
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("1.77"));  // the calculation's own results stay
+    wh::type(f->Text21, "1.8");
+    ui::press(f->Command3);
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("4.51"));
+}
+
+// While a line list stands, the calculation uses the voltage and power it
+// was started with: their boxes show them and take no typing until
+// "Temizle" frees them.
+TEST(Form41, TheListsVoltageAndPowerCannotBeTypedOver) {
+    Form41* f = window();
+    network(f);
+    exampleLines(f, 1);
+    for (QLineEdit* held : {f->Text2, f->Text3})
+        for (const char* typed : {"15.8", "0"})
+            wh::typeOver(held, typed);
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("34.5"));
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("100"));
+    EXPECT_TRUE(f->Text2->isReadOnly());
+    EXPECT_TRUE(f->Text3->isReadOnly());
+    ui::press(f->Command2);
+    expectOneLineExample(f);
+    EXPECT_TRUE(dialogs().boxes.empty());
+
+    // At 15.8 kV with a new list: Z_Q = 1.1·15.8²/1000 = 0.274604 Ω,
+    // Z1 = √(11.129² + 4.400268²) = 11.9673 Ω, Ik1 = 1.1·15.8/(√3·11.9673) = 0.84 kA.
+    ui::press(f->Command5);
+    EXPECT_FALSE(f->Text2->isReadOnly());
+    EXPECT_FALSE(f->Text3->isReadOnly());
+    network(f);
+    wh::type(f->Text2, "15.8");
+    exampleLines(f, 1);
+    EXPECT_EQ(ui::form<Form42>()->Label10->text(), QStringLiteral("15.8"));
+    ui::press(f->Command2);
+    EXPECT_EQ(f->Text11->text(), QStringLiteral("11.9673"));
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("0.84"));
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form41, FarFromGeneratorVerdicts) {
@@ -184,15 +315,14 @@ TEST(Form41, CalculationFailures) {
     dialogs().reset();
     ui::press(f->Command2);
     EXPECT_TRUE(dialogs().boxes.empty());
-    // u_k below u_R fails after the centre's results are written.
-    f->Text11->clear();
-    f->Text12->clear();
+    // u_k below u_R fails after the centre's results are written: they go
+    // with the others.
     wh::type(f->Text8, "1");
     ui::press(f->Command2);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(f->Text11->text(), QStringLiteral("4.8379"));
-    EXPECT_EQ(f->Text12->text(), QStringLiteral("4.53"));
-    EXPECT_EQ(f->Text13->text(), QStringLiteral("6.9507"));
+    EXPECT_EQ(f->Text11->text(), QString());
+    EXPECT_EQ(f->Text12->text(), QString());
+    EXPECT_EQ(f->Text13->text(), QString());
 }
 
 // A fault of the program in the calculation (here a throwing listener of the
@@ -202,7 +332,12 @@ TEST(Form41, AFaultOfTheProgramIsReported) {
     network(f);
     exampleLines(f);
     wh::RecordedFaults faults;
-    const auto bug = QObject::connect(f->Text11, &QLineEdit::textChanged, [] { throw std::logic_error("a bug"); });
+    // Once: emptying the results after the fault writes the box again.
+    bool thrown = false;
+    const auto bug = QObject::connect(f->Text11, &QLineEdit::textChanged, [&thrown] {
+        if (!std::exchange(thrown, true))
+            throw std::logic_error("a bug");
+    });
     ui::press(f->Command2);
     QObject::disconnect(bug);
     EXPECT_EQ(faults.what, QStringList{"a bug"});
@@ -227,10 +362,13 @@ TEST(Form41, ImpulseCurrentNeedsACalculationFirst) {
     }
 }
 
+// Once "Temizle" has freed the two boxes, a start they cannot give leaves
+// the sums of the last list and opens no line window.
 TEST(Form41, AListThatCannotStartChangesNothing) {
     Form41* f = window();
     network(f);
     exampleLines(f);
+    ui::press(f->Command5);
     struct Case { const char* u; const char* sn; QStringList red; const char* text; };
     const Case cases[] = {
         {"", "", {"Text2", "Text3"}, "Orta Gerilim Değerini ve Şebeke Gücünü Giriniz...\nBu İki Değeri Girmeden Hat "
@@ -255,16 +393,12 @@ TEST(Form41, AListThatCannotStartChangesNothing) {
         EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.text));
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         EXPECT_EQ(red, c.red);
-        EXPECT_EQ(f->List1->count(), 2);
+        EXPECT_EQ(f->List1->count(), 0);
         EXPECT_EQ(f->Label13->text(), QStringLiteral("3.96766666666667"));
         EXPECT_FALSE(ui::form<Form42>()->isVisible());
+        EXPECT_FALSE(f->Text2->isReadOnly());
+        EXPECT_FALSE(f->Text3->isReadOnly());
     }
-    // The stored voltage and power still give the same results.
-    wh::type(f->Text2, "34.5");
-    wh::type(f->Text3, "100");
-    dialogs().reset();
-    ui::press(f->Command2);
-    EXPECT_EQ(f->Text12->text(), QStringLiteral("4.53"));
 }
 
 TEST(Form41, ClearKeepsTheSumsButNeedsANewList) {
@@ -283,8 +417,8 @@ TEST(Form41, ClearKeepsTheSumsButNeedsANewList) {
     ui::press(f->Command2);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."));
-    // The old sums give the centre's impedance; no current without a voltage.
-    EXPECT_EQ(f->Text11->text(), QStringLiteral("4.2274"));
+    // No current without a voltage, and no impedance of the old sums beside the warning.
+    EXPECT_EQ(f->Text11->text(), QString());
     EXPECT_EQ(f->Text12->text(), QString());
     // The cleared run's current is forgotten: no impulse current beside empty boxes.
     dialogs().reset();
@@ -312,6 +446,7 @@ TEST(Form41, OpensFromBothMenusAndReturnsLeavingTheLineWindow) {
         Form41* f = ui::form<Form41>();
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(menu->isVisible());
+        ui::press(f->Command5);  // frees the boxes the last list held
         wh::type(f->Text2, "34.5");
         wh::type(f->Text3, "100");
         ui::press(f->Command1);

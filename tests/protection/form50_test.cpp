@@ -4,6 +4,7 @@
 #include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "protection/warned.h"
 #include "ui/navigation.h"
 #include "ui/picture_box.h"
 
@@ -82,7 +83,9 @@ TEST(Form50, FramesWorkedFromLeftToRight) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form50, FailuresKeepWhatWasWrittenBefore) {
+// A failing frame empties its own results, those written before the step
+// that failed too; what it hands to the next frame's inputs stays.
+TEST(Form50, FailuresEmptyTheFramesResults) {
     Form50* f = window();
     // D equal to r: the inductance and XL are written, then the capacitance fails.
     wh::type(f->Text8, "0.4");
@@ -93,10 +96,8 @@ TEST(Form50, FailuresKeepWhatWasWrittenBefore) {
     ui::press(f->Command3);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
-    EXPECT_EQ(f->Text11->text(), QStringLiteral("5E-05"));
-    EXPECT_EQ(f->Text12->text(), QStringLiteral("0.0157"));
-    EXPECT_EQ(f->Text16->text(), QStringLiteral("a"));
-    EXPECT_EQ(f->Text17->text(), QStringLiteral("b"));
+    for (QLineEdit* result : {f->Text11, f->Text12, f->Text16, f->Text17})
+        EXPECT_EQ(result->text(), QString()) << result->objectName().toStdString();
     EXPECT_EQ(f->Text19->text(), QStringLiteral("c"));
 
     // D below r goes on with a negative capacitance.
@@ -125,7 +126,7 @@ TEST(Form50, FailuresKeepWhatWasWrittenBefore) {
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(red, QList<QLineEdit*>{c.empty});
     }
-    // A voltage of 0 keeps the coefficients.
+    // A voltage of 0 leaves no coefficients of 34.5 kV.
     dialogs().reset();
     wh::type(f->Text19, "0.377");
     wh::type(f->Text18, "0.357");
@@ -134,8 +135,60 @@ TEST(Form50, FailuresKeepWhatWasWrittenBefore) {
     wh::type(f->Text20, "0");
     ui::press(f->Command5);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(f->Text21->text(), QStringLiteral("0.43"));
-    EXPECT_EQ(f->Text22->text(), QStringLiteral("0.2999"));
+    EXPECT_EQ(f->Text21->text(), QString());
+    EXPECT_EQ(f->Text22->text(), QString());
+}
+
+// Each frame's "Hesapla" that ends in the warning leaves none of its results
+// of the last good run; the inputs stay as typed and the next good run
+// computes as before.
+//   Mean distance: (100·100·200)^(1/3) = 125.99, 126 to one decimal; d13 unreadable.
+//   Resistance, copper: 1000/(50·56) = 0.357 Ω; a section of 0.
+//   D 126 cm, r 0.399 cm, 50 Hz: lg = log10(315.789) = 2.499397,
+//     L = (4.6·lg + 0.5)·10⁻⁴ = 0.0012, XL = 2π·50·0.0012 = 0.377,
+//     C = 0.0242/lg = 0.00968, XC = 1/(0.00968·2π·50) = 0.3288; D equal to r
+//     fails at C after L and XL are written.
+//   R 0.357, X 0.377, 34.5 kV: K = (0.357 + 0.75·0.377)·0.08/34.5²·10⁴ = 0.43,
+//     C = 0.357·0.001/34.5²·10⁶ = 0.2999; a voltage of 0.
+TEST(Form50, AFailedCalculationLeavesNoResultOfTheLastOne) {
+    Form50* f = window();
+    ui::press(f->Option2);
+    using Boxes = std::vector<std::pair<QLineEdit*, const char*>>;
+    struct Case { const char* frame; QAbstractButton* button; Boxes inputs; Boxes results; QLineEdit* failing;
+                  const char* bad; };
+    const Case cases[] = {
+        {"mean distance", f->Command1, {{f->Text1, "100"}, {f->Text2, "100"}, {f->Text3, "200"}}, {{f->Text4, "126"}},
+         f->Text3, "."},
+        {"resistance", f->Command2, {{f->Text5, "1000"}, {f->Text6, "50"}}, {{f->Text7, "0.357"}}, f->Text6, "0"},
+        {"inductance", f->Command3, {{f->Text8, "126"}, {f->Text9, "0.399"}, {f->Text10, "50"}},
+         {{f->Text11, "0.0012"}, {f->Text12, "0.377"}, {f->Text16, "0.00968"}, {f->Text17, "0.3288"}}, f->Text8,
+         "0.399"},
+        {"coefficients", f->Command5, {{f->Text18, "0.357"}, {f->Text19, "0.377"}, {f->Text20, "34.5"}},
+         {{f->Text21, "0.43"}, {f->Text22, "0.2999"}}, f->Text20, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        dialogs().reset();
+        const auto calculate = [&] {
+            for (const auto& [box, text] : c.inputs)
+                wh::type(box, text);
+            ui::press(c.button);
+            for (const auto& [box, text] : c.results)
+                EXPECT_EQ(box->text(), QString::fromLatin1(text)) << box->objectName().toStdString();
+        };
+        calculate();
+        ASSERT_TRUE(dialogs().boxes.empty());
+
+        wh::type(c.failing, c.bad);
+        const auto expectFresh = [&] {
+            for (const auto& [box, text] : c.results)
+                EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+        };
+        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                                                        expectFresh);
+        EXPECT_EQ(c.failing->text(), QString::fromLatin1(c.bad));
+        calculate();
+    }
 }
 
 TEST(Form50, ClearAllRestoresTheDefaults) {
