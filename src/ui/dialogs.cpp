@@ -224,7 +224,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 QString PromptText(const QString& prompt) {
     // Users write decimals with a comma or a point, whichever symbol the
     // program is using; the answer is read and shown with the one in force.
-    return q(korvalis::TypedSeparatorsInForce(s(InputBox(prompt))));
+    // A pasted answer often brings blanks or a line end along, which the
+    // number boxes drop as well; one inside the answer stays and is refused.
+    return q(korvalis::TypedSeparatorsInForce(s(InputBox(prompt).trimmed())));
 }
 
 double PromptForNumber(const QString& prompt) { return Num(PromptText(prompt)); }

@@ -65,7 +65,8 @@ void ShowNote(const QString& text);     // information, OK, "BİLGİ"
 // One-line input box; Cancel gives the empty text.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 
-// The number prompt: an input box with the prompt only, every "," and "."
+// The number prompt: an input box with the prompt only, the answer without
+// the white space and line ends around it, every "," and "."
 // of the answer replaced by the decimal symbol in force, as any typed
 // separator is (TypedSeparatorsInForce), before it is read with
 // TextToNumber (which throws CalcError for an empty or unreadable answer):

@@ -169,7 +169,10 @@ TEST(PromptForNumber, CommaAndPointAreTheDecimalPointUnderEitherSymbol) {
     };
     const Case cases[] = {{false, "45,5", "45.5", 45.5}, {false, "45.5", "45.5", 45.5},
                           {true, "45,5", "45,5", 45.5},  {true, "45.5", "45,5", 45.5},
-                          {true, "1e3", "1e3", 1000},    {true, " 12 ", " 12 ", 12}};
+                          {true, "1e3", "1e3", 1000},    {true, " 12 ", "12", 12},
+                          // A pasted answer: the white space around it goes, as in the boxes.
+                          {false, "12\n", "12", 12},     {true, "\t2,5\r\n", "2,5", 2.5},
+                          {false, "\n 7.5 \n", "7.5", 7.5}};
     for (const Case& c : cases) {
         korvalis::setNumberSymbols(c.comma ? korvalis::NumberSymbols{",", "."} : korvalis::NumberSymbols{".", ","});
         testing_support::dialogs().answerInput(QString::fromUtf8(c.answer));
@@ -177,10 +180,13 @@ TEST(PromptForNumber, CommaAndPointAreTheDecimalPointUnderEitherSymbol) {
         testing_support::dialogs().answerInput(QString::fromUtf8(c.answer));
         EXPECT_EQ(ui::PromptForNumber(QStringLiteral("?")), c.value) << c.answer;
     }
-    // Two separators stay unreadable, as they are under ".".
+    // Two separators stay unreadable, as they are under ".", and so does a
+    // line end inside the answer.
     korvalis::setNumberSymbols({",", "."});
-    testing_support::dialogs().answerInput(QStringLiteral("1.234,5"));
-    EXPECT_THROW(ui::PromptForNumber(QStringLiteral("?")), korvalis::CalcError);
+    for (const char* unreadable : {"1.234,5", "12\n34", "12\r\n34"}) {
+        testing_support::dialogs().answerInput(QString::fromUtf8(unreadable));
+        EXPECT_THROW(ui::PromptForNumber(QStringLiteral("?")), korvalis::CalcError) << unreadable;
+    }
 }
 
 // Ctrl+Z takes back the paste alone, not the typing before or after it.
