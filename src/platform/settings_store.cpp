@@ -102,15 +102,18 @@ long long ReadCounter(const QString& key) {
 
 long long NextCount(long long count) { return count < kCounterMax ? count + 1 : kCounterMax; }
 
-// Whether a stored text can be the decimal symbol.
+// Whether a stored text can be the decimal symbol: one printable
+// punctuation character. A digit or a blank would merge with the digits
+// around it; a letter would be taken for an exponent ("1E+21") or write
+// "6.25" as "6e25"; a sign or a dash would be read as the sign of a number
+// or of its exponent; a byte that is not UTF-8, a control character or an
+// invisible one (a zero-width space, a combining mark) would be a decimal
+// point nobody sees, 3.14 shown as "314".
 static bool usableDecimalSymbol(const QString& symbol) {
     if (symbol.size() != 1)
         return false;
     const QChar c = symbol.at(0);
-    // A digit or a blank would merge with the digits around it; a letter
-    // would be taken for an exponent ("1E+21") or write "6.25" as "6e25"; a
-    // sign would be read as the sign of a number or of its exponent.
-    return !c.isDigit() && !c.isSpace() && !c.isLetter() && c != QLatin1Char('+') && c != QLatin1Char('-');
+    return c.isPunct() && c.category() != QChar::Punctuation_Dash;
 }
 
 QString DecimalSymbol() {

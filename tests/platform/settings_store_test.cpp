@@ -49,11 +49,27 @@ TEST(SettingsStore, ADecimalSymbolThatCannotBeOneIsIgnored) {
         // letters and signs: an exponent letter, the Turkish letters, the
         // signs of a number and of its exponent
         {"E", "."}, {"e", "."}, {"D", "."}, {"ş", "."}, {"İ", "."}, {"-", "."}, {"+", "."},
+        // what a byte that is not UTF-8 reads as, control characters,
+        // invisible ones (a zero-width space, a combining mark, a soft
+        // hyphen, a no-break space) and the other dashes and signs
+        {"\xEF\xBF\xBD", "."}, {"\x01", "."}, {"\x7F", "."}, {"\u200B", "."}, {"\u0301", "."},
+        {"\u00AD", "."}, {"\u00A0", "."}, {"\u2212", "."}, {"\u2013", "."}, {"\u00B1", "."},
+        // punctuation that can stand between digits
+        {"\u066B", "\u066B"}, {"'", "'"}, {"/", "/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(SaveSetting(kAppName, kSection, kDecimalKey, QString::fromUtf8(c.stored)));
         EXPECT_EQ(platform::DecimalSymbol(), QString::fromUtf8(c.used));
+    }
+    // A byte of another character set in the file itself.
+    const QString path = SettingsFilePath(kAppName);
+    for (const QByteArray& stored : {QByteArray("\xFF"), QByteArray("\xE7"), QByteArray("\x1B")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[KAYIT]\nsDecimal=" + stored + "\n");
+        file.close();
+        EXPECT_EQ(platform::DecimalSymbol(), QStringLiteral(".")) << stored.toHex().constData();
     }
     SaveSetting(kAppName, kSection, kDecimalKey, QStringLiteral("1"));
     platform::ApplyNumberSymbols();
