@@ -1,7 +1,6 @@
 #include "common/menu_formulas.h"
 
 #include "common/checked.h"
-#include "common/number_format.h"
 
 namespace korvalis {
 
@@ -10,9 +9,5 @@ double SectionFromDiameter(double diameter, double pi) { return Finite(Pow(diame
 double DiameterFromSection(double section, double pi) { return Pow(Div(section * 4, pi), 0.5); }
 
 double WattsFromHorsepower(double hp) { return Finite(kWattsPerHorsepower * hp); }
-
-double RoundConductorSize(double x, int decimals) {
-    return RoundToDecimalsKeepingDigits(x, decimals, kConductorSizeDigits);
-}
 
 } // namespace korvalis

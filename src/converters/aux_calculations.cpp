@@ -1,7 +1,6 @@
 #include "converters/aux_calculations.h"
 
 #include "common/checked.h"
-#include "common/menu_formulas.h"
 #include "common/number_format.h"
 
 #include <cmath>

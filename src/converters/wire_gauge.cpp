@@ -42,18 +42,12 @@ const std::vector<WireGaugeRow>& WireGaugeTable() {
     return rows;
 }
 
-namespace {
-template <class F>
-std::vector<std::string> column(F field) {
-    std::vector<std::string> out;
-    for (const auto& r : WireGaugeTable())
-        out.push_back(field(r));
-    return out;
+std::vector<std::string> WireGaugeItems() {
+    std::vector<std::string> items;
+    for (const WireGaugeRow& r : WireGaugeTable())
+        items.push_back(r.item);
+    return items;
 }
-} // namespace
-
-std::vector<std::string> WireGaugeItems() { return column([](const WireGaugeRow& r) { return r.item; }); }
-std::vector<std::string> AacConductorNames() { return column([](const WireGaugeRow& r) { return r.aac; }); }
 
 double GaugeDiameterMm(double sectionMm2) {
     return RoundConductorSize(Sqrt(Div(Mul(4, sectionMm2), kPiLong)), 2);

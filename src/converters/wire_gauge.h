@@ -17,10 +17,7 @@ struct WireGaugeRow {
 const std::vector<WireGaugeRow>& WireGaugeTable();
 std::vector<std::string> WireGaugeItems();
 
-// The names by row, as the table holds them.
-std::vector<std::string> AacConductorNames();
-
-// Every size below is rounded by RoundConductorSize (menu_formulas.h): to 2
+// Every size below is rounded by RoundConductorSize (number_format.h): to 2
 // decimals, but a thin wire keeps two significant digits (AWG 40: 0.005 mm²).
 
 // d = √(4 × S / π) with π = 3.14159265358979, rounded.

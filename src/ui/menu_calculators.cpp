@@ -1,6 +1,7 @@
 #include "ui/menu_calculators.h"
 
 #include "common/menu_formulas.h"
+#include "common/number_format.h"
 #include "ui/calculation.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"

@@ -29,7 +29,7 @@ TEST(WireGaugeTable, ItemsSectionsAndNames)
         EXPECT_EQ(rows[c.index].item, c.item);
         EXPECT_EQ(NumberToText(rows[c.index].sectionMm2), c.section);
         EXPECT_EQ(rows[c.index].acsr, c.acsr);
-        EXPECT_EQ(AacConductorNames()[c.index], c.aac);
+        EXPECT_EQ(rows[c.index].aac, c.aac);
     }
     EXPECT_EQ(WireGaugeItems().size(), 27u);
     // Sizes fall from the largest to the smallest.
