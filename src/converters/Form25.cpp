@@ -3,6 +3,7 @@
 #include "common/menu_formulas.h"
 #include "converters/aux_calculations.h"
 #include "ui/calculation.h"
+#include "ui/controls.h"
 #include "ui/default_buttons.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
@@ -16,6 +17,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 KORVALIS_REGISTER_FORM(Form25);
 
@@ -574,13 +576,13 @@ void Form25::clearOptionTab(OptionTab& t) {
 }
 
 void Form25::Command14_Click() {
-    const int index = Combo1->currentIndex();
-    const auto& table = aux::DielectricPermittivityTable();
-    if (index < 0 || index >= int(table.size()))
+    // With no dielectric chosen there is nothing to compute and nothing to say.
+    const std::optional<int> dielectric = ui::Chosen(Combo1);
+    if (!dielectric)
         return;
     ui::Calculate({Text27, Text28}, QStringLiteral("DEĞERLERİ GİRİNİZ VE DİELEKTRİK MADDE CİNSİNİ SEÇİNİZ..."), [&] {
         ui::setIfChanged(Text29, ui::Txt(aux::PlateCapacitance(ui::Num(Text27), ui::Num(Text28),
-                                                              table[size_t(index)].permittivity)));
+                                                              aux::DielectricPermittivity(*dielectric))));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "converters/wire_gauge.h"
 #include "ui/calculation.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/menu_calculators.h"
 #include "ui/navigation.h"
@@ -9,6 +10,7 @@
 #include "ui/registry.h"
 
 #include <QFrame>
+#include <optional>
 
 KORVALIS_REGISTER_FORM(Form54);
 
@@ -70,10 +72,8 @@ void Form54::Form_Load() {
 }
 
 void Form54::Timer1_Timer() {
-    const auto& rows = korvalis::WireGaugeTable();
-    const int i = Combo1->currentIndex();
-    if (i >= 0 && i < static_cast<int>(rows.size())) {
-        const auto& row = rows[static_cast<size_t>(i)];
+    if (const std::optional<int> chosen = ui::Chosen(Combo1)) {
+        const korvalis::WireGaugeRow& row = korvalis::WireGaugeRowAt(*chosen);
         ui::setIfChanged(Text1, ui::Txt(row.sectionMm2));
         ui::setIfChanged(Label11, ui::q(row.acsr));
         ui::setIfChanged(Label13, ui::q(row.aac));

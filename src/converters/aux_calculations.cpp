@@ -68,6 +68,11 @@ const std::vector<Dielectric>& DielectricPermittivityTable() {
     return table;
 }
 
+double DielectricPermittivity(int position) {
+    const auto& table = DielectricPermittivityTable();
+    return table[size_t(TableIndex(position, int(table.size())))].permittivity;
+}
+
 double PlateCapacitance(double area, double distance, double permittivity) {
     return Fine(Mul(Div(area, distance), permittivity));
 }

@@ -42,6 +42,11 @@ const std::vector<WireGaugeRow>& WireGaugeTable() {
     return rows;
 }
 
+const WireGaugeRow& WireGaugeRowAt(int position) {
+    const auto& rows = WireGaugeTable();
+    return rows[size_t(TableIndex(position, int(rows.size())))];
+}
+
 std::vector<std::string> WireGaugeItems() {
     std::vector<std::string> items;
     for (const WireGaugeRow& r : WireGaugeTable())

@@ -15,6 +15,9 @@ struct WireGaugeRow {
 
 // The 27 list rows, from "1272 MCM" down to "10".
 const std::vector<WireGaugeRow>& WireGaugeTable();
+// The row at a position of the list; throws CalcError for a position outside
+// it (a list with nothing chosen).
+const WireGaugeRow& WireGaugeRowAt(int position);
 std::vector<std::string> WireGaugeItems();
 
 // Every size below is rounded by RoundConductorSize (number_format.h): to 2

@@ -37,6 +37,14 @@ TEST(WireGaugeTable, ItemsSectionsAndNames)
         EXPECT_LT(rows[i].sectionMm2, rows[i - 1].sectionMm2) << i;
 }
 
+TEST(WireGaugeTable, RowByListPosition)
+{
+    EXPECT_EQ(WireGaugeRowAt(0).item, "1272 MCM");
+    EXPECT_EQ(WireGaugeRowAt(26).item, "10");
+    for (int outside : {-1, 27})  // nothing chosen; past the last
+        EXPECT_THROW(WireGaugeRowAt(outside), CalcError) << outside;
+}
+
 TEST(WireGaugeTable, DiameterInMillimetresAndInches)
 {
     struct Case { double section; const char* mm; const char* inches; };
