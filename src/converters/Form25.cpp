@@ -344,6 +344,7 @@ void Form25::buildOptionTabs(int top) {
             t.second.box->setText(t.secondDefault);
         }
         t.result = make(d.result, row, true);
+        t.results = new ui::Results(this, {.shown = {t.result.box}});
 
         const TabRow& tr = kTabs[d.tab];
         const int bl = d.frame ? buttonLeft : fieldLeft + 300;
@@ -395,6 +396,7 @@ void Form25::buildPlateTab(QWidget* page, int top) {
     column(page,
            {{KM(Label30), KM(Text29), KM(Label66), NONE, "Kondansatörün Kapasitesi", "F"}},
            kLeft, top + 3 * kRowPitch + 120, kRowPitch, labelWidth, boxWidth, 240, true);
+    plateResults_ = new ui::Results(this, {.shown = {Text29}});
 
     Command14 = button("Command14", QStringLiteral("HESAPLA"), 5400, top + 240, 2400, kButtonHeight, page);
     Command17 = button("Command17", QStringLiteral("Temizle"), 5400, top + 240 + 660, 2400, kButtonHeight, page);
@@ -420,6 +422,7 @@ struct Form25::DcTab {
     ui::CommandButton* Form25::*clearMember;
     void (Form25::*onCalculate)();
     void (Form25::*onClear)();
+    ui::Results* Form25::*resultsMember;
 };
 
 void Form25::buildDcTab(QWidget* page, int top, const DcTab& d) {
@@ -427,6 +430,10 @@ void Form25::buildDcTab(QWidget* page, int top, const DcTab& d) {
     this->*d.headingMember = label(d.heading, QString::fromUtf8(d.headingText), side, top, 3300, 480, page);
     column(page, d.inputs, kLeft, top, kRowPitch, d.inputLabelWidth, 2100, 240, false);
     column(page, d.outputs, d.outputLeft, top, d.outputPitch, d.outputLabelWidth, 2700, d.outputLabelHeight, true);
+    QList<QWidget*> outputs;
+    for (const ColumnBox& c : d.outputs)
+        outputs << this->*c.boxMember;
+    this->*d.resultsMember = new ui::Results(this, {.shown = outputs});
     this->*d.imageMember = picture(this, d.image, QSize(220, 110),
                                    [coil = d.coil](QPainter& p) { switchedCircuit(p, coil); }, side, top + 540, page);
     auto* calculate = button(d.calculate, QStringLiteral("Hesapla"), side, top + 2280, 1560, kButtonHeight, page);
@@ -447,7 +454,7 @@ void Form25::buildCoilTab(QWidget* page, int top) {
         {{KM(Label36), KM(Text34), KM(Label71), NONE, "Anahtar \"a\" Konumuna Alındığı Andan İtibaren Akımın Yükseldiği Değer", "A"},
          {KM(Label37), KM(Text35), KM(Label72), NONE, "Anahtar \"b\" Konumuna Alındığı Andan İtibaren Akımın Azaldığı Değer", "A"},
          {KM(Label38), KM(Text36), KM(Label73), NONE, "Devrenin Zaman Sabitesi", "s"}},
-        3600, 3960, 4440, 840, 480, true, KM(Image2), KM(Command18), KM(Command19), &Form25::Command18_Click, &Form25::Command19_Click};
+        3600, 3960, 4440, 840, 480, true, KM(Image2), KM(Command18), KM(Command19), &Form25::Command18_Click, &Form25::Command19_Click, &Form25::coilResults_};
     buildDcTab(page, top, d);
     Text33->setText(QStringLiteral("1"));
 }
@@ -464,7 +471,7 @@ void Form25::buildCapacitorTab(QWidget* page, int top) {
          {KM(Label46), KM(Text43), KM(Label80), NONE, "Kondansatörün Şarj Olduğu Andaki Akımı", "A"},
          {KM(Label47), KM(Text44), KM(Label81), NONE, "Kondansatörün DeŞarj Olduğu Andaki Akımı", "A"},
          {KM(Label48), KM(Text45), KM(Label82), NONE, "Devrenin Zaman Sabitesi", "s"}},
-        3900, 4260, 4200, 570, 225, false, KM(Image3), KM(Command20), KM(Command21), &Form25::Command20_Click, &Form25::Command21_Click};
+        3900, 4260, 4200, 570, 225, false, KM(Image3), KM(Command20), KM(Command21), &Form25::Command20_Click, &Form25::Command21_Click, &Form25::capacitorResults_};
     buildDcTab(page, top, d);
     Text40->setText(QStringLiteral("1"));
 }
@@ -565,7 +572,7 @@ void Form25::calculateOptionTab(OptionTab& t) {
         const double first = ui::Num(t.first.box);
         const double second = t.second.box ? ui::Num(t.second.box) : 0;
         ui::setIfChanged(t.result.box, ui::Txt(compute(first, second)));
-    });
+    }, t.results);
 }
 
 void Form25::clearOptionTab(OptionTab& t) {
@@ -583,7 +590,7 @@ void Form25::Command14_Click() {
     ui::Calculate({Text27, Text28}, QStringLiteral("DEĞERLERİ GİRİNİZ VE DİELEKTRİK MADDE CİNSİNİ SEÇİNİZ..."), [&] {
         ui::setIfChanged(Text29, ui::Txt(aux::PlateCapacitance(ui::Num(Text27), ui::Num(Text28),
                                                               aux::DielectricPermittivity(*dielectric))));
-    });
+    }, plateResults_);
 }
 
 void Form25::Command17_Click() {
@@ -600,7 +607,7 @@ void Form25::Command18_Click() {
                                                                 ui::Num(Text33))));
         ui::setIfChanged(Text35, ui::Txt(aux::CoilDecayingCurrent(ui::Num(Text30), ui::Num(Text31), ui::Num(Text32),
                                                                   ui::Num(Text33))));
-    });
+    }, coilResults_);
 }
 
 void Form25::Command19_Click() {
@@ -621,7 +628,7 @@ void Form25::Command20_Click() {
                                                                           ui::Num(Text40))));
         ui::setIfChanged(Text44, ui::Txt(aux::CapacitorDischargingCurrent(ui::Num(Text37), ui::Num(Text39),
                                                                           ui::Num(Text45), ui::Num(Text40))));
-    });
+    }, capacitorResults_);
 }
 
 void Form25::Command21_Click() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 namespace korvalis::auxiliary { struct OptionRow; struct BoxLook; }
-namespace ui { class PaintedPicture; }
+namespace ui { class PaintedPicture; class Results; }
 
 // Auxiliary calculations: thirteen small electrical calculators on the tabs
 // of SSTab1, five one-value calculators in the "Ek Hesaplamalar" menu and
@@ -105,6 +105,7 @@ private:
         QPushButton *calculate, *clear;
         std::vector<std::pair<QRadioButton*, const korvalis::auxiliary::OptionRow*>> options;
         double (*fixed)(double, double) = nullptr;
+        ui::Results* results = nullptr;
     };
 
     struct DcTab;
@@ -124,4 +125,6 @@ private:
     void clearOptionTab(OptionTab& t);
 
     std::vector<OptionTab> optionTabs_;
+    // The results of the plate-capacitor tab and of the two direct-current tabs.
+    ui::Results *plateResults_ = nullptr, *coilResults_ = nullptr, *capacitorResults_ = nullptr;
 };

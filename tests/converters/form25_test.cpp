@@ -206,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{12, "Option23", "0.1", "64", "Text48", "0.045"}));
 
 // Failures: the message of the tab, the empty required boxes red while it is
-// open, then the system colour again; the result box keeps its old text.
+// open, then the system colour again; the result box is emptied before the
+// warning, whatever it held.
 struct FailCase {
     int tab;
     const char* option;
@@ -219,7 +220,7 @@ struct FailCase {
 
 class Form25Failures : public ::testing::TestWithParam<FailCase> {};
 
-TEST_P(Form25Failures, WarnsAndKeepsTheResult) {
+TEST_P(Form25Failures, WarnsAndEmptiesTheResult) {
     const FailCase& c = GetParam();
     Form25* f = window();
     f->SSTab1->setCurrentIndex(c.tab);
@@ -231,6 +232,7 @@ TEST_P(Form25Failures, WarnsAndKeepsTheResult) {
     bool looked = false;
     dialogs().whileOpen = [&](const testing_support::Box&) {
         looked = true;
+        EXPECT_EQ(box(c.result)->text(), "");
         for (const char* name : c.required) {
             const bool red = std::find_if(c.red.begin(), c.red.end(), [&](const char* r) {
                                  return std::string(r) == name;
@@ -246,7 +248,7 @@ TEST_P(Form25Failures, WarnsAndKeepsTheResult) {
     EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
     for (const char* name : c.required)
         EXPECT_EQ(ui::backColor(box(name)), ui::systemWindowColor()) << name;
-    EXPECT_EQ(box(c.result)->text(), "old");
+    EXPECT_EQ(box(c.result)->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -398,7 +400,7 @@ TEST(Form25, PlateCapacitorNeedsADielectric) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form25, CoilTabKeepsWhatWasWrittenBeforeAFailure) {
+TEST(Form25, CoilTabEmptiesAllItsResultsOnAFailure) {
     Form25* f = window();
     f->SSTab1->setCurrentIndex(10);
     type(f->Text30, "12");
@@ -410,19 +412,21 @@ TEST(Form25, CoilTabKeepsWhatWasWrittenBeforeAFailure) {
     EXPECT_EQ(f->Text34->text(), "0.758544670594");
     EXPECT_EQ(f->Text35->text(), "0.441455329406");
 
-    // L = 0: the time constant 0 is written, the currents stay.
+    // L = 0: the time constant 0 was written before the currents divided by
+    // it; neither it nor the currents of 0.5 H stay.
     type(f->Text31, "0");
     ui::press(f->Command18);
     EXPECT_EQ(dialogs().last().text, kValues);
-    EXPECT_EQ(f->Text36->text(), "0");
-    EXPECT_EQ(f->Text34->text(), "0.758544670594");
-    EXPECT_EQ(f->Text35->text(), "0.441455329406");
+    EXPECT_EQ(f->Text36->text(), "");
+    EXPECT_EQ(f->Text34->text(), "");
+    EXPECT_EQ(f->Text35->text(), "");
 
-    // An empty time box turns red after the time constant was written.
+    // An empty time box turns red; the time constant of 1 H written before it
+    // was read is gone while the warning stands.
     type(f->Text31, "1");
     f->Text33->clear();
     dialogs().whileOpen = [&](const testing_support::Box&) {
-        EXPECT_EQ(f->Text36->text(), "0.1");
+        EXPECT_EQ(f->Text36->text(), "");
         EXPECT_EQ(ui::backColor(f->Text33), ui::vbColor(255));
         EXPECT_NE(ui::backColor(f->Text30), ui::vbColor(255));
     };
@@ -456,13 +460,13 @@ TEST(Form25, CapacitorTabUsesTheShownTimeConstant) {
     EXPECT_TRUE(dialogs().boxes.empty());
     EXPECT_EQ(results(), QStringList({"1E-13", "10", "0", "0", "0"}));
 
-    // R = 0: the time constant 0 is shown and the charge divides by it.
+    // R = 0: the time constant 0 is written and the charge divides by it;
+    // the warning leaves none of the tab's results.
     type(f->Text39, "0");
     ui::press(f->Command20);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, kValues);
-    EXPECT_EQ(f->Text45->text(), "0");
-    EXPECT_EQ(f->Text41->text(), "10");
+    EXPECT_EQ(results(), QStringList({"", "", "", "", ""}));
 }
 
 // The "Ek Hesaplamalar" menu, answered through scripted input boxes.
