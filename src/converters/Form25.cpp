@@ -366,7 +366,10 @@ void Form25::buildOptionTabs(int top) {
                     return;
                 applyLook(t.first, r->first);
                 applyLook(t.second, r->second);
-                applyLook(t.result, r->result);
+                // A result relabelled to another quantity would show the
+                // number of the last one under the new name.
+                if (applyLook(t.result, r->result))
+                    t.results->clear();
             });
     }
 }
@@ -540,22 +543,29 @@ void Form25::Form_Load() {
     Text29->setToolTip(QStringLiteral("SONUÇ = FARAD"));
 }
 
-void Form25::applyLook(Field& f, const aux::BoxLook& look) {
+bool Form25::applyLook(Field& f, const aux::BoxLook& look) {
     if (!f.box)
-        return;
-    if (look.caption)
-        ui::setIfChanged(f.caption, QString::fromUtf8(look.caption));
+        return false;
+    bool relabelled = false;
+    if (look.caption) {
+        const QString caption = QString::fromUtf8(look.caption);
+        relabelled = f.caption->text() != caption;
+        ui::setIfChanged(f.caption, caption);
+    }
     if (look.tooltip)
         f.box->setToolTip(QString::fromUtf8(look.tooltip));
     if (!look.unit)
-        return;
+        return relabelled;
     const QString unit = QString::fromUtf8(look.unit);
     const bool ohm = unit == kOhm && f.ohm;
+    const bool ohmBefore = f.ohm && !f.ohm->isHidden();
+    relabelled = relabelled || ohm != ohmBefore || (!ohm && f.unit->text() != unit);
     if (!ohm)
         ui::setIfChanged(f.unit, unit);
     ui::setVisibleIfChanged(f.unit, !ohm);
     if (f.ohm)
         ui::setVisibleIfChanged(f.ohm, ohm);
+    return relabelled;
 }
 
 void Form25::calculateOptionTab(OptionTab& t) {

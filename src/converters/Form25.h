@@ -120,7 +120,8 @@ private:
     void buildCoilTab(QWidget* page, int top);
     void buildCapacitorTab(QWidget* page, int top);
     void buildMenus();
-    void applyLook(Field& f, const korvalis::auxiliary::BoxLook& look);
+    // Returns whether the box now stands under another caption or unit.
+    bool applyLook(Field& f, const korvalis::auxiliary::BoxLook& look);
     void calculateOptionTab(OptionTab& t);
     void clearOptionTab(OptionTab& t);
 

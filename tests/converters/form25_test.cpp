@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Text27", "Text28"}},
         FailCase{12, "Option23", {{"Text46", "1.5"}, {"Text47", "0"}}, "Text48", kValues, {}, {"Text46", "Text47"}}));
 
-TEST(Form25, OptionsRelabelTheirTabAndKeepTheResult) {
+TEST(Form25, OptionsRelabelTheirTab) {
     Form25* f = window();
     f->SSTab1->setCurrentIndex(1);
     type(f->Text4, "0.1");
@@ -291,7 +291,8 @@ TEST(Form25, OptionsRelabelTheirTabAndKeepTheResult) {
     EXPECT_FALSE(f->Label60->isHidden());
     EXPECT_EQ(f->Label5->text(), "Şebeke Frekansını Giriniz");
     EXPECT_EQ(f->Text4->text(), "0.1");
-    EXPECT_EQ(f->Text6->text(), "31.415926535898");
+    // The reactance of 0.1 H is no inductance.
+    EXPECT_EQ(f->Text6->text(), "");
 
     // The energy tab keeps its result captions for every option.
     ui::press(f->Option13);
@@ -309,6 +310,65 @@ TEST(Form25, OptionsRelabelTheirTabAndKeepTheResult) {
     EXPECT_EQ(f->Label54->text(), "Bir İletkenin Çapı");
     EXPECT_EQ(f->Label53->text(), "mm");
     EXPECT_EQ(f->Text46->toolTip(), "");
+}
+
+// A result box that the next option relabels holds no number of the quantity
+// it named before; the inputs stay, and the next Hesapla computes the new
+// quantity. A result the option leaves under its caption (the stored energy)
+// stays.
+TEST(Form25, OptionThatRelabelsTheResultEmptiesIt) {
+    struct Case {
+        int tab;
+        QRadioButton* Form25::*from;
+        std::vector<std::pair<const char*, const char*>> inputs;
+        const char* result;
+        const char* computed;
+        QRadioButton* Form25::*to;
+        ui::Label* Form25::*caption;
+        const char* captionAfter;
+        const char* shownAfter;
+        const char* computedAfter;
+    };
+    const Case cases[] = {
+        // 2.5 A/mm² in 4 mm²: 4 × 2.5 = 10 A; under "İletkenin Kesiti" nothing,
+        // then 2.5 / 4 = 0.625 mm².
+        {0, &Form25::Option2, {{"Text1", "2.5"}, {"Text2", "4"}}, "Text3", "10", &Form25::Option3, &Form25::Label3,
+         "İletkenin Kesiti", "", "0.625"},
+        // 7 strands of 0.2 mm: 7 × 0.04 / 4 × π = 0.2199 -> 0.22 mm²; under "Bir
+        // İletkenin Çapı" nothing, then √((0.2 / 7) × 4 / π) = 0.1907 -> 0.19 mm.
+        {12, &Form25::Option22, {{"Text46", "0.2"}, {"Text47", "7"}}, "Text48", "0.22", &Form25::Option23,
+         &Form25::Label54, "Bir İletkenin Çapı", "", "0.19"},
+        // 0.1 H at 50 Hz: 31.415926535898 Ω; the inductance of a 0.1 Ω
+        // reactance, not rounded: 0.1 / (50 × 2π) = 0.001 / π =
+        // 0.000318309886183791 H.
+        {1, &Form25::Option4, {{"Text4", "0.1"}, {"Text5", "50"}}, "Text6", "31.415926535898", &Form25::Option5,
+         &Form25::Label6, "Bobinin Endüktansı", "", "0.000318309886183791"},
+        // 1 MHz: 300 m; 1000 m gives 300 kHz.
+        {8, &Form25::Option20, {{"Text25", "1000"}}, "Text26", "300", &Form25::Option21, &Form25::Label26, "Frekans",
+         "", "300"},
+        // 0.001 F at 10 V: 0.05 J; the same box and caption for 0.001 C at
+        // 10 V: 0.001 × 0.5 × 10 = 0.005 J.
+        {4, &Form25::Option11, {{"Text13", "0.001"}, {"Text14", "10"}}, "Text15", "0.05", &Form25::Option12,
+         &Form25::Label15, "Kondansatörün Depo Ettiği Enerji", "0.05", "0.005"},
+    };
+    Form25* f = window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        f->SSTab1->setCurrentIndex(c.tab);
+        ui::press(f->*c.from);
+        for (const auto& [name, value] : c.inputs)
+            type(box(name), QString::fromLatin1(value));
+        ui::press(f->defaultButton());
+        EXPECT_EQ(box(c.result)->text(), QString::fromLatin1(c.computed));
+        ui::press(f->*c.to);
+        EXPECT_EQ((f->*c.caption)->text(), QString::fromUtf8(c.captionAfter));
+        EXPECT_EQ(box(c.result)->text(), QString::fromLatin1(c.shownAfter));
+        for (const auto& [name, value] : c.inputs)
+            EXPECT_EQ(box(name)->text(), QString::fromLatin1(value)) << name;
+        ui::press(f->defaultButton());
+        EXPECT_EQ(box(c.result)->text(), QString::fromLatin1(c.computedAfter));
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form25, AntennaTabShowsKilohertz) {
