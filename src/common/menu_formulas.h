@@ -12,5 +12,8 @@ double SectionFromDiameter(double diameter, double pi);
 // (A × 4 / π) ^ 0.5; throws CalcError for a negative section.
 double DiameterFromSection(double section, double pi);
 double WattsFromHorsepower(double hp);
+// An answer that is a conductor's size (a diameter): returned as it is;
+// throws CalcError when it is not above 0, which no conductor measures.
+double PositiveSize(double x);
 
 } // namespace korvalis

@@ -60,7 +60,21 @@ double GaugeDiameterMm(double sectionMm2) {
 
 double MmToInches(double diameterMm) { return RoundConductorSize(Mul(diameterMm, 0.03936996), 2); }
 
+double AwgGaugeNumber(const std::string& answer) {
+    // k zeros name the gauge k/0, entered as 1 − k: "0" is 1/0 (0), "0000"
+    // is 4/0 (−3), and five zeros a gauge the tables do not hold (−4).
+    const size_t begin = answer.find_first_not_of(" \t");
+    if (begin != std::string::npos) {
+        const std::string typed = answer.substr(begin, answer.find_last_not_of(" \t") - begin + 1);
+        if (typed.find_first_not_of('0') == std::string::npos)
+            return 1 - double(typed.size());
+    }
+    return TextToNumber(answer);
+}
+
 GaugeConversion AwgToMetric(double gauge) {
+    if (!(gauge >= kLargestAwg && gauge <= kThinnestAwg))
+        throw CalcError("no such wire gauge");
     const double section = Mul(0.012668, Pow(92, Finite(36 - gauge) / 19.5));
     const double mm = Finite(std::exp(2.1104 - Mul(0.11594, gauge)));
     const double inches = Finite(std::exp(-1.12436 - Mul(0.11594, gauge)));

@@ -34,8 +34,21 @@ struct GaugeConversion {
     double diameterInches;
 };
 
+// The gauges the AWG tables hold, 4/0 (entered as −3) to 56.
+constexpr double kLargestAwg = -3;
+constexpr double kThinnestAwg = 56;
+
+// The gauge number of an answer to the AWG prompt. The prompt writes 1/0 to
+// 4/0 as "0", "00", "000" and "0000": a row of k zeros (blanks around
+// allowed) is the gauge k/0, entered as 1 − k (−1 to −3 for 2/0 to 4/0).
+// Any other answer is read by TextToNumber, which throws CalcError for an
+// unreadable one.
+double AwgGaugeNumber(const std::string& answer);
+
 // Gauge number n (1/0 to 4/0 entered as 0 to −3): S = 0.012668 × 92^((36 − n) / 19.5),
 // d = e^(2.1104 − 0.11594 n) mm, d″ = e^(−1.12436 − 0.11594 n) in, each rounded.
+// Throws CalcError for a gauge outside kLargestAwg .. kThinnestAwg, which the
+// formulas were not fitted to.
 GaugeConversion AwgToMetric(double gauge);
 // m thousand circular mils: S = m × 0.5067, then d from the rounded S and
 // d″ from the rounded d, each rounded.

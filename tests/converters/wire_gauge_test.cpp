@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace korvalis;
 
 TEST(WireGaugeTable, ItemsSectionsAndNames)
@@ -71,6 +73,27 @@ TEST(GaugeCalculators, AwgAndMcm)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GaugeConversionText(c.mcm ? McmToMetric(c.value) : AwgToMetric(c.value)), c.text) << c.value;
+}
+
+TEST(GaugeCalculators, AnswersToTheAwgPrompt)
+{
+    // A row of k zeros is the gauge k/0, entered as 1 − k.
+    struct Case { const char* answer; double gauge; };
+    const Case cases[] = {{"0", 0}, {"00", -1}, {"000", -2}, {"0000", -3}, {"\t000 ", -2}, {"00000", -4},
+                          {"10", 10}, {"-3", -3}, {"0.5", 0.5}, {"010", 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AwgGaugeNumber(c.answer), c.gauge) << c.answer;
+    for (const char* unreadable : {"", " ", "4/0", "0 0"})
+        EXPECT_THROW(AwgGaugeNumber(unreadable), CalcError) << unreadable;
+}
+
+TEST(GaugeCalculators, OnlyTheGaugesOfTheTables)
+{
+    // 4/0 and 56 are the ends of the tables; just past them, no conversion.
+    EXPECT_NO_THROW(AwgToMetric(kLargestAwg));
+    EXPECT_NO_THROW(AwgToMetric(kThinnestAwg));
+    for (double gauge : {-3.01, 56.01, -100.0, 1e300, std::nan("")})
+        EXPECT_THROW(AwgToMetric(gauge), CalcError) << gauge;
 }
 
 TEST(GaugeCalculators, OutOfRangeThrows)
