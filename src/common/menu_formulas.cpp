@@ -1,7 +1,6 @@
 #include "common/menu_formulas.h"
 
 #include "common/checked.h"
-#include "common/number_format.h"
 
 namespace korvalis {
 
@@ -11,8 +10,10 @@ double DiameterFromSection(double section, double pi) { return Pow(Div(section *
 
 double WattsFromHorsepower(double hp) { return Finite(kWattsPerHorsepower * hp); }
 
-double RoundConductorSize(double x, int decimals) {
-    return RoundToDecimalsKeepingDigits(x, decimals, kConductorSizeDigits);
+double PositiveSize(double x) {
+    if (!(Finite(x) > 0))
+        throw CalcError("a size must be above 0");
+    return x;
 }
 
 } // namespace korvalis

@@ -12,13 +12,8 @@ double SectionFromDiameter(double diameter, double pi);
 // (A × 4 / π) ^ 0.5; throws CalcError for a negative section.
 double DiameterFromSection(double section, double pi);
 double WattsFromHorsepower(double hp);
-
-// A conductor's section or diameter as the calculators show it: rounded to
-// `decimals` decimals (ties to even), but never to fewer than two significant
-// digits, so that a thin wire's 0.005 mm² is neither 0.01 nor 0. A value that
-// keeps two digits at those decimals (0.1 and above for two) is rounded
-// exactly as RoundToDecimals rounds it.
-constexpr int kConductorSizeDigits = 2;
-double RoundConductorSize(double x, int decimals);
+// An answer that is a conductor's size (a diameter): returned as it is;
+// throws CalcError when it is not above 0, which no conductor measures.
+double PositiveSize(double x);
 
 } // namespace korvalis

@@ -416,6 +416,11 @@ double RoundToDecimalsKeepingDigits(double x, int n, int digits)
     return RoundToDecimals(x, std::max(n, digits - 1 - exponent));
 }
 
+double RoundConductorSize(double x, int decimals)
+{
+    return RoundToDecimalsKeepingDigits(x, decimals, kConductorSizeDigits);
+}
+
 std::string FormatWithPattern(double x, const std::string& pattern)
 {
     return FormatWithPattern(x, pattern, symbolsInForce());

@@ -95,6 +95,14 @@ double RoundToDecimals(double x, int n);
 // as it is.
 double RoundToDecimalsKeepingDigits(double x, int n, int digits = 6);
 
+// A conductor's section or diameter as the calculators show it: rounded to
+// `decimals` decimals (ties to even), but never to fewer than two significant
+// digits, so that a thin wire's 0.005 mm² is neither 0.01 nor 0. A value that
+// keeps two digits at those decimals (0.1 and above for two) is rounded
+// exactly as RoundToDecimals rounds it.
+constexpr int kConductorSizeDigits = 2;
+double RoundConductorSize(double x, int decimals);
+
 // Writes x by a pattern: "#,0.00", "#0.00", "0.00", "#,0", "%#,0" and the
 // like. Literal characters before and after the digit part are kept; ","
 // inside the digit part asks for grouping; the zeros after "." give the

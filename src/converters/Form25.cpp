@@ -3,6 +3,7 @@
 #include "common/menu_formulas.h"
 #include "converters/aux_calculations.h"
 #include "ui/calculation.h"
+#include "ui/controls.h"
 #include "ui/default_buttons.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
@@ -16,6 +17,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 KORVALIS_REGISTER_FORM(Form25);
 
@@ -342,6 +344,7 @@ void Form25::buildOptionTabs(int top) {
             t.second.box->setText(t.secondDefault);
         }
         t.result = make(d.result, row, true);
+        t.results = new ui::Results(this, {.shown = {t.result.box}});
 
         const TabRow& tr = kTabs[d.tab];
         const int bl = d.frame ? buttonLeft : fieldLeft + 300;
@@ -363,7 +366,10 @@ void Form25::buildOptionTabs(int top) {
                     return;
                 applyLook(t.first, r->first);
                 applyLook(t.second, r->second);
-                applyLook(t.result, r->result);
+                // A result relabelled to another quantity would show the
+                // number of the last one under the new name.
+                if (applyLook(t.result, r->result))
+                    t.results->clear();
             });
     }
 }
@@ -393,6 +399,7 @@ void Form25::buildPlateTab(QWidget* page, int top) {
     column(page,
            {{KM(Label30), KM(Text29), KM(Label66), NONE, "Kondansatörün Kapasitesi", "F"}},
            kLeft, top + 3 * kRowPitch + 120, kRowPitch, labelWidth, boxWidth, 240, true);
+    plateResults_ = new ui::Results(this, {.shown = {Text29}});
 
     Command14 = button("Command14", QStringLiteral("HESAPLA"), 5400, top + 240, 2400, kButtonHeight, page);
     Command17 = button("Command17", QStringLiteral("Temizle"), 5400, top + 240 + 660, 2400, kButtonHeight, page);
@@ -418,6 +425,7 @@ struct Form25::DcTab {
     ui::CommandButton* Form25::*clearMember;
     void (Form25::*onCalculate)();
     void (Form25::*onClear)();
+    ui::Results* Form25::*resultsMember;
 };
 
 void Form25::buildDcTab(QWidget* page, int top, const DcTab& d) {
@@ -425,6 +433,10 @@ void Form25::buildDcTab(QWidget* page, int top, const DcTab& d) {
     this->*d.headingMember = label(d.heading, QString::fromUtf8(d.headingText), side, top, 3300, 480, page);
     column(page, d.inputs, kLeft, top, kRowPitch, d.inputLabelWidth, 2100, 240, false);
     column(page, d.outputs, d.outputLeft, top, d.outputPitch, d.outputLabelWidth, 2700, d.outputLabelHeight, true);
+    QList<QWidget*> outputs;
+    for (const ColumnBox& c : d.outputs)
+        outputs << this->*c.boxMember;
+    this->*d.resultsMember = new ui::Results(this, {.shown = outputs});
     this->*d.imageMember = picture(this, d.image, QSize(220, 110),
                                    [coil = d.coil](QPainter& p) { switchedCircuit(p, coil); }, side, top + 540, page);
     auto* calculate = button(d.calculate, QStringLiteral("Hesapla"), side, top + 2280, 1560, kButtonHeight, page);
@@ -445,7 +457,7 @@ void Form25::buildCoilTab(QWidget* page, int top) {
         {{KM(Label36), KM(Text34), KM(Label71), NONE, "Anahtar \"a\" Konumuna Alındığı Andan İtibaren Akımın Yükseldiği Değer", "A"},
          {KM(Label37), KM(Text35), KM(Label72), NONE, "Anahtar \"b\" Konumuna Alındığı Andan İtibaren Akımın Azaldığı Değer", "A"},
          {KM(Label38), KM(Text36), KM(Label73), NONE, "Devrenin Zaman Sabitesi", "s"}},
-        3600, 3960, 4440, 840, 480, true, KM(Image2), KM(Command18), KM(Command19), &Form25::Command18_Click, &Form25::Command19_Click};
+        3600, 3960, 4440, 840, 480, true, KM(Image2), KM(Command18), KM(Command19), &Form25::Command18_Click, &Form25::Command19_Click, &Form25::coilResults_};
     buildDcTab(page, top, d);
     Text33->setText(QStringLiteral("1"));
 }
@@ -462,7 +474,7 @@ void Form25::buildCapacitorTab(QWidget* page, int top) {
          {KM(Label46), KM(Text43), KM(Label80), NONE, "Kondansatörün Şarj Olduğu Andaki Akımı", "A"},
          {KM(Label47), KM(Text44), KM(Label81), NONE, "Kondansatörün DeŞarj Olduğu Andaki Akımı", "A"},
          {KM(Label48), KM(Text45), KM(Label82), NONE, "Devrenin Zaman Sabitesi", "s"}},
-        3900, 4260, 4200, 570, 225, false, KM(Image3), KM(Command20), KM(Command21), &Form25::Command20_Click, &Form25::Command21_Click};
+        3900, 4260, 4200, 570, 225, false, KM(Image3), KM(Command20), KM(Command21), &Form25::Command20_Click, &Form25::Command21_Click, &Form25::capacitorResults_};
     buildDcTab(page, top, d);
     Text40->setText(QStringLiteral("1"));
 }
@@ -531,22 +543,29 @@ void Form25::Form_Load() {
     Text29->setToolTip(QStringLiteral("SONUÇ = FARAD"));
 }
 
-void Form25::applyLook(Field& f, const aux::BoxLook& look) {
+bool Form25::applyLook(Field& f, const aux::BoxLook& look) {
     if (!f.box)
-        return;
-    if (look.caption)
-        ui::setIfChanged(f.caption, QString::fromUtf8(look.caption));
+        return false;
+    bool relabelled = false;
+    if (look.caption) {
+        const QString caption = QString::fromUtf8(look.caption);
+        relabelled = f.caption->text() != caption;
+        ui::setIfChanged(f.caption, caption);
+    }
     if (look.tooltip)
         f.box->setToolTip(QString::fromUtf8(look.tooltip));
     if (!look.unit)
-        return;
+        return relabelled;
     const QString unit = QString::fromUtf8(look.unit);
     const bool ohm = unit == kOhm && f.ohm;
+    const bool ohmBefore = f.ohm && !f.ohm->isHidden();
+    relabelled = relabelled || ohm != ohmBefore || (!ohm && f.unit->text() != unit);
     if (!ohm)
         ui::setIfChanged(f.unit, unit);
     ui::setVisibleIfChanged(f.unit, !ohm);
     if (f.ohm)
         ui::setVisibleIfChanged(f.ohm, ohm);
+    return relabelled;
 }
 
 void Form25::calculateOptionTab(OptionTab& t) {
@@ -563,7 +582,7 @@ void Form25::calculateOptionTab(OptionTab& t) {
         const double first = ui::Num(t.first.box);
         const double second = t.second.box ? ui::Num(t.second.box) : 0;
         ui::setIfChanged(t.result.box, ui::Txt(compute(first, second)));
-    });
+    }, t.results);
 }
 
 void Form25::clearOptionTab(OptionTab& t) {
@@ -574,14 +593,14 @@ void Form25::clearOptionTab(OptionTab& t) {
 }
 
 void Form25::Command14_Click() {
-    const int index = Combo1->currentIndex();
-    const auto& table = aux::DielectricPermittivityTable();
-    if (index < 0 || index >= int(table.size()))
+    // With no dielectric chosen there is nothing to compute and nothing to say.
+    const std::optional<int> dielectric = ui::Chosen(Combo1);
+    if (!dielectric)
         return;
     ui::Calculate({Text27, Text28}, QStringLiteral("DEĞERLERİ GİRİNİZ VE DİELEKTRİK MADDE CİNSİNİ SEÇİNİZ..."), [&] {
         ui::setIfChanged(Text29, ui::Txt(aux::PlateCapacitance(ui::Num(Text27), ui::Num(Text28),
-                                                              table[size_t(index)].permittivity)));
-    });
+                                                              aux::DielectricPermittivity(*dielectric))));
+    }, plateResults_);
 }
 
 void Form25::Command17_Click() {
@@ -598,7 +617,7 @@ void Form25::Command18_Click() {
                                                                 ui::Num(Text33))));
         ui::setIfChanged(Text35, ui::Txt(aux::CoilDecayingCurrent(ui::Num(Text30), ui::Num(Text31), ui::Num(Text32),
                                                                   ui::Num(Text33))));
-    });
+    }, coilResults_);
 }
 
 void Form25::Command19_Click() {
@@ -619,7 +638,7 @@ void Form25::Command20_Click() {
                                                                           ui::Num(Text40))));
         ui::setIfChanged(Text44, ui::Txt(aux::CapacitorDischargingCurrent(ui::Num(Text37), ui::Num(Text39),
                                                                           ui::Num(Text45), ui::Num(Text40))));
-    });
+    }, capacitorResults_);
 }
 
 void Form25::Command21_Click() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 namespace korvalis::auxiliary { struct OptionRow; struct BoxLook; }
-namespace ui { class PaintedPicture; }
+namespace ui { class PaintedPicture; class Results; }
 
 // Auxiliary calculations: thirteen small electrical calculators on the tabs
 // of SSTab1, five one-value calculators in the "Ek Hesaplamalar" menu and
@@ -105,6 +105,7 @@ private:
         QPushButton *calculate, *clear;
         std::vector<std::pair<QRadioButton*, const korvalis::auxiliary::OptionRow*>> options;
         double (*fixed)(double, double) = nullptr;
+        ui::Results* results = nullptr;
     };
 
     struct DcTab;
@@ -119,9 +120,12 @@ private:
     void buildCoilTab(QWidget* page, int top);
     void buildCapacitorTab(QWidget* page, int top);
     void buildMenus();
-    void applyLook(Field& f, const korvalis::auxiliary::BoxLook& look);
+    // Returns whether the box now stands under another caption or unit.
+    bool applyLook(Field& f, const korvalis::auxiliary::BoxLook& look);
     void calculateOptionTab(OptionTab& t);
     void clearOptionTab(OptionTab& t);
 
     std::vector<OptionTab> optionTabs_;
+    // The results of the plate-capacitor tab and of the two direct-current tabs.
+    ui::Results *plateResults_ = nullptr, *coilResults_ = nullptr, *capacitorResults_ = nullptr;
 };

@@ -74,6 +74,7 @@ Form28::Form28()
     connect(Command4, &QPushButton::clicked, this, &Form28::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form28::Command5_Click);
     setDefaultButton(Command1);
+    results_ = new ui::Results(this, {.shown = {Text3}});
 }
 
 void Form28::Form_Load() {
@@ -90,7 +91,7 @@ void Form28::Command1_Click() {
         const korvalis::TemperatureCoefficients coefficients = korvalis::TemperatureCoefficientTable(Combo1->currentIndex());
         const double r20 = ui::Num(Text1);
         ui::setIfChanged(Text3, ui::Txt(korvalis::ResistanceAtTemperature(r20, t, coefficients)));
-    });
+    }, results_);
 }
 
 void Form28::Command2_Click() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/form.h"
 
+namespace ui { class Results; }
+
 // Resistance of a conductor at a chosen temperature from its resistance at
 // 20 °C; a section of the main menu and a companion of the conductor windows.
 class Form28 : public ui::Form {
@@ -22,4 +24,7 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+
+private:
+    ui::Results* results_ = nullptr;
 };

@@ -78,6 +78,9 @@ Form30::Form30() : ui::Form(QStringLiteral("Form30"), QStringLiteral("Güçlerin
     connect(Command5, &QPushButton::clicked, this, &Form30::Command5_Click);
     setDefaultButton(Command1);
     setCancelButton(Command2);
+    // "Rapor Ver" reports what "Hesapla" computed from these inputs only.
+    report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Option1, Option2, Option3});
+    results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4}, .report = report_});
 }
 
 void Form30::Form_Load() {
@@ -86,8 +89,6 @@ void Form30::Form_Load() {
     // the symbol in force ("0,80" under ","), and they are read back with it.
     ui::fillList(Combo1, korvalis::CosPhiList());
     Combo1->setCurrentIndex(korvalis::kCosPhiDefaultIndex);
-    // "Rapor Ver" reports what "Hesapla" computed from these inputs only.
-    report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Option1, Option2, Option3});
 }
 
 int Form30::known() const { return Option2->isChecked() ? 1 : Option3->isChecked() ? 2 : 0; }
@@ -99,14 +100,11 @@ void Form30::Option_Click(int known) {
 
 void Form30::Command1_Click() {
     QLineEdit* const results[] = {Text2, Text3, Text4};
-    const bool ok = ui::Calculate({Text1}, QStringLiteral("HATA: DEĞERİ GİRİNİZ VE GÜÇ KATSAYISINI SEÇİNİZ..."), [&] {
-        korvalis::ConvertPowers(korvalis::KnownPower(known()), ui::s(Text1->text()), ui::s(Combo1->currentText()),
-                                [&](int r, const std::string& text) { results[r]->setText(ui::q(text)); });
-    });
-    if (ok)
+    if (ui::Calculate({Text1}, QStringLiteral("HATA: DEĞERİ GİRİNİZ VE GÜÇ KATSAYISINI SEÇİNİZ..."), [&] {
+            korvalis::ConvertPowers(korvalis::KnownPower(known()), ui::s(Text1->text()), ui::s(Combo1->currentText()),
+                                    [&](int r, const std::string& text) { results[r]->setText(ui::q(text)); });
+        }, results_))
         report_->arm();
-    else
-        report_->disarm();  // the boxes may now hold part of a calculation
 }
 
 void Form30::Command2_Click() {

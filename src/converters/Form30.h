@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/form.h"
 
-namespace ui { class ReportGuard; }
+namespace ui { class ReportGuard; class Results; }
 
 // The power converter: apparent, active or reactive power with the power
 // factor give the other two powers.
@@ -31,4 +31,5 @@ public:
 private:
     int known() const;
     ui::ReportGuard* report_ = nullptr;
+    ui::Results* results_ = nullptr;
 };

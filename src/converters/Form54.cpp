@@ -2,6 +2,7 @@
 
 #include "converters/wire_gauge.h"
 #include "ui/calculation.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/menu_calculators.h"
 #include "ui/navigation.h"
@@ -9,6 +10,7 @@
 #include "ui/registry.h"
 
 #include <QFrame>
+#include <optional>
 
 KORVALIS_REGISTER_FORM(Form54);
 
@@ -70,10 +72,8 @@ void Form54::Form_Load() {
 }
 
 void Form54::Timer1_Timer() {
-    const auto& rows = korvalis::WireGaugeTable();
-    const int i = Combo1->currentIndex();
-    if (i >= 0 && i < static_cast<int>(rows.size())) {
-        const auto& row = rows[static_cast<size_t>(i)];
+    if (const std::optional<int> chosen = ui::Chosen(Combo1)) {
+        const korvalis::WireGaugeRow& row = korvalis::WireGaugeRowAt(*chosen);
         ui::setIfChanged(Text1, ui::Txt(row.sectionMm2));
         ui::setIfChanged(Label11, ui::q(row.acsr));
         ui::setIfChanged(Label13, ui::q(row.aac));
@@ -90,11 +90,12 @@ void Form54::Command1_Click() {
 
 namespace {
 
-// The AWG and MCM calculators: a prompt, a conversion, the three-line box.
-void gaugeCalculator(const QString& prompt, korvalis::GaugeConversion (*convert)(double)) {
+// The AWG and MCM calculators: a prompt, a conversion of the answer, the
+// three-line box.
+void gaugeCalculator(const QString& prompt, korvalis::GaugeConversion (*convert)(const QString& answer)) {
     QString text;
     if (ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"),
-                      [&] { text = ui::q(korvalis::GaugeConversionText(convert(ui::PromptForNumber(prompt)))); }))
+                      [&] { text = ui::q(korvalis::GaugeConversionText(convert(ui::PromptText(prompt)))); }))
         ui::ShowResult(text);
 }
 
@@ -107,11 +108,12 @@ void Form54::mn_AWGtoMetrik_Click() {
                                    "3/0 = 000   Kesiti İçin: -2\n"
                                    "4/0 = 0000 Kesiti İçin: -3\n"
                                    "Şeklinde Giriniz..."),
-                    &korvalis::AwgToMetric);
+                    [](const QString& answer) { return korvalis::AwgToMetric(korvalis::AwgGaugeNumber(ui::s(answer))); });
 }
 
 void Form54::mn_MCMtoMetrik_Click() {
-    gaugeCalculator(QStringLiteral("MCM Kesitini Giriniz..."), &korvalis::McmToMetric);
+    gaugeCalculator(QStringLiteral("MCM Kesitini Giriniz..."),
+                    [](const QString& answer) { return korvalis::McmToMetric(ui::Num(answer)); });
 }
 
 void Form54::mn_kesit_Click() {
@@ -119,6 +121,7 @@ void Form54::mn_kesit_Click() {
     row.decimals = 2;
     row.resultText = QStringLiteral("İletkenin Kesiti %1 mm²'dir...");
     row.failure = QStringLiteral("DEĞERİ GİRİNİZ");
+    row.positive = true;  // a negative diameter squared would pass for a positive one
     ui::DiameterToSection(row);
 }
 

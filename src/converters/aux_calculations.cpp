@@ -1,7 +1,6 @@
 #include "converters/aux_calculations.h"
 
 #include "common/checked.h"
-#include "common/menu_formulas.h"
 #include "common/number_format.h"
 
 #include <cmath>
@@ -67,6 +66,11 @@ const std::vector<Dielectric>& DielectricPermittivityTable() {
         {"PORSELEN", 5.7551e-11}, {"BAKALİT", 4.8697e-11}, {"PARAFİNLİ KAĞIT", 2.6562e-11},
     };
     return table;
+}
+
+double DielectricPermittivity(int position) {
+    const auto& table = DielectricPermittivityTable();
+    return table[size_t(TableIndex(position, int(table.size())))].permittivity;
 }
 
 double PlateCapacitance(double area, double distance, double permittivity) {

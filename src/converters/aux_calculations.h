@@ -67,6 +67,9 @@ struct Dielectric {
 };
 // The nine dielectrics of the list, in the list's order.
 const std::vector<Dielectric>& DielectricPermittivityTable();
+// The permittivity at a position of that list; throws CalcError for a
+// position outside it (a list with nothing chosen).
+double DielectricPermittivity(int position);
 // S / d × ε, rounded to 12 decimals.
 double PlateCapacitance(double area, double distance, double permittivity);
 

@@ -42,18 +42,17 @@ const std::vector<WireGaugeRow>& WireGaugeTable() {
     return rows;
 }
 
-namespace {
-template <class F>
-std::vector<std::string> column(F field) {
-    std::vector<std::string> out;
-    for (const auto& r : WireGaugeTable())
-        out.push_back(field(r));
-    return out;
+const WireGaugeRow& WireGaugeRowAt(int position) {
+    const auto& rows = WireGaugeTable();
+    return rows[size_t(TableIndex(position, int(rows.size())))];
 }
-} // namespace
 
-std::vector<std::string> WireGaugeItems() { return column([](const WireGaugeRow& r) { return r.item; }); }
-std::vector<std::string> AacConductorNames() { return column([](const WireGaugeRow& r) { return r.aac; }); }
+std::vector<std::string> WireGaugeItems() {
+    std::vector<std::string> items;
+    for (const WireGaugeRow& r : WireGaugeTable())
+        items.push_back(r.item);
+    return items;
+}
 
 double GaugeDiameterMm(double sectionMm2) {
     return RoundConductorSize(Sqrt(Div(Mul(4, sectionMm2), kPiLong)), 2);
@@ -61,7 +60,21 @@ double GaugeDiameterMm(double sectionMm2) {
 
 double MmToInches(double diameterMm) { return RoundConductorSize(Mul(diameterMm, 0.03936996), 2); }
 
+double AwgGaugeNumber(const std::string& answer) {
+    // k zeros name the gauge k/0, entered as 1 − k: "0" is 1/0 (0), "0000"
+    // is 4/0 (−3), and five zeros a gauge the tables do not hold (−4).
+    const size_t begin = answer.find_first_not_of(" \t");
+    if (begin != std::string::npos) {
+        const std::string typed = answer.substr(begin, answer.find_last_not_of(" \t") - begin + 1);
+        if (typed.find_first_not_of('0') == std::string::npos)
+            return 1 - double(typed.size());
+    }
+    return TextToNumber(answer);
+}
+
 GaugeConversion AwgToMetric(double gauge) {
+    if (!(gauge >= kLargestAwg && gauge <= kThinnestAwg))
+        throw CalcError("no such wire gauge");
     const double section = Mul(0.012668, Pow(92, Finite(36 - gauge) / 19.5));
     const double mm = Finite(std::exp(2.1104 - Mul(0.11594, gauge)));
     const double inches = Finite(std::exp(-1.12436 - Mul(0.11594, gauge)));

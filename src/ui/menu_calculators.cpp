@@ -1,6 +1,7 @@
 #include "ui/menu_calculators.h"
 
 #include "common/menu_formulas.h"
+#include "common/number_format.h"
 #include "ui/calculation.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -11,7 +12,7 @@ namespace {
 std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, double (*formula)(double, double)) {
     std::optional<double> result;
     TryOrWarn(row.failure, [&] {
-        const double input = PromptForNumber(prompt);
+        const double input = row.positive ? korvalis::PositiveSize(PromptForNumber(prompt)) : PromptForNumber(prompt);
         double value = formula(input, row.pi);
         if (row.radius)
             value = value / 2;

@@ -15,6 +15,7 @@ struct MenuCalcRow {
     bool titled = true;        // false: an information box without a title of its own
     QString failure = QStringLiteral("DEĞERİ GİRİNİZ...");
     bool radius = false;       // the section-to-diameter copy that gives the radius
+    bool positive = false;     // an answer of 0 or below is refused with `failure`
     std::function<void(double)> writeBack;  // runs before the box when the window keeps the value
 };
 

@@ -109,6 +109,13 @@ TEST(AuxCalculations, DielectricTableInListOrder) {
     }
 }
 
+TEST(AuxCalculations, DielectricByListPosition) {
+    EXPECT_EQ(DielectricPermittivity(0), 8.854e-12);      // HAVA
+    EXPECT_EQ(DielectricPermittivity(8), 2.6562e-11);     // PARAFİNLİ KAĞIT, the last
+    for (int outside : {-1, 9})                           // nothing chosen; past the last
+        EXPECT_THROW(DielectricPermittivity(outside), CalcError) << outside;
+}
+
 TEST(AuxCalculations, PlateCapacitor) {
     Check({
         {"1 m² at 0.1 mm of air", [] { return PlateCapacitance(1, 0.0001, Permittivity("HAVA")); }, "8.854E-08"},

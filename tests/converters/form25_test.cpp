@@ -206,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{12, "Option23", "0.1", "64", "Text48", "0.045"}));
 
 // Failures: the message of the tab, the empty required boxes red while it is
-// open, then the system colour again; the result box keeps its old text.
+// open, then the system colour again; the result box is emptied before the
+// warning, whatever it held.
 struct FailCase {
     int tab;
     const char* option;
@@ -219,7 +220,7 @@ struct FailCase {
 
 class Form25Failures : public ::testing::TestWithParam<FailCase> {};
 
-TEST_P(Form25Failures, WarnsAndKeepsTheResult) {
+TEST_P(Form25Failures, WarnsAndEmptiesTheResult) {
     const FailCase& c = GetParam();
     Form25* f = window();
     f->SSTab1->setCurrentIndex(c.tab);
@@ -231,6 +232,7 @@ TEST_P(Form25Failures, WarnsAndKeepsTheResult) {
     bool looked = false;
     dialogs().whileOpen = [&](const testing_support::Box&) {
         looked = true;
+        EXPECT_EQ(box(c.result)->text(), "");
         for (const char* name : c.required) {
             const bool red = std::find_if(c.red.begin(), c.red.end(), [&](const char* r) {
                                  return std::string(r) == name;
@@ -246,7 +248,7 @@ TEST_P(Form25Failures, WarnsAndKeepsTheResult) {
     EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
     for (const char* name : c.required)
         EXPECT_EQ(ui::backColor(box(name)), ui::systemWindowColor()) << name;
-    EXPECT_EQ(box(c.result)->text(), "old");
+    EXPECT_EQ(box(c.result)->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Text27", "Text28"}},
         FailCase{12, "Option23", {{"Text46", "1.5"}, {"Text47", "0"}}, "Text48", kValues, {}, {"Text46", "Text47"}}));
 
-TEST(Form25, OptionsRelabelTheirTabAndKeepTheResult) {
+TEST(Form25, OptionsRelabelTheirTab) {
     Form25* f = window();
     f->SSTab1->setCurrentIndex(1);
     type(f->Text4, "0.1");
@@ -289,7 +291,8 @@ TEST(Form25, OptionsRelabelTheirTabAndKeepTheResult) {
     EXPECT_FALSE(f->Label60->isHidden());
     EXPECT_EQ(f->Label5->text(), "Şebeke Frekansını Giriniz");
     EXPECT_EQ(f->Text4->text(), "0.1");
-    EXPECT_EQ(f->Text6->text(), "31.415926535898");
+    // The reactance of 0.1 H is no inductance.
+    EXPECT_EQ(f->Text6->text(), "");
 
     // The energy tab keeps its result captions for every option.
     ui::press(f->Option13);
@@ -307,6 +310,65 @@ TEST(Form25, OptionsRelabelTheirTabAndKeepTheResult) {
     EXPECT_EQ(f->Label54->text(), "Bir İletkenin Çapı");
     EXPECT_EQ(f->Label53->text(), "mm");
     EXPECT_EQ(f->Text46->toolTip(), "");
+}
+
+// A result box that the next option relabels holds no number of the quantity
+// it named before; the inputs stay, and the next Hesapla computes the new
+// quantity. A result the option leaves under its caption (the stored energy)
+// stays.
+TEST(Form25, OptionThatRelabelsTheResultEmptiesIt) {
+    struct Case {
+        int tab;
+        QRadioButton* Form25::*from;
+        std::vector<std::pair<const char*, const char*>> inputs;
+        const char* result;
+        const char* computed;
+        QRadioButton* Form25::*to;
+        ui::Label* Form25::*caption;
+        const char* captionAfter;
+        const char* shownAfter;
+        const char* computedAfter;
+    };
+    const Case cases[] = {
+        // 2.5 A/mm² in 4 mm²: 4 × 2.5 = 10 A; under "İletkenin Kesiti" nothing,
+        // then 2.5 / 4 = 0.625 mm².
+        {0, &Form25::Option2, {{"Text1", "2.5"}, {"Text2", "4"}}, "Text3", "10", &Form25::Option3, &Form25::Label3,
+         "İletkenin Kesiti", "", "0.625"},
+        // 7 strands of 0.2 mm: 7 × 0.04 / 4 × π = 0.2199 -> 0.22 mm²; under "Bir
+        // İletkenin Çapı" nothing, then √((0.2 / 7) × 4 / π) = 0.1907 -> 0.19 mm.
+        {12, &Form25::Option22, {{"Text46", "0.2"}, {"Text47", "7"}}, "Text48", "0.22", &Form25::Option23,
+         &Form25::Label54, "Bir İletkenin Çapı", "", "0.19"},
+        // 0.1 H at 50 Hz: 31.415926535898 Ω; the inductance of a 0.1 Ω
+        // reactance, not rounded: 0.1 / (50 × 2π) = 0.001 / π =
+        // 0.000318309886183791 H.
+        {1, &Form25::Option4, {{"Text4", "0.1"}, {"Text5", "50"}}, "Text6", "31.415926535898", &Form25::Option5,
+         &Form25::Label6, "Bobinin Endüktansı", "", "0.000318309886183791"},
+        // 1 MHz: 300 m; 1000 m gives 300 kHz.
+        {8, &Form25::Option20, {{"Text25", "1000"}}, "Text26", "300", &Form25::Option21, &Form25::Label26, "Frekans",
+         "", "300"},
+        // 0.001 F at 10 V: 0.05 J; the same box and caption for 0.001 C at
+        // 10 V: 0.001 × 0.5 × 10 = 0.005 J.
+        {4, &Form25::Option11, {{"Text13", "0.001"}, {"Text14", "10"}}, "Text15", "0.05", &Form25::Option12,
+         &Form25::Label15, "Kondansatörün Depo Ettiği Enerji", "0.05", "0.005"},
+    };
+    Form25* f = window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        f->SSTab1->setCurrentIndex(c.tab);
+        ui::press(f->*c.from);
+        for (const auto& [name, value] : c.inputs)
+            type(box(name), QString::fromLatin1(value));
+        ui::press(f->defaultButton());
+        EXPECT_EQ(box(c.result)->text(), QString::fromLatin1(c.computed));
+        ui::press(f->*c.to);
+        EXPECT_EQ((f->*c.caption)->text(), QString::fromUtf8(c.captionAfter));
+        EXPECT_EQ(box(c.result)->text(), QString::fromLatin1(c.shownAfter));
+        for (const auto& [name, value] : c.inputs)
+            EXPECT_EQ(box(name)->text(), QString::fromLatin1(value)) << name;
+        ui::press(f->defaultButton());
+        EXPECT_EQ(box(c.result)->text(), QString::fromLatin1(c.computedAfter));
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form25, AntennaTabShowsKilohertz) {
@@ -398,7 +460,7 @@ TEST(Form25, PlateCapacitorNeedsADielectric) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form25, CoilTabKeepsWhatWasWrittenBeforeAFailure) {
+TEST(Form25, CoilTabEmptiesAllItsResultsOnAFailure) {
     Form25* f = window();
     f->SSTab1->setCurrentIndex(10);
     type(f->Text30, "12");
@@ -410,19 +472,21 @@ TEST(Form25, CoilTabKeepsWhatWasWrittenBeforeAFailure) {
     EXPECT_EQ(f->Text34->text(), "0.758544670594");
     EXPECT_EQ(f->Text35->text(), "0.441455329406");
 
-    // L = 0: the time constant 0 is written, the currents stay.
+    // L = 0: the time constant 0 was written before the currents divided by
+    // it; neither it nor the currents of 0.5 H stay.
     type(f->Text31, "0");
     ui::press(f->Command18);
     EXPECT_EQ(dialogs().last().text, kValues);
-    EXPECT_EQ(f->Text36->text(), "0");
-    EXPECT_EQ(f->Text34->text(), "0.758544670594");
-    EXPECT_EQ(f->Text35->text(), "0.441455329406");
+    EXPECT_EQ(f->Text36->text(), "");
+    EXPECT_EQ(f->Text34->text(), "");
+    EXPECT_EQ(f->Text35->text(), "");
 
-    // An empty time box turns red after the time constant was written.
+    // An empty time box turns red; the time constant of 1 H written before it
+    // was read is gone while the warning stands.
     type(f->Text31, "1");
     f->Text33->clear();
     dialogs().whileOpen = [&](const testing_support::Box&) {
-        EXPECT_EQ(f->Text36->text(), "0.1");
+        EXPECT_EQ(f->Text36->text(), "");
         EXPECT_EQ(ui::backColor(f->Text33), ui::vbColor(255));
         EXPECT_NE(ui::backColor(f->Text30), ui::vbColor(255));
     };
@@ -456,13 +520,13 @@ TEST(Form25, CapacitorTabUsesTheShownTimeConstant) {
     EXPECT_TRUE(dialogs().boxes.empty());
     EXPECT_EQ(results(), QStringList({"1E-13", "10", "0", "0", "0"}));
 
-    // R = 0: the time constant 0 is shown and the charge divides by it.
+    // R = 0: the time constant 0 is written and the charge divides by it;
+    // the warning leaves none of the tab's results.
     type(f->Text39, "0");
     ui::press(f->Command20);
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, kValues);
-    EXPECT_EQ(f->Text45->text(), "0");
-    EXPECT_EQ(f->Text41->text(), "10");
+    EXPECT_EQ(results(), QStringList({"", "", "", "", ""}));
 }
 
 // The "Ek Hesaplamalar" menu, answered through scripted input boxes.

@@ -55,7 +55,7 @@ TEST(Form28, ResistanceAtTemperatureThroughTheControls) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form28, MissingInputPaintsTheEmptyBoxAndKeepsTheResult) {
+TEST(Form28, MissingInputPaintsTheEmptyBoxAndEmptiesTheResult) {
     struct Case { const char* r20; const char* t; bool text1Red; bool text2Red; };
     const Case cases[] = {
         {"", "100", true, false},
@@ -84,7 +84,7 @@ TEST(Form28, MissingInputPaintsTheEmptyBoxAndKeepsTheResult) {
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
         EXPECT_TRUE(wh::isWindowColour(f->Text1));
         EXPECT_TRUE(wh::isWindowColour(f->Text2));
-        EXPECT_EQ(f->Text3->text(), QStringLiteral("7"));
+        EXPECT_EQ(f->Text3->text(), QString());
     }
 }
 

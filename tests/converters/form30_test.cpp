@@ -80,11 +80,12 @@ TEST(Form30, EnterCalculatesEscClears) {
     EXPECT_EQ(f->Text1->text(), QString());
 }
 
-TEST(Form30, FailuresWarnAndKeepEarlierBoxes) {
+TEST(Form30, FailuresWarnAndEmptyTheResults) {
     auto& d = testing_support::dialogs();
     auto* f = calculate(apparent, "1000", "0.80");
 
-    // Empty power, apparent known: the copy is written, then the reading fails.
+    // Empty power, apparent known: the copy is written, then the reading
+    // fails; no power of the 1000 VA stays.
     bool redWhileOpen = false;
     d.whileOpen = [&](const testing_support::Box&) { redWhileOpen = ui::backColor(f->Text1) == ui::vbColor(255); };
     f->Text1->clear();
@@ -94,10 +95,10 @@ TEST(Form30, FailuresWarnAndKeepEarlierBoxes) {
     EXPECT_EQ(d.last().title, QStringLiteral("UYARI"));
     EXPECT_TRUE(redWhileOpen);
     EXPECT_EQ(ui::backColor(f->Text1), ui::systemWindowColor());
-    EXPECT_EQ(results(f), QStringList({"", "800", "600"}));
+    EXPECT_EQ(results(f), QStringList({"", "", ""}));
     EXPECT_FALSE(f->Command5->isEnabled());
 
-    // A zero sine or cosine: warning, no red box, no box changed.
+    // A zero sine or cosine: warning, no red box, the results emptied.
     struct Case {
         QRadioButton* (*option)(Form30*);
         const char* cosine;
@@ -109,17 +110,18 @@ TEST(Form30, FailuresWarnAndKeepEarlierBoxes) {
         calculate(c.option, "600", c.cosine);
         ASSERT_EQ(d.boxes.size(), 1u) << c.cosine;
         EXPECT_FALSE(redWhileOpen);
-        EXPECT_EQ(results(f), QStringList({"1000", "800", "600"}));
+        EXPECT_EQ(results(f), QStringList({"", "", ""}));
         EXPECT_FALSE(f->Command5->isEnabled());
     }
 
-    // A lone ".": no red box; the "." has been copied when the apparent power is known.
+    // A lone ".": no red box; the "." copied when the apparent power is known
+    // is emptied with the rest.
     d.reset();
     d.whileOpen = [&](const testing_support::Box&) { redWhileOpen = ui::backColor(f->Text1) == ui::vbColor(255); };
     calculate(apparent, ".", "0.80");
     ASSERT_EQ(d.boxes.size(), 1u);
     EXPECT_FALSE(redWhileOpen);
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("."));
+    EXPECT_EQ(results(f), QStringList({"", "", ""}));
 }
 
 TEST(Form30, ReportOnlyForTheCalculationShown) {

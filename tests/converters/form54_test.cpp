@@ -165,6 +165,63 @@ TEST(Form54, CalculatorsKeepTwoDigitsOfAThinWire) {
     }
 }
 
+// The AWG prompt writes 2/0 to 4/0 as "00" to "0000": so typed, they are
+// those gauges. A gauge outside the tables (4/0 to 56) and a diameter of no
+// size get the window's warning instead of a number.
+TEST(Form54, LargeGaugesAsThePromptWritesThemAndAnswersThatAreNoSize) {
+    struct Case { const char* item; const char* answer; const char* shown; };
+    const char* const refused = "DEĞERİ GİRİNİZ";
+    const Case cases[] = {
+        // S = 0.012668 × 92^((36 − n) / 19.5), d = e^(2.1104 − 0.11594 n),
+        // d″ = e^(−1.12436 − 0.11594 n), each to 2 decimals.
+        // "0" = 1/0, n = 0: 0.012668 × 92^1.846154 = 0.012668 × 4221.38 =
+        // 53.476; e^2.1104 = 8.2515; e^−1.12436 = 0.32486.
+        {"mn_AWGtoMetrik", "0",
+         "İletkenin Kesiti 53.48 mm²'dir.\nİletkenin Çapı 8.25 mm'dir.\nİletkenin Çapı 0.32 İnç'dir."},
+        // "00" = 2/0, n = −1: 0.012668 × 92^(37 / 19.5) = 0.012668 × 5323.06 =
+        // 67.433; e^2.22634 = 9.2659; e^−1.00842 = 0.36479.
+        {"mn_AWGtoMetrik", "00",
+         "İletkenin Kesiti 67.43 mm²'dir.\nİletkenin Çapı 9.27 mm'dir.\nİletkenin Çapı 0.36 İnç'dir."},
+        // "000" = 3/0, n = −2: 0.012668 × 92^(38 / 19.5) = 0.012668 × 6712.26 =
+        // 85.031; e^2.34228 = 10.4049; e^−0.89248 = 0.40964.
+        {"mn_AWGtoMetrik", "000",
+         "İletkenin Kesiti 85.03 mm²'dir.\nİletkenin Çapı 10.4 mm'dir.\nİletkenin Çapı 0.41 İnç'dir."},
+        // "0000" = 4/0, n = −3: 0.012668 × 92² = 0.012668 × 8464 = 107.222;
+        // e^2.45822 = 11.684; e^−0.77654 = 0.45999. Blanks around it as
+        // around any number.
+        {"mn_AWGtoMetrik", "0000",
+         "İletkenin Kesiti 107.22 mm²'dir.\nİletkenin Çapı 11.68 mm'dir.\nİletkenin Çapı 0.46 İnç'dir."},
+        {"mn_AWGtoMetrik", " 0000 ",
+         "İletkenin Kesiti 107.22 mm²'dir.\nİletkenin Çapı 11.68 mm'dir.\nİletkenin Çapı 0.46 İnç'dir."},
+        // The thinnest gauge of the tables, n = 56: 0.012668 × 92^(−20 / 19.5)
+        // = 0.012668 × 0.0096796 = 0.00012262 mm², e^−4.38224 = 0.012497 mm,
+        // e^−7.617 = 0.00049202 in, each with its two significant digits.
+        {"mn_AWGtoMetrik", "56",
+         "İletkenin Kesiti 0.00012 mm²'dir.\nİletkenin Çapı 0.012 mm'dir.\nİletkenin Çapı 0.00049 İnç'dir."},
+        // Five zeros would be 5/0 (n = −4); past either end of the tables;
+        // 1e300 (0 mm² before) and −100 (629316780326.24 mm² before).
+        {"mn_AWGtoMetrik", "00000", refused},
+        {"mn_AWGtoMetrik", "-4", refused},
+        {"mn_AWGtoMetrik", "57", refused},
+        {"mn_AWGtoMetrik", "1e300", refused},
+        {"mn_AWGtoMetrik", "-100", refused},
+        // A diameter of −5 mm squared passed for 5 mm (19.62 mm²); 0 mm is no
+        // conductor either.
+        {"mn_kesit", "-5", refused},
+        {"mn_kesit", "0", refused},
+    };
+    Form54* f = window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " \"" + c.answer + "\"");
+        dialogs().reset();
+        dialogs().answerInput(QString::fromLatin1(c.answer));
+        f->findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), 2u);
+        EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialogs().last().title, c.shown == refused ? QStringLiteral("UYARI") : QStringLiteral("SONUÇ"));
+    }
+}
+
 TEST(Form54, PromptsOfTheGaugeCalculators) {
     Form54* f = window();
     dialogs().answerInput(QStringLiteral("1"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace korvalis;
 
 TEST(WireGaugeTable, ItemsSectionsAndNames)
@@ -29,12 +31,20 @@ TEST(WireGaugeTable, ItemsSectionsAndNames)
         EXPECT_EQ(rows[c.index].item, c.item);
         EXPECT_EQ(NumberToText(rows[c.index].sectionMm2), c.section);
         EXPECT_EQ(rows[c.index].acsr, c.acsr);
-        EXPECT_EQ(AacConductorNames()[c.index], c.aac);
+        EXPECT_EQ(rows[c.index].aac, c.aac);
     }
     EXPECT_EQ(WireGaugeItems().size(), 27u);
     // Sizes fall from the largest to the smallest.
     for (size_t i = 1; i < rows.size(); ++i)
         EXPECT_LT(rows[i].sectionMm2, rows[i - 1].sectionMm2) << i;
+}
+
+TEST(WireGaugeTable, RowByListPosition)
+{
+    EXPECT_EQ(WireGaugeRowAt(0).item, "1272 MCM");
+    EXPECT_EQ(WireGaugeRowAt(26).item, "10");
+    for (int outside : {-1, 27})  // nothing chosen; past the last
+        EXPECT_THROW(WireGaugeRowAt(outside), CalcError) << outside;
 }
 
 TEST(WireGaugeTable, DiameterInMillimetresAndInches)
@@ -63,6 +73,27 @@ TEST(GaugeCalculators, AwgAndMcm)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GaugeConversionText(c.mcm ? McmToMetric(c.value) : AwgToMetric(c.value)), c.text) << c.value;
+}
+
+TEST(GaugeCalculators, AnswersToTheAwgPrompt)
+{
+    // A row of k zeros is the gauge k/0, entered as 1 − k.
+    struct Case { const char* answer; double gauge; };
+    const Case cases[] = {{"0", 0}, {"00", -1}, {"000", -2}, {"0000", -3}, {"\t000 ", -2}, {"00000", -4},
+                          {"10", 10}, {"-3", -3}, {"0.5", 0.5}, {"010", 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AwgGaugeNumber(c.answer), c.gauge) << c.answer;
+    for (const char* unreadable : {"", " ", "4/0", "0 0"})
+        EXPECT_THROW(AwgGaugeNumber(unreadable), CalcError) << unreadable;
+}
+
+TEST(GaugeCalculators, OnlyTheGaugesOfTheTables)
+{
+    // 4/0 and 56 are the ends of the tables; just past them, no conversion.
+    EXPECT_NO_THROW(AwgToMetric(kLargestAwg));
+    EXPECT_NO_THROW(AwgToMetric(kThinnestAwg));
+    for (double gauge : {-3.01, 56.01, -100.0, 1e300, std::nan("")})
+        EXPECT_THROW(AwgToMetric(gauge), CalcError) << gauge;
 }
 
 TEST(GaugeCalculators, OutOfRangeThrows)
