@@ -54,9 +54,13 @@ std::vector<std::string> WireGaugeItems() {
     return items;
 }
 
-double GaugeDiameterMm(double sectionMm2) {
-    return RoundConductorSize(Sqrt(Div(Mul(4, sectionMm2), kPiLong)), 2);
-}
+namespace {
+
+double unroundedDiameterMm(double sectionMm2) { return Sqrt(Div(Mul(4, sectionMm2), kPiLong)); }
+
+} // namespace
+
+double GaugeDiameterMm(double sectionMm2) { return RoundConductorSize(unroundedDiameterMm(sectionMm2), 2); }
 
 double MmToInches(double diameterMm) { return RoundConductorSize(Mul(diameterMm, 0.03936996), 2); }
 
@@ -83,8 +87,11 @@ GaugeConversion AwgToMetric(double gauge) {
 
 GaugeConversion McmToMetric(double mcm) {
     const double section = RoundConductorSize(Mul(mcm, 0.5067), 2);
-    const double mm = GaugeDiameterMm(section);
-    return {section, mm, MmToInches(mm)};
+    // The inches come from the diameter before it is rounded: from the
+    // rounded millimetres a thin size drifts (0.1 kcmil is 10 mil, 0.01 in,
+    // where 0.25 mm gives 0.0098 in).
+    const double mm = unroundedDiameterMm(section);
+    return {section, RoundConductorSize(mm, 2), MmToInches(mm)};
 }
 
 std::string GaugeConversionText(const GaugeConversion& c) {

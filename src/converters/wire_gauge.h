@@ -51,7 +51,7 @@ double AwgGaugeNumber(const std::string& answer);
 // formulas were not fitted to.
 GaugeConversion AwgToMetric(double gauge);
 // m thousand circular mils: S = m × 0.5067, then d from the rounded S and
-// d″ from the rounded d, each rounded.
+// d″ from d before it is rounded, each rounded.
 GaugeConversion McmToMetric(double mcm);
 
 // The three lines of the result box, joined by line feeds.

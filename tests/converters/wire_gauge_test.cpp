@@ -70,6 +70,13 @@ TEST(GaugeCalculators, AwgAndMcm)
         {false, -3, "İletkenin Kesiti 107.22 mm²'dir.\nİletkenin Çapı 11.68 mm'dir.\nİletkenin Çapı 0.46 İnç'dir."},
         {true, 250, "İletkenin Kesiti 126.68 mm²'dir.\nİletkenin Çapı 12.7 mm'dir.\nİletkenin Çapı 0.5 İnç'dir."},
         {true, 1000, "İletkenin Kesiti 506.7 mm²'dir.\nİletkenin Çapı 25.4 mm'dir.\nİletkenin Çapı 1 İnç'dir."},
+        // The inches from the diameter before it is rounded. 0.1 kcmil:
+        // S 0.05067 -> 0.051; d = √(4·0.051/π) = 0.2548 -> 0.25 mm, and
+        // 0.2548 × 0.03937 = 0.01003 in (10 mil), not 0.25 × 0.03937 = 0.0098.
+        {true, 0.1, "İletkenin Kesiti 0.051 mm²'dir.\nİletkenin Çapı 0.25 mm'dir.\nİletkenin Çapı 0.01 İnç'dir."},
+        // 42 kcmil (√42000 = 204.9 mil): d = √(4·21.28/π) = 5.2053 -> 5.21 mm,
+        // 5.2053 × 0.03937 = 0.2049 -> 0.2 in, not 5.21 × 0.03937 = 0.2051 -> 0.21.
+        {true, 42, "İletkenin Kesiti 21.28 mm²'dir.\nİletkenin Çapı 5.21 mm'dir.\nİletkenin Çapı 0.2 İnç'dir."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GaugeConversionText(c.mcm ? McmToMetric(c.value) : AwgToMetric(c.value)), c.text) << c.value;
