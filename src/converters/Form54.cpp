@@ -1,5 +1,6 @@
 #include "converters/Form54.h"
 
+#include "common/menu_formulas.h"
 #include "converters/wire_gauge.h"
 #include "ui/calculation.h"
 #include "ui/controls.h"
@@ -117,17 +118,12 @@ void Form54::mn_MCMtoMetrik_Click() {
 }
 
 void Form54::mn_kesit_Click() {
-    ui::MenuCalcRow row;
-    row.decimals = 2;
-    row.resultText = QStringLiteral("İletkenin Kesiti %1 mm²'dir...");
+    ui::MenuCalcRow row = ui::RoundedRow(korvalis::kPiShort, QStringLiteral("İletkenin Kesiti %1 mm²'dir..."));
     row.failure = QStringLiteral("DEĞERİ GİRİNİZ");
     row.positive = true;  // a negative diameter squared would pass for a positive one
     ui::DiameterToSection(row);
 }
 
 void Form54::mn_CAPC_Click() {
-    ui::MenuCalcRow row;
-    row.decimals = 2;
-    row.resultText = QStringLiteral("İletkenin Çapı %1 mm'dir...");
-    ui::SectionToDiameter(row);
+    ui::SectionToDiameter(ui::RoundedRow(korvalis::kPiShort, QStringLiteral("İletkenin Çapı %1 mm'dir...")));
 }

@@ -1,11 +1,11 @@
 #include "protection/Form36.h"
 
+#include "common/menu_formulas.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
 #include "power/Form35.h"
 #include "protection/earthing.h"
 #include "protection/widgets/marks.h"
-#include "protection/widgets/menu_rows.h"
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/default_buttons.h"
@@ -176,10 +176,12 @@ Form36::Form36() : ui::Form(QStringLiteral("Form36"), QStringLiteral("Topraklama
     ui::ConnectCompanionOpener(mn_uzunluk, QStringLiteral("Form12"), 0);
     ui::ConnectCompanionOpener(mn_alan, QStringLiteral("Form12"), 1);
     ui::ConnectCompanionOpener(mn_cokkesıt, QStringLiteral("Form25"), 12);
-    connect(mn_kesit, &QAction::triggered, this,
-            [] { ui::DiameterToSection(protection::RoundedRow(QStringLiteral("İletkenin Kesiti %1 mm²'dir."))); });
-    connect(mn_ÇapÇ, &QAction::triggered, this,
-            [] { ui::SectionToDiameter(protection::RoundedRow(QStringLiteral("İletkenin Çapı %1 mm'dir."))); });
+    connect(mn_kesit, &QAction::triggered, this, [] {
+        ui::DiameterToSection(ui::RoundedRow(korvalis::kPiLong, QStringLiteral("İletkenin Kesiti %1 mm²'dir.")));
+    });
+    connect(mn_ÇapÇ, &QAction::triggered, this, [] {
+        ui::SectionToDiameter(ui::RoundedRow(korvalis::kPiLong, QStringLiteral("İletkenin Çapı %1 mm'dir.")));
+    });
     ui::DefaultButtonPerTab(this, SSTab1,
                             {{0, Command9, nullptr}, {1, Command3, nullptr}, {2, Command6, nullptr},
                              {3, Command5, nullptr}, {4, Command1, nullptr}, {5, Command4, nullptr}});

@@ -1,9 +1,9 @@
 #include "protection/Form37.h"
 
+#include "common/menu_formulas.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
 #include "protection/widgets/marks.h"
-#include "protection/widgets/menu_rows.h"
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/default_buttons.h"
@@ -317,7 +317,7 @@ void Form37::Command8_Click() {
 }
 
 void Form37::mn_kesit_Click() {
-    ui::DiameterToSection(protection::RoundedRow(QStringLiteral("İletkenin Kesiti %1 mm²'dir.")));
+    ui::DiameterToSection(ui::RoundedRow(korvalis::kPiLong, QStringLiteral("İletkenin Kesiti %1 mm²'dir.")));
 }
 
 void Form37::Command3_Click() {

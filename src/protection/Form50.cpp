@@ -1,10 +1,10 @@
 #include "protection/Form50.h"
 
+#include "common/menu_formulas.h"
 #include "common/number_format.h"
 #include "common/value_lists.h"
 #include "protection/line_parameters.h"
 #include "protection/widgets/marks.h"
-#include "protection/widgets/menu_rows.h"
 #include "ui/calculation.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
@@ -261,15 +261,15 @@ void Form50::Command6_Click() {
 }
 
 void Form50::mn_kesit_Click() {
-    ui::MenuCalcRow row = protection::RoundedRow(
-        QStringLiteral("İletkenin Kesiti %1 mm²'dir.\nHesapladığınız İletkenin Kesiti Aktarılmıştır..."));
+    ui::MenuCalcRow row = ui::RoundedRow(
+        korvalis::kPiLong, QStringLiteral("İletkenin Kesiti %1 mm²'dir.\nHesapladığınız İletkenin Kesiti Aktarılmıştır..."));
     row.writeBack = [this](double section) { Text6->setText(ui::Txt(section)); };
     ui::DiameterToSection(row);
 }
 
 void Form50::mn_capcevır_Click() {
-    ui::MenuCalcRow row = protection::RoundedRow(
-        QStringLiteral("İletkenin Yarıçapı %1 mm'dir.\nHesapladığınız İletkenin Yarıçapı Aktarılmıştır..."));
+    ui::MenuCalcRow row = ui::RoundedRow(
+        korvalis::kPiLong, QStringLiteral("İletkenin Yarıçapı %1 mm'dir.\nHesapladığınız İletkenin Yarıçapı Aktarılmıştır..."));
     row.radius = true;
     row.writeBack = [this](double radiusMm) { Text9->setText(ui::Txt(radiusMm / 10)); };
     ui::SectionToDiameter(row);

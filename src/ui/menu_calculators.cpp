@@ -42,6 +42,14 @@ MenuCalcRow KesitRow(double pi) {
     return r;
 }
 
+MenuCalcRow RoundedRow(double pi, const QString& resultText) {
+    MenuCalcRow r;
+    r.pi = pi;
+    r.decimals = 2;
+    r.resultText = resultText;
+    return r;
+}
+
 std::optional<double> DiameterToSection(const MenuCalcRow& row) {
     return runRow(row, QStringLiteral("İletkenin Çapını Milimetre (mm) Cinsinden Giriniz..."),
                   &korvalis::SectionFromDiameter);

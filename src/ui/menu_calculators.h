@@ -21,6 +21,9 @@ struct MenuCalcRow {
 
 // The window rows that show the shared boxes.
 MenuCalcRow KesitRow(double pi = 3.14);  // "Hesaplanan İletkenin Kesiti ... MiliMetreKare(mm²)'dir..."
+// The rows that round their result to two decimals (keeping two significant
+// digits of a thin size) and show it in resultText.
+MenuCalcRow RoundedRow(double pi, const QString& resultText);
 
 std::optional<double> DiameterToSection(const MenuCalcRow& row);
 std::optional<double> SectionToDiameter(const MenuCalcRow& row);

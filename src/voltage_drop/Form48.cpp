@@ -152,19 +152,10 @@ void Form48::Command1_Click() {
     ui::ReturnToMainMenu(this, {QStringLiteral("Form12"), QStringLiteral("Form25")});
 }
 
-namespace {
-
-// Both conversions of this window use the long π and show two decimals.
-ui::MenuCalcRow longPiRow(const QString& resultText) {
-    ui::MenuCalcRow row;
-    row.pi = korvalis::kPiLong;
-    row.decimals = 2;
-    row.resultText = resultText;
-    return row;
+void Form48::mn_kesit_Click() {
+    ui::DiameterToSection(ui::RoundedRow(korvalis::kPiLong, QStringLiteral("İletkenin Kesiti %1 mm²'dir.")));
 }
 
-} // namespace
-
-void Form48::mn_kesit_Click() { ui::DiameterToSection(longPiRow(QStringLiteral("İletkenin Kesiti %1 mm²'dir."))); }
-
-void Form48::mn_cap_Click() { ui::SectionToDiameter(longPiRow(QStringLiteral("İletkenin Çapı %1 mm'dir."))); }
+void Form48::mn_cap_Click() {
+    ui::SectionToDiameter(ui::RoundedRow(korvalis::kPiLong, QStringLiteral("İletkenin Çapı %1 mm'dir.")));
+}
