@@ -94,7 +94,7 @@ const char* const kNames[4] = {"Gerilim", "Akım", "Direnç", "Güç"};
 
 const Case& caseAt(int caseNo) {
     if (caseNo < 1 || caseNo > 12)
-        throw CalcError(CalcErrorKind::OutOfDomain, "no such case");
+        throw CalcError("no such case");
     return kCases[caseNo - 1];
 }
 

@@ -307,7 +307,7 @@ void Form18::Command1_Click() {
         else if (Option6->isChecked())
             type = korvalis::CapacitorType::Tantalum;
         else
-            throw korvalis::CalcError(korvalis::CalcErrorKind::Unreadable, "no capacitor type");
+            throw korvalis::CalcError("no capacitor type");
         const bool tantalum = type == korvalis::CapacitorType::Tantalum;
         korvalis::CapacitorBandChoice bands;
         bands.a = ui::ChosenRow(Combo1);

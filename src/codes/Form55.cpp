@@ -91,7 +91,7 @@ void Form55::Command1_Click() {
 void Form55::Command4_Click() {
     ui::TryOrWarn(QStringLiteral("HESAPLAMA YAPINIZ ÖNCE..."), [&] {
         if (!tolerance_)
-            throw korvalis::CalcError(korvalis::CalcErrorKind::Unreadable, "no tolerance");
+            throw korvalis::CalcError("no tolerance");
         ui::ShowResult(ui::q(korvalis::SmdToleranceMessage(ui::s(Text5->text()), ui::Num(Text2), *tolerance_)));
     });
 }

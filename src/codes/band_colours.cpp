@@ -37,7 +37,7 @@ const std::vector<BandColour> kCoilMultiplier = {C::Black, C::Brown, C::Red, C::
 const std::vector<BandColour> kCoilTolerance = {C::Black, C::Brown, C::Red, C::Orange,
                                                 C::Yellow, C::Gold, C::Silver, C::None};
 
-[[noreturn]] void noMeaning() { throw CalcError(CalcErrorKind::OutOfDomain, "band colour has no meaning at this position"); }
+[[noreturn]] void noMeaning() { throw CalcError("band colour has no meaning at this position"); }
 
 } // namespace
 

@@ -7,14 +7,14 @@ namespace korvalis {
 double Finite(double x)
 {
     if (!std::isfinite(x))
-        throw CalcError(CalcErrorKind::NotFinite, "result out of range");
+        throw CalcError("result out of range");
     return x;
 }
 
 double Div(double a, double b)
 {
     if (b == 0)
-        throw CalcError(CalcErrorKind::DivisionByZero, "division by zero");
+        throw CalcError("division by zero");
     Finite(a);
     Finite(b);
     return Finite(a / b);
@@ -23,14 +23,14 @@ double Div(double a, double b)
 double Sqrt(double x)
 {
     if (x < 0)
-        throw CalcError(CalcErrorKind::OutOfDomain, "square root of a negative number");
+        throw CalcError("square root of a negative number");
     return Finite(std::sqrt(Finite(x)));
 }
 
 double Ln(double x)
 {
     if (!(x > 0))
-        throw CalcError(CalcErrorKind::OutOfDomain, "logarithm of a number not above zero");
+        throw CalcError("logarithm of a number not above zero");
     return Finite(std::log(x));
 }
 

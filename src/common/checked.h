@@ -15,7 +15,7 @@ double Pow(double base, double exp);  // throws on 0 to a negative power, a nega
 double Mul(double a, double b);       // throws on overflow to inf
 
 // A position in a table of `count` rows: returns index, or throws CalcError
-// (Unreadable) outside 0 .. count - 1, as for a list with nothing chosen (-1).
+// outside 0 .. count - 1, as for a list with nothing chosen (-1).
 int TableIndex(int index, int count);
 
 } // namespace korvalis

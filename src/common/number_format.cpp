@@ -64,7 +64,7 @@ struct Significant {
 Significant toSignificant(double x)
 {
     if (!std::isfinite(x))
-        throw CalcError(CalcErrorKind::NotFinite, "number out of range");
+        throw CalcError("number out of range");
     char buf[64];
     auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
     // buf holds "d.ddddddddddddddde+XX".
@@ -197,9 +197,9 @@ double readNumber(const std::string& text, const std::string& decimal, const std
     const size_t begin = t.find_first_not_of(" \t");
     const size_t end = t.find_last_not_of(" \t");
     if (begin == std::string_view::npos)
-        throw CalcError(CalcErrorKind::Unreadable, "empty number");
+        throw CalcError("empty number");
     t = t.substr(begin, end - begin + 1);
-    const auto unreadable = [&text] { return CalcError(CalcErrorKind::Unreadable, "unreadable number: " + text); };
+    const auto unreadable = [&text] { return CalcError("unreadable number: " + text); };
 
     std::string cText;
     size_t i = 0;
@@ -255,7 +255,7 @@ double readNumber(const std::string& text, const std::string& decimal, const std
         throw unreadable();
     const double value = parseCNumber(cText);
     if (std::isinf(value))
-        throw CalcError(CalcErrorKind::NotFinite, "number out of range: " + text);
+        throw CalcError("number out of range: " + text);
     return value;
 }
 
@@ -466,10 +466,10 @@ std::string FormatWithPattern(double x, const std::string& pattern, const Number
 int ToInteger16(double x)
 {
     if (!std::isfinite(x))
-        throw CalcError(CalcErrorKind::NotFinite, "number out of range");
+        throw CalcError("number out of range");
     const double rounded = std::nearbyint(x);
     if (rounded < -32768 || rounded > 32767)
-        throw CalcError(CalcErrorKind::Overflow16, "number out of the 16-bit range");
+        throw CalcError("number out of the 16-bit range");
     return int(rounded);
 }
 

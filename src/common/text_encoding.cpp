@@ -19,7 +19,7 @@ public:
         : cd_(iconv_open(charset.c_str(), "UTF-8"))
     {
         if (cd_ == iconv_t(-1))
-            throw CalcError(CalcErrorKind::OutOfDomain, "unknown character set: " + charset);
+            throw CalcError("unknown character set: " + charset);
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;

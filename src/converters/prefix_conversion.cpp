@@ -29,7 +29,7 @@ const double kNegativePowers[] = {1, 0.001, 1e-06, 1e-09, 1e-12};
 
 int step(int places) {
     if (places < 0 || places > 12 || places % 3 != 0)
-        throw CalcError(CalcErrorKind::OutOfDomain, "no such prefix step");
+        throw CalcError("no such prefix step");
     return places / 3;
 }
 

@@ -90,7 +90,7 @@ double RoomIndex(double area, double perimeterTerm, double h) {
     // A light source on or below the working plane lights no room by this
     // method; a negative index would only pick the smallest column.
     if (!(h > 0))
-        throw CalcError(CalcErrorKind::OutOfDomain, "light source not above the working plane");
+        throw CalcError("light source not above the working plane");
     return RoundToDecimals(Div(area, Mul(perimeterTerm, h)), 1);
 }
 

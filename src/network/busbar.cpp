@@ -165,13 +165,13 @@ double BarResistance(double length, double section, double resistivity) {
 
 double Equivalent(double value, double factor) {
     if (value < 0)
-        throw CalcError(CalcErrorKind::OutOfDomain, "negative weight or diameter");
+        throw CalcError("negative weight or diameter");
     return RoundToDecimals(Mul(value, factor), 2);
 }
 
 WeightAndResistance ConductorWeight(double section, double length, MetalConstants metal) {
     if (section < 0 || length < 0)
-        throw CalcError(CalcErrorKind::OutOfDomain, "negative section or length");
+        throw CalcError("negative section or length");
     const double weight = RoundToDecimals(Mul(Mul(Mul(section, 0.001), metal.density), length), 2);
     return {weight, BarResistance(length, section, metal.resistivity)};
 }

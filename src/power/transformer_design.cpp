@@ -71,7 +71,7 @@ std::array<std::string, kHandoffRows> Design(const Inputs& in) {
     const double a = TextToNumber(in.legWidth);
     // Above 100 % the primary would take less than the secondary gives.
     if (eta > 100)
-        throw CalcError(CalcErrorKind::OutOfDomain, "efficiency above 100 %");
+        throw CalcError("efficiency above 100 %");
 
     const double area = c * Sqrt(p2);                       // cm²
     const double depth = Div(area, a) * 10;                  // mm
@@ -87,7 +87,7 @@ std::array<std::string, kHandoffRows> Design(const Inputs& in) {
     // A leg of 1/6 cm or less leaves no inner height for the winding, and
     // every dimension after it would turn negative.
     if (!(inner > 0))
-        throw CalcError(CalcErrorKind::OutOfDomain, "leg too narrow for a winding");
+        throw CalcError("leg too narrow for a winding");
     const double t1 = Div(inner, d1);
     const double t2 = Div(inner, d2);
     const double k1 = Div(n1, t1);

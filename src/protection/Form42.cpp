@@ -130,7 +130,7 @@ void Form42::Command1_Click() {
         const double km = ui::Num(Text2), count = ui::Num(Combo2);
         const double perKm = ui::Num(Text1), reactive = ui::Num(Text3);
         if (ui::Num(Label10->text()) == 0)
-            throw korvalis::CalcError(korvalis::CalcErrorKind::DivisionByZero, "no medium voltage carried");
+            throw korvalis::CalcError("no medium voltage carried");
         ui::Num(Label11->text());
         const mv::LineImpedance line = overhead ? mv::OverheadLine(perKm, reactive, km, count)
                                                 : mv::CableLine(perKm, reactive, km, count);

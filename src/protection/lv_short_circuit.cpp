@@ -46,7 +46,7 @@ void Line(double lengthM, double phaseSection, double neutralSection, Values& v)
     // A negative length would take resistance out of the loop and raise the
     // end-of-line current above what the transformer itself gives.
     if (lengthM < 0)
-        throw CalcError(CalcErrorKind::OutOfDomain, "cable length below zero");
+        throw CalcError("cable length below zero");
     v.rl = conductorResistance(lengthM, phaseSection, v.kappa, v.heat);
     v.xl = Mul(lengthM, ReactancePerMetre(phaseSection));
     v.rn = conductorResistance(lengthM, neutralSection, v.kappa, v.heat);

@@ -23,7 +23,7 @@ double CentreImpedance(double sumR, double sumX, double zq) {
 double FaultCurrentKa(double kv, double impedance) {
     // No voltage is no network: a cleared window must not show a current of 0.
     if (kv == 0)
-        throw CalcError(CalcErrorKind::DivisionByZero, "no medium voltage");
+        throw CalcError("no medium voltage");
     return RoundToDecimals(Div(Mul(1.1, kv), Mul(Sqrt(3), impedance)), 2);
 }
 

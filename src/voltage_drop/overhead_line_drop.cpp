@@ -88,7 +88,7 @@ double OverheadCurrent(OverheadPhase phase, double power, double cosPhi, double 
     // A negative supply voltage would give a negative current that every
     // capacity passes.
     if (voltage < 0)
-        throw CalcError(CalcErrorKind::OutOfDomain, "supply voltage below zero");
+        throw CalcError("supply voltage below zero");
     const double base = phase == OverheadPhase::Single ? voltage : std::sqrt(3.0) * voltage;
     return RoundToDecimals(Div(power, Mul(cosPhi, base)), 2);
 }

@@ -62,35 +62,29 @@ TEST(Checked, DefinedValuesPassThrough)
     EXPECT_EQ(Finite(-7.5), -7.5);
 }
 
-TEST(Checked, EachFailureSaysWhy)
+// Every failure of a checked step is input that cannot be calculated: the
+// window's warning, never a fault of the program.
+TEST(Checked, EachFailureIsInputThatCannotBeCalculated)
 {
-    struct KindCase {
+    struct FailureCase {
         const char* name;
         std::function<double()> call;
-        CalcErrorKind kind;
     };
-    const KindCase cases[] = {
-        {"1/0", [] { return Div(1, 0); }, CalcErrorKind::DivisionByZero},
-        {"0/0", [] { return Div(0, 0); }, CalcErrorKind::DivisionByZero},
-        {"overflowing quotient", [] { return Div(1e308, 1e-308); }, CalcErrorKind::NotFinite},
-        {"sqrt(-1)", [] { return Sqrt(-1); }, CalcErrorKind::OutOfDomain},
-        {"ln(0)", [] { return Ln(0); }, CalcErrorKind::OutOfDomain},
-        {"0^-1", [] { return Pow(0, -1); }, CalcErrorKind::NotFinite},
-        {"overflowing product", [] { return Mul(1e308, 10); }, CalcErrorKind::NotFinite},
-        {"nan", [] { return Finite(kNan); }, CalcErrorKind::NotFinite},
-        {"empty text", [] { return TextToNumber(""); }, CalcErrorKind::Unreadable},
-        {"letters", [] { return TextToNumber("abc"); }, CalcErrorKind::Unreadable},
-        {"beyond a double", [] { return TextToNumber("1e999"); }, CalcErrorKind::NotFinite},
-        {"beyond 16 bits", [] { return double(ToInteger16(32768)); }, CalcErrorKind::Overflow16},
+    const FailureCase cases[] = {
+        {"1/0", [] { return Div(1, 0); }},
+        {"0/0", [] { return Div(0, 0); }},
+        {"overflowing quotient", [] { return Div(1e308, 1e-308); }},
+        {"sqrt(-1)", [] { return Sqrt(-1); }},
+        {"ln(0)", [] { return Ln(0); }},
+        {"0^-1", [] { return Pow(0, -1); }},
+        {"overflowing product", [] { return Mul(1e308, 10); }},
+        {"nan", [] { return Finite(kNan); }},
+        {"empty text", [] { return TextToNumber(""); }},
+        {"letters", [] { return TextToNumber("abc"); }},
+        {"beyond a double", [] { return TextToNumber("1e999"); }},
+        {"beyond 16 bits", [] { return double(ToInteger16(32768)); }},
+        {"no such row", [] { return double(TableIndex(-1, 3)); }},
     };
-    for (const KindCase& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.name << " did not throw";
-        } catch (const CalcError& e) {
-            EXPECT_EQ(e.kind(), c.kind) << c.name;
-        }
-    }
-    // An input that cannot be read is the default kind.
-    EXPECT_EQ(CalcError("nothing chosen").kind(), CalcErrorKind::Unreadable);
+    for (const FailureCase& c : cases)
+        EXPECT_THROW(c.call(), CalcError) << c.name;
 }
