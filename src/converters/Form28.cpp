@@ -86,9 +86,10 @@ void Form28::Command1_Click() {
     ui::Calculate({Text1, Text2}, QStringLiteral("DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ..."), [&] {
         const double t = ui::Num(Text2);
         // With no material selected there is nothing to compute and nothing to say.
-        if (Combo1->currentIndex() < 0)
+        const std::optional<int> material = ui::Chosen(Combo1);
+        if (!material)
             return;
-        const korvalis::TemperatureCoefficients coefficients = korvalis::TemperatureCoefficientTable(Combo1->currentIndex());
+        const korvalis::TemperatureCoefficients coefficients = korvalis::TemperatureCoefficientTable(*material);
         const double r20 = ui::Num(Text1);
         ui::setIfChanged(Text3, ui::Txt(korvalis::ResistanceAtTemperature(r20, t, coefficients)));
     }, results_);
