@@ -24,6 +24,9 @@ namespace platform {
 namespace {
 
 KorvalisWebViewFactory factory = nullptr;
+// The browser module, held for the rest of the run: it stays loaded until
+// the program's very end, and is never deleted.
+QLibrary* module = nullptr;
 bool triedToLoad = false;
 WebViewCreator creator = nullptr;
 
@@ -72,11 +75,13 @@ KorvalisWebViewFactory loadFactory() {
     for (const QString& file : moduleCandidates()) {
         if (!QFileInfo::exists(file))
             continue;
-        auto* lib = new QLibrary(file);  // stays loaded for the rest of the run
+        auto* lib = new QLibrary(file);
         lib->setLoadHints(QLibrary::ResolveAllSymbolsHint);
         factory = reinterpret_cast<KorvalisWebViewFactory>(lib->resolve(KORVALIS_WEBVIEW_FACTORY));
-        if (factory)
+        if (factory) {
+            module = lib;
             break;
+        }
         qWarning("korvalis: cannot load the browser module %s: %s", qPrintable(file),
                  qPrintable(lib->errorString()));
         delete lib;

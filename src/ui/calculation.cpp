@@ -34,6 +34,11 @@ FaultHandler& faultHandler() {
     return h;
 }
 
+StepCheck& stepCheck() {
+    static StepCheck c;
+    return c;
+}
+
 void fault(const QString& what) {
     if (faultHandler())
         faultHandler()(what);
@@ -51,6 +56,8 @@ struct Refusal {
 // Runs the steps; a refusal's message comes back in `refused`.
 bool run(const std::function<void()>& steps, std::optional<Refusal>* refused) {
     try {
+        if (stepCheck())
+            stepCheck()();
         steps();
         return true;
     } catch (const Refusal& r) {
@@ -92,6 +99,8 @@ bool calculate(const QList<QLineEdit*>& required, const QString& message, const 
 } // namespace
 
 FaultHandler setFaultHandler(FaultHandler handler) { return std::exchange(faultHandler(), std::move(handler)); }
+
+StepCheck setStepCheck(StepCheck check) { return std::exchange(stepCheck(), std::move(check)); }
 
 void MissingInputWarning(const QList<QLineEdit*>& required, const QString& message, const QString& title,
                          const std::function<void()>& beforeRestore) {

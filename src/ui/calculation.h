@@ -68,6 +68,14 @@ void MissingInputWarning(const QList<QLineEdit*>& required, const QString& messa
 using FaultHandler = std::function<void(const QString& what)>;
 FaultHandler setFaultHandler(FaultHandler handler);  // returns the one it replaces
 
+// A check run first inside the guard of every calculation and tick (the
+// wrappers below), before the steps; the program sets none. A test sets one
+// that throws, so that a window's calculation meets a fault of the program
+// without the exception passing through the toolkit, whose frames do not
+// free what they hold when an exception unwinds them.
+using StepCheck = std::function<void()>;
+StepCheck setStepCheck(StepCheck check);  // returns the one it replaces
+
 // Runs the steps of a calculation. Each step writes its outputs as soon as it
 // has them; when a step throws, the warning runs and the outputs already
 // written stay. Returns true when every step ran.

@@ -7,7 +7,6 @@
 #include "ui/colors.h"
 #include "ui/navigation.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -325,21 +324,17 @@ TEST(Form41, CalculationFailures) {
     EXPECT_EQ(f->Text13->text(), QString());
 }
 
-// A fault of the program in the calculation (here a throwing listener of the
-// first result box) shows the usual warning, and the fault handler hears of it.
+// A fault of the program in the calculation shows the usual warning, and the
+// fault handler hears of it.
 TEST(Form41, AFaultOfTheProgramIsReported) {
     Form41* f = window();
     network(f);
     exampleLines(f);
     wh::RecordedFaults faults;
-    // Once: emptying the results after the fault writes the box again.
-    bool thrown = false;
-    const auto bug = QObject::connect(f->Text11, &QLineEdit::textChanged, [&thrown] {
-        if (!std::exchange(thrown, true))
-            throw std::logic_error("a bug");
-    });
-    ui::press(f->Command2);
-    QObject::disconnect(bug);
+    {
+        wh::FaultingCalculations bug;
+        ui::press(f->Command2);
+    }
     EXPECT_EQ(faults.what, QStringList{"a bug"});
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."));

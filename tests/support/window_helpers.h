@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,17 @@ struct RecordedFaults {
     RecordedFaults(const RecordedFaults&) = delete;
     RecordedFaults& operator=(const RecordedFaults&) = delete;
     ~RecordedFaults() { ui::setFaultHandler(std::move(previous)); }
+};
+
+// While it lives, every calculation meets a fault of the program (a
+// std::logic_error "a bug") inside its guard, before its first step: a bug in
+// a window's steps without an exception passing through the toolkit.
+struct FaultingCalculations {
+    ui::StepCheck previous = ui::setStepCheck([] { throw std::logic_error("a bug"); });
+    FaultingCalculations() = default;
+    FaultingCalculations(const FaultingCalculations&) = delete;
+    FaultingCalculations& operator=(const FaultingCalculations&) = delete;
+    ~FaultingCalculations() { ui::setStepCheck(std::move(previous)); }
 };
 
 // Presses a button that warns, and returns the names of those boxes that

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using testing_support::dialogs;
 
@@ -325,19 +324,20 @@ TEST(Form24, FailureKeepsWhatWasTyped) {
     EXPECT_TRUE(f->Command5->isEnabled());
 }
 
-// A fault of the program in the calculation (here a throwing listener of the
-// current box) ends like a failure the user can mend: the warning, no result
-// beside the inputs; and the fault handler hears of it.
+// A fault of the program in the calculation ends like a failure the user can
+// mend: the warning, no result beside the inputs; and the fault handler hears
+// of it.
 TEST(Form24, AFaultOfTheProgramWarnsClearsTheResultsAndIsReported) {
     auto* p = wh::openShown<Form24>();
     auto* f = calculated({p->Option1, p->Option6, p->Option7, "100", "2000", 2, 0});
     ASSERT_FALSE(f->Text5->text().isEmpty());
     ASSERT_TRUE(f->Command5->isEnabled());
     wh::RecordedFaults faults;
-    const auto bug = QObject::connect(f->Text3, &QLineEdit::textChanged, [] { throw std::logic_error("a bug"); });
     wh::type(f->Text4, "3000");
-    ui::press(f->Command1);
-    QObject::disconnect(bug);
+    {
+        wh::FaultingCalculations bug;
+        ui::press(f->Command1);
+    }
     EXPECT_EQ(faults.what, QStringList{"a bug"});
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
