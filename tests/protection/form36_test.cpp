@@ -1,14 +1,14 @@
 #include "protection/Form36.h"
 #include "protection/companions.h"
 #include "shell/Form1.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
-#include "protection/warned.h"
 #include "ui/colors.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
 
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -184,13 +184,24 @@ TEST(Form36, AFailedCalculationLeavesNoResultOfTheLastOne) {
         {"mesh", f->Command4, {{f->Text11, "10"}, {f->Text12, "10"}, {f->Text10, "100"}}, {{f->Text14, "5.43"}},
          f->Text11, "0"},
     };
-    const QList<ui::Label*> verdicts = {f->Label58, f->Label60, f->Label61, f->Label62};
-    std::map<QLineEdit*, QColor> freshColour;
-    for (const auto& c : cases)
+    // A tab's results, and for the foundation its verdicts.
+    const auto shownResults = [&](const Case& c) {
+        QList<QWidget*> results;
         for (const auto& [box, text] : c.results)
-            freshColour[box] = ui::backColor(box);
-    f->Timer1->tick();  // the 16 mm² strip's diameter
+            results << box;
+        if (c.button == f->Command9)
+            results << f->Label58 << f->Label60 << f->Label61 << f->Label62;
+        return testing_support::shown(results);
+    };
+    std::vector<testing_support::Shown> fresh;
     for (const auto& c : cases) {
+        fresh.push_back(shownResults(c));
+        EXPECT_EQ(fresh.back().texts.mid(0, int(c.results.size())), QStringList(int(c.results.size()), QString()));
+    }
+    EXPECT_EQ(fresh.front().hidden.mid(5), QList<bool>(4, true));  // the foundation's verdicts
+    f->Timer1->tick();  // the 16 mm² strip's diameter
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.tab);
         dialogs().reset();
         for (const auto& [box, text] : c.inputs)
@@ -203,17 +214,14 @@ TEST(Form36, AFailedCalculationLeavesNoResultOfTheLastOne) {
         expectGood();
         ASSERT_TRUE(dialogs().boxes.empty());
 
-        const auto expectFresh = [&] {
-            for (const auto& [box, text] : c.results) {
-                EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
-                EXPECT_EQ(ui::backColor(box), freshColour[box]) << box->objectName().toStdString();
-            }
-            for (ui::Label* verdict : verdicts)
-                EXPECT_EQ(verdict->isHidden(), c.button == f->Command9) << verdict->objectName().toStdString();
-        };
         wh::type(c.failing, c.bad);
-        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
-                                                        expectFresh);
+        testing_support::expectWarned(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
+            EXPECT_EQ(shownResults(c), fresh[i]);
+            if (c.button != f->Command9) {  // the foundation's verdicts stay
+                for (QWidget* verdict : {f->Label58, f->Label60, f->Label61, f->Label62})
+                    EXPECT_FALSE(verdict->isHidden()) << verdict->objectName().toStdString();
+            }
+        });
         EXPECT_EQ(c.failing->text(), QString::fromLatin1(c.bad));
 
         for (const auto& [box, text] : c.inputs)

@@ -2,9 +2,9 @@
 #include "protection/companions.h"
 #include "protection/report_bytes.h"
 #include "shell/Form1.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
-#include "protection/warned.h"
 #include "ui/navigation.h"
 #include "ui/report.h"
 
@@ -171,12 +171,6 @@ TEST(Form37, WithstandFailuresWarnAndEmptyTheResult) {
 //     the 16 A breaker's magnetic trip current 10·16/1000 = 0.16 kA: not protected.
 TEST(Form37, AFailedCalculationLeavesNoResultOfTheLastOne) {
     Form37* f = window();
-    const QColor freshVerdict = ui::foreColor(f->Label20);
-    const auto textOf = [](QWidget* w) {
-        if (auto* box = qobject_cast<QLineEdit*>(w))
-            return box->text();
-        return qobject_cast<QLabel*>(w)->text();
-    };
     struct Case { const char* tab; void (*calculate)(Form37*); QList<QWidget*> results; QStringList good;
                   QAbstractButton* button; QAbstractButton* report; QLineEdit* failing; };
     const Case cases[] = {
@@ -186,27 +180,30 @@ TEST(Form37, AFailedCalculationLeavesNoResultOfTheLastOne) {
                    "Korunmayacaktır..."},
          f->Command6, f->Command8, f->Text6},
     };
+    const auto shownResults = [](const Case& c) { return testing_support::shown(c.results, {c.report}); };
+    std::vector<testing_support::Shown> fresh;
     for (const auto& c : cases) {
+        fresh.push_back(shownResults(c));
+        EXPECT_EQ(fresh.back().texts, QStringList(int(c.results.size()), QString()));
+        EXPECT_EQ(fresh.back().enabled, QList<bool>{false});
+    }
+    const QColor freshVerdict = ui::foreColor(f->Label20);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.tab);
         dialogs().reset();
         c.calculate(f);
-        for (int i = 0; i < c.results.size(); ++i)
-            EXPECT_EQ(textOf(c.results[i]), c.good[i]);
+        EXPECT_EQ(shownResults(c).texts, c.good);
         EXPECT_TRUE(c.report->isEnabled());
 
         c.failing->clear();
-        const auto expectFresh = [&] {
-            for (QWidget* w : c.results)
-                EXPECT_EQ(textOf(w), QString()) << w->objectName().toStdString();
+        testing_support::expectWarned(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
+            EXPECT_EQ(shownResults(c), fresh[i]);
             EXPECT_EQ(ui::foreColor(f->Label20), freshVerdict);
-            EXPECT_FALSE(c.report->isEnabled());
-        };
-        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
-                                                        expectFresh);
+        });
 
         c.calculate(f);
-        for (int i = 0; i < c.results.size(); ++i)
-            EXPECT_EQ(textOf(c.results[i]), c.good[i]);
+        EXPECT_EQ(shownResults(c).texts, c.good);
         EXPECT_TRUE(c.report->isEnabled());
     }
 }

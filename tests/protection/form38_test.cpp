@@ -1,7 +1,7 @@
 #include "protection/Form38.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
-#include "protection/warned.h"
 #include "shell/Form1.h"
 #include "ui/navigation.h"
 
@@ -124,8 +124,7 @@ TEST(Form38, AFailedCalculationLeavesNoRatingOfTheLastOne) {
 
         wh::type(f->Text1, c.ib);
         wh::type(f->Text2, c.iz);
-        protection_test::expectWarnedBesideFreshResults(f->Command1, QString::fromUtf8(c.message),
-                                                        [&] { EXPECT_TRUE(noneSelected()); });
+        testing_support::expectWarned(f->Command1, QString::fromUtf8(c.message), [&] { EXPECT_TRUE(noneSelected()); });
         EXPECT_EQ(f->Text2->text(), QString::fromLatin1(c.iz));
     }
 }

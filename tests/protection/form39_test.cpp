@@ -2,9 +2,9 @@
 #include "protection/companions.h"
 #include "shell/Form1.h"
 #include "shell/Form23.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
-#include "protection/warned.h"
 #include "ui/navigation.h"
 
 #include <QCoreApplication>
@@ -347,7 +347,7 @@ TEST(Form39, AFailedCalculationLeavesNoResultOfTheLastOne) {
                 EXPECT_TRUE(f->Frame2->isHidden());
             }
         };
-        protection_test::expectWarnedBesideFreshResults(c.button, QString::fromUtf8(c.message), expectFresh);
+        testing_support::expectWarned(c.button, QString::fromUtf8(c.message), expectFresh);
         for (const auto& [box, text] : c.bad)
             EXPECT_EQ(box->text(), QString::fromLatin1(text));
     }

@@ -1,10 +1,10 @@
 #include "protection/Form50.h"
 #include "protection/companions.h"
 #include "shell/Form1.h"
+#include "support/failed_calculation.h"
 #include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
-#include "protection/warned.h"
 #include "ui/navigation.h"
 #include "ui/picture_box.h"
 
@@ -184,8 +184,7 @@ TEST(Form50, AFailedCalculationLeavesNoResultOfTheLastOne) {
             for (const auto& [box, text] : c.results)
                 EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
         };
-        protection_test::expectWarnedBesideFreshResults(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
-                                                        expectFresh);
+        testing_support::expectWarned(c.button, QStringLiteral("DEĞERLERİ GİRİNİZ..."), expectFresh);
         EXPECT_EQ(c.failing->text(), QString::fromLatin1(c.bad));
         calculate();
     }

@@ -1,7 +1,7 @@
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
-#include "voltage_drop/shown_results.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
@@ -55,8 +55,8 @@ protected:
         return f->sectionList(korvalis::voltage_drop::OverheadCaseIndex(f->conductor(), f->phase()));
     }
     QString saveReport() { return vd::saveReport(f->Command4, "havai.txt"); }
-    vd::Shown shownResults() const {
-        return vd::shown({f->Text6, f->Text3, f->Text2, f->Label12, f->Label6, f->Label9}, f->Command4);
+    testing_support::Shown shownResults() const {
+        return testing_support::shown({f->Text6, f->Text3, f->Text2, f->Label12, f->Label6, f->Label9}, {f->Command4});
     }
     static QColor white() { return vd::white(); }
     Form32* f = nullptr;
@@ -334,8 +334,9 @@ TEST_F(Form32Test, Failures) {
 // anything is written, an empty length too. Each time the window shows
 // what a fresh one does, and the inputs stay as typed.
 TEST_F(Form32Test, AWarningLeavesNoResultOfEarlierInputs) {
-    const vd::Shown fresh = shownResults();
+    const testing_support::Shown fresh = shownResults();
     ASSERT_EQ(fresh.texts, QStringList(6, QString()));
+    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     struct Failure {
         const char *length, *power, *voltage;
         int cosine;  // list index; 100 is "0.00"
@@ -354,20 +355,13 @@ TEST_F(Form32Test, AWarningLeavesNoResultOfEarlierInputs) {
         ASSERT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
         ASSERT_TRUE(wh::isGreen(f->Text6));
         ASSERT_TRUE(f->Command4->isEnabled());
+        ASSERT_TRUE(dialogs().boxes.empty());
 
         wh::type(f->Text7, bad.voltage);
-        vd::Shown whileWarned;
-        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarned = shownResults(); };
         f->Combo1->setCurrentIndex(bad.cosine);
         wh::type(f->Text1, bad.length);
         wh::type(f->Text4, bad.power);
-        ui::press(f->Command1);
-        dialogs().whileOpen = nullptr;
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, kWarning);
-        EXPECT_EQ(whileWarned, fresh);
-        EXPECT_EQ(shownResults(), fresh);
-        EXPECT_FALSE(f->Command4->isEnabled());
+        testing_support::expectWarned(f->Command1, kWarning, [&] { EXPECT_EQ(shownResults(), fresh); });
         EXPECT_EQ(wh::texts({f->Text1, f->Text4, f->Text7}), (QStringList{bad.length, bad.power, bad.voltage}));
         dialogs().reset();
         f->Combo1->setCurrentIndex(20);

@@ -1,8 +1,8 @@
 #include "common/number_format.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
-#include "voltage_drop/shown_results.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/report.h"
@@ -45,9 +45,9 @@ protected:
         return {f->Text3->text(), f->Text4->text(), f->Text5->text(), f->Text6->text()};
     }
     QString saveReport() { return vd::saveReport(f->Command4, "og.txt"); }
-    vd::Shown shownResults() const {
-        return vd::shown({f->Text3, f->Text4, f->Text5, f->Text6, f->Label11, f->Label12, f->Label13, f->Label14},
-                         f->Command4);
+    testing_support::Shown shownResults() const {
+        return testing_support::shown(
+            {f->Text3, f->Text4, f->Text5, f->Text6, f->Label11, f->Label12, f->Label13, f->Label14}, {f->Command4});
     }
     static QColor white() { return vd::white(); }
     Form33* f = nullptr;
@@ -300,8 +300,9 @@ TEST_F(Form33Test, AtTheLimitsNoVerdictIsShown) {
 // A demand of 0 fails at the loss percentage (0 / 0), an empty length before
 // anything is written; either way the window shows what a fresh one does.
 TEST_F(Form33Test, AWarningLeavesNoResultOfEarlierInputs) {
-    const vd::Shown fresh = shownResults();
+    const testing_support::Shown fresh = shownResults();
     ASSERT_EQ(fresh.texts, QStringList(8, QString()));
+    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     struct Failure {
         const char *s, *l;
     };
@@ -316,17 +317,11 @@ TEST_F(Form33Test, AWarningLeavesNoResultOfEarlierInputs) {
         for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
             EXPECT_TRUE(wh::isRed(box)) << box->objectName().toStdString();
         ASSERT_TRUE(f->Command4->isEnabled());
+        ASSERT_TRUE(dialogs().boxes.empty());
 
-        vd::Shown whileWarned;
-        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarned = shownResults(); };
-        calculate(bad.s, bad.l);
-        dialogs().whileOpen = nullptr;
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
-        EXPECT_EQ(whileWarned, fresh);
-        EXPECT_EQ(shownResults(), fresh);
+        testing_support::expectWarned([&] { calculate(bad.s, bad.l); }, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                                      [&] { EXPECT_EQ(shownResults(), fresh); });
         EXPECT_EQ(results(), (QStringList{"", "", "", ""}));
-        EXPECT_FALSE(f->Command4->isEnabled());
         EXPECT_EQ(f->Text1->text(), bad.s);  // the inputs stay as typed
         EXPECT_EQ(f->Text2->text(), bad.l);
         dialogs().reset();

@@ -1,7 +1,7 @@
 #include "common/number_format.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "voltage_drop/section_openers.h"
-#include "voltage_drop/shown_results.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "voltage_drop/Form48.h"
@@ -136,28 +136,20 @@ TEST_F(Form48Test, ArmouredCablesUseTheirOwnFillFactors) {
 // listed cable stays, and a second 20 mm cable gives √(800 / 0.31) = 50.80 mm,
 // 2 in, 5.08 cm.
 TEST_F(Form48Test, AWarningAddsNoCableAndLeavesNoDiameter) {
-    const vd::Shown fresh = vd::shown({f->Text6, f->Text7});
+    const auto shownDiameter = [&] { return testing_support::shown({f->Text6, f->Text7}); };
+    const testing_support::Shown fresh = shownDiameter();
     ASSERT_EQ(fresh.texts, (QStringList{"", ""}));
     for (const char* typed : {"", "."}) {
         SCOPED_TRACE(typed);
         ui::press(f->Command3);
         addCable("20");
         ASSERT_EQ(wh::texts({f->Text6, f->Text7}), (QStringList{"1.08", "2.74"}));
-        bool red = false;
-        vd::Shown whileWarned;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            red = wh::isRed(f->Text5);
-            whileWarned = vd::shown({f->Text6, f->Text7});
-        };
-        addCable(typed);
-        dialogs().whileOpen = nullptr;
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, "DEĞERİ GİRİNİZ...");
+        ASSERT_TRUE(dialogs().boxes.empty());
+        testing_support::expectWarned([&] { addCable(typed); }, QStringLiteral("DEĞERİ GİRİNİZ..."),
+                                      [&] { EXPECT_EQ(shownDiameter(), fresh); },
+                                      [&] { EXPECT_EQ(wh::isRed(f->Text5), *typed == '\0'); });
         EXPECT_EQ(dialogs().last().title, "UYARI");
-        EXPECT_EQ(red, *typed == '\0');
         EXPECT_TRUE(wh::isWindowColour(f->Text5));
-        EXPECT_EQ(whileWarned, fresh);
-        EXPECT_EQ(vd::shown({f->Text6, f->Text7}), fresh);
         EXPECT_EQ(f->Text5->text(), typed);
         EXPECT_EQ(cables(), QStringList{"Kablo Dış Çapı: 20 mm"});
         EXPECT_FALSE(f->Option1->isEnabled());
