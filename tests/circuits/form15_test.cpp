@@ -3,6 +3,7 @@
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/report.h"
+#include "support/failed_calculation.h"
 #include "support/window_helpers.h"
 
 #include <QSignalSpy>
@@ -191,6 +192,10 @@ TEST_F(Form15Test, FailuresWarnAndEmptyTheResults) {
 // With nothing chosen in the list a tick leaves the LED boxes as they are,
 // and a calculation warns with no resistor of before beside the warning.
 TEST_F(Form15Test, NothingChosenInTheList) {
+    const auto shownResistor = [&] { return testing_support::shown({f->Text4, f->Text5}, {f->Command5}); };
+    const testing_support::Shown fresh = shownResistor();
+    ASSERT_EQ(fresh.texts, QStringList({"", ""}));
+    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     known("12", "2", "20");
     ui::press(f->Command2);
     ASSERT_EQ(f->Text4->text(), "500");
@@ -199,15 +204,8 @@ TEST_F(Form15Test, NothingChosenInTheList) {
     tick();
     EXPECT_EQ(f->Text2->text(), "2");
     EXPECT_EQ(f->Text3->text(), "20");
-    QStringList during;
-    dialogs().whileOpen = [&](const auto&) { during = {f->Text4->text(), f->Text5->text()}; };
-    ui::press(f->Command2);
-    ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
-    EXPECT_EQ(during, QStringList({"", ""}));
-    EXPECT_EQ(f->Text4->text(), "");
-    EXPECT_EQ(f->Text5->text(), "");
-    EXPECT_FALSE(f->Command5->isEnabled());
+    ASSERT_TRUE(dialogs().boxes.empty());
+    testing_support::expectWarned(f->Command2, "DEĞERLERİ GİRİNİZ...", [&] { EXPECT_EQ(shownResistor(), fresh); });
 }
 
 // A report never prints one calculation's inputs with another's results.

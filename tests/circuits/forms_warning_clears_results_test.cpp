@@ -2,10 +2,10 @@
 // of earlier inputs: while the warning is open and after it, what the
 // calculation shows is as on a fresh window, the inputs stay as typed and its
 // report is withdrawn; the next good calculation gives the worked numbers again.
+#include "support/failed_calculation.h"
 #include "support/window_helpers.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -99,24 +99,23 @@ protected:
         type(inputs);
         ui::press(control<QAbstractButton>(GetParam().button));
     }
-    // The text of each result box, and the row a result list shows ("" for none).
-    QStringList shown() const {
-        QStringList texts;
-        for (const char* name : GetParam().results) {
-            QWidget* w = control(name);
-            if (auto* list = qobject_cast<QComboBox*>(w))
-                texts << (list->currentIndex() < 0 ? QString() : list->currentText());
-            else
-                texts << qobject_cast<QLineEdit*>(w)->text();
-        }
-        return texts;
+    // What the results show, with the report.
+    testing_support::Shown shownResults() const {
+        QList<QWidget*> results;
+        for (const char* name : GetParam().results)
+            results << control(name);
+        QList<QObject*> report;
+        if (GetParam().report)
+            report << reportControl();
+        return testing_support::shown(results, report);
     }
-    bool reportOffered() const {
+    QObject* reportControl() const {
         const QString window = QString::fromLatin1(GetParam().window), name = QString::fromLatin1(GetParam().report);
         if (auto* item = ui::form(window)->findChild<QAction*>(name))
-            return item->isEnabled();
-        return ui::control<QAbstractButton>(window, name)->isEnabled();
+            return item;
+        return ui::control<QAbstractButton>(window, name);
     }
+    bool reportOffered() const { return shownResults().enabled == QList<bool>{true}; }
     QStringList inputs() const {
         QStringList texts;
         for (const Typed& t : GetParam().example)
@@ -127,44 +126,33 @@ protected:
 
 TEST_P(CircuitWarning, LeavesNoResultOfTheCalculationBefore) {
     const WarnedCalculation& c = GetParam();
-    QStringList worked, fresh;
+    QStringList worked;
     for (const char* text : c.worked)
-        worked << QString::fromUtf8(text), fresh << QString();
+        worked << QString::fromUtf8(text);
     ui::form(QString::fromLatin1(c.window))->showWindow();
     for (const char* option : c.first)
         ui::press(control<QAbstractButton>(option));
+    const testing_support::Shown fresh = shownResults();
+    ASSERT_EQ(fresh.texts, QStringList(worked.size(), QString()));
+    ASSERT_EQ(fresh.enabled, QList<bool>(c.report ? 1 : 0, false));
 
     calculate(c.example);
     ASSERT_TRUE(dialogs().boxes.empty());
-    ASSERT_EQ(shown(), worked);
+    ASSERT_EQ(shownResults().texts, worked);
     if (c.report) {
         ASSERT_TRUE(reportOffered());
     }
 
     type(c.failing);
     const QStringList typed = inputs();
-    QStringList whileWarned;
-    bool reportWhileWarned = false;
-    dialogs().whileOpen = [&](const testing_support::Box&) {
-        whileWarned = shown();
-        reportWhileWarned = c.report && reportOffered();
-    };
-    ui::press(control<QAbstractButton>(c.button));
-    dialogs().whileOpen = nullptr;
-    ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(dialogs().last().text, QString::fromUtf8(c.warning));
-    EXPECT_EQ(whileWarned, fresh);
-    EXPECT_EQ(shown(), fresh);
+    testing_support::expectWarned(control<QAbstractButton>(c.button), c.warning,
+                                  [&] { EXPECT_EQ(shownResults(), fresh); });
     EXPECT_EQ(inputs(), typed);
-    EXPECT_FALSE(reportWhileWarned);
-    if (c.report) {
-        EXPECT_FALSE(reportOffered());
-    }
 
     dialogs().reset();
     calculate(c.example);
     EXPECT_TRUE(dialogs().boxes.empty());
-    EXPECT_EQ(shown(), worked);
+    EXPECT_EQ(shownResults().texts, worked);
     if (c.report) {
         EXPECT_TRUE(reportOffered());
     }

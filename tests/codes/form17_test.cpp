@@ -1,4 +1,5 @@
 #include "codes/Form17.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -112,35 +113,38 @@ TEST(Form17, DigitsAloneArePicofarads) {
 
 namespace {
 
-// What a reading shows, as the user sees it.
-QStringList shown(Form17* f) {
-    return valueBoxes(f) << f->Label11->text() << (f->Command5->isEnabled() ? "range on" : "range off");
+// What a reading shows, as the user sees it: the values, the code on the
+// drawing and the range button.
+testing_support::Shown shownReading(Form17* f) {
+    return testing_support::shown({f->Text2, f->Text3, f->Text4, f->Text5, f->Label11}, {f->Command5});
 }
 } // namespace
 
 // A refused code leaves no result of the code before it beside its warning:
 // the window shows what a fresh one shows, the code box keeps the code.
 TEST(Form17, RefusedCodeLeavesNoEarlierResult) {
+    const testing_support::Shown fresh = shownReading(ui::form<Form17>());
+    ASSERT_EQ(fresh.texts, QStringList(5, QString()));
+    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     // p47: 0.47 pF, / 1000 = 0.00047 nF, / 1e6 = 4.7E-07 uF, / 1e12 = 4.7E-13 F.
-    const QStringList p47 = {"0.47", "0.00047", "4.7E-07", "4.7E-13", "p47", "range on"};
-    const QStringList fresh = {"", "", "", "", "", "range off"};
+    const QStringList p47 = {"0.47", "0.00047", "4.7E-07", "4.7E-13", "p47"};
     for (const char* code : {"047", "a47", "4a7", "47a", "", "pnu"}) {
+        SCOPED_TRACE(code);
         dialogs().reset();
         auto* f = read("p47");
-        ASSERT_EQ(shown(f), p47);
-        QStringList whileWarning;
-        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarning = shown(f); };
-        read(code);
-        ASSERT_EQ(dialogs().boxes.size(), 1u) << code;
-        EXPECT_EQ(dialogs().last().text, "Hatalı Kondansatör Kodu");
+        ASSERT_EQ(shownReading(f).texts, p47);
+        ASSERT_EQ(shownReading(f).enabled, QList<bool>{true});
+        ASSERT_TRUE(dialogs().boxes.empty());
+        testing_support::expectWarned([&] { read(code); }, "Hatalı Kondansatör Kodu",
+                                      [&] { EXPECT_EQ(shownReading(f), fresh); });
         EXPECT_EQ(dialogs().last().title, "UYARI");
-        EXPECT_EQ(whileWarning, fresh) << code;
-        EXPECT_EQ(shown(f), fresh) << code;
-        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(code)) << code;
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(code));
     }
     dialogs().reset();
     // 104: 10 x 10^4 = 100000 pF, 100 nF, 0.1 uF, 1E-07 F.
-    EXPECT_EQ(shown(read("104")), QStringList({"100000", "100", "0.1", "1E-07", "104", "range on"}));
+    const testing_support::Shown s104 = shownReading(read("104"));
+    EXPECT_EQ(s104.texts, QStringList({"100000", "100", "0.1", "1E-07", "104"}));
+    EXPECT_EQ(s104.enabled, QList<bool>{true});
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 

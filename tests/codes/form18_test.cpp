@@ -1,5 +1,6 @@
 #include "codes/Form18.h"
 #include "platform/settings_store.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -199,8 +200,9 @@ TEST(Form18, ClearThenToleranceWarns) {
 
 namespace {
 
-QStringList allBoxes(Form18* f) {
-    return valueBoxes(f) << f->Text5->text() << f->Text6->text() << f->Text7->text();
+// What a reading shows: the four values, the voltage, the coefficient and the tolerance.
+testing_support::Shown shownReading(Form18* f) {
+    return testing_support::shown({f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7});
 }
 
 } // namespace
@@ -209,25 +211,21 @@ QStringList allBoxes(Form18* f) {
 // reading beside it: every box is empty as on a fresh window while the
 // warning is open and after; the type and the lists stay.
 TEST(Form18, FailedReadingLeavesNoEarlierResult) {
+    const testing_support::Shown fresh = shownReading(ui::form<Form18>());
+    ASSERT_EQ(fresh.texts, QStringList(7, QString()));
     // Ceramic, 5 bands: brown, black = 10, brown x 10 = 100 pF, 0.1 nF, 0.0001 uF,
     // 100 / 1e12 = 1E-10 F; brown D 1 %; brown F -33 ppm; no voltage band.
     const QStringList good = {"100", "0.1", "0.0001", "1E-10", "", "-33.10^-6 %C=(-33 PPM)", " ± % 1"};
-    const QStringList fresh(7, QString());
     auto* f = read(ceramic, true, {1, 0, 1, 1, 0, 1});
-    ASSERT_EQ(allBoxes(f), good);
+    ASSERT_EQ(shownReading(f).texts, good);
+    ASSERT_TRUE(dialogs().boxes.empty());
     f->Combo2->setCurrentIndex(-1);
-    QStringList whileWarning;
-    dialogs().whileOpen = [&](const testing_support::Box&) { whileWarning = allBoxes(f); };
-    ui::press(f->Command1);
-    ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(dialogs().last().text, "RENKLERİ SEÇİNİZ...");
+    testing_support::expectWarned(f->Command1, "RENKLERİ SEÇİNİZ...", [&] { EXPECT_EQ(shownReading(f), fresh); });
     EXPECT_EQ(dialogs().last().title, "UYARI");
-    EXPECT_EQ(whileWarning, fresh);
-    EXPECT_EQ(allBoxes(f), fresh);
     EXPECT_TRUE(f->Option2->isChecked());
     EXPECT_EQ(f->Combo6->currentIndex(), 1);
     dialogs().reset();
-    EXPECT_EQ(allBoxes(read(ceramic, true, {1, 0, 1, 1, 0, 1})), good);
+    EXPECT_EQ(shownReading(read(ceramic, true, {1, 0, 1, 1, 0, 1})).texts, good);
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
@@ -271,15 +269,7 @@ TEST(Form18, FailedToleranceOrTemperatureLeavesItsBoxEmpty) {
         ui::press(f->Command3);
         c.list(f)->setCurrentIndex(c.position);
         dialogs().reset();
-        QString whileWarning = QStringLiteral("not shown");
-        dialogs().whileOpen = [&](const testing_support::Box& b) {
-            if (b.kind == testing_support::Box::Message)
-                whileWarning = c.box(f)->text();
-        };
-        run();
-        EXPECT_EQ(dialogs().last().text, "HESAPLAMA YAPINIZ ÖNCE...");
-        EXPECT_EQ(whileWarning, "");
-        EXPECT_EQ(c.box(f)->text(), "");
+        testing_support::expectWarned(run, "HESAPLAMA YAPINIZ ÖNCE...", [&] { EXPECT_EQ(c.box(f)->text(), ""); });
 
         dialogs().reset();
         read(c.type, c.five, c.bands);

@@ -1,4 +1,5 @@
 #include "codes/Form55.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "ui/registry.h"
 
@@ -72,37 +73,39 @@ TEST(Form55, TurkishLettersStayOneCharacter) {
 
 namespace {
 
-// What a decoding shows, as the user sees it.
-QStringList shown(Form55* f) {
-    return {f->Text2->text(), f->Text3->text(), f->Text4->text(), f->Text5->text(), f->Label6->text(),
-            f->Command4->isEnabled() ? "range on" : "range off"};
+// What a decoding shows, as the user sees it: the values, the tolerance, the
+// code on the drawing and the range button.
+testing_support::Shown shownDecoding(Form55* f) {
+    return testing_support::shown({f->Text2, f->Text3, f->Text4, f->Text5, f->Label6}, {f->Command4});
 }
 } // namespace
 
 // A refused code leaves no result of the code before it beside its warning:
 // the window shows what a fresh one shows, the code box keeps what was typed.
 TEST(Form55, RefusedCodeLeavesNoEarlierResult) {
+    const testing_support::Shown fresh = shownDecoding(ui::form<Form55>());
+    ASSERT_EQ(fresh.texts, QStringList(5, QString()));
+    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     // A12: letter A is x 1, index 12 of the E24 table x 10 is 300 ohm, 0.3
     // kilohm, 0.0003 megohm; an index up to 24 carries 2 %.
-    const QStringList a12 = {"300", "0.3", "0.0003", "± % 2", "A12", "range on"};
-    const QStringList fresh = {"", "", "", "", "", "range off"};
+    const QStringList a12 = {"300", "0.3", "0.0003", "± % 2", "A12"};
     for (const char* code : {"000", "0471", "A61", "97A", "H12", "Z12", "ABC", "A00", "4-7", "4AB", "4X7"}) {
+        SCOPED_TRACE(code);
         dialogs().reset();
         auto* f = decode("A12");
-        ASSERT_EQ(shown(f), a12);
-        QStringList whileWarning;
-        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarning = shown(f); };
-        decode(code);
-        ASSERT_EQ(dialogs().boxes.size(), 1u) << code;
-        EXPECT_EQ(dialogs().last().text, "Hatalı SMD Direnç Kodu");
+        ASSERT_EQ(shownDecoding(f).texts, a12);
+        ASSERT_EQ(shownDecoding(f).enabled, QList<bool>{true});
+        ASSERT_TRUE(dialogs().boxes.empty());
+        testing_support::expectWarned([&] { decode(code); }, "Hatalı SMD Direnç Kodu",
+                                      [&] { EXPECT_EQ(shownDecoding(f), fresh); });
         EXPECT_EQ(dialogs().last().title, "UYARI");
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
-        EXPECT_EQ(whileWarning, fresh) << code;
-        EXPECT_EQ(shown(f), fresh) << code;
-        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(code)) << code;
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(code));
     }
     dialogs().reset();
-    EXPECT_EQ(shown(decode("A12")), a12);
+    const testing_support::Shown again = shownDecoding(decode("A12"));
+    EXPECT_EQ(again.texts, a12);
+    EXPECT_EQ(again.enabled, QList<bool>{true});
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 

@@ -6,13 +6,13 @@
 #include "ac_window_helpers.h"
 #include "generator_window_helpers.h"
 #include "power/Form34.h"
+#include "support/failed_calculation.h"
 #include "ui/registry.h"
 
 #include <QLineEdit>
 #include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -42,6 +42,7 @@ struct Calculation {
     const char* warning;  // "title|text"
     const char* report = nullptr;
     bool goodEnablesReport = true;
+    int notesBefore = 0;  // boxes of the calculation's own before its warning
 };
 
 void PrintTo(const Calculation& c, std::ostream* os) { *os << c.name; }
@@ -50,11 +51,14 @@ std::function<void()> pressing(const char* window, const char* button) {
     return [=] { press(window, button); };
 }
 
-QStringList resultTexts(const Calculation& c) {
-    QStringList out;
+testing_support::Shown shownResults(const Calculation& c) {
+    QList<QWidget*> boxes;
     for (const QString& name : c.results)
-        out << box(c.resultsWindow, qPrintable(name))->text();
-    return out;
+        boxes << box(c.resultsWindow, qPrintable(name));
+    QList<QObject*> report;
+    if (c.report)
+        report << wh::buttonOf(c.window, c.report);
+    return testing_support::shown(boxes, report);
 }
 
 // The boxes of both windows that the calculation does not write, with their texts.
@@ -160,7 +164,7 @@ const Calculation kCalculations[] = {
     // The meters: 1000 kWh and 800 kVArh over 2.5 h, for 0.99: tan phi 0.8,
     // (0.8 - 0.142492282622888) x 1000 / 2.5 = 263.003086950845 kVAr, unrounded.
     // It writes the capacitor box of the reported calculation, so it never
-    // enables the report.
+    // enables the report. Its note on the readings comes first.
     {"Form27_meter_readings",
      "Form27",
      [] {
@@ -178,7 +182,8 @@ const Calculation kCalculations[] = {
      {{"Text2", "263.003086950845"}},
      "UYARI|DEĞERLERİ GİRİNİZ...",
      "Command5",
-     false},
+     false,
+     1},
     // 100 W, 220 V to 12 V, 7000 gauss, 50 Hz, 90 %, c 1.5, 3 A/mm², a = 3 cm:
     // core 1.5 x sqrt 100 = 15 cm², stack 15 / 3 x 10 x 1.05 = 52.5 mm (105
     // laminations of 0.5 mm), N1 = 220e8 / (4.44 x 7000 x 15 x 50) = 943.800943800944,
@@ -280,25 +285,20 @@ TEST_P(FailedCalculation, LeavesNoResultOfEarlierInputs) {
     const Calculation& c = GetParam();
     auto& d = dialogs();
     ui::form(QString::fromLatin1(c.window))->showWindow();
-    const QStringList fresh = resultTexts(c);
 
     c.typeGood();
+    const testing_support::Shown fresh = shownResults(c);  // the options chosen show their boxes
     c.run();
     expectWorked(c);
 
     d.reset();
     c.typeBad();
     const auto others = otherBoxes(c);
-    std::optional<QStringList> whileWarned;
-    d.whileOpen = [&](const testing_support::Box& b) {
-        if (b.title == QStringLiteral("UYARI"))
-            whileWarned = resultTexts(c);
-    };
-    c.run();
+    const QString warning = QString::fromUtf8(c.warning);
+    testing_support::expectWarned(c.run, {warning.section(QLatin1Char('|'), 1), c.notesBefore},
+                                  [&] { EXPECT_EQ(shownResults(c), fresh); });
     ASSERT_FALSE(d.boxes.empty());
-    EXPECT_EQ(d.last().title + QLatin1Char('|') + d.last().text, QString::fromUtf8(c.warning));
-    EXPECT_EQ(whileWarned, fresh);
-    EXPECT_EQ(resultTexts(c), fresh);
+    EXPECT_EQ(d.last().title + QLatin1Char('|') + d.last().text, warning);
     for (const auto& [other, text] : others)
         EXPECT_EQ(other->text(), text) << other->objectName().toStdString();
     if (c.report) {

@@ -59,15 +59,13 @@ void PrintTo(const Shown& s, std::ostream* os) {
         *os << (on ? " (on)" : " (off)");
 }
 
-void expectWarned(const std::function<void()>& start, const QString& message, const std::function<void()>& expect,
+void expectWarned(const std::function<void()>& start, const Warning& warning, const std::function<void()>& expect,
                   const std::function<void()>& alsoWhileOpen) {
     FakeDialogs& d = dialogs();
-    const size_t before = d.boxes.size();
-    int warnings = 0;
+    int messages = 0;
     d.whileOpen = [&](const Box& b) {
-        if (b.kind != Box::Message)
+        if (b.kind != Box::Message || ++messages != warning.notesBefore + 1)
             return;
-        ++warnings;
         SCOPED_TRACE("while the warning is open");
         expect();
         if (alsoWhileOpen)
@@ -75,18 +73,18 @@ void expectWarned(const std::function<void()>& start, const QString& message, co
     };
     start();
     d.whileOpen = nullptr;
-    EXPECT_EQ(warnings, 1) << "boxes opened: the warning alone";
-    if (d.boxes.size() > before) {
+    EXPECT_EQ(messages, warning.notesBefore + 1) << "message boxes: the notes before the warning, then the warning";
+    if (messages > 0) {
         EXPECT_EQ(d.last().kind, Box::Message);
-        EXPECT_EQ(d.last().text, message);
+        EXPECT_EQ(d.last().text, warning.text);
     }
     SCOPED_TRACE("after the warning closed");
     expect();
 }
 
-void expectWarned(QAbstractButton* button, const QString& message, const std::function<void()>& expect,
+void expectWarned(QAbstractButton* button, const Warning& warning, const std::function<void()>& expect,
                   const std::function<void()>& alsoWhileOpen) {
-    expectWarned([button] { ui::press(button); }, message, expect, alsoWhileOpen);
+    expectWarned([button] { ui::press(button); }, warning, expect, alsoWhileOpen);
 }
 
 } // namespace testing_support

@@ -35,14 +35,23 @@ Shown shown(const QList<QWidget*>& results, const QList<QObject*>& actions = {})
 
 void PrintTo(const Shown& s, std::ostream* os);
 
-// Runs `start`, a calculation that ends in one warning saying `message`
-// (after the prompts it may ask first), and checks `expect` while that
-// warning is open and again after it closed; `alsoWhileOpen` only while it
-// is open (the boxes painted red then).
-void expectWarned(const std::function<void()>& start, const QString& message, const std::function<void()>& expect,
+// The warning a failed calculation ends in, and how many message boxes (a
+// note of the calculation's own) stand before it; prompts are answered by the
+// test's script and do not count.
+struct Warning {
+    Warning(const QString& message, int notesFirst = 0) : text(message), notesBefore(notesFirst) {}
+    Warning(const char* message, int notesFirst = 0) : Warning(QString::fromUtf8(message), notesFirst) {}
+    QString text;
+    int notesBefore = 0;
+};
+
+// Runs `start`, a calculation that ends in that one warning, and checks
+// `expect` while the warning is open and again after it closed;
+// `alsoWhileOpen` only while it is open (the boxes painted red then).
+void expectWarned(const std::function<void()>& start, const Warning& warning, const std::function<void()>& expect,
                   const std::function<void()>& alsoWhileOpen = {});
 // The same for a calculation the button starts.
-void expectWarned(QAbstractButton* button, const QString& message, const std::function<void()>& expect,
+void expectWarned(QAbstractButton* button, const Warning& warning, const std::function<void()>& expect,
                   const std::function<void()>& alsoWhileOpen = {});
 
 } // namespace testing_support

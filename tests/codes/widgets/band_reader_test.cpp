@@ -3,6 +3,7 @@
 #include "codes/Form26.h"
 #include "codes/Form5.h"
 #include "codes/Form7.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "ui/colors.h"
 #include "ui/registry.h"
@@ -173,31 +174,40 @@ TEST(Readers, ListWithoutSelectionWarnsInsteadOfReading)
     }
 }
 
-// What a reading shows, as the user sees it: the nine grid boxes, the
-// tolerance box, each band's colour, and on the six-band reader the
-// coefficient and whether the temperature button works.
-QStringList shownReading(const char* form, int toleranceBox, int bandCount) {
-    QStringList out;
-    for (int n = 4; n <= 12; ++n)
-        out << box(form, n);
-    out << box(form, toleranceBox);
-    for (int i = 1; i <= bandCount; ++i)
-        out << QString::number(band(form, i));
-    if (bandCount == 6)
-        out << box(form, 1)
-            << (control<QPushButton>(form, QStringLiteral("Command4"))->isEnabled() ? "temperature on" : "temperature off");
-    return out;
-}
-
 struct FailedReadingCase {
     const char* form;
     std::vector<int> positions;
-    QStringList good;       // what the reading of `positions` shows
-    const char* emptied;    // the list that then has nothing chosen
-    int toleranceBox, bandCount;
+    QStringList good;        // the grid, the tolerance (and the coefficient) the reading of `positions` writes
+    std::vector<int> bands;  // the colour of each band it draws
+    const char* emptied;     // the list that then has nothing chosen
+    int toleranceBox;
 };
 
 void PrintTo(const FailedReadingCase& c, std::ostream* os) { *os << c.form << ", " << c.emptied << " emptied"; }
+
+// What a reading writes, as the user sees it: the nine grid boxes, the
+// tolerance box, and on the six-band reader the coefficient and whether the
+// temperature button works.
+testing_support::Shown shownReading(const FailedReadingCase& c) {
+    QList<QWidget*> results;
+    for (int n = 4; n <= 12; ++n)
+        results << control<QLineEdit>(c.form, QStringLiteral("Text%1").arg(n));
+    results << control<QLineEdit>(c.form, QStringLiteral("Text%1").arg(c.toleranceBox));
+    QList<QObject*> temperature;
+    if (c.bands.size() == 6) {
+        results << control<QLineEdit>(c.form, QStringLiteral("Text1"));
+        temperature << control<QPushButton>(c.form, QStringLiteral("Command4"));
+    }
+    return testing_support::shown(results, temperature);
+}
+
+// The colour of each band as drawn (a hidden band shows none).
+std::vector<int> drawnBands(const FailedReadingCase& c) {
+    std::vector<int> colours;
+    for (std::size_t i = 1; i <= c.bands.size(); ++i)
+        colours.push_back(band(c.form, int(i)));
+    return colours;
+}
 
 class FailedReading : public ::testing::TestWithParam<FailedReadingCase> {};
 
@@ -207,60 +217,62 @@ class FailedReading : public ::testing::TestWithParam<FailedReadingCase> {};
 TEST_P(FailedReading, ShowsWhatAFreshWindowShows)
 {
     const auto& c = GetParam();
+    const QList<bool> temperatureOn(c.bands.size() == 6 ? 1 : 0, true);
     ui::form(QString::fromLatin1(c.form));
-    const QStringList fresh = shownReading(c.form, c.toleranceBox, c.bandCount);
+    const testing_support::Shown fresh = shownReading(c);
+    const std::vector<int> freshBands = drawnBands(c);
     choose(c.form, c.positions);
     pressButton(c.form, "Command1");
-    ASSERT_EQ(shownReading(c.form, c.toleranceBox, c.bandCount), c.good);
+    ASSERT_EQ(shownReading(c).texts, c.good);
+    ASSERT_EQ(shownReading(c).enabled, temperatureOn);
+    ASSERT_EQ(drawnBands(c), c.bands);
+    auto& d = testing_support::dialogs();
+    ASSERT_TRUE(d.boxes.empty());
 
     auto* list = control<QComboBox>(c.form, QString::fromLatin1(c.emptied));
     const int position = list->currentIndex();
     list->setCurrentIndex(-1);
-    auto& d = testing_support::dialogs();
-    QStringList whileWarning;
-    d.whileOpen = [&](const testing_support::Box&) { whileWarning = shownReading(c.form, c.toleranceBox, c.bandCount); };
-    pressButton(c.form, "Command1");
-    ASSERT_EQ(d.boxes.size(), 1u);
-    EXPECT_EQ(d.last().text, "RENKLERİ SEÇİNİZ...");
+    testing_support::expectWarned(control<QAbstractButton>(c.form, QStringLiteral("Command1")), "RENKLERİ SEÇİNİZ...",
+                                  [&] {
+                                      EXPECT_EQ(shownReading(c), fresh);
+                                      EXPECT_EQ(drawnBands(c), freshBands);
+                                  });
     EXPECT_EQ(d.last().title, "UYARI");
-    EXPECT_EQ(whileWarning, fresh);
-    EXPECT_EQ(shownReading(c.form, c.toleranceBox, c.bandCount), fresh);
 
     d.reset();
     list->setCurrentIndex(position);
     pressButton(c.form, "Command1");
-    EXPECT_EQ(shownReading(c.form, c.toleranceBox, c.bandCount), c.good);
+    EXPECT_EQ(shownReading(c).texts, c.good);
+    EXPECT_EQ(shownReading(c).enabled, temperatureOn);
+    EXPECT_EQ(drawnBands(c), c.bands);
     EXPECT_TRUE(d.boxes.empty());
 }
-
-const QString H = QString::number(kHidden);
-QString C(int colour) { return QString::number(colour); }
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, FailedReading,
     ::testing::Values(
         // brown, black, red, gold: 10 x 100 = 1000 ohm, 10 x 100 x 5 / 100 = 50 either side.
         FailedReadingCase{"Form5", {1, 0, 2, 2},
-                          {"1000", "950", "1050", "1", "0.95", "1.05", "0.001", "0.00095", "0.00105", "±%5",
-                           C(BROWN), C(BLACK), C(RED), C(GOLD)},
-                          "Combo3", 1, 4},
+                          {"1000", "950", "1050", "1", "0.95", "1.05", "0.001", "0.00095", "0.00105", "±%5"},
+                          {BROWN, BLACK, RED, GOLD},
+                          "Combo3", 1},
         // brown, black, black, brown, brown: 100 x 10 = 1000 ohm, 100 x 10 x 1 / 100 = 10 either side.
         FailedReadingCase{"Form7", {1, 0, 0, 1, 0},
-                          {"1000", "990", "1010", "1", "0.99", "1.01", "0.001", "0.00099", "0.00101", "±%1",
-                           C(BROWN), C(BLACK), C(BLACK), C(BROWN), C(BROWN)},
-                          "Combo1", 1, 5},
+                          {"1000", "990", "1010", "1", "0.99", "1.01", "0.001", "0.00099", "0.00101", "±%1"},
+                          {BROWN, BLACK, BLACK, BROWN, BROWN},
+                          "Combo1", 1},
         // red, red, black, red, gold, red: 220 x 100 = 22000 ohm, 220 x 100 x 5 / 100 = 1100
         // either side; red is 50 ppm/K. The coefficient band is read last.
         FailedReadingCase{"Form26", {2, 2, 0, 2, 2, 1},
                           {"22000", "20900", "23100", "22", "20.9", "23.1", "0.022", "0.0209", "0.0231", "±%5",
-                           C(RED), C(RED), C(BLACK), C(RED), C(GOLD), C(RED), "±50*10^-6/K=(50 PPM)",
-                           "temperature on"},
-                          "Combo6", 2, 6},
+                           "±50*10^-6/K=(50 PPM)"},
+                          {RED, RED, BLACK, RED, GOLD, RED},
+                          "Combo6", 2},
         // brown, black, red (x 100), silver: 1000 uH, 10 x 100 x 10 / 100 = 100 either side.
         FailedReadingCase{"Form16", {1, 0, 2, 6},
-                          {"1000", "900", "1100", "1", "0.9", "1.1", "0.001", "0.0009", "0.0011", "±%10",
-                           C(BROWN), C(BLACK), C(RED), C(SILVER)},
-                          "Combo4", 1, 4}),
+                          {"1000", "900", "1100", "1", "0.9", "1.1", "0.001", "0.0009", "0.0011", "±%10"},
+                          {BROWN, BLACK, RED, SILVER},
+                          "Combo4", 1}),
     [](const auto& info) { return std::string(info.param.form); });
 
 TEST(Readers, ReturnToTheMainMenu)
