@@ -3,6 +3,7 @@
 #include "cables/Form31.h"
 #include "common/number_format.h"
 #include "power/Form35.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
@@ -358,13 +359,8 @@ TEST(Form31, AFailedCalculationLeavesNoEarlierResult) {
         good();
 
         c.spoil(f);
-        QStringList leftWhileOpen = {QStringLiteral("no warning")};
-        dialogs().whileOpen = [&](const testing_support::Box&) { leftWhileOpen = notFresh(f); };
-        ui::press(f->Command1);
-        dialogs().whileOpen = nullptr;
-        EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ...");
-        EXPECT_EQ(leftWhileOpen, QStringList());
-        EXPECT_EQ(notFresh(f), QStringList());
+        testing_support::expectWarned(f->Command1, "DEĞERLERİ GİRİNİZ...",
+                                      [&] { EXPECT_EQ(notFresh(f), QStringList()); });
         EXPECT_EQ(f->Text1->text(), c.typedAfter);  // the inputs stay as typed
 
         c.mend(f);

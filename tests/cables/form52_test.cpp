@@ -1,6 +1,7 @@
 // The correction-factor window through its controls.
 #include "cables/Form52.h"
 #include "power/Form35.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "ui/painted_picture.h"
 #include "support/window_helpers.h"
@@ -113,6 +114,10 @@ TEST(Form52, MissingCurrent) {
 // 100 / (0.91 × 0.79) = 100 / 0.7189 = 139.1 → 139 A.
 TEST(Form52, AFailedCalculationLeavesNoEarlierResult) {
     auto* f = wh::openShown<Form52>();
+    const auto shownResult = [&] { return testing_support::shown({f->Text2}, {f->Command5}); };
+    const testing_support::Shown fresh = shownResult();
+    ASSERT_EQ(fresh.texts, QStringList{""});
+    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     ui::press(f->Option4);
     f->Combo1->setCurrentIndex(6);
     ui::press(f->Option10);
@@ -123,19 +128,8 @@ TEST(Form52, AFailedCalculationLeavesNoEarlierResult) {
     EXPECT_TRUE(f->Command5->isEnabled());
 
     wh::type(f->Text1, ".");
-    QString whileOpen = QStringLiteral("no warning");
-    bool reportWhileOpen = true;
-    dialogs().whileOpen = [&](const testing_support::Box&) {
-        whileOpen = f->Text2->text();
-        reportWhileOpen = f->Command5->isEnabled();
-    };
-    ui::press(f->Command1);
-    dialogs().whileOpen = nullptr;
-    EXPECT_EQ(dialogs().last().text, "DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ...");
-    EXPECT_EQ(whileOpen, "");
-    EXPECT_FALSE(reportWhileOpen);
-    EXPECT_EQ(f->Text2->text(), "");
-    EXPECT_FALSE(f->Command5->isEnabled());
+    testing_support::expectWarned(f->Command1, "DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ...",
+                                  [&] { EXPECT_EQ(shownResult(), fresh); });
     EXPECT_EQ(f->Text1->text(), ".");
 
     wh::type(f->Text1, "100");

@@ -1,4 +1,5 @@
 #include "converters/Form25.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "ui/colors.h"
 #include "ui/navigation.h"
@@ -229,26 +230,19 @@ TEST_P(Form25Failures, WarnsAndEmptiesTheResult) {
     box(c.result)->setText("old");
     for (const auto& [name, value] : c.inputs)
         type(box(name), QString::fromUtf8(value));
-    bool looked = false;
-    dialogs().whileOpen = [&](const testing_support::Box&) {
-        looked = true;
-        EXPECT_EQ(box(c.result)->text(), "");
+    testing_support::expectWarned(f->defaultButton(), c.message, [&] { EXPECT_EQ(box(c.result)->text(), ""); }, [&] {
         for (const char* name : c.required) {
             const bool red = std::find_if(c.red.begin(), c.red.end(), [&](const char* r) {
                                  return std::string(r) == name;
                              }) != c.red.end();
             EXPECT_EQ(ui::backColor(box(name)) == ui::vbColor(255), red) << name;
         }
-    };
-    ui::press(f->defaultButton());
-    ASSERT_TRUE(looked);
+    });
     ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(dialogs().last().text, c.message);
     EXPECT_EQ(dialogs().last().title, "UYARI");
     EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
     for (const char* name : c.required)
         EXPECT_EQ(ui::backColor(box(name)), ui::systemWindowColor()) << name;
-    EXPECT_EQ(box(c.result)->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -485,12 +479,10 @@ TEST(Form25, CoilTabEmptiesAllItsResultsOnAFailure) {
     // was read is gone while the warning stands.
     type(f->Text31, "1");
     f->Text33->clear();
-    dialogs().whileOpen = [&](const testing_support::Box&) {
-        EXPECT_EQ(f->Text36->text(), "");
+    testing_support::expectWarned(f->Command18, kValues, [&] { EXPECT_EQ(f->Text36->text(), ""); }, [&] {
         EXPECT_EQ(ui::backColor(f->Text33), ui::vbColor(255));
         EXPECT_NE(ui::backColor(f->Text30), ui::vbColor(255));
-    };
-    ui::press(f->Command18);
+    });
     EXPECT_EQ(dialogs().boxes.size(), 2u);
     EXPECT_EQ(ui::backColor(f->Text33), ui::systemWindowColor());
 }

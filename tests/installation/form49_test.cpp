@@ -1,4 +1,5 @@
 #include "installation/Form49.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/report.h"
@@ -189,6 +190,10 @@ TEST(Form49, RefusedCalculations) {
         {"no row, light source below the plane too", 80, 50, 70, "10", "0.5", kNoFactor, {}},
         {"no row, empty length too", 80, 50, 70, "", "3.85", kNoFactor, {}},
     };
+    const auto shownResults = [](Form49* f) { return testing_support::shown({f->Text8, f->Text9}, {f->Command4}); };
+    const testing_support::Shown fresh = shownResults(window());
+    ASSERT_EQ(fresh.texts, QStringList({QString(), QString()}));
+    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Form49* f = window();
@@ -204,28 +209,17 @@ TEST(Form49, RefusedCalculations) {
         f->Combo3->setCurrentIndex(c.floor);
         wh::type(f->Text1, c.a);
         wh::type(f->Text3, c.H);
-        QStringList red, shown;
-        bool reportEnabled = true;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
+        QStringList red;
+        testing_support::expectWarned(f->Command1, c.message, [&] { EXPECT_EQ(shownResults(f), fresh); }, [&] {
             for (QLineEdit* b : {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7})
                 if (wh::isRed(b))
                     red << b->objectName();
-            shown = wh::texts({f->Text8, f->Text9});
-            reportEnabled = f->Command4->isEnabled();
-        };
-        ui::press(f->Command1);
-        dialogs().whileOpen = nullptr;
-        EXPECT_EQ(dialogs().boxes.size(), 1u);
+        });
         if (dialogs().boxes.empty())
             continue;
-        EXPECT_EQ(dialogs().last().text, c.message);
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
         EXPECT_EQ(red, c.red);
-        EXPECT_EQ(shown, QStringList({QString(), QString()}));
-        EXPECT_FALSE(reportEnabled);
-        EXPECT_EQ(wh::texts({f->Text8, f->Text9}), QStringList({QString(), QString()}));
-        EXPECT_FALSE(f->Command4->isEnabled());
         EXPECT_EQ(f->Text1->text(), QString::fromLatin1(c.a));
         EXPECT_EQ(f->Text3->text(), QString::fromLatin1(c.H));
 

@@ -1,4 +1,5 @@
 #include "installation/Form51.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 
@@ -140,28 +141,23 @@ TEST(Form51, AFailedCalculationLeavesNoResultOfEarlierInputs) {
         f->SSTab1->setCurrentIndex(c.tab);
         c.choose(f);
         auto* button = f->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
-        auto expectShown = [&](bool worked) {
-            for (const auto& [name, value] : c.results)
-                EXPECT_EQ(text(f, name), worked ? QString::fromLatin1(value) : QString()) << name;
-        };
+        QStringList worked;
+        QList<QWidget*> results;
+        for (const auto& [name, value] : c.results) {
+            worked << QString::fromLatin1(value);
+            results << box(f, name);
+        }
+        const testing_support::Shown fresh = testing_support::shown(results);
+        ASSERT_EQ(fresh.texts, QStringList(worked.size(), QString()));
         for (const auto& [name, value] : c.inputs)
             wh::type(box(f, name), value);
         ui::press(button);
         ASSERT_TRUE(dialogs().boxes.empty());
-        expectShown(true);
+        EXPECT_EQ(testing_support::shown(results).texts, worked);
 
         box(f, c.emptied)->clear();
-        QStringList whileWarned;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            for (const auto& [name, value] : c.results)
-                whileWarned << text(f, name);
-        };
-        ui::press(button);
-        dialogs().whileOpen = nullptr;
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
-        EXPECT_EQ(whileWarned, QStringList(int(c.results.size()), QString()));
-        expectShown(false);
+        testing_support::expectWarned(button, "DEĞERLERİ GİRİNİZ...",
+                                      [&] { EXPECT_EQ(testing_support::shown(results), fresh); });
         for (const auto& [name, value] : c.inputs)
             EXPECT_EQ(text(f, name), name == std::string(c.emptied) ? QString() : QString::fromLatin1(value)) << name;
 
@@ -169,7 +165,7 @@ TEST(Form51, AFailedCalculationLeavesNoResultOfEarlierInputs) {
             wh::type(box(f, name), value);
         ui::press(button);
         EXPECT_EQ(dialogs().boxes.size(), 1u);
-        expectShown(true);
+        EXPECT_EQ(testing_support::shown(results).texts, worked);
     }
 }
 

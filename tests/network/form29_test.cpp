@@ -1,4 +1,5 @@
 #include "network/Form29.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 
@@ -234,17 +235,9 @@ TEST(Form29, AFailedCalculationLeavesNoResultOfEarlierInputs) {
         f->SSTab1->setCurrentIndex(c.tab);
         c.choose(f);
         auto* button = f->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
-        auto shown = [&](const Texts& expected) {
-            QStringList texts;
-            for (const auto& [name, value] : expected) {
-                QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(name));
-                if (auto* box = qobject_cast<QLineEdit*>(w))
-                    texts << box->text();
-                else
-                    texts << qobject_cast<QLabel*>(w)->text();
-            }
-            return texts;
-        };
+        QList<QWidget*> results;
+        for (const auto& [name, value] : c.results)
+            results << f->findChild<QWidget*>(QString::fromLatin1(name));
         auto textsOf = [](const Texts& t) {
             QStringList texts;
             for (const auto& [name, value] : t)
@@ -255,19 +248,16 @@ TEST(Form29, AFailedCalculationLeavesNoResultOfEarlierInputs) {
             for (const auto& [name, value] : c.inputs)
                 wh::type(f->findChild<QLineEdit*>(QString::fromLatin1(name)), value);
         };
+        const testing_support::Shown fresh = testing_support::shown(results);
+        ASSERT_EQ(fresh.texts, textsOf(c.fresh));
         type();
         ui::press(button);
         ASSERT_TRUE(dialogs().boxes.empty());
-        EXPECT_EQ(shown(c.results), textsOf(c.results));
+        EXPECT_EQ(testing_support::shown(results).texts, textsOf(c.results));
 
         f->findChild<QLineEdit*>(QString::fromLatin1(c.emptied))->clear();
-        QStringList whileWarned;
-        dialogs().whileOpen = [&](const testing_support::Box&) { whileWarned = shown(c.fresh); };
-        ui::press(button);
-        dialogs().whileOpen = nullptr;
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(whileWarned, textsOf(c.fresh));
-        EXPECT_EQ(shown(c.fresh), textsOf(c.fresh));
+        testing_support::expectWarned(button, "DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ...",
+                                      [&] { EXPECT_EQ(testing_support::shown(results), fresh); });
         for (const auto& [name, value] : c.inputs)
             EXPECT_EQ(f->findChild<QLineEdit*>(QString::fromLatin1(name))->text(),
                       name == std::string(c.emptied) ? QString() : QString::fromLatin1(value));
@@ -275,7 +265,7 @@ TEST(Form29, AFailedCalculationLeavesNoResultOfEarlierInputs) {
         type();
         ui::press(button);
         EXPECT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(shown(c.results), textsOf(c.results));
+        EXPECT_EQ(testing_support::shown(results).texts, textsOf(c.results));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "network/Form53.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
@@ -226,6 +227,12 @@ TEST(Form53, AFailedCalculationLeavesNoResultOfEarlierInputs) {
         ui::Registry::reset();
         dialogs().reset();
         Form53* f = window();
+        const auto shownResults = [&] {
+            return testing_support::shown(
+                {f->Text1, f->Text2, f->Text3, f->Text5, f->Text7, f->Text8, f->Text9, f->Text10, f->Label21});
+        };
+        const testing_support::Shown fresh = shownResults();
+        ASSERT_EQ(fresh.texts, QStringList(8, QString()) << copperBar);
         calculate(f, true, true, "40x10", 2, "3", "250");
         ASSERT_EQ(results(f), worked);
         // The caption names the metal of the resistance shown.
@@ -233,28 +240,18 @@ TEST(Form53, AFailedCalculationLeavesNoResultOfEarlierInputs) {
         calculate(f, false, true, "40x10", 2, "3", "250");
         ASSERT_EQ(f->Label21->text(), QStringLiteral("1 Adet Alüminyum Baranın Direnci"));
         dialogs().reset();
-        QStringList whileWarned;
-        QString captionWhileWarned;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            whileWarned = results(f);
-            captionWhileWarned = f->Label21->text();
-            EXPECT_EQ(wh::isRed(f->Text4), c.lengthRed);
-            EXPECT_EQ(wh::isRed(f->Text6), c.priceRed);
-        };
         wh::type(f->Text4, c.length);
         wh::type(f->Text6, c.price);
-        ui::press(f->Command1);
-        dialogs().whileOpen = nullptr;
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ VE BARA KESİTİNİ SEÇİNİZ..."));
+        testing_support::expectWarned(
+            f->Command1, "DEĞERLERİ GİRİNİZ VE BARA KESİTİNİ SEÇİNİZ...", [&] { EXPECT_EQ(shownResults(), fresh); },
+            [&] {
+                EXPECT_EQ(wh::isRed(f->Text4), c.lengthRed);
+                EXPECT_EQ(wh::isRed(f->Text6), c.priceRed);
+            });
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
         EXPECT_TRUE(wh::isWindowColour(f->Text4));
         EXPECT_TRUE(wh::isWindowColour(f->Text6));
-        EXPECT_EQ(whileWarned, QStringList(8, QString()));
-        EXPECT_EQ(captionWhileWarned, copperBar);
-        EXPECT_EQ(results(f), QStringList(8, QString()));
-        EXPECT_EQ(f->Label21->text(), copperBar);
         EXPECT_EQ(f->Text4->text(), QString::fromLatin1(c.length));
         EXPECT_EQ(f->Text6->text(), QString::fromLatin1(c.price));
 

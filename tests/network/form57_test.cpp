@@ -1,5 +1,6 @@
 #include "network/Form57.h"
 #include "network/cable_trench.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/painted_picture.h"
@@ -99,6 +100,9 @@ TEST(Form57, FailuresPaintTheEmptyBoxesAndLeaveNoResult) {
         {"40", "60", "80", ".", {false, false, false, false}},
     };
     Form57* f = window();
+    const auto shownVolumes = [&] { return testing_support::shown({f->Text5, f->Text6}); };
+    const testing_support::Shown fresh = shownVolumes();
+    ASSERT_EQ(fresh.texts, QStringList(2, QString()));
     QLineEdit* boxes[] = {f->Text1, f->Text2, f->Text3, f->Text4};
     auto typeAll = [&](const char* a, const char* b, const char* h, const char* length) {
         const char* texts[] = {a, b, h, length};
@@ -110,24 +114,16 @@ TEST(Form57, FailuresPaintTheEmptyBoxesAndLeaveNoResult) {
         typeAll("40", "60", "80", "25");
         ui::press(f->Command1);
         ASSERT_EQ(wh::texts({f->Text5, f->Text6}), (QStringList{"0.4", "10"}));
+        ASSERT_TRUE(dialogs().boxes.empty());
         typeAll(c.a, c.b, c.h, c.length);
-        bool seen = false;
-        dialogs().whileOpen = [&](const testing_support::Box&) {
-            seen = true;
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(wh::isRed(boxes[i]), c.red[size_t(i)]) << i;
-            EXPECT_FALSE(wh::isRed(f->Text5));
-            EXPECT_EQ(wh::texts({f->Text5, f->Text6}), QStringList(2, QString()));
-        };
-        ui::press(f->Command1);
-        dialogs().whileOpen = nullptr;
-        EXPECT_TRUE(seen);
-        ASSERT_EQ(dialogs().boxes.size(), 1u);
-        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+        testing_support::expectWarned(f->Command1, "DEĞERLERİ GİRİNİZ...", [&] { EXPECT_EQ(shownVolumes(), fresh); },
+                                      [&] {
+                                          for (int i = 0; i < 4; ++i)
+                                              EXPECT_EQ(wh::isRed(boxes[i]), c.red[size_t(i)]) << i;
+                                      });
         EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
         for (QLineEdit* b : boxes)
             EXPECT_TRUE(wh::isWindowColour(b));
-        EXPECT_EQ(wh::texts({f->Text5, f->Text6}), QStringList(2, QString()));
         EXPECT_EQ(wh::texts({f->Text1, f->Text2, f->Text3, f->Text4}), (QStringList{c.a, c.b, c.h, c.length}));
     }
     typeAll("40", "60", "80", "25");

@@ -1,6 +1,7 @@
 #include "poles/Form56.h"
 #include "poles/Form58.h"
 #include "shell/Form40.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
 #include "ui/picture_box.h"
@@ -403,16 +404,12 @@ TEST(Form56, FailedCalculationLeavesNoEarlierResult) {
     const QStringList good = {"360.56", "500", "14", "8", "concrete info on", "steel info on", "names follow"};
     ui::press(f->Command1);
     ASSERT_EQ(shownCalculation(f), good);
+    ASSERT_TRUE(dialogs().boxes.empty());
 
     f->Combo1->setCurrentIndex(-1);
-    QStringList whileWarning;
-    dialogs().whileOpen = [&](const testing_support::Box&) { whileWarning = shownCalculation(f); };
-    ui::press(f->Command1);
-    ASSERT_EQ(dialogs().boxes.size(), 1u);
-    EXPECT_EQ(dialogs().last().text, QStringLiteral("AÇI VE HAT TERTİBİNİ SEÇİNİZ..."));
+    testing_support::expectWarned(f->Command1, "AÇI VE HAT TERTİBİNİ SEÇİNİZ...",
+                                  [&] { EXPECT_EQ(shownCalculation(f), fresh); });
     EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
-    EXPECT_EQ(whileWarning, fresh);
-    EXPECT_EQ(shownCalculation(f), fresh);
     EXPECT_TRUE(f->Option2->isChecked());
     EXPECT_TRUE(f->Option13->isChecked());
 
