@@ -1,5 +1,5 @@
 #include "codes/Form17.h"
-#include "support/failed_calculation.h"
+#include "codes/refused_code.h"
 #include "support/fake_dialogs.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -123,24 +123,10 @@ testing_support::Shown shownReading(Form17* f) {
 // A refused code leaves no result of the code before it beside its warning:
 // the window shows what a fresh one shows, the code box keeps the code.
 TEST(Form17, RefusedCodeLeavesNoEarlierResult) {
-    const testing_support::Shown fresh = shownReading(ui::form<Form17>());
-    ASSERT_EQ(fresh.texts, QStringList(5, QString()));
-    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     // p47: 0.47 pF, / 1000 = 0.00047 nF, / 1e6 = 4.7E-07 uF, / 1e12 = 4.7E-13 F.
-    const QStringList p47 = {"0.47", "0.00047", "4.7E-07", "4.7E-13", "p47"};
-    for (const char* code : {"047", "a47", "4a7", "47a", "", "pnu"}) {
-        SCOPED_TRACE(code);
-        dialogs().reset();
-        auto* f = read("p47");
-        ASSERT_EQ(shownReading(f).texts, p47);
-        ASSERT_EQ(shownReading(f).enabled, QList<bool>{true});
-        ASSERT_TRUE(dialogs().boxes.empty());
-        testing_support::expectWarned([&] { read(code); }, "Hatalı Kondansatör Kodu",
-                                      [&] { EXPECT_EQ(shownReading(f), fresh); });
-        EXPECT_EQ(dialogs().last().title, "UYARI");
-        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(code));
-    }
-    dialogs().reset();
+    codes_test::expectRefusedCodesLeaveNoResult(read, shownReading, "p47",
+                                                {"0.47", "0.00047", "4.7E-07", "4.7E-13", "p47"},
+                                                {"047", "a47", "4a7", "47a", "", "pnu"}, "Hatalı Kondansatör Kodu");
     // 104: 10 x 10^4 = 100000 pF, 100 nF, 0.1 uF, 1E-07 F.
     const testing_support::Shown s104 = shownReading(read("104"));
     EXPECT_EQ(s104.texts, QStringList({"100000", "100", "0.1", "1E-07", "104"}));

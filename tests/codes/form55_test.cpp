@@ -1,5 +1,5 @@
 #include "codes/Form55.h"
-#include "support/failed_calculation.h"
+#include "codes/refused_code.h"
 #include "support/fake_dialogs.h"
 #include "ui/registry.h"
 
@@ -83,26 +83,12 @@ testing_support::Shown shownDecoding(Form55* f) {
 // A refused code leaves no result of the code before it beside its warning:
 // the window shows what a fresh one shows, the code box keeps what was typed.
 TEST(Form55, RefusedCodeLeavesNoEarlierResult) {
-    const testing_support::Shown fresh = shownDecoding(ui::form<Form55>());
-    ASSERT_EQ(fresh.texts, QStringList(5, QString()));
-    ASSERT_EQ(fresh.enabled, QList<bool>{false});
     // A12: letter A is x 1, index 12 of the E24 table x 10 is 300 ohm, 0.3
     // kilohm, 0.0003 megohm; an index up to 24 carries 2 %.
     const QStringList a12 = {"300", "0.3", "0.0003", "± % 2", "A12"};
-    for (const char* code : {"000", "0471", "A61", "97A", "H12", "Z12", "ABC", "A00", "4-7", "4AB", "4X7"}) {
-        SCOPED_TRACE(code);
-        dialogs().reset();
-        auto* f = decode("A12");
-        ASSERT_EQ(shownDecoding(f).texts, a12);
-        ASSERT_EQ(shownDecoding(f).enabled, QList<bool>{true});
-        ASSERT_TRUE(dialogs().boxes.empty());
-        testing_support::expectWarned([&] { decode(code); }, "Hatalı SMD Direnç Kodu",
-                                      [&] { EXPECT_EQ(shownDecoding(f), fresh); });
-        EXPECT_EQ(dialogs().last().title, "UYARI");
-        EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
-        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(code));
-    }
-    dialogs().reset();
+    codes_test::expectRefusedCodesLeaveNoResult(
+        decode, shownDecoding, "A12", a12, {"000", "0471", "A61", "97A", "H12", "Z12", "ABC", "A00", "4-7", "4AB", "4X7"},
+        "Hatalı SMD Direnç Kodu");
     const testing_support::Shown again = shownDecoding(decode("A12"));
     EXPECT_EQ(again.texts, a12);
     EXPECT_EQ(again.enabled, QList<bool>{true});

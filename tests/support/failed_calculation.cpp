@@ -2,7 +2,6 @@
 
 #include "ui/colors.h"
 #include "ui/controls.h"
-#include "ui/picture_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,8 +21,6 @@ QString textOf(const QWidget* w) {
         return label->text();
     if (auto* list = qobject_cast<const QComboBox*>(w))
         return list->currentIndex() < 0 ? QString() : list->currentText();
-    if (auto* picture = qobject_cast<const ui::PictureBox*>(w))
-        return QStringLiteral("%1 shapes").arg(picture->shapeCount());
     return QString();
 }
 
@@ -48,15 +45,16 @@ Shown shown(const QList<QWidget*>& results, const QList<QObject*>& actions) {
 }
 
 void PrintTo(const Shown& s, std::ostream* os) {
-    *os << '"' << s.texts.join(QStringLiteral(" | ")).toStdString() << '"';
+    *os << "texts \"" << s.texts.join(QStringLiteral(" | ")).toStdString() << "\", back/fore colours";
+    for (int i = 0; i + 1 < s.colours.size(); i += 2)
+        *os << ' ' << s.colours[i].name().toStdString() << '/' << s.colours[i + 1].name().toStdString();
+    *os << ", hidden";
     for (int i = 0; i < s.hidden.size(); ++i)
         if (s.hidden[i])
-            *os << " #" << i << " hidden";
-    for (int i = 0; i < s.colours.size(); i += 2)
-        *os << " #" << i / 2 << ' ' << s.colours[i].name().toStdString() << '/'
-            << s.colours[i + 1].name().toStdString();
+            *os << " #" << i + 1;
+    *os << ", buttons";
     for (bool on : s.enabled)
-        *os << (on ? " (on)" : " (off)");
+        *os << (on ? " on" : " off");
 }
 
 void expectWarned(const std::function<void()>& start, const Warning& warning, const std::function<void()>& expect,

@@ -19,10 +19,9 @@ class QWidget;
 namespace testing_support {
 
 // What results show, as the user sees them: each one's text (a box's or a
-// caption's, the row a list shows, "" for none, a picture's count of
-// shapes), its back and fore colour and whether it stands hidden; and
-// whether each button or menu item that works on them (the report) can be
-// used.
+// caption's, the row a list shows, "" for none), its back and fore colour
+// and whether it stands hidden; and whether each button or menu item that
+// works on them (the report) can be used.
 struct Shown {
     QStringList texts;
     QList<QColor> colours;
@@ -35,12 +34,12 @@ Shown shown(const QList<QWidget*>& results, const QList<QObject*>& actions = {})
 
 void PrintTo(const Shown& s, std::ostream* os);
 
-// The warning a failed calculation ends in, and how many message boxes (a
-// note of the calculation's own) stand before it; prompts are answered by the
-// test's script and do not count.
+// The text of the warning a failed calculation ends in, and how many message
+// boxes of its own (a note) it shows before it; the prompts it asks are
+// answered by the test's script and do not count.
 struct Warning {
-    Warning(const QString& message, int notesFirst = 0) : text(message), notesBefore(notesFirst) {}
-    Warning(const char* message, int notesFirst = 0) : Warning(QString::fromUtf8(message), notesFirst) {}
+    Warning(const QString& message, int notes = 0) : text(message), notesBefore(notes) {}
+    Warning(const char* message, int notes = 0) : Warning(QString::fromUtf8(message), notes) {}
     QString text;
     int notesBefore = 0;
 };
