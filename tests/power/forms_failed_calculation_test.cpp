@@ -42,7 +42,7 @@ struct Calculation {
     const char* warning;  // "title|text"
     const char* report = nullptr;
     bool goodEnablesReport = true;
-    int notesBefore = 0;  // boxes of the calculation's own before its warning
+    int notesBefore = 0;  // notes the calculation shows before its warning
 };
 
 void PrintTo(const Calculation& c, std::ostream* os) { *os << c.name; }

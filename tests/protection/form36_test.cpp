@@ -195,10 +195,13 @@ TEST(Form36, AFailedCalculationLeavesNoResultOfTheLastOne) {
     };
     std::vector<testing_support::Shown> fresh;
     for (const auto& c : cases) {
+        const int boxes = int(c.results.size());
         fresh.push_back(shownResults(c));
-        EXPECT_EQ(fresh.back().texts.mid(0, int(c.results.size())), QStringList(int(c.results.size()), QString()));
+        EXPECT_EQ(fresh.back().texts.first(boxes), QStringList(boxes, QString()));
+        if (c.button == f->Command9) {
+            EXPECT_EQ(fresh.back().hidden.sliced(boxes), QList<bool>(4, true));  // the verdicts
+        }
     }
-    EXPECT_EQ(fresh.front().hidden.mid(5), QList<bool>(4, true));  // the foundation's verdicts
     f->Timer1->tick();  // the 16 mm² strip's diameter
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
