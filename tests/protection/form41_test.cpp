@@ -1,9 +1,9 @@
 #include "protection/Form41.h"
 #include "protection/Form42.h"
 #include "shell/Form1.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
-#include "protection/warned.h"
 #include "ui/colors.h"
 #include "ui/navigation.h"
 
@@ -187,7 +187,7 @@ TEST(Form41, AFailedCalculationLeavesNoResultOfTheLastOne) {
         ASSERT_TRUE(dialogs().boxes.empty());
 
         wh::type(c.box, c.value);
-        protection_test::expectWarnedBesideFreshResults(
+        testing_support::expectWarned(
             f->Command2, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."), expectFresh);
         EXPECT_EQ(c.box->text(), QString::fromLatin1(c.value));
 
