@@ -127,7 +127,8 @@ void Form48::Command2_Click() {
     Option1->setEnabled(false);
     Option2->setEnabled(false);
     ui::Calculate({Text5}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
-        const double square = korvalis::Pow(ui::Num(Text5), 2);
+        // A cable of 0 mm measures nothing, yet would count in the fill factor.
+        const double square = korvalis::Pow(korvalis::PositiveSize(ui::Num(Text5)), 2);
         LastSquare = square;
         SumOfSquares += square;
         List1->addItem(ui::q(ConduitCableLine(ui::s(Text5->text()))));

@@ -139,7 +139,9 @@ TEST_F(Form48Test, AWarningAddsNoCableAndLeavesNoDiameter) {
     const auto shownDiameter = [&] { return testing_support::shown({f->Text6, f->Text7}); };
     const testing_support::Shown fresh = shownDiameter();
     ASSERT_EQ(fresh.texts, (QStringList{"", ""}));
-    for (const char* typed : {"", "."}) {
+    // A cable of 0 mm measures nothing, yet would count as a cable and take
+    // the conduit to the two-cable fill factor.
+    for (const char* typed : {"", ".", "0", "0.0"}) {
         SCOPED_TRACE(typed);
         ui::press(f->Command3);
         addCable("20");
