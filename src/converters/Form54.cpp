@@ -114,13 +114,12 @@ void Form54::mn_AWGtoMetrik_Click() {
 
 void Form54::mn_MCMtoMetrik_Click() {
     gaugeCalculator(QStringLiteral("MCM Kesitini Giriniz..."),
-                    [](const QString& answer) { return korvalis::McmToMetric(ui::Num(answer)); });
+                    [](const QString& answer) { return korvalis::McmToMetric(korvalis::PositiveSize(ui::Num(answer))); });
 }
 
 void Form54::mn_kesit_Click() {
     ui::MenuCalcRow row = ui::RoundedRow(korvalis::kPiShort, QStringLiteral("İletkenin Kesiti %1 mm²'dir..."));
     row.failure = QStringLiteral("DEĞERİ GİRİNİZ");
-    row.positive = true;  // a negative diameter squared would pass for a positive one
     ui::DiameterToSection(row);
 }
 

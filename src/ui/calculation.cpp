@@ -8,9 +8,12 @@
 
 #include "common/calc_error.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QRadioButton>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -128,6 +131,8 @@ bool Calculate(const QList<QLineEdit*>& required, const QString& message, const 
 
 bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
                Results* results, const QString& title) {
+    if (results)
+        results->noteNames();
     return calculate(required, message, steps, title, [results] {
         if (results)
             results->clear();
@@ -158,7 +163,8 @@ Results::~Results() = default;
 void Results::takeFresh() {
     fresh_.clear();
     for (QWidget* w : parts_.shown) {
-        Look look{w};
+        Look look;
+        look.widget = w;
         if (auto* box = qobject_cast<QLineEdit*>(w))
             look.text = box->text();
         else if (auto* label = qobject_cast<QLabel*>(w))
@@ -171,6 +177,45 @@ void Results::takeFresh() {
         look.autoFill = w->autoFillBackground();
         fresh_.push_back(std::move(look));
     }
+    names_ = namesNow();
+}
+
+// How the names look: a caption's text or picture, and whether the window
+// hides it. Hidden by the window, not by a tab that is not shown: the names
+// of a calculation on another tab stay as they are.
+QStringList Results::namesNow() const {
+    QStringList now;
+    for (const QWidget* w : parts_.names) {
+        QString look = w->isHidden() ? QStringLiteral("-") : QStringLiteral("+");
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            look += label->text() + QString::number(label->pixmap().cacheKey());
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(w))
+            look += frame->title();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            look += button->text();
+        now << look;
+    }
+    return now;
+}
+
+void Results::noteNames() { names_ = namesNow(); }
+
+// A click on an option runs the window's own handlers first (they were
+// connected when it was built), then this look at the names.
+void Results::followOptions() {
+    if (parts_.names.isEmpty())
+        return;
+    auto* window = qobject_cast<QWidget*>(parent());
+    for (QRadioButton* option : window->findChildren<QRadioButton*>())
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            QStringList now = namesNow();
+            if (now == names_)
+                return;
+            names_ = std::move(now);
+            clear();
+        });
 }
 
 void Results::clear() {
@@ -206,8 +251,10 @@ void Results::clear() {
 }
 
 void Results::takeFreshAll(QWidget* window) {
-    for (Results* r : window->findChildren<Results*>(Qt::FindDirectChildrenOnly))
+    for (Results* r : window->findChildren<Results*>(Qt::FindDirectChildrenOnly)) {
         r->takeFresh();
+        r->followOptions();
+    }
 }
 
 } // namespace ui

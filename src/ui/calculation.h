@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -12,9 +13,12 @@ namespace ui {
 class ReportGuard;
 
 // What one calculation of a window shows: a warning never stands beside
-// results of earlier inputs. The window names its results once, when it is
-// built; right after the window's load the registry notes how each of them
-// looks on the fresh window, and clear() puts them back so.
+// results of earlier inputs, and a result never stands under the name of
+// another quantity. The window names its results once, when it is built;
+// right after the window's load the registry notes how each of them looks on
+// the fresh window, and clear() puts them back so: a failed calculation, an
+// option that relabels one of the calculation's boxes, and "Temizle" all
+// empty the results through it.
 struct ResultParts {
     // Result boxes, verdict captions, result lists and pictures: their text,
     // colours, selection and drawing go back to the fresh window's.
@@ -26,6 +30,13 @@ struct ResultParts {
     // The window's own part, after the above (a verdict that is both shown
     // and coloured by the calculation, a drawing made at load, ...).
     std::function<void()> more = {};
+    // What names the calculation's boxes, inputs and results alike: their
+    // captions, unit marks and signs. When a click on an option leaves any of
+    // them otherwise than the last calculation found them (another text or
+    // picture, shown or hidden), the results would stand for another
+    // quantity: they are emptied as on a failure, and the inputs keep what
+    // was typed.
+    QList<QWidget*> names = {};
 };
 
 class Results : public QObject {
@@ -33,16 +44,24 @@ class Results : public QObject {
 public:
     Results(QWidget* window, ResultParts parts);
     ~Results() override;
-    // Notes the fresh look of every result; the registry calls it after the
-    // window's load, a window whose fresh look changes later calls it again.
-    void takeFresh();
+    // Puts every result back as the fresh window showed it.
     void clear();
-    // Every Results object of a window (the registry's hook after a load).
+    // A calculation starts: its results will stand under the names as they
+    // are now (Calculate calls it).
+    void noteNames();
+    const ResultParts& parts() const { return parts_; }
+    // Notes the fresh look of every Results object of a window and starts
+    // following the window's options; the registry calls it once, right
+    // after the window's load.
     static void takeFreshAll(QWidget* window);
 
 private:
     struct Look;
+    void takeFresh();
+    void followOptions();
+    QStringList namesNow() const;
     std::vector<Look> fresh_;
+    QStringList names_;
     ResultParts parts_;
 };
 

@@ -296,6 +296,16 @@ int ChosenRow(const QComboBox* list) {
     throw korvalis::CalcError("nothing chosen");
 }
 
+int ChosenOption(std::initializer_list<const QRadioButton*> options) {
+    int place = 0;
+    for (const QRadioButton* o : options) {
+        if (o->isChecked())
+            return place;
+        ++place;
+    }
+    throw korvalis::CalcError("no option chosen");
+}
+
 namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <QComboBox>
 #include <QGroupBox>
@@ -116,7 +117,7 @@ void setEnabledIfChanged(QWidget* w, bool enabled);
 // switch groups of controls names each group once and applies the chosen
 // option's look in one function.
 struct ControlLook {
-    QList<QWidget*> shown, hidden, enabled, disabled;
+    QList<QWidget*> shown = {}, hidden = {}, enabled = {}, disabled = {};
 };
 void applyLook(const ControlLook& look);
 
@@ -142,6 +143,11 @@ double Num(const QComboBox* list);         // the selected entry's text
 // window's.
 std::optional<int> Chosen(const QComboBox* list);
 int ChosenRow(const QComboBox* list);
+// The same for a set of options: the place in `options` of the chosen one.
+// A calculation that needs one asks ChosenOption, which throws CalcError
+// (the window's warning) when none of them is chosen, so that it never goes
+// on with a factor an earlier run found.
+int ChosenOption(std::initializer_list<const QRadioButton*> options);
 // A box without key filter that the user types a number into: "," and "."
 // are both the decimal point, as the filter would make them (TypedNumber).
 double TypedNum(const QLineEdit* box);

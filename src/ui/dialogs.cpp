@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include "common/menu_formulas.h"
 #include "common/number_format.h"
 
 #include "ui/controls.h"
@@ -230,5 +231,7 @@ QString PromptText(const QString& prompt) {
 }
 
 double PromptForNumber(const QString& prompt) { return Num(PromptText(prompt)); }
+
+double PromptForSize(const QString& prompt) { return korvalis::PositiveSize(PromptForNumber(prompt)); }
 
 } // namespace ui

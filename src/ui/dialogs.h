@@ -73,5 +73,9 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 // "45,5" and "45.5" are both 45.5 under either symbol.
 QString PromptText(const QString& prompt);
 double PromptForNumber(const QString& prompt);
+// The prompt for a size, a diameter or a frequency: an answer of 0 or
+// below, which nothing measures, is refused as an unreadable one is (it
+// throws CalcError, and the prompt's warning follows).
+double PromptForSize(const QString& prompt);
 
 } // namespace ui

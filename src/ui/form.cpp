@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBackingStore>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -177,6 +178,21 @@ Label* Form::label(const char* name, const QString& caption, int l, int t, int w
     auto* lb = add<Label>(name, l, t, w, h, parent);
     lb->setText(caption);
     return lb;
+}
+
+QButtonGroup* Form::optionSet(const QWidget* container) {
+    return container ? container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void Form::joinOptionSet(QRadioButton* option) {
+    QWidget* container = option->parentWidget();
+    QButtonGroup* set = optionSet(container);
+    if (!set) {
+        set = new QButtonGroup(container);
+        set->setObjectName(container->objectName() + QStringLiteral("_options"));
+        set->setExclusive(true);
+    }
+    set->addButton(option);
 }
 
 QRadioButton* Form::option(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <type_traits>
 
+class QButtonGroup;
 class QScrollArea;
 
 namespace ui {
@@ -44,12 +46,15 @@ public:
 
     // Places a new control of type T named `name` on parent (the client area
     // by default). A TabControl parent page is placed through its offset.
+    // An option joins the set of its container (see optionSet).
     template <class T>
     T* add(const char* name, int left, int top, int width, int height, QWidget* parent = nullptr) {
         auto* w = new T(parent ? parent : client_);
         w->setObjectName(QString::fromUtf8(name));
         placeControl(w, left, top, width, height);
         w->show();
+        if constexpr (std::is_base_of_v<QRadioButton, T>)
+            joinOptionSet(w);
         return w;
     }
     // A command button. Its caption says nothing to the framework: a window
@@ -78,6 +83,14 @@ public:
     QComboBox* combo(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
     QGroupBox* frame(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
     TabControl* tabs(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
+
+    // The set of options the user chooses one of: the options placed on one
+    // container (a frame, a tab, the client area), one exclusive group of its
+    // own. A click on the chosen option keeps it chosen. The toolkit's own
+    // grouping by parent is not used: it reaches into nested frames, so that
+    // the chosen option of an inner frame counted for the outer set, and a
+    // click on the outer set's chosen option unchose it.
+    static QButtonGroup* optionSet(const QWidget* container);
 
     // Size of the inner area in twips; the window cannot be resized.
     void setClientSizeTwips(int widthTwips, int heightTwips);
@@ -164,6 +177,7 @@ protected:
 
 private:
     friend class FrameWatch;
+    void joinOptionSet(QRadioButton* option);
     void placeControl(QWidget* w, int left, int top, int width, int height);
     void updateFixedSize();
     void applyOuterHeight();

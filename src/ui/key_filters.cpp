@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +48,9 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod:
+            inputMethod(static_cast<QInputMethodEvent*>(event));
+            return true;
         case QEvent::ContextMenu:
             contextMenu(static_cast<QContextMenuEvent*>(event));
             return true;
@@ -66,12 +70,32 @@ private:
         const QChar c = typedCharacter(k);
         if (c.isNull() || isDigit(c))
             return false;  // the box handles it as it always does
-        // Any other character becomes the symbol in force, so the box holds
-        // the number as the program reads and writes it.
+        typeOther();
+        return true;
+    }
+
+    // Any character but a digit becomes the symbol in force, so the box
+    // holds the number as the program reads and writes it.
+    void typeOther() {
         const QString decimal = QString::fromStdString(korvalis::DecimalSymbolInForce());
         if (!digitsOnly_ && !box_->isReadOnly() && !box_->text().contains(decimal))
             box_->insert(decimal);
-        return true;
+    }
+
+    // What an input method or a compose key commits comes in no key event:
+    // each of its characters goes through the rule of a typed key ("½" is
+    // one character that is no digit). What it is still composing is not
+    // shown, and a read-only box takes nothing.
+    void inputMethod(QInputMethodEvent* e) {
+        e->accept();
+        if (box_->isReadOnly())
+            return;
+        for (QChar c : e->commitString()) {
+            if (isDigit(c))
+                box_->insert(QString(c));
+            else if (c.unicode() >= 32 && c.unicode() != 127)
+                typeOther();
+        }
     }
 
     void paste(QClipboard::Mode mode) {

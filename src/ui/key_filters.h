@@ -12,7 +12,9 @@ namespace ui {
 // letters, blanks) becomes that symbol, as a typed separator does
 // (TypedSeparatorsInForce), and a second one is refused.
 // Keys that type no character (Enter, Esc, Tab, Ctrl+C, Ctrl+X, Ctrl+A,
-// Ctrl+Z) keep their usual meaning. Text pasted with Ctrl+V, Shift+Insert,
+// Ctrl+Z) keep their usual meaning. Text an input method or a compose key
+// commits is taken character by character as typed keys are; a read-only
+// box takes none. Text pasted with Ctrl+V, Shift+Insert,
 // the context menu or the middle button lands only as the number it is
 // (PastedNumber), as one step for Ctrl+Z; text dropped on the box is refused.
 void NumericKeyFilter(QLineEdit* box);

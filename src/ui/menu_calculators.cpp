@@ -12,8 +12,7 @@ namespace {
 std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, double (*formula)(double, double)) {
     std::optional<double> result;
     TryOrWarn(row.failure, [&] {
-        const double input = row.positive ? korvalis::PositiveSize(PromptForNumber(prompt)) : PromptForNumber(prompt);
-        double value = formula(input, row.pi);
+        double value = formula(PromptForSize(prompt), row.pi);
         if (row.radius)
             value = value / 2;
         if (row.decimals >= 0)

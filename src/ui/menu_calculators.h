@@ -7,7 +7,8 @@ namespace ui {
 
 // One member of the menu-calculator families: each window that offers
 // "diameter to section", "section to diameter" or "horsepower to watt"
-// instantiates the family with its own row.
+// instantiates the family with its own row. A diameter or a section of 0
+// or below is refused with the row's failure, in every window.
 struct MenuCalcRow {
     double pi = 3.14;
     int decimals = -1;         // -1: shown unrounded; else RoundConductorSize to these decimals
@@ -15,7 +16,6 @@ struct MenuCalcRow {
     bool titled = true;        // false: an information box without a title of its own
     QString failure = QStringLiteral("DEĞERİ GİRİNİZ...");
     bool radius = false;       // the section-to-diameter copy that gives the radius
-    bool positive = false;     // an answer of 0 or below is refused with `failure`
     std::function<void(double)> writeBack;  // runs before the box when the window keeps the value
 };
 

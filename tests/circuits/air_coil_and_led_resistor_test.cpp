@@ -90,8 +90,9 @@ TEST(NagaokaCoefficientTable, ItemsAndRatios) {
             if (c == ',')
                 c = '.';
         EXPECT_EQ(t[i].ratio, LeadingNumber(spelled)) << t[i].text;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(t[i - 1].ratio, t[i].ratio) << t[i].text;
+        }
     }
 }
 

@@ -81,7 +81,7 @@ TEST(Form17, LetterCodeLowerCasedKeepingTheCaret) {
 
 // "I" lowers to the plain "i" the refusal list holds, "İ" too: one character each.
 TEST(Form17, TurkishCapitalsLowerToOneCharacter) {
-    for (const QString code : {QStringLiteral("4I7"), QStringLiteral("4İ7")}) {
+    for (const QString& code : {QStringLiteral("4I7"), QStringLiteral("4İ7")}) {
         dialogs().reset();
         auto* f = read(code);
         EXPECT_EQ(f->Text1->text(), "4i7") << code.toStdString();

@@ -59,7 +59,7 @@ TEST(Form55, UpperCasesKeepingTheCaret) {
 
 // "i" becomes the dotless capital the refusal list knows; no letter grows into two.
 TEST(Form55, TurkishLettersStayOneCharacter) {
-    for (const QString code : {QStringLiteral("i12"), QStringLiteral("ı12"), QStringLiteral("12i")}) {
+    for (const QString& code : {QStringLiteral("i12"), QStringLiteral("ı12"), QStringLiteral("12i")}) {
         dialogs().reset();
         auto* f = decode(code);
         EXPECT_EQ(f->Text1->text().size(), 3) << code.toStdString();

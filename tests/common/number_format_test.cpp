@@ -114,8 +114,9 @@ TEST(RoundToDecimalsKeepingDigits, NeverFewerThanSixSignificantDigits)
     for (const auto& c : cases) {
         const double rounded = RoundToDecimalsKeepingDigits(c.x, c.n);
         EXPECT_EQ(NumberToText(rounded), c.text) << c.text;
-        if (c.asBefore)
+        if (c.asBefore) {
             EXPECT_EQ(rounded, RoundToDecimals(c.x, c.n)) << c.text;
+        }
     }
 }
 
@@ -360,16 +361,30 @@ TEST(ToInteger16, NearestWithTiesToEvenInsideTheRange)
 }
 
 // With no decimal symbol set the point is in force, for the writer, the
-// reader and the patterns alike, as for a typed separator.
+// reader and the patterns alike, as for a typed separator. A grouping
+// symbol that is that point groups nothing: "1.234" is a decimal number
+// then, never one thousand two hundred and thirty-four.
 TEST_F(NumberSymbolsTest, NoSymbolSetWritesAndReadsThePoint)
 {
-    for (const char* grouping : {",", ".", ""}) {
-        korvalis::setNumberSymbols({"", grouping});
-        EXPECT_EQ(DecimalSymbolInForce(), ".") << grouping;
-        EXPECT_EQ(NumberToText(0.85), "0.85") << grouping;
-        EXPECT_EQ(NumberToText(-12.5), "-12.5") << grouping;
-        EXPECT_EQ(TextToNumber("0.85"), 0.85) << grouping;
-        EXPECT_EQ(FormatWithPattern(0.85, "0.00"), "0.85") << grouping;
-        EXPECT_EQ(TypedNumber("2,5"), 2.5) << grouping;
+    const struct {
+        const char* grouping;
+        const char* grouped;  // 1234.5 written "#,0.00"
+        double read;          // "1.234" read
+    } cases[] = {
+        {",", "1,234.50", 1.234},
+        {".", "1234.50", 1.234},
+        {"", "1234.50", 1.234},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("grouping \"") + c.grouping + "\"");
+        korvalis::setNumberSymbols({"", c.grouping});
+        EXPECT_EQ(DecimalSymbolInForce(), ".");
+        EXPECT_EQ(NumberToText(0.85), "0.85");
+        EXPECT_EQ(NumberToText(-12.5), "-12.5");
+        EXPECT_EQ(TextToNumber("0.85"), 0.85);
+        EXPECT_EQ(FormatWithPattern(0.85, "0.00"), "0.85");
+        EXPECT_EQ(TypedNumber("2,5"), 2.5);
+        EXPECT_EQ(FormatWithPattern(1234.5, "#,0.00"), c.grouped);
+        EXPECT_EQ(TextToNumber("1.234"), c.read);
     }
 }

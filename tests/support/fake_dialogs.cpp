@@ -38,6 +38,21 @@ ui::MsgAnswer FakeDialogs::message(const ui::MessageRequest& r) {
     return a;
 }
 
+namespace {
+
+// The next scripted answer. Taken as its text, not as a copy of the
+// optional, which the compiler cannot follow through the queue.
+std::optional<QString> takeFirst(std::deque<std::optional<QString>>& answers) {
+    const bool cancelled = !answers.front().has_value();
+    QString text = cancelled ? QString() : *answers.front();
+    answers.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
 std::optional<QString> FakeDialogs::input(const ui::InputRequest& r) {
     boxes.push_back({Box::Input, r.prompt, r.title, ui::MsgIcon::None, ui::MsgButtons::OkCancel, r.defaultText});
     if (whileOpen)
@@ -48,9 +63,7 @@ std::optional<QString> FakeDialogs::input(const ui::InputRequest& r) {
         ADD_FAILURE() << "Unexpected input box: " << r.prompt.toStdString();
         return std::nullopt;
     }
-    auto a = inputs_.front();
-    inputs_.pop_front();
-    return a;
+    return takeFirst(inputs_);
 }
 
 std::optional<QString> FakeDialogs::saveAs(const ui::SaveRequest& r) {
@@ -63,9 +76,7 @@ std::optional<QString> FakeDialogs::saveAs(const ui::SaveRequest& r) {
         ADD_FAILURE() << "Unexpected Save As dialog: " << r.fileName.toStdString();
         return std::nullopt;
     }
-    auto a = saves_.front();
-    saves_.pop_front();
-    return a;
+    return takeFirst(saves_);
 }
 
 void processEvents() {

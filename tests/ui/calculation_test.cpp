@@ -1,14 +1,17 @@
+#include "common/calc_error.h"
 #include "common/checked.h"
 #include "support/fake_dialogs.h"
 #include "ui/calculation.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/picture_box.h"
 #include "ui/report.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -212,6 +215,96 @@ TEST(Results, ARefusalShowsItsOwnMessageInItsOwnBox) {
     EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
     EXPECT_FALSE(ui::TrySilently([] { ui::Refuse(QStringLiteral("Olamaz")); }));
     EXPECT_EQ(dialogs().boxes.size(), 2u);
+}
+
+// Options that give the input box another quantity: the power, or the
+// current, beside an option of another set that names nothing.
+struct Relabelled {
+    QWidget window;
+    QWidget* kinds = new QWidget(&window);
+    QRadioButton* power = new QRadioButton(kinds);
+    QRadioButton* current = new QRadioButton(kinds);
+    QWidget* phases = new QWidget(&window);
+    QRadioButton* one = new QRadioButton(phases);
+    QRadioButton* three = new QRadioButton(phases);
+    QLabel* caption = new QLabel(QStringLiteral("Gücü Giriniz"), &window);
+    QLabel* unit = new QLabel(QStringLiteral("W"), &window);
+    QLineEdit* a = new QLineEdit(&window);
+    QLineEdit* out = new QLineEdit(&window);
+    ui::Results* results = new ui::Results(&window, {.shown = {out}, .names = {caption, unit}});
+    Relabelled() {
+        power->setChecked(true);
+        one->setChecked(true);
+        QObject::connect(current, &QRadioButton::toggled, [this](bool on) {
+            caption->setText(on ? QStringLiteral("Akımı Giriniz") : QStringLiteral("Gücü Giriniz"));
+            unit->setText(on ? QStringLiteral("A") : QStringLiteral("W"));
+        });
+        ui::Results::takeFreshAll(&window);
+    }
+    bool run() {
+        return ui::Calculate({a}, QStringLiteral("DEĞERİ GİRİNİZ..."),
+                             [this] { ui::setIfChanged(out, ui::Txt(ui::Num(a) * 2)); }, results);
+    }
+};
+
+TEST(Results, AnOptionThatRenamesABoxEmptiesTheResultsAndKeepsTheInputs) {
+    Relabelled w;
+    w.a->setText(QStringLiteral("5"));
+    ASSERT_TRUE(w.run());
+    EXPECT_EQ(w.out->text(), QStringLiteral("10"));
+    // An option of another set renames nothing: the result stands.
+    w.three->click();
+    EXPECT_EQ(w.out->text(), QStringLiteral("10"));
+    // The current: 10 is no result of 5 A.
+    w.current->click();
+    EXPECT_EQ(w.caption->text(), QStringLiteral("Akımı Giriniz"));
+    EXPECT_EQ(w.out->text(), QString());
+    EXPECT_EQ(w.a->text(), QStringLiteral("5"));
+    ASSERT_TRUE(w.run());
+    EXPECT_EQ(w.out->text(), QStringLiteral("10"));
+    // Back to the power: the names of that result went again.
+    w.power->click();
+    EXPECT_EQ(w.out->text(), QString());
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+TEST(ChosenOption, ThePlaceOfTheChosenOneOrTheWarning) {
+    QWidget set;
+    QRadioButton a(&set), b(&set);
+    EXPECT_THROW(ui::ChosenOption({&a, &b}), korvalis::CalcError);
+    b.setChecked(true);
+    EXPECT_EQ(ui::ChosenOption({&a, &b}), 1);
+    bool warned = !ui::Calculate({}, QStringLiteral("DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ..."),
+                                 [&] { ui::ChosenOption({&a}); });
+    EXPECT_TRUE(warned);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ..."));
+}
+
+// A size, a diameter or a frequency the user answers is refused at 0 and
+// below, with the prompt's warning, as an unreadable answer is.
+TEST(PromptForSize, RefusesWhatNothingMeasures) {
+    const struct {
+        const char* answer;
+        bool read;
+        double value;
+    } cases[] = {
+        {"2.5", true, 2.5}, {"0,1", true, 0.1}, {"1e-3", true, 0.001},
+        {"0", false, 0},    {"-2", false, 0},   {"", false, 0},       {"x", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        dialogs().answerInput(QString::fromUtf8(c.answer));
+        double value = 0;
+        const bool read = ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."),
+                                        [&] { value = ui::PromptForSize(QStringLiteral("Çapı Giriniz")); });
+        EXPECT_EQ(read, c.read);
+        if (read) {
+            EXPECT_EQ(value, c.value);
+        } else {
+            EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
+        }
+    }
 }
 
 TEST(SetIfChanged, UnchangedTextIsNotWrittenAgain) {

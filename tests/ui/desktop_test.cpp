@@ -587,8 +587,9 @@ TEST(DesktopClose, DoesWhatTheWindowsOwnButtonDoes) {
             processEvents();
             ASSERT_FALSE(alive.isNull());
             EXPECT_FALSE(f->isVisible());
-            if (typed && !typed->isReadOnly())
+            if (typed && !typed->isReadOnly()) {
                 EXPECT_EQ(typed->text(), QStringLiteral("12"));
+            }
             after[closed] = visibleWindows();
         }
         EXPECT_EQ(after[1], after[0]);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -278,6 +279,44 @@ TEST(NumericKeyFilter, PasteFromCodeIsNotFiltered) {
     ui::NumericKeyFilter(&box);
     box.insert(QStringLiteral("abc"));
     EXPECT_EQ(box.text(), QStringLiteral("abc"));
+}
+
+// What an input method or a compose key commits, sent as the toolkit sends
+// it: no key event carries it.
+void commit(QLineEdit* box, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(box, &e);
+}
+
+TEST(NumericKeyFilter, CommittedTextPassesTheRuleOfTypedKeys) {
+    const struct {
+        const char* start;
+        const char* committed;
+        const char* expected;
+        bool digitsOnly;
+    } cases[] = {
+        {"", "½", ".", false},       // no digit: the decimal symbol
+        {"1.5", "½", "1.5", false},  // a second one is refused
+        {"1", "2½3", "12.3", false},
+        {"", "٣4", ".4", false},     // a digit of another script is no digit here
+        {"1", "½2", "12", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.committed);
+        QLineEdit box;
+        c.digitsOnly ? ui::DigitKeyFilter(&box) : ui::NumericKeyFilter(&box);
+        box.setText(QString::fromUtf8(c.start));
+        commit(&box, QString::fromUtf8(c.committed));
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.expected));
+    }
+    // A read-only box takes nothing.
+    QLineEdit locked;
+    ui::NumericKeyFilter(&locked);
+    locked.setText(QStringLiteral("34.5"));
+    locked.setReadOnly(true);
+    commit(&locked, QStringLiteral("½1"));
+    EXPECT_EQ(locked.text(), QStringLiteral("34.5"));
 }
 
 TEST(DigitKeyFilter, DropsEverythingButDigits) {
