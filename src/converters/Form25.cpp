@@ -676,7 +676,7 @@ void Form25::mn_CapHesap_Click() {
 
 void Form25::mn_Anten_Click() {
     ui::TryOrWarn(kValue, [] {
-        const auto lengths = aux::QuarterAntenna(ui::PromptForNumber(QStringLiteral("Hesaplanan Anten Boyunu (Metre) Giriniz")));
+        const auto lengths = aux::QuarterAntenna(ui::PromptForSize(QStringLiteral("Hesaplanan Anten Boyunu (Metre) Giriniz")));
         ui::ShowResult(ui::q(aux::AntennaText(lengths)));
     });
 }
