@@ -76,7 +76,10 @@ Form8::Form8() : ui::Form(QStringLiteral("Form8"), QStringLiteral("Direnç İle 
     ui::ConnectCompanionOpener(mn_direnc, QStringLiteral("Form10"), 0);
     ui::ConnectCompanionOpener(mn_gerilim, QStringLiteral("Form10"), 4);
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command4}, {1, Command5, Command6}});
-    bridgeResults_ = new ui::Results(this, {.shown = {Text6}});
+    // The mode renames the result (ohm or volt) and adds R4 and the supply:
+    // a result of one mode never stands under the other's names.
+    bridgeResults_ = new ui::Results(
+        this, {.shown = {Text6}, .names = {Label4, Label5, Label6, OhmR4, VoltSupply, OhmResult, VoltResult}});
     dividerResults_ = new ui::Results(this, {.shown = {Text10}});
     setDefaultButton(Command1);
     setCancelButton(Command4);

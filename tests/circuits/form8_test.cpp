@@ -40,7 +40,7 @@ TEST(Form8, R4ModeBalancesTheBridge) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-TEST(Form8, VoltageModeAndSwitchingKeepsTheResult) {
+TEST(Form8, VoltageModeAndSwitchingEmptiesTheResult) {
     auto* f = openShown<Form8>();
     ui::press(f->Option2);
     EXPECT_EQ(f->Label6->text(), "Gerilim Yazan Noktadaki Potansiyel Farkı");
@@ -61,8 +61,42 @@ TEST(Form8, VoltageModeAndSwitchingKeepsTheResult) {
         EXPECT_EQ(f->Text6->text(), r.shown);
     }
     ui::press(f->Option1);
-    EXPECT_EQ(f->Text6->text(), "-3");
+    EXPECT_EQ(f->Text6->text(), "");
     EXPECT_EQ(f->Text4->text(), "100");
+}
+
+// A mode change renames the result (ohm or volt): the other mode's result
+// does not stay under the new name, the inputs stay, and the next "Hesapla"
+// computes the new quantity. R1 100, R2 200, R3 300 balance with R4 =
+// R2 × R3 / R1 = 200 × 300 / 100 = 600 Ω; that balanced bridge on 12 V has
+// both midpoints at 12 × 2/3 = 8 V: 12 × (600 / 900 − 200 / 300) = 0 V.
+TEST(Form8, AModeChangeEmptiesTheOtherModesResult) {
+    const struct {
+        QRadioButton* Form8::*from;
+        const char* computed;
+        QRadioButton* Form8::*to;
+        const char* caption;
+        const char* computedAfter;
+    } cases[] = {
+        {&Form8::Option1, "600", &Form8::Option2, "Gerilim Yazan Noktadaki Potansiyel Farkı", "0"},
+        {&Form8::Option2, "0", &Form8::Option1, "R4 Nolu Direncin Değeri", "600"},
+    };
+    auto* f = openShown<Form8>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.computed);
+        ui::press(f->*c.from);
+        fillBridge(f, "100", "200", "300", "600", "12");
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text6->text(), c.computed);
+        ui::press(f->*c.to);
+        EXPECT_EQ(f->Label6->text(), c.caption);
+        EXPECT_EQ(f->Text6->text(), "");
+        EXPECT_EQ(texts({f->Text1, f->Text2, f->Text3, f->Text4, f->Text5}),
+                  QStringList({"100", "200", "300", "600", "12"}));
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text6->text(), c.computedAfter);
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 TEST(Form8, ZeroR1WarnsWithoutVisibleRedBox) {
