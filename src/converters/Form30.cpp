@@ -80,7 +80,9 @@ Form30::Form30() : ui::Form(QStringLiteral("Form30"), QStringLiteral("Güçlerin
     setCancelButton(Command2);
     // "Rapor Ver" reports what "Hesapla" computed from these inputs only.
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Option1, Option2, Option3});
-    results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4}, .report = report_});
+    // The known power names the input box: results of another known power
+    // do not stay beside it.
+    results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4}, .report = report_, .names = {Label1, Label2}});
 }
 
 void Form30::Form_Load() {

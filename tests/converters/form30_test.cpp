@@ -70,6 +70,42 @@ TEST(Form30, OtherTwoPowers) {
     EXPECT_TRUE(testing_support::dialogs().boxes.empty());
 }
 
+// The known power names the input box: another one leaves no powers of the
+// last one beside the same number, "Rapor Ver" waits for the next
+// calculation, and that computes from the number as the new power. With
+// cos φ 0.80 and sin φ = √(1 − 0.64) = 0.6: 1000 W is S = 1000 / 0.8 =
+// 1250 VA and Q = 1250 × 0.6 = 750 VAr; 1000 VAr is S = 1000 / 0.6 =
+// 1666.666… VA and P = 1666.666… × 0.8 = 1333.333… W (15 digits).
+TEST(Form30, AnotherKnownPowerEmptiesTheResults) {
+    const struct {
+        QRadioButton* (*option)(Form30*);
+        const char* prompt;
+        const char* unit;
+        QStringList computed;
+    } steps[] = {
+        {apparent, "Görünür Gücü Giriniz", "VA", {"1000", "800", "600"}},
+        {active, "Aktif Gücü Giriniz", " W", {"1250", "1000", "750"}},
+        {reactive, "Reaktif Gücü Giriniz", "VAr", {"1666.66666666667", "1333.33333333333", "1000"}},
+        {apparent, "Görünür Gücü Giriniz", "VA", {"1000", "800", "600"}},
+    };
+    auto* f = calculate(apparent, "1000", "0.80");
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.prompt);
+        const bool renamed = !s.option(f)->isChecked();
+        const QStringList before = results(f);
+        ui::press(s.option(f));
+        EXPECT_EQ(f->Label1->text(), QString::fromUtf8(s.prompt));
+        EXPECT_EQ(f->Label2->text(), QString::fromUtf8(s.unit));
+        EXPECT_EQ(results(f), renamed ? QStringList({"", "", ""}) : before);
+        EXPECT_EQ(f->Command5->isEnabled(), !renamed);
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("1000"));
+        ui::press(f->Command1);
+        EXPECT_EQ(results(f), s.computed);
+        EXPECT_TRUE(f->Command5->isEnabled());
+    }
+    EXPECT_TRUE(testing_support::dialogs().boxes.empty());
+}
+
 TEST(Form30, EnterCalculatesEscClears) {
     auto* f = ui::form<Form30>();
     QTest::keyClicks(f->Text1, "1000");

@@ -151,7 +151,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form24"), "pending"},
     {QStringLiteral("Form25"), "pending"},
     {QStringLiteral("Form27"), "pending"},
-    {QStringLiteral("Form30"), "pending"},
     {QStringLiteral("Form31"), "pending"},
     {QStringLiteral("Form37"), "pending"},
     {QStringLiteral("Form47"), "pending"},
