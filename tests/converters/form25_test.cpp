@@ -567,10 +567,8 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Girilen Anten Boyunun Dört'te Biri 2.5 Metre(m)'dir...\n"
                                 "Bu Hesaplanan Çeyrek Anten Boyunun Radyatör Boyu 2.375 Metre(M)'dir..."),
                  false},
-        MenuCase{"mn_Anten", QStringLiteral("-10"), kAntennaPrompt,
-                 QStringLiteral("Girilen Anten Boyunun Dört'te Biri -2.5 Metre(m)'dir...\n"
-                                "Bu Hesaplanan Çeyrek Anten Boyunun Radyatör Boyu -2.375 Metre(M)'dir..."),
-                 false},
+        // A length below zero is no antenna: the prompt's warning.
+        MenuCase{"mn_Anten", QStringLiteral("-10"), kAntennaPrompt, kValue, true},
         MenuCase{"mn_BoİletTer", QStringLiteral("4"), kReactancePrompt,
                  QStringLiteral("Bobinin Süseptansı 0.25 Siemens'dir..."), false},
         MenuCase{"mn_BoİletTer", QStringLiteral("0"), kReactancePrompt, kValue, true},
