@@ -344,7 +344,14 @@ void Form25::buildOptionTabs(int top) {
             t.second.box->setText(t.secondDefault);
         }
         t.result = make(d.result, row, true);
-        t.results = new ui::Results(this, {.shown = {t.result.box}});
+        // The options rename the boxes, inputs and result alike: a result
+        // never stands beside inputs of another quantity.
+        QList<QWidget*> names;
+        for (const Field* f : {&t.first, &t.second, &t.result})
+            for (QWidget* w : std::initializer_list<QWidget*>{f->caption, f->unit, f->ohm})
+                if (w)
+                    names << w;
+        t.results = new ui::Results(this, {.shown = {t.result.box}, .names = names});
 
         const TabRow& tr = kTabs[d.tab];
         const int bl = d.frame ? buttonLeft : fieldLeft + 300;
@@ -366,10 +373,7 @@ void Form25::buildOptionTabs(int top) {
                     return;
                 applyLook(t.first, r->first);
                 applyLook(t.second, r->second);
-                // A result relabelled to another quantity would show the
-                // number of the last one under the new name.
-                if (applyLook(t.result, r->result))
-                    t.results->clear();
+                applyLook(t.result, r->result);
             });
     }
 }
@@ -543,29 +547,22 @@ void Form25::Form_Load() {
     Text29->setToolTip(QStringLiteral("SONUÇ = FARAD"));
 }
 
-bool Form25::applyLook(Field& f, const aux::BoxLook& look) {
+void Form25::applyLook(Field& f, const aux::BoxLook& look) {
     if (!f.box)
-        return false;
-    bool relabelled = false;
-    if (look.caption) {
-        const QString caption = QString::fromUtf8(look.caption);
-        relabelled = f.caption->text() != caption;
-        ui::setIfChanged(f.caption, caption);
-    }
+        return;
+    if (look.caption)
+        ui::setIfChanged(f.caption, QString::fromUtf8(look.caption));
     if (look.tooltip)
         f.box->setToolTip(QString::fromUtf8(look.tooltip));
     if (!look.unit)
-        return relabelled;
+        return;
     const QString unit = QString::fromUtf8(look.unit);
     const bool ohm = unit == kOhm && f.ohm;
-    const bool ohmBefore = f.ohm && !f.ohm->isHidden();
-    relabelled = relabelled || ohm != ohmBefore || (!ohm && f.unit->text() != unit);
     if (!ohm)
         ui::setIfChanged(f.unit, unit);
     ui::setVisibleIfChanged(f.unit, !ohm);
     if (f.ohm)
         ui::setVisibleIfChanged(f.ohm, ohm);
-    return relabelled;
 }
 
 void Form25::calculateOptionTab(OptionTab& t) {

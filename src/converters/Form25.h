@@ -120,8 +120,7 @@ private:
     void buildCoilTab(QWidget* page, int top);
     void buildCapacitorTab(QWidget* page, int top);
     void buildMenus();
-    // Returns whether the box now stands under another caption or unit.
-    bool applyLook(Field& f, const korvalis::auxiliary::BoxLook& look);
+    void applyLook(Field& f, const korvalis::auxiliary::BoxLook& look);
     void calculateOptionTab(OptionTab& t);
     void clearOptionTab(OptionTab& t);
 

@@ -306,11 +306,10 @@ TEST(Form25, OptionsRelabelTheirTab) {
     EXPECT_EQ(f->Text46->toolTip(), "");
 }
 
-// A result box that the next option relabels holds no number of the quantity
-// it named before; the inputs stay, and the next Hesapla computes the new
-// quantity. A result the option leaves under its caption (the stored energy)
-// stays.
-TEST(Form25, OptionThatRelabelsTheResultEmptiesIt) {
+// An option that relabels a box of a tab, its result or one of its inputs,
+// leaves no result of the old quantities; the inputs stay, and the next
+// Hesapla computes the new quantity.
+TEST(Form25, OptionThatRelabelsABoxEmptiesTheResult) {
     struct Case {
         int tab;
         QRadioButton* Form25::*from;
@@ -340,10 +339,12 @@ TEST(Form25, OptionThatRelabelsTheResultEmptiesIt) {
         // 1 MHz: 300 m; 1000 m gives 300 kHz.
         {8, &Form25::Option20, {{"Text25", "1000"}}, "Text26", "300", &Form25::Option21, &Form25::Label26, "Frekans",
          "", "300"},
-        // 0.001 F at 10 V: 0.05 J; the same box and caption for 0.001 C at
-        // 10 V: 0.001 × 0.5 × 10 = 0.005 J.
+        // 0.001 F at 10 V: W = C × U² / 2 = 0.001 × 100 / 2 = 0.05 J. The
+        // result keeps its caption, but the first box now takes a charge:
+        // nothing beside 0.001 C, then W = Q × U / 2 = 0.001 × 10 / 2 =
+        // 0.005 J.
         {4, &Form25::Option11, {{"Text13", "0.001"}, {"Text14", "10"}}, "Text15", "0.05", &Form25::Option12,
-         &Form25::Label15, "Kondansatörün Depo Ettiği Enerji", "0.05", "0.005"},
+         &Form25::Label15, "Kondansatörün Depo Ettiği Enerji", "", "0.005"},
     };
     Form25* f = window();
     for (const Case& c : cases) {
