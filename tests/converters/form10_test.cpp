@@ -80,30 +80,49 @@ TEST(Form10, TypedValueInTheChosenUnit) {
     EXPECT_EQ(f->Label6->text(), QStringLiteral("KİLO VOLT"));
 }
 
-TEST(Form10, EmptyOrUnreadableInputKeepsThatTab) {
+// An empty or unreadable input empties its tab's conversions, so that no
+// conversion of an earlier value stands beside it; the next number converts
+// as before. The chosen-unit label waits for a number. 3 µΩ = 3 × 10⁻⁶ Ω:
+// 3 × 10⁻¹² MΩ, 3 × 10⁻⁹ kΩ, 3 × 10⁻⁶ Ω, 3 × 10⁻³ mΩ and the 3 as typed.
+TEST(Form10, EmptyOrUnreadableInputEmptiesThatTab) {
+    const QStringList three = {"3E-12", "3E-09", "3E-06", "0.003", "3"};
+    const QStringList none = {"", "", "", "", ""};
+    const struct {
+        QRadioButton* Form10::*unit;
+        const char* input;
+        bool pasted;  // past the key filter
+        QStringList shown;
+        const char* label;
+    } steps[] = {
+        {&Form10::Option26, "3", false, three, "MİKRO OHM"},
+        {&Form10::Option26, "", false, none, "MİKRO OHM"},
+        {&Form10::Option3, "", false, none, "MİKRO OHM"},
+        {&Form10::Option3, ".", false, none, "MİKRO OHM"},
+        {&Form10::Option3, "12abc", true, none, "MİKRO OHM"},
+        {&Form10::Option26, "3", false, three, "MİKRO OHM"},
+        // 3 MΩ: 3 × 10³ kΩ, 3 × 10⁶ Ω, 3 × 10⁹ mΩ, 3 × 10¹² µΩ.
+        {&Form10::Option3, "3", false, {"3", "3000", "3000000", "3000000000", "3000000000000"}, "MEGA OHM"},
+    };
     auto* f = loaded();
-    const QStringList before = texts({f->Text2, f->Text3, f->Text4, f->Text28, f->Text29});
-    f->Text1->clear();
-    ui::press(f->Option3);
-    f->Timer1->tick();
-    EXPECT_EQ(f->Label2->text(), QStringLiteral("OHM"));
-    EXPECT_EQ(texts({f->Text2, f->Text3, f->Text4, f->Text28, f->Text29}), before);
-
-    QTest::keyClicks(f->Text1, ".");  // a lone "."
     type(f->Text5, "2");
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.input);
+        ui::press(f->*s.unit);
+        if (s.pasted)
+            f->Text1->setText(QString::fromLatin1(s.input));
+        else
+            type(f->Text1, s.input);
+        f->Timer1->tick();
+        EXPECT_EQ(texts({f->Text2, f->Text3, f->Text4, f->Text28, f->Text29}), s.shown);
+        EXPECT_EQ(f->Label2->text(), QString::fromUtf8(s.label));
+        EXPECT_EQ(f->Text7->text(), QStringLiteral("2"));  // the other tabs go on
+    }
+    // An idle tick beside an empty box writes nothing.
+    type(f->Text1, "");
     f->Timer1->tick();
-    EXPECT_EQ(f->Label2->text(), QStringLiteral("OHM"));
-    EXPECT_EQ(texts({f->Text2, f->Text3, f->Text4, f->Text28, f->Text29}), before);
-    EXPECT_EQ(f->Text7->text(), QStringLiteral("2"));  // the other tabs go on
-
-    f->Text1->setText(QStringLiteral("12abc"));  // pasted past the key filter
+    QSignalSpy written(f->Text2, &QLineEdit::textChanged);
     f->Timer1->tick();
-    EXPECT_EQ(texts({f->Text2, f->Text3, f->Text4, f->Text28, f->Text29}), before);
-
-    f->Text1->setText(QStringLiteral("3"));
-    f->Timer1->tick();
-    EXPECT_EQ(f->Label2->text(), QStringLiteral("MEGA OHM"));
-    EXPECT_EQ(f->Text4->text(), QStringLiteral("3000000"));
+    EXPECT_EQ(written.count(), 0);
 }
 
 TEST(Form10, TickWithUnchangedInputsWritesNothing) {

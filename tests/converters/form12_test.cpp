@@ -113,26 +113,50 @@ TEST(Form12, EnergyUnitsAreNamedAsProducts) {
     }
 }
 
-TEST(Form12, EmptyOrUnreadableInputKeepsThatTab) {
+// An empty or unreadable input empties its tab's conversions, so that no
+// conversion of an earlier value stands beside it; the next number converts
+// as before. The chosen-unit label waits for a number. 3 g = 3 × 10⁶ µg,
+// 3 × 10³ mg, the 3 as typed, 3 × 10⁻³ kg and 3 × 10⁻⁶ Mg.
+TEST(Form12, EmptyOrUnreadableInputEmptiesThatTab) {
+    const QStringList three = {"3000000", "3000", "3", "0.003", "3E-06"};
+    const QStringList none = {"", "", "", "", ""};
+    const struct {
+        int unit;
+        const char* input;
+        bool pasted;  // past the key filter
+        QStringList shown;
+        const char* label;
+    } steps[] = {
+        {2, "3", false, three, "Gram(g)"},
+        {2, "", false, none, "Gram(g)"},
+        {3, "", false, none, "Gram(g)"},
+        {3, ".", false, none, "Gram(g)"},
+        {3, "7 grams", true, none, "Gram(g)"},
+        {2, "3", false, three, "Gram(g)"},
+        // 3 kg: 3 × 10⁹ µg, 3 × 10⁶ mg, 3 × 10³ g, 3 × 10⁻³ Mg.
+        {3, "3", false, {"3000000000", "3000000", "3000", "3", "0.003"}, "KiloGram(kg)"},
+    };
     auto* f = loaded();
-    const QStringList before = texts(f->VolumeResults);
-    f->Text25->clear();
-    ui::press(f->VolumeOptions[5]);
-    f->Timer3->tick();
-    EXPECT_EQ(f->Label10->text(), QStringLiteral("SantimetreKüp(cm³)"));
-    EXPECT_EQ(texts(f->VolumeResults), before);
-    QTest::keyClicks(f->Text25, ".");
-    f->Timer3->tick();
-    EXPECT_EQ(texts(f->VolumeResults), before);
-    f->Text25->setText(QStringLiteral("7 gallons"));  // pasted
-    f->Timer3->tick();
-    EXPECT_EQ(texts(f->VolumeResults), before);
-    f->Text25->setText(QStringLiteral("007"));
-    f->Timer3->tick();
-    EXPECT_EQ(f->Label10->text(), QStringLiteral("Galon"));
-    EXPECT_EQ(f->VolumeResults[5]->text(), QStringLiteral("007"));
-    EXPECT_EQ(f->VolumeResults[2]->text(), QStringLiteral("1617"));
-    EXPECT_EQ(f->VolumeResults[7]->text(), QStringLiteral("56"));
+    type(f->Text25, "2");
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.input);
+        ui::press(f->MassOptions[s.unit]);
+        if (s.pasted)
+            f->Text36->setText(QString::fromLatin1(s.input));
+        else
+            type(f->Text36, s.input);
+        for (ui::PollingTimer* t : f->findChildren<ui::PollingTimer*>())
+            t->tick();
+        EXPECT_EQ(texts(f->MassResults), s.shown);
+        EXPECT_EQ(f->Label15->text(), QString::fromUtf8(s.label));
+        EXPECT_EQ(f->VolumeResults[0]->text(), QStringLiteral("2"));  // the other tabs go on
+    }
+    // An idle tick beside an empty box writes nothing.
+    type(f->Text36, "");
+    f->Timer4->tick();
+    QSignalSpy written(f->MassResults[0], &QLineEdit::textChanged);
+    f->Timer4->tick();
+    EXPECT_EQ(written.count(), 0);
 }
 
 TEST(Form12, MagneticTabs) {
@@ -149,13 +173,13 @@ TEST(Form12, MagneticTabs) {
     EXPECT_EQ(f->Text55->text(), QStringLiteral("0.7"));
     EXPECT_EQ(f->Label25->text(), QStringLiteral("Manyetik Akının Yoğunluğunun Tesla Cinsinden Değeri"));
 
-    // An empty flux input keeps its tab, also when the other unit is chosen;
-    // the density tab goes on converting.
+    // An empty flux input empties its result, also when the other unit is
+    // chosen, and keeps its captions; the density tab goes on converting.
     f->Text54->clear();
     ui::press(f->Option78);
     type(f->Text56, "1");
     f->Timer8->tick();
-    EXPECT_EQ(f->Text53->text(), QStringLiteral("1E-08"));
+    EXPECT_EQ(f->Text53->text(), QString());
     EXPECT_EQ(f->Label23->text(), QStringLiteral("Manyetik Akının Weber Cinsinden Değeri"));
     EXPECT_EQ(f->Text55->text(), QStringLiteral("0.0001"));
 

@@ -18,10 +18,17 @@ ConversionPage::Labels ConversionPage::ChosenCaption(const QList<QRadioButton*>&
     return [units](int chosen) { return QStringList{units[chosen]->text()}; };
 }
 
+void ConversionPage::showNoResults() {
+    for (QLineEdit* box : results_)
+        setIfChanged(box, QString());
+}
+
 void ConversionPage::tick() {
     const QString input = input_->text();
-    if (input.isEmpty())
+    if (input.isEmpty()) {
+        showNoResults();
         return;
+    }
     int chosen = -1;
     for (int i = 0; i < units_.size() && chosen < 0; ++i)
         if (units_[i]->isChecked())
@@ -34,14 +41,16 @@ void ConversionPage::tick() {
         lastReadable_ = false;
         lastResults_.clear();
         std::vector<std::string> texts;
-        if (!TrySilently([&] { texts = resultTexts_(chosen, s(input)); }))
-            return;  // unreadable input: the page keeps what it showed
-        for (const std::string& t : texts)
-            lastResults_ << q(t);
-        lastReadable_ = true;
+        if (TrySilently([&] { texts = resultTexts_(chosen, s(input)); })) {
+            for (const std::string& t : texts)
+                lastResults_ << q(t);
+            lastReadable_ = true;
+        }
     }
-    if (!lastReadable_)
+    if (!lastReadable_) {
+        showNoResults();
         return;
+    }
     const QStringList captions = labelTexts_(chosen);
     for (int i = 0; i < labels_.size() && i < captions.size(); ++i)
         setIfChanged(labels_[i], captions[i]);

@@ -11,9 +11,10 @@ namespace ui {
 
 // A converter page refreshed by a polling timer: an input box, option
 // buttons for the unit the input is given in, labels that name the chosen
-// unit, and result boxes. A tick with an empty input, no chosen unit or an
-// input that does not read as a number writes nothing, so the page keeps what
-// it last showed. Otherwise the labels and results are written where they
+// unit, and result boxes. A tick with an empty input or an input that does
+// not read as a number empties the results (no conversion of an earlier
+// value stands beside it) and leaves the labels; with no chosen unit it
+// writes nothing. Otherwise the labels and results are written where they
 // differ; an unchanged input and unit are not converted again, so an idle
 // tick only compares texts.
 class ConversionPage {
@@ -30,6 +31,7 @@ public:
     void tick();
 
 private:
+    void showNoResults();
     QLineEdit* input_;
     QList<QRadioButton*> units_;
     QList<QLabel*> labels_;
