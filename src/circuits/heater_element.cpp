@@ -5,7 +5,21 @@
 #include "common/menu_formulas.h"
 #include "common/number_format.h"
 
+#include <initializer_list>
+
 namespace korvalis {
+
+namespace {
+
+// A working time, a heat, an efficiency or a volume of water below zero is
+// no value the user measured; 0 is one.
+void RefuseBelowZero(std::initializer_list<double> values, const char* what) {
+    for (double v : values)
+        if (v < 0)
+            throw CalcError(what);
+}
+
+} // namespace
 
 double HeaterWireSection(double diameterMm) { return SectionFromDiameter(diameterMm, kPiShort); }
 
@@ -18,8 +32,7 @@ double HeaterCurrentDensity(double amps, double sectionMm2) { return Div(amps, s
 double HeatOfEnergyKcal(double wattHours) { return Div(Mul(Mul(wattHours, 3600), 0.24), 1000); }
 
 std::string WorkingEnergyMessage(double hours, double volts, double amps) {
-    if (hours < 0)
-        throw CalcError("working time below zero");
+    RefuseBelowZero({hours}, "working time below zero");
     // The energy is handed on as it is written; the sentence names the hours
     // the energy was computed for.
     const double wattHours = RoundToWrittenDigits(Mul(hours, Mul(volts, amps)));
@@ -28,15 +41,17 @@ std::string WorkingEnergyMessage(double hours, double volts, double amps) {
            " KiloKoloridir...";
 }
 
-double WaterHeatKcal(double litres, double targetCelsius) { return Mul(Finite(targetCelsius - 20), litres); }
+double WaterHeatKcal(double litres, double targetCelsius) {
+    RefuseBelowZero({litres}, "volume of water below zero");
+    return Mul(Finite(targetCelsius - 20), litres);
+}
 
 std::string WaterHeatMessage(double kcal) {
     return "Girdiğiniz Değerden Su'yu Isıtmak için Gerekli Isı " + NumberToText(kcal) + " KiloKalori'dir.";
 }
 
 double PowerFromHeatWatts(double heatCal, double efficiencyPercent, double minutes) {
-    if (heatCal < 0 || efficiencyPercent < 0 || minutes < 0)
-        throw CalcError("heat, efficiency or working time below zero");
+    RefuseBelowZero({heatCal, efficiencyPercent, minutes}, "heat, efficiency or working time below zero");
     return Div(heatCal, Mul(Mul(Mul(Div(efficiencyPercent, 100), 0.24), minutes), 60));
 }
 

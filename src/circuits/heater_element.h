@@ -21,7 +21,8 @@ double HeatOfEnergyKcal(double wattHours);
 std::string WorkingEnergyMessage(double hours, double volts, double amps);
 
 // Heat in kcal to warm water from 20 °C to the target: one kcal per litre
-// and degree; a target below 20 °C gives a negative heat.
+// and degree; a target below 20 °C gives a negative heat. A volume below
+// zero is no water: CalcError (0 litres need 0 kcal).
 double WaterHeatKcal(double litres, double targetCelsius);
 std::string WaterHeatMessage(double kcal);
 

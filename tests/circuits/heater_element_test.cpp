@@ -66,10 +66,15 @@ TEST(HeaterElement, WorkingTimeBelowZeroIsRefused) {
               "0 Saat'te  0  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  0 KiloKoloridir...");
 }
 
+// Water from 20 °C, one kcal per litre and degree; a volume below zero is no
+// water (−4 litres to 80 °C would be −240 kcal), 0 litres need nothing.
 TEST(HeaterElement, WaterHeat) {
     EXPECT_EQ(WaterHeatMessage(WaterHeatKcal(10, 80)), "Girdiğiniz Değerden Su'yu Isıtmak için Gerekli Isı 600 KiloKalori'dir.");
     EXPECT_EQ(NumberToText(WaterHeatKcal(10, 15)), "-50");
     EXPECT_EQ(NumberToText(WaterHeatKcal(2.5, 20)), "0");
+    EXPECT_THROW(WaterHeatKcal(-4, 80), CalcError);
+    EXPECT_THROW(WaterHeatKcal(-0.001, 80), CalcError);
+    EXPECT_EQ(NumberToText(WaterHeatKcal(0, 80)), "0");
 }
 
 TEST(HeaterElement, PowerFromHeat) {
