@@ -148,7 +148,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form58"), "the pole tables: every tick writes each box from the options chosen"},
     // PENDING: windows whose calculations do not name their boxes yet.
     {QStringLiteral("Form8"), "pending"},
-    {QStringLiteral("Form22"), "pending"},
     {QStringLiteral("Form24"), "pending"},
     {QStringLiteral("Form25"), "pending"},
     {QStringLiteral("Form27"), "pending"},
