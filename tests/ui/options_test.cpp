@@ -150,7 +150,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form8"), "pending"},
     {QStringLiteral("Form24"), "pending"},
     {QStringLiteral("Form25"), "pending"},
-    {QStringLiteral("Form27"), "pending"},
     {QStringLiteral("Form30"), "pending"},
     {QStringLiteral("Form31"), "pending"},
     {QStringLiteral("Form37"), "pending"},
