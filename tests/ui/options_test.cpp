@@ -153,7 +153,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form30"), "pending"},
     {QStringLiteral("Form31"), "pending"},
     {QStringLiteral("Form37"), "pending"},
-    {QStringLiteral("Form51"), "pending"},
     {QStringLiteral("Form52"), "pending"},
     {QStringLiteral("Form53"), "pending"},
 };
