@@ -154,7 +154,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form31"), "pending"},
     {QStringLiteral("Form37"), "pending"},
     {QStringLiteral("Form52"), "pending"},
-    {QStringLiteral("Form53"), "pending"},
 };
 
 // Every option of every window, chosen after each other option of its set:
