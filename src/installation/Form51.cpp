@@ -202,9 +202,19 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
     QList<QWidget*> applianceResults;
     for (const consumption::ApplianceStep& step : consumption::ApplianceSteps())
         applianceResults << box(step.energyBox) << box(step.costBox);
-    applianceResults_ = new ui::Results(this, {.shown = applianceResults});
-    lvResults_ = new ui::Results(this, {.shown = {Text30, Text31, Text32, Text33, Text34, Text35, Text36, Text37}});
-    mvResults_ = new ui::Results(this, {.shown = {Text40, Text41}});
+    // Each tab's labels name its own boxes: Label1 to Label42 the
+    // appliance's, Label47 to Label78 the low-voltage bill's (the tariff
+    // renames them), Label79 to Label89 the medium-voltage bill's.
+    auto labels = [this](int first, int last) {
+        QList<QWidget*> names;
+        for (int i = first; i <= last; ++i)
+            names << findChild<QWidget*>(QStringLiteral("Label%1").arg(i));
+        return names;
+    };
+    applianceResults_ = new ui::Results(this, {.shown = applianceResults, .names = labels(1, 42)});
+    lvResults_ = new ui::Results(this, {.shown = {Text30, Text31, Text32, Text33, Text34, Text35, Text36, Text37},
+                                        .names = labels(47, 78)});
+    mvResults_ = new ui::Results(this, {.shown = {Text40, Text41}, .names = labels(79, 89)});
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });

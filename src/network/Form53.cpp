@@ -108,8 +108,16 @@ Form53::Form53() : ui::Form(QStringLiteral("Form53"), QStringLiteral("Bara Hesap
     Label16 = caption("Label16"), Label17 = caption("Label17"), Label19 = caption("Label19");
     Label21 = caption("Label21");
 
-    // The resistance caption names the metal of the resistance shown.
-    results_ = new ui::Results(this, {.shown = {Text1, Text2, Text3, Text5, Text7, Text8, Text9, Text10, Label21}});
+    // The resistance caption names the metal of the resistance shown: it is a
+    // result. The other captions and units name the boxes; the metal renames
+    // the price box.
+    QList<QWidget*> names = {Image8};
+    for (const char* name : {"Label1", "Label2", "Label9", "Label10", "Label13", "Label14", "Label3", "Label4", "Label5",
+                             "Label6", "Label7", "Label8", "Label11", "Label12", "Label16", "Label15", "Label19",
+                             "Label20", "Label17", "Label18"})
+        names << findChild<QWidget*>(QString::fromLatin1(name));
+    results_ = new ui::Results(
+        this, {.shown = {Text1, Text2, Text3, Text5, Text7, Text8, Text9, Text10, Label21}, .names = names});
 
     Command4 = button("Command4", QStringLiteral("Not"), 120, 6480, 1815, 615);
     Command2 = button("Command2", QStringLiteral("Temizle"), 2040, 6480, 3045, 615);

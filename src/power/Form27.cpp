@@ -97,8 +97,17 @@ void Form27::Form_Load() {
     Option1->setChecked(true);
     // "Rapor Ver" reports the last calculation only while its inputs stand.
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Combo2, Option1, Option2});
-    results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4, Text5}, .report = report_});
-    meterResults_ = new ui::Results(this, {.shown = {Text2}, .report = report_});
+    // The captions and units of each calculation's boxes: the transformer
+    // option renames the power box. The meter readings give the capacitor
+    // power at the desired power factor.
+    QList<QWidget*> names, meterNames;
+    for (const char* name : {"Label1", "Label12", "Label2", "Label3", "Label4", "Label8", "Label5", "Label9", "Label6",
+                             "Label10", "Label7", "Label11"})
+        names << findChild<QWidget*>(QString::fromLatin1(name));
+    for (const char* name : {"Label3", "Label4", "Label8"})
+        meterNames << findChild<QWidget*>(QString::fromLatin1(name));
+    results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4, Text5}, .report = report_, .names = names});
+    meterResults_ = new ui::Results(this, {.shown = {Text2}, .report = report_, .names = meterNames});
     Text1->setFocus();
 }
 

@@ -280,8 +280,15 @@ void Form47::Form_Load() {
     // Each report stands for its tab's last calculation while its inputs stand.
     windReport_ = new ui::ReportGuard(Command8, {Text1, Combo1, Combo2, Option1, Option2});
     hydroReport_ = new ui::ReportGuard(Command9, {Text3, Text5, Combo3});
-    windResults_ = new ui::Results(this, {.shown = {Text2}, .report = windReport_});
-    hydroResults_ = new ui::Results(this, {.shown = {Text4}, .report = hydroReport_});
+    // Each tab's captions and units name its own calculation's boxes; the
+    // calculation option renames the wind boxes only.
+    QList<QWidget*> windNames, hydroNames;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
+        windNames << findChild<QWidget*>(QString::fromLatin1(name));
+    for (const char* name : {"Label10", "Label9", "Label13", "Label14", "Label8", "Label12", "Label11"})
+        hydroNames << findChild<QWidget*>(QString::fromLatin1(name));
+    windResults_ = new ui::Results(this, {.shown = {Text2}, .report = windReport_, .names = windNames});
+    hydroResults_ = new ui::Results(this, {.shown = {Text4}, .report = hydroReport_, .names = hydroNames});
     Option1->setChecked(true);
     std::vector<std::string> speeds;
     for (int v = 1; v <= 20; ++v)

@@ -169,6 +169,60 @@ TEST(Form51, AFailedCalculationLeavesNoResultOfEarlierInputs) {
     }
 }
 
+// The tariff renames the boxes of the low-voltage bill (the first reading
+// becomes the day reading, the total cost's "Ücreti" becomes "Toplam
+// Ücret"): no bill of the other tariff stands, the readings and prices stay
+// as typed, and the other tabs keep their results. Worked by hand with the
+// current transformer 100/5 (factor 100 / 5 = 20): one rate, 150 kWh at 2 TL
+// gives 20 x 150 = 3000 kWh costing 6000 TL; three rates add peak 5 kWh at
+// 4 TL (100 kWh, 400 TL) and night 3 kWh at 1 TL (60 kWh, 60 TL), in all
+// 3160 kWh and 6460 TL. The appliance of 2000 W uses 2 kWh an hour; the
+// medium-voltage meter's 2 kWh through 50/5 and 34,5 / 0,1 kV are
+// 2 x 10 x 345 = 6900 kWh.
+TEST(Form51, TheTariffEmptiesTheBillAndKeepsTheReadings) {
+    Form51* f = window();
+    const QList<QLineEdit*> bill = {f->Text32, f->Text33, f->Text34, f->Text35,
+                                    f->Text36, f->Text37, f->Text30, f->Text31};
+    const QList<QLineEdit*> readings = {f->Text24, f->Text25, f->Text26, f->Text27, f->Text28, f->Text29};
+    const QStringList typed = {"150", "2", "5", "4", "3", "1"};
+    wh::type(f->Text1, "2000");
+    wh::type(f->Text2, "3");
+    wh::type(f->Text3, "0.5");
+    ui::press(f->Command1);
+    f->SSTab1->setCurrentIndex(2);
+    f->Combo2->setCurrentIndex(5);  // 50/5
+    wh::type(f->Text38, "2");
+    wh::type(f->Text39, "3");
+    ui::press(f->Command3);
+    f->SSTab1->setCurrentIndex(1);
+    f->Combo1->setCurrentIndex(4);  // 100/5
+    for (int i = 0; i < readings.size(); ++i)
+        wh::type(readings[i], typed[i]);
+    ui::press(f->Command2);
+    ASSERT_EQ(wh::texts(bill), QStringList({"", "", "", "", "", "", "3000", "6000"}));
+    const struct {
+        QRadioButton* option;
+        const char* totalCost;
+        QStringList next;
+    } steps[] = {
+        {f->Option2, "Toplam Ücret", {"3000", "6000", "100", "400", "60", "60", "3160", "6460"}},
+        {f->Option1, "Ücreti", {"", "", "", "", "", "", "3000", "6000"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.totalCost);
+        ui::press(s.option);
+        EXPECT_EQ(f->Label66->text(), QString::fromUtf8(s.totalCost));
+        EXPECT_EQ(wh::texts(bill), QStringList(bill.size(), QString()));
+        EXPECT_EQ(wh::texts(readings), typed);
+        EXPECT_EQ(f->Combo1->currentIndex(), 4);
+        EXPECT_EQ(text(f, "Text6"), QStringLiteral("2"));
+        EXPECT_EQ(f->Text40->text(), QStringLiteral("6900"));
+        ui::press(f->Command2);
+        EXPECT_EQ(wh::texts(bill), s.next);
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
 TEST(Form51, LowVoltageMetering) {
     Form51* f = window();
     f->SSTab1->setCurrentIndex(1);

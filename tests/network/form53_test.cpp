@@ -155,10 +155,9 @@ TEST(Form53, DisabledBarCountsSurviveClearMetalChangeAndReturn) {
     EXPECT_EQ(f->Text3->text(), QStringLiteral("2140"));
 }
 
-TEST(Form53, MetalChangeRefillsTheListAndKeepsEverythingElse) {
+TEST(Form53, MetalChangeRefillsTheListAndKeepsTheOtherChoices) {
     Form53* f = window();
     calculate(f, true, false, "120x10", 2, "2", "3");
-    const QStringList before = results(f);
     EXPECT_EQ(f->Combo1->currentIndex(), 21);
     ui::press(f->Option2);
     EXPECT_EQ(f->Combo1->count(), 26);
@@ -167,7 +166,56 @@ TEST(Form53, MetalChangeRefillsTheListAndKeepsEverythingElse) {
     EXPECT_TRUE(f->Option4->isChecked());
     EXPECT_TRUE(f->Option6->isChecked());
     EXPECT_EQ(f->BarCount, 2);
-    EXPECT_EQ(results(f), before);
+    // The price box now names another metal: the copper results go.
+    EXPECT_EQ(results(f), QStringList(8, QString()));
+}
+
+// The metal renames the price box ("Bakır kg Fiyatı", "Alüminyum kg
+// Fiyatı"): no result of the other metal stands, and the resistance caption
+// reads as on a fresh window until the next calculation; length and price
+// stay as typed. A finish or a bar count renames nothing: the results
+// stand. Worked by hand, two painted bars 40x10 of 3 m at 250 TL/kg, section
+// 400 mm²: copper 400 x 0.001 x 8.9 = 3.56 kg/m, 1500 A, 3.56 x 3 = 10.68 kg,
+// 10.68 x 250 = 2670 TL, two bars 21.36 kg and 5340 TL, 3 / 400 x 0.0178 =
+// 0.0001335 Ω; aluminium 400 x 0.001 x 2.7 = 1.08 kg/m, 1140 A,
+// 1.08 x 3 = 3.24 kg, 3.24 x 250 = 810 TL, two bars 6.48 kg and 1620 TL,
+// 3 / 400 x 0.0285 = 0.00021375 Ω.
+TEST(Form53, TheMetalEmptiesTheResultsAndKeepsLengthAndPrice) {
+    const QStringList copper = {"400", "3.56", "1500", "10.68", "2670", "21.36", "5340", "0.0001335"};
+    const QStringList aluminium = {"400", "1.08", "1140", "3.24", "810", "6.48", "1620", "0.00021375"};
+    const QString copperBar = QStringLiteral("1 Adet Bakır Baranın Direnci");
+    Form53* f = window();
+    calculate(f, true, true, "40x10", 2, "3", "250");
+    ASSERT_EQ(results(f), copper);
+    const struct {
+        QRadioButton* metal;
+        const char* price;
+        const QStringList& next;
+        const char* resistance;
+    } steps[] = {
+        {f->Option2, "Alüminyum kg Fiyatı", aluminium, "1 Adet Alüminyum Baranın Direnci"},
+        {f->Option1, "Bakır kg Fiyatı", copper, "1 Adet Bakır Baranın Direnci"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.price);
+        ui::press(s.metal);
+        EXPECT_EQ(f->Label13->text(), QString::fromUtf8(s.price));
+        EXPECT_EQ(results(f), QStringList(8, QString()));
+        EXPECT_EQ(f->Label21->text(), copperBar);
+        EXPECT_EQ(wh::texts({f->Text4, f->Text6}), QStringList({"3", "250"}));
+        EXPECT_TRUE(f->Option3->isChecked());
+        EXPECT_TRUE(f->Option6->isChecked());
+        f->Combo1->setCurrentIndex(f->Combo1->findText(QStringLiteral("40x10")));
+        ui::press(f->Command1);
+        EXPECT_EQ(results(f), s.next);
+        EXPECT_EQ(f->Label21->text(), QString::fromUtf8(s.resistance));
+        for (QRadioButton* other : {f->Option4, f->Option5, f->Option3, f->Option6}) {
+            ui::press(other);
+            EXPECT_EQ(results(f), s.next) << other->objectName().toStdString();
+            EXPECT_EQ(f->Label21->text(), QString::fromUtf8(s.resistance));
+        }
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 // The price caption names the metal chosen; the resistance caption names the
@@ -182,13 +230,14 @@ TEST(Form53, CaptionsNameTheMetalOfWhatTheyDescribe) {
     EXPECT_EQ(f->Label21->text(), copperBar);
     ui::press(f->Option2);
     EXPECT_EQ(f->Label13->text(), aluminiumPrice);
-    EXPECT_EQ(f->Label21->text(), copperBar);  // still the copper bar's resistance
+    EXPECT_EQ(f->Label21->text(), copperBar);  // as on a fresh window: no resistance shown
     ui::press(f->Command1);
     EXPECT_EQ(f->Label21->text(), aluminiumBar);
     EXPECT_EQ(f->Text10->text(), QStringLiteral("0.0011875"));  // 12x2 of aluminium
     ui::press(f->Option1);
     EXPECT_EQ(f->Label13->text(), copperPrice);
-    EXPECT_EQ(f->Label21->text(), aluminiumBar);
+    EXPECT_EQ(f->Label21->text(), copperBar);  // the aluminium resistance went with the metal
+    EXPECT_EQ(f->Text10->text(), QString());
     ui::press(f->Command1);
     EXPECT_EQ(f->Label21->text(), copperBar);
 }

@@ -54,10 +54,47 @@ TEST(Form22, WorkedValues) {
     EXPECT_EQ(results(w), QStringList({"9.72", "6.08", "134.03", "44.68"}));
     EXPECT_DOUBLE_EQ(w->TanFi, 0.75);
     EXPECT_TRUE(w->Command4->isEnabled());
-    // The hidden delta value stays for when three-phase is chosen again.
+    // Single phase renames the capacitance: the three-phase results go, the
+    // hidden delta value with them.
     ui::press(w->Option1);
-    EXPECT_EQ(w->Text9->text(), "44.68");
+    EXPECT_EQ(w->Text9->text(), "");
     EXPECT_TRUE(w->Text9->isHidden());
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// The phase option renames the capacitance box: a single-phase capacitance
+// never stands under the star caption, nor a star one under the single-phase
+// caption. Worked by hand for 1000 W, 5 A, cos 0.80 -> 0.99 at 50 Hz:
+// tan phi = 0.6 / 0.8 = 0.75, tan theta = sqrt(1 - 0.9801) / 0.99 = 0.142492,
+// difference 0.607508. Ic = 5 x 0.80 x 0.607508 = 2.43 A; one phase
+// C = 2.430031 / (2 pi 220 x 50) = 35.16 uF; Qc = 1000 x 0.607508 / 1000 =
+// 0.61 kVAr. Three-phase from the rounded Qc: star 0.61e9 / (2 pi 380^2 x 50)
+// = 13.45 uF, delta 0.61e9 / (6 pi 380^2 x 50) = 4.48 uF.
+TEST(Form22, ThePhaseOptionEmptiesTheResultsAndKeepsTheInputs) {
+    const QStringList single = {"2.43", "0.61", "35.16", ""};
+    const QStringList three = {"2.43", "0.61", "13.45", "4.48"};
+    auto* w = calculate(false, "1000", "5");
+    ASSERT_EQ(results(w), single);
+    const struct {
+        QRadioButton* option;
+        const QStringList& next;
+        const char* caption;
+    } steps[] = {
+        {w->Option2, three, "Endüktif Alıcıya YILDIZ Bağlantı Şeklinde Bağlanacak Kondansatörün Kapasitesi"},
+        {w->Option1, single, "Endüktif Alıcıya Bağlanacak Kondansatör'ün Kapasitesi"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.caption);
+        ui::press(s.option);
+        EXPECT_EQ(w->Label8->text(), QString::fromUtf8(s.caption));
+        EXPECT_EQ(results(w), QStringList({"", "", "", ""}));
+        EXPECT_FALSE(w->Command4->isEnabled());
+        EXPECT_EQ(wh::texts({w->Text2, w->Text4, w->Text5}) << w->Combo1->currentText() << w->Combo2->currentText(),
+                  QStringList({"1000", "5", "50", "0.80", "0.99"}));
+        ui::press(w->Command1);
+        EXPECT_EQ(results(w), s.next);
+        EXPECT_TRUE(w->Command4->isEnabled());
+    }
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 

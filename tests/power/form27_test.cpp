@@ -51,12 +51,49 @@ TEST(Form27, WorkedValues) {
     auto* w = calculate(true, "100");
     EXPECT_EQ(results(w), QStringList({"61.44", "107.43", "70", "5"}));
     EXPECT_TRUE(w->Command5->isEnabled());
-    // Without a transformer the transformer rows keep their values, hidden.
+    // Without a transformer the power box names another power: the
+    // transformer rows go with the other results, hidden.
     ui::press(w->Option1);
     ui::press(w->Command1);
-    EXPECT_EQ(results(w), QStringList({"87.77", "153.47", "70", "5"}));
+    EXPECT_EQ(results(w), QStringList({"87.77", "153.47", "", ""}));
     EXPECT_TRUE(w->Text4->isHidden());
     EXPECT_EQ(results(calculate(false, "100", "0.80", "0.70")).first(), "-27.02");
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// The transformer option renames the power box (the loads' kW or the
+// transformer's kVA): no result of the other quantity stands. Worked by hand
+// for 100 with cos 0.70 -> 0.99: tan phi = sqrt(0.51) / 0.7 = 1.020204,
+// tan theta = 0.142492, difference 0.877712. Without a transformer
+// Qc = 100 x 0.877712 = 87.77 kVAr and I = 100000 / (0.99 x sqrt 3 x 380) =
+// 153.47 A; with one, P = 100 x 0.70 = 70 kW, Qc = 70 x 0.877712 = 61.44 kVAr,
+// I = 70000 / (0.99 x sqrt 3 x 380) = 107.43 A, fixed capacitor 100 x 0.05 = 5.
+TEST(Form27, TheTransformerOptionEmptiesTheResultsAndKeepsTheInputs) {
+    const QStringList none = {"87.77", "153.47", "", ""};
+    const QStringList own = {"61.44", "107.43", "70", "5"};
+    auto* w = calculate(false, "100");
+    ASSERT_EQ(results(w), none);
+    const struct {
+        QRadioButton* option;
+        const QStringList& next;
+        const char *caption, *unit;
+    } steps[] = {
+        {w->Option2, own, "Trafonun Görünür Gücünü Giriniz", "kVA"},
+        {w->Option1, none, "Tesisteki Alıcıların Toplam Gücünü Giriniz", "kW"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.caption);
+        ui::press(s.option);
+        EXPECT_EQ(w->Label1->text(), QString::fromUtf8(s.caption));
+        EXPECT_EQ(w->Label12->text(), QString::fromUtf8(s.unit));
+        EXPECT_EQ(results(w), QStringList({"", "", "", ""}));
+        EXPECT_FALSE(w->Command5->isEnabled());
+        EXPECT_EQ(wh::texts({w->Text1}) << w->Combo1->currentText() << w->Combo2->currentText(),
+                  QStringList({"100", "0.70", "0.99"}));
+        ui::press(w->Command1);
+        EXPECT_EQ(results(w), s.next);
+        EXPECT_TRUE(w->Command5->isEnabled());
+    }
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 

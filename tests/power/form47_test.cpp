@@ -116,6 +116,44 @@ TEST(Form47, HydroAndItsFailure) {
     EXPECT_EQ(w->Combo3->currentText(), "%60");
 }
 
+// Each tab's calculation has results and a report of its own: what happens
+// to one tab leaves the other tab's result and "Rapor Ver" standing. Worked by
+// hand: wind, rotor 10 m, %35, 12 m/s: A = 100 x pi / 4 = 78.5398 m²,
+// P = 0.625 x 78.5398 x 12^3 x 0.35 / 1000 = 29.6881 kW; hydro, 10 m,
+// 2 m³/s, %60: Pe = 0.60 x 9.81 x 10 x 2 = 117.72 kW.
+TEST(Form47, EachTabKeepsItsResultAndReportWhateverTheOtherTabDoes) {
+    struct Case {
+        const char* what;
+        std::function<void(Form47*)> onTheOtherTab;
+        bool warns;
+        QLineEdit* Form47::*result;
+        ui::CommandButton* Form47::*report;
+        const char* standing;
+    };
+    const Case cases[] = {
+        {"a failed wind calculation", [](Form47* w) { wh::type(w->Text1, ""); ui::press(w->Command1); }, true,
+         &Form47::Text4, &Form47::Command9, "117.72"},
+        {"the other wind calculation chosen", [](Form47* w) { ui::press(w->Option2); }, false, &Form47::Text4,
+         &Form47::Command9, "117.72"},
+        {"a failed hydro calculation", [](Form47* w) { wh::type(w->Text5, ""); ui::press(w->Command6); }, true,
+         &Form47::Text2, &Form47::Command8, "29.6881"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Registry::reset();
+        dialogs().reset();
+        auto* w = wind(true, "10");
+        hydro("10", "2");
+        ASSERT_EQ(wh::texts({w->Text2, w->Text4}), QStringList({"29.6881", "117.72"}));
+        ASSERT_TRUE(w->Command8->isEnabled());
+        ASSERT_TRUE(w->Command9->isEnabled());
+        c.onTheOtherTab(w);
+        EXPECT_EQ(dialogs().boxes.size(), c.warns ? 1u : 0u);
+        EXPECT_EQ((w->*c.result)->text(), QString::fromLatin1(c.standing));
+        EXPECT_TRUE((w->*c.report)->isEnabled());
+    }
+}
+
 // The names that stand on the water and on the ground of the dam's picture
 // stand on a light patch painted just before their letters, so they read
 // on the colour.

@@ -147,15 +147,10 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form44"), "the load schedule: the load kind names the next load to add"},
     {QStringLiteral("Form58"), "the pole tables: every tick writes each box from the options chosen"},
     // PENDING: windows whose calculations do not name their boxes yet.
-    {QStringLiteral("Form22"), "pending"},
     {QStringLiteral("Form24"), "pending"},
-    {QStringLiteral("Form27"), "pending"},
     {QStringLiteral("Form31"), "pending"},
     {QStringLiteral("Form37"), "pending"},
-    {QStringLiteral("Form47"), "pending"},
-    {QStringLiteral("Form51"), "pending"},
     {QStringLiteral("Form52"), "pending"},
-    {QStringLiteral("Form53"), "pending"},
 };
 
 // Every option of every window, chosen after each other option of its set:
