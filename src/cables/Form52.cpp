@@ -141,7 +141,8 @@ Form52::Form52() : ui::Form(QStringLiteral("Form52"), QStringLiteral("Kablo Akı
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Combo2, Combo3, Option1, Option2, Option3, Option4, Option7,
                                              Option8, Option9, Option10, Option11, Option12, Option13, Option14,
                                              Option15, Option16, Option17, Option18, Option19, Option20});
-    results_ = new ui::Results(this, {.shown = {Text2}, .report = report_});
+    // The temperature list's caption says whether the air's or the soil's is chosen.
+    results_ = new ui::Results(this, {.shown = {Text2}, .report = report_, .names = {Label1}});
 }
 
 QRadioButton* Form52::wrapped(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {

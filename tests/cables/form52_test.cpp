@@ -382,3 +382,29 @@ TEST(Form52, NothingChosenInASetEndsInTheWarning) {
     }
 }
 
+// Choosing the ground renames the temperature list "Toprak Sıcaklığını
+// Seçiniz": the result worked with the air's temperature goes with its
+// report, the current and the count typed stay, and "Hesapla" works the
+// ground's. 100 A, PVC, three cables: in air at 30 °C (1), bunched (0.7):
+// 100 / 0.7 = 142.86 → 143 A; in the ground at 20 °C (1), soil 2.5 K·m/W
+// (1), directly in the ground 0.125 m apart (0.75): 100 / 0.75 = 133.33 → 133 A.
+TEST(Form52, AirOrGroundRenamesTheTemperatureAndEmptiesTheResult) {
+    auto* f = wh::openShown<Form52>();
+    f->Combo3->setCurrentIndex(2);
+    wh::type(f->Text1, "100");
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Text2->text(), "143");
+    clickMark(f->Option2);
+    EXPECT_EQ(f->Label1->text(), "Toprak Sıcaklığını Seçiniz");
+    EXPECT_EQ(f->Text2->text(), "");
+    EXPECT_FALSE(f->Command5->isEnabled());
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(f->Combo3->currentIndex(), 2);
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text2->text(), "133");
+    EXPECT_TRUE(f->Command5->isEnabled());
+    clickMark(f->Option1);
+    EXPECT_EQ(f->Label1->text(), "Ortam Sıcaklığını Seçiniz");
+    EXPECT_EQ(f->Text2->text(), "");
+    EXPECT_FALSE(f->Command5->isEnabled());
+}

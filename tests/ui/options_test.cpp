@@ -153,11 +153,9 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form25"), "pending"},
     {QStringLiteral("Form27"), "pending"},
     {QStringLiteral("Form30"), "pending"},
-    {QStringLiteral("Form31"), "pending"},
     {QStringLiteral("Form37"), "pending"},
     {QStringLiteral("Form47"), "pending"},
     {QStringLiteral("Form51"), "pending"},
-    {QStringLiteral("Form52"), "pending"},
     {QStringLiteral("Form53"), "pending"},
 };
 
