@@ -216,13 +216,15 @@ Form31::Form31() : ui::Form(QStringLiteral("Form31"), QStringLiteral("Kablo ve Ä
     QList<QWidget*> resultLines = {SSTab1, SSTab2, SSTab3, cableTabs[0].air};
     for (const CableTab& t : cableTabs)
         resultLines << t.demand << t.soilVerdict << t.airVerdict;
+    // The load's caption and unit say whether a power or a current was typed.
     results_ = new ui::Results(this, {.shown = {Text5},
                                       .hidden = resultLines,
                                       .report = report_,
                                       .more = [this] {
                                           setEnabledAll({Timer1, Timer2, Timer3, Timer4, Timer5, Timer6}, false);
                                           Command9->setEnabled(false);
-                                      }});
+                                      },
+                                      .names = {Label5, Label8}});
 }
 
 void Form31::buildMenus() {

@@ -4,6 +4,7 @@
 #include "cables/correction_texts.h"
 #include "cables/cross_section.h"
 #include "cables/widgets/installation_drawings.h"
+#include "common/calc_error.h"
 #include "power/Form35.h"
 #include "ui/calculation.h"
 #include "ui/key_filters.h"
@@ -54,6 +55,13 @@ const Place kPlaces[] = {
 };
 
 QString imageName(int n) { return QStringLiteral("Image%1").arg(n); }
+
+// A grouping the tables have no factor for cannot be calculated.
+double groupingFactor(std::optional<double> factor) {
+    if (!factor)
+        throw korvalis::CalcError("no grouping factor");
+    return *factor;
+}
 
 } // namespace
 
@@ -133,7 +141,8 @@ Form52::Form52() : ui::Form(QStringLiteral("Form52"), QStringLiteral("Kablo Akı
     report_ = new ui::ReportGuard(Command5, {Text1, Combo1, Combo2, Combo3, Option1, Option2, Option3, Option4, Option7,
                                              Option8, Option9, Option10, Option11, Option12, Option13, Option14,
                                              Option15, Option16, Option17, Option18, Option19, Option20});
-    results_ = new ui::Results(this, {.shown = {Text2}, .report = report_});
+    // The temperature list's caption says whether the air's or the soil's is chosen.
+    results_ = new ui::Results(this, {.shown = {Text2}, .report = report_, .names = {Label1}});
 }
 
 QRadioButton* Form52::wrapped(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent) {
@@ -250,43 +259,33 @@ void Form52::Timer1_Timer() {
 
 void Form52::Command1_Click() {
     const auto steps = [this] {
-        if (const auto i = ui::Chosen(Combo3))
-            KabloSayisi = *i + 1;
+        // Every factor comes from what is chosen now: a set or list with
+        // nothing chosen, or a grouping the tables have no factor for, ends
+        // in the warning, never in a result with a factor of an earlier run.
+        KabloSayisi = ui::ChosenRow(Combo3) + 1;
         const int n = int(KabloSayisi);
-        const bool ground = Option2->isChecked();
-        const Insulation insulation = Option3->isChecked() ? Insulation::Pvc : Insulation::Xlpe;
-        if (Option1->isChecked() || ground)
-            if (const auto i = ui::Chosen(Combo1))
-                SicaklikFaktoru = TemperatureFactor(ground, insulation, *i);
-        if (Option8->isChecked())
-            if (const auto f = DifferentSectionsGroupingFactor(n))
-                SerimFaktoru = *f;
-        if (const auto i = ui::Chosen(Combo2))
-            IsilDirencFaktoru = SoilResistivityFactor(*i);
-        if (Option7->isChecked()) {
-            if (!ground) {
-                const QRadioButton* arrangements[4] = {Option9, Option10, Option11, Option12};
-                for (int i = 0; i < 4; ++i)
-                    if (arrangements[i]->isChecked()) {
-                        SerimAciklamasi = q(TooltipOfArrangement(9 + i));
-                        if (const auto f = AirGroupingFactor(i, n))
-                            SerimFaktoru = *f;
-                    }
-            } else {
-                const QRadioButton* layings[3] = {Option13, Option14, Option15};
-                const QRadioButton* spacings[5] = {Option16, Option17, Option18, Option19, Option20};
-                for (int l = 0; l < 3; ++l) {
-                    if (!layings[l]->isChecked())
-                        continue;
-                    SerimAciklamasi = q(TooltipOfArrangement(13 + l));
-                    for (int sp = 0; sp < (l == 0 ? 5 : 4); ++sp)
-                        if (spacings[sp]->isChecked()) {
-                            KabloMesafesi = spacings[sp]->text();
-                            if (const auto f = GroundGroupingFactor(l, sp, n))
-                                SerimFaktoru = *f;
-                        }
-                }
-            }
+        const bool ground = ui::ChosenOption({Option1, Option2}) == 1;
+        const Insulation insulation = ui::ChosenOption({Option3, Option4}) == 0 ? Insulation::Pvc : Insulation::Xlpe;
+        SicaklikFaktoru = TemperatureFactor(ground, insulation, ui::ChosenRow(Combo1));
+        const bool close = ui::ChosenOption({Option7, Option8}) == 0;
+        if (!close)
+            SerimFaktoru = groupingFactor(DifferentSectionsGroupingFactor(n));
+        // In air the soil does not count: its list is read when a row is chosen.
+        if (ground || ui::Chosen(Combo2))
+            IsilDirencFaktoru = SoilResistivityFactor(ui::ChosenRow(Combo2));
+        if (close && !ground) {
+            const int arrangement = ui::ChosenOption({Option9, Option10, Option11, Option12});
+            SerimAciklamasi = q(TooltipOfArrangement(9 + arrangement));
+            SerimFaktoru = groupingFactor(AirGroupingFactor(arrangement, n));
+        } else if (close) {
+            const int laying = ui::ChosenOption({Option13, Option14, Option15});
+            SerimAciklamasi = q(TooltipOfArrangement(13 + laying));
+            // Only cables laid directly in the ground have the 0.5 metre spacing.
+            const int spacing = laying == 0 ? ui::ChosenOption({Option16, Option17, Option18, Option19, Option20})
+                                            : ui::ChosenOption({Option16, Option17, Option18, Option19});
+            const QRadioButton* spacings[5] = {Option16, Option17, Option18, Option19, Option20};
+            KabloMesafesi = spacings[spacing]->text();
+            SerimFaktoru = groupingFactor(GroundGroupingFactor(laying, spacing, n));
         }
         ToplamFaktor = SicaklikFaktoru * SerimFaktoru;
         if (ground)

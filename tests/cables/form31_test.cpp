@@ -369,6 +369,37 @@ TEST(Form31, AFailedCalculationLeavesNoEarlierResult) {
     }
 }
 
+// "Akımı Biliyorum" renames the load box "Akımı Giriniz" in "A": the section
+// worked from a power goes with its tabs, live checks and report. As every
+// calculation option, it clears first: the length and the load are emptied,
+// the limit, voltage and conductivity stay. "Hesapla" then works the section
+// from the current. Three-phase 380 V, copper k = 56, e = 3 %, L = 100 m,
+// cos φ 0.80:
+// 20000 W: S = 100 × 100 × 20000 / (56 × 3 × 380²) = 2·10⁸ / 24259200 = 8.244 → 8.24 mm²;
+// 40 A: S = 100 × √3 × 100 × 40 × 0.80 / (56 × 3 × 380) = 554256.3 / 63840 = 8.682 → 8.68 mm²,
+// the first copper section above it "10".
+TEST(Form31, TheCurrentOptionRenamesTheLoadAndEmptiesTheSection) {
+    auto* probe = wh::openShown<Form31>();
+    auto* f = calculated({probe->Option1, probe->Option6, "100", "20000"});
+    ASSERT_EQ(f->Text5->text(), "8.24");
+    ASSERT_TRUE(f->Command10->isEnabled());
+    ui::press(f->Option2);
+    EXPECT_EQ(f->Label5->text(), "Akımı Giriniz");
+    EXPECT_EQ(f->Label8->text(), "A");
+    EXPECT_EQ(notFresh(f), QStringList());
+    EXPECT_EQ(wh::texts({f->Text1, f->Text4, f->Text3, f->Text7, f->Text2}),
+              (QStringList{"", "", "3", "380", "56"}));
+    wh::type(f->Text1, "100");
+    wh::type(f->Text4, "40");
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text5->text(), "8.68");
+    EXPECT_EQ(f->Text12->text(), "40");
+    EXPECT_EQ(text(f, "Label36"), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 40 Amperdir.");
+    EXPECT_EQ(text(f, "Combo5"), "10");
+    EXPECT_TRUE(f->SSTab2->isVisible());
+    EXPECT_TRUE(f->Command10->isEnabled());
+}
+
 TEST(Form31, CableDataCaptionsFollowTheLastCalculationsCount) {
     auto* probe = wh::openShown<Form31>();
     auto* f = calculated({probe->Option1, probe->Option5, "10", "100"});

@@ -9,7 +9,13 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 
+#include <QButtonGroup>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using testing_support::dialogs;
 
@@ -28,6 +34,26 @@ struct Case {
 };
 
 QRadioButton* opt(ui::Form* f, const char* name) { return f->findChild<QRadioButton*>(QString::fromLatin1(name)); }
+
+// A user's click with the mouse on an option's round mark.
+void clickMark(QRadioButton* o) {
+    QStyleOptionButton look;
+    look.initFrom(o);
+    const QPoint mark = o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, o).center();
+    QSignalSpy clicked(o, &QAbstractButton::clicked);
+    QTest::mouseClick(o, Qt::LeftButton, {}, mark);
+    ASSERT_EQ(clicked.count(), 1) << o->objectName().toStdString() << ": the click missed the option";
+}
+
+// Leaves a set of options with none of them chosen.
+void unchoose(QRadioButton* o) {
+    QButtonGroup* set = o->group();
+    set->setExclusive(false);
+    o->setChecked(false);
+    set->setExclusive(true);
+}
+
+const char* const kWarning = "DEĞERLERİ GİRİNİZ VE FAKTÖRLERİ SEÇİNİZ...";
 
 } // namespace
 
@@ -256,4 +282,129 @@ TEST(Form52, SoilTableInTheViewer) {
     ui::press(f->Command6);
     EXPECT_FALSE(v->isVisible());
     EXPECT_FALSE(f->isVisible());
+}
+
+// The examples a user met, clicked with the mouse, one after the other on the
+// window as it opens: a click on the laying or the spacing that is chosen
+// already keeps both sets chosen, so every "Hesapla" takes the grouping factor
+// of what it shows (once such a click unchose both sets, and the result kept
+// the factor of the run before). In the ground with the soil at 2.5 K·m/W
+// (factor 1); cables laid directly in the ground:
+// - PVC, 20 °C (1), one cable diameter apart: one cable 1, 100 / 1 = 100 A;
+//   three cables 0.7, 100 / 0.7 = 142.86 → 143 A;
+// - XLPE, 30 °C (0.93), touching: six cables 0.5,
+//   120 / (0.93 × 0.5) = 120 / 0.465 = 258.06 → 258 A.
+TEST(Form52, ClicksOnTheChosenLayingOrSpacingKeepTheGroupingFactor) {
+    using Choice = QRadioButton* Form52::*;
+    const struct {
+        const char* name;
+        std::vector<Choice> choose;
+        int cables;  // Combo3 index
+        const char* current;
+        Choice clickedAgain;
+        const char* result;
+    } runs[] = {
+        {"one cable, one diameter apart", {&Form52::Option2, &Form52::Option17}, 0, "100", nullptr, "100"},
+        {"three cables, laying clicked again", {}, 2, "100", &Form52::Option13, "143"},
+        {"three cables, spacing clicked again", {}, 2, "100", &Form52::Option17, "143"},
+        {"six touching, XLPE, laying clicked again", {&Form52::Option4, &Form52::Option16}, 5, "120",
+         &Form52::Option13, "258"},
+        {"six touching, XLPE, spacing clicked again", {}, 5, "120", &Form52::Option16, "258"},
+    };
+    auto* f = wh::openShown<Form52>();
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        for (Choice c : r.choose) {
+            clickMark(f->*c);
+            f->Timer1->tick();  // the ground's panel comes up within a tick
+            ASSERT_TRUE((f->*c)->isChecked());
+        }
+        f->Combo3->setCurrentIndex(r.cables);
+        wh::type(f->Text1, r.current);
+        if (r.clickedAgain)
+            clickMark(f->*r.clickedAgain);
+        EXPECT_TRUE(f->Option13->isChecked());
+        EXPECT_TRUE(f->Option16->isChecked() || f->Option17->isChecked());
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text2->text(), r.result);
+        EXPECT_TRUE(f->Command5->isEnabled());
+    }
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// A set of options or a list with nothing chosen gives no factor: "Hesapla"
+// ends in the warning and leaves no result, never one worked with the factor
+// of the run before. The run before: 100 A, PVC, three cables; in air at
+// 30 °C (1), bunched (0.7): 100 / 0.7 = 142.86 → 143 A; in the ground at
+// 20 °C (1), soil 2.5 K·m/W (1), directly in the ground 0.125 m apart
+// (0.75): 100 / 0.75 = 133.33 → 133 A. The soil does not count in air: with
+// no soil chosen there the result stands as it was.
+TEST(Form52, NothingChosenInASetEndsInTheWarning) {
+    const struct {
+        const char* name;
+        bool ground;
+        std::function<void(Form52*)> unchoose;
+        const char* result;  // nullptr: the warning
+    } cases[] = {
+        {"air or ground", false, [](Form52* f) { unchoose(f->Option1); }, nullptr},
+        {"insulation", false, [](Form52* f) { unchoose(f->Option3); }, nullptr},
+        {"sections", true, [](Form52* f) { unchoose(f->Option7); }, nullptr},
+        {"arrangement in air", false, [](Form52* f) { unchoose(f->Option9); }, nullptr},
+        {"laying", true, [](Form52* f) { unchoose(f->Option13); }, nullptr},
+        {"spacing", true, [](Form52* f) { unchoose(f->Option18); }, nullptr},
+        {"cable count", false, [](Form52* f) { f->Combo3->setCurrentIndex(-1); }, nullptr},
+        {"temperature", true, [](Form52* f) { f->Combo1->setCurrentIndex(-1); }, nullptr},
+        {"soil in the ground", true, [](Form52* f) { f->Combo2->setCurrentIndex(-1); }, nullptr},
+        {"soil in air", false, [](Form52* f) { f->Combo2->setCurrentIndex(-1); }, "143"},
+    };
+    auto* f = wh::openShown<Form52>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::press(f->Command4);
+        if (c.ground)
+            ui::press(f->Option2);
+        f->Combo3->setCurrentIndex(2);
+        wh::type(f->Text1, "100");
+        ui::press(f->Command1);
+        ASSERT_EQ(f->Text2->text(), c.ground ? "133" : "143");
+        c.unchoose(f);
+        if (c.result) {
+            ui::press(f->Command1);
+            EXPECT_EQ(f->Text2->text(), c.result);
+            EXPECT_TRUE(f->Command5->isEnabled());
+            continue;
+        }
+        testing_support::expectWarned(f->Command1, kWarning, [&] {
+            EXPECT_EQ(f->Text2->text(), "");
+            EXPECT_FALSE(f->Command5->isEnabled());
+        });
+        EXPECT_EQ(f->Text1->text(), "100");
+    }
+}
+
+// Choosing the ground renames the temperature list "Toprak Sıcaklığını
+// Seçiniz": the result worked with the air's temperature goes with its
+// report, the current and the count typed stay, and "Hesapla" works the
+// ground's. 100 A, PVC, three cables: in air at 30 °C (1), bunched (0.7):
+// 100 / 0.7 = 142.86 → 143 A; in the ground at 20 °C (1), soil 2.5 K·m/W
+// (1), directly in the ground 0.125 m apart (0.75): 100 / 0.75 = 133.33 → 133 A.
+TEST(Form52, AirOrGroundRenamesTheTemperatureAndEmptiesTheResult) {
+    auto* f = wh::openShown<Form52>();
+    f->Combo3->setCurrentIndex(2);
+    wh::type(f->Text1, "100");
+    ui::press(f->Command1);
+    ASSERT_EQ(f->Text2->text(), "143");
+    clickMark(f->Option2);
+    EXPECT_EQ(f->Label1->text(), "Toprak Sıcaklığını Seçiniz");
+    EXPECT_EQ(f->Text2->text(), "");
+    EXPECT_FALSE(f->Command5->isEnabled());
+    EXPECT_EQ(f->Text1->text(), "100");
+    EXPECT_EQ(f->Combo3->currentIndex(), 2);
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text2->text(), "133");
+    EXPECT_TRUE(f->Command5->isEnabled());
+    clickMark(f->Option1);
+    EXPECT_EQ(f->Label1->text(), "Ortam Sıcaklığını Seçiniz");
+    EXPECT_EQ(f->Text2->text(), "");
+    EXPECT_FALSE(f->Command5->isEnabled());
 }

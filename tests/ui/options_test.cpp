@@ -148,9 +148,7 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form58"), "the pole tables: every tick writes each box from the options chosen"},
     // PENDING: windows whose calculations do not name their boxes yet.
     {QStringLiteral("Form24"), "pending"},
-    {QStringLiteral("Form31"), "pending"},
     {QStringLiteral("Form37"), "pending"},
-    {QStringLiteral("Form52"), "pending"},
 };
 
 // Every option of every window, chosen after each other option of its set:
