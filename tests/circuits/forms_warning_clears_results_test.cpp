@@ -1,38 +1,18 @@
 // A calculation of the circuit windows that ends in a warning leaves no result
-// of earlier inputs: while the warning is open and after it, what the
-// calculation shows is as on a fresh window, the inputs stay as typed and its
-// report is withdrawn; the next good calculation gives the worked numbers again.
+// of earlier inputs; the next good calculation gives the worked numbers again.
 #include "support/failed_calculation.h"
-#include "support/window_helpers.h"
 
-#include <QAction>
-#include <ostream>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::dialogs;
+using testing_support::FailedCalculation;
+using namespace testing_support::steps;
 
-struct Typed {
-    const char* box;
-    const char* text;
-};
-
-struct WarnedCalculation {
-    const char* name;
-    const char* window;
-    std::vector<const char*> first;  // options pressed before typing
-    std::vector<Typed> example;      // the worked example's inputs
-    const char* button;
-    std::vector<const char*> results;  // boxes, and a list that shows the row used
-    std::vector<const char*> worked;   // what the worked example shows in them
-    std::vector<Typed> failing;        // typed over the example's inputs
-    const char* warning;
-    const char* report = nullptr;  // the report's button or menu item
-};
-
-void PrintTo(const WarnedCalculation& c, std::ostream* os) { *os << c.name; }
+const char* const kValues = "DEĞERLERİ GİRİNİZ...";
+const char* const kValuesAndMaterial = "DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ...";
+// The conversions' warnings carry no title of their own.
+const char* const kAppTitle = "Korvalis";
 
 // Worked by hand:
 // Form8 bridge, R4 = R3 × R2 / R1 = 150 × 200 / 100 = 300 Ω; R1 = 0 divides by zero.
@@ -58,112 +38,48 @@ void PrintTo(const WarnedCalculation& c, std::ostream* os) { *os << c.name; }
 // Form43 honeycomb, r 2, l 1, c 0.5, N 200: 2² × 0.315 × 200² / (12 + 9 + 5)
 //   = 50400 / 26 = 1938.4615 → 1938.462 µH, wire √(0.5 × 1 / 200) = 0.05 cm;
 //   with N 0 the inductance 0 is written, then the wire divides by zero.
-const WarnedCalculation kCalculations[] = {
-    {"Form8_bridge", "Form8", {"Option1"}, {{"Text1", "100"}, {"Text2", "200"}, {"Text3", "150"}}, "Command1",
-     {"Text6"}, {"300"}, {{"Text1", "0"}}, "DEĞERLERİ GİRİNİZ..."},
-    {"Form8_divider", "Form8", {}, {{"Text7", "12"}, {"Text8", "1000"}, {"Text9", "2000"}}, "Command5",
-     {"Text10"}, {"8"}, {{"Text8", ""}}, "DEĞERLERİ GİRİNİZ..."},
-    {"Form9", "Form9", {}, {{"Text1", "12"}, {"Text2", "2"}}, "Command1", {"Text3", "Text4", "Text5", "Text6"},
-     {"12", "2", "6", "24"}, {{"Text2", "0"}}, "DEĞERLERİ GİRİNİZ...", "Command4"},
-    {"Form11", "Form11", {}, {{"Text1", "100"}, {"Text2", "2.5"}}, "Command1", {"Text4"}, {"0.712"},
-     {{"Text2", "0"}}, "DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ...", "Command2"},
-    {"Form13", "Form13", {}, {{"Text6", "31.4"}, {"Text7", "2"}, {"Text8", "220"}}, "Command4",
-     {"Text10", "Text9", "Text11", "Text12", "Text13"}, {"3.14", "11", "20", "4400", "6.36942675159236"},
-     {{"Text7", "0"}}, "DEĞERLERİ GİRİNİZ VE İLETKENİN CİNSİNİ SEÇİNİZ...", "mn_Jul"},
-    {"Form14_star_to_delta", "Form14", {}, {{"Text5", "1"}, {"Text3", "2"}, {"Text4", "3"}}, "Command5",
-     {"Text6", "Text8", "Text7"}, {"3.66666666666667", "5.5", "11"}, {{"Text3", "0"}},
-     "HATA:DEĞERLERİ GİRİNİZ..."},
-    {"Form14_delta_to_star", "Form14", {}, {{"Text10", "6"}, {"Text9", "2"}, {"Text11", "4"}}, "Command6",
-     {"Text14", "Text12", "Text13"}, {"2", "1", "0.666666666666667"}, {{"Text10", ""}},
-     "HATA: DEĞERLERİ GİRİNİZ..."},
-    {"Form15", "Form15", {"Option1"}, {{"Text1", "12"}, {"Text2", "2"}, {"Text3", "20"}}, "Command2",
-     {"Text4", "Text5"}, {"500", "0.2"}, {{"Text3", "0"}}, "DEĞERLERİ GİRİNİZ...", "Command5"},
-    {"Form43_single_layer", "Form43", {}, {{"Text1", "1"}, {"Text2", "10"}, {"Text3", "100"}}, "Command1",
-     {"Text4", "Text5", "Text6", "Combo1"}, {"36.322", "0.1", "36.147", "0,20"}, {{"Text3", ""}},
-     "DEĞERLERİ GİRİNİZ..."},
-    {"Form43_honeycomb", "Form43", {}, {{"Text7", "2"}, {"Text8", "1"}, {"Text9", "0.5"}, {"Text10", "200"}},
-     "Command2", {"Text11", "Text12"}, {"1938.462", "0.05"}, {{"Text10", "0"}}, "DEĞERLERİ GİRİNİZ..."},
+const testing_support::FailingCalculation kCalculations[] = {
+    {.name = "Form8_bridge", .window = "Form8", .prepare = {press("Option1")},
+     .good = {type("Text1", "100"), type("Text2", "200"), type("Text3", "150")}, .calculate = "Command1",
+     .results = {{"Text6", "300"}}, .failing = {type("Text1", "0")}, .warning = kValues},
+    {.name = "Form8_divider", .window = "Form8",
+     .good = {type("Text7", "12"), type("Text8", "1000"), type("Text9", "2000")}, .calculate = "Command5",
+     .results = {{"Text10", "8"}}, .failing = {type("Text8", "")}, .warning = kValues},
+    {.name = "Form9", .window = "Form9", .good = {type("Text1", "12"), type("Text2", "2")}, .calculate = "Command1",
+     .results = {{"Text3", "12"}, {"Text4", "2"}, {"Text5", "6"}, {"Text6", "24"}}, .failing = {type("Text2", "0")},
+     .warning = kValues, .report = "Command4"},
+    {.name = "Form11", .window = "Form11", .good = {type("Text1", "100"), type("Text2", "2.5")},
+     .calculate = "Command1", .results = {{"Text4", "0.712"}}, .failing = {type("Text2", "0")},
+     .warning = kValuesAndMaterial, .report = "Command2"},
+    {.name = "Form13", .window = "Form13",
+     .good = {type("Text6", "31.4"), type("Text7", "2"), type("Text8", "220")}, .calculate = "Command4",
+     .results = {{"Text10", "3.14"}, {"Text9", "11"}, {"Text11", "20"}, {"Text12", "4400"},
+                 {"Text13", "6.36942675159236"}},
+     .failing = {type("Text7", "0")}, .warning = kValuesAndMaterial, .report = "mn_Jul"},
+    {.name = "Form14_star_to_delta", .window = "Form14",
+     .good = {type("Text5", "1"), type("Text3", "2"), type("Text4", "3")}, .calculate = "Command5",
+     .results = {{"Text6", "3.66666666666667"}, {"Text8", "5.5"}, {"Text7", "11"}}, .failing = {type("Text3", "0")},
+     .warning = "HATA:DEĞERLERİ GİRİNİZ...", .warningTitle = kAppTitle},
+    {.name = "Form14_delta_to_star", .window = "Form14",
+     .good = {type("Text10", "6"), type("Text9", "2"), type("Text11", "4")}, .calculate = "Command6",
+     .results = {{"Text14", "2"}, {"Text12", "1"}, {"Text13", "0.666666666666667"}},
+     .failing = {type("Text10", "")}, .warning = "HATA: DEĞERLERİ GİRİNİZ...", .warningTitle = kAppTitle},
+    {.name = "Form15", .window = "Form15", .prepare = {press("Option1")},
+     .good = {type("Text1", "12"), type("Text2", "2"), type("Text3", "20")}, .calculate = "Command2",
+     .results = {{"Text4", "500"}, {"Text5", "0.2"}}, .failing = {type("Text3", "0")}, .warning = kValues,
+     .report = "Command5"},
+    // The list shows the row of 2r/l the inductance was worked from.
+    {.name = "Form43_single_layer", .window = "Form43",
+     .good = {type("Text1", "1"), type("Text2", "10"), type("Text3", "100")}, .calculate = "Command1",
+     .results = {{"Text4", "36.322"}, {"Text5", "0.1"}, {"Text6", "36.147"}, {"Combo1", "0,20"}},
+     .failing = {type("Text3", "")}, .warning = kValues},
+    {.name = "Form43_honeycomb", .window = "Form43",
+     .good = {type("Text7", "2"), type("Text8", "1"), type("Text9", "0.5"), type("Text10", "200")},
+     .calculate = "Command2", .results = {{"Text11", "1938.462"}, {"Text12", "0.05"}},
+     .failing = {type("Text10", "0")}, .warning = kValues},
 };
 
-class CircuitWarning : public ::testing::TestWithParam<WarnedCalculation> {
-protected:
-    template <class T = QWidget>
-    T* control(const char* name) const {
-        return ui::control<T>(QString::fromLatin1(GetParam().window), QString::fromLatin1(name));
-    }
-    void type(const std::vector<Typed>& inputs) const {
-        for (const Typed& t : inputs)
-            wh::type(control<QLineEdit>(t.box), t.text);
-    }
-    void calculate(const std::vector<Typed>& inputs) const {
-        type(inputs);
-        ui::press(control<QAbstractButton>(GetParam().button));
-    }
-    // What the results show, with the report.
-    testing_support::Shown shownResults() const {
-        QList<QWidget*> results;
-        for (const char* name : GetParam().results)
-            results << control(name);
-        QList<QObject*> report;
-        if (GetParam().report)
-            report << reportControl();
-        return testing_support::shown(results, report);
-    }
-    QObject* reportControl() const {
-        const QString window = QString::fromLatin1(GetParam().window), name = QString::fromLatin1(GetParam().report);
-        if (auto* item = ui::form(window)->findChild<QAction*>(name))
-            return item;
-        return ui::control<QAbstractButton>(window, name);
-    }
-    bool reportOffered() const { return shownResults().enabled == QList<bool>{true}; }
-    QStringList inputs() const {
-        QStringList texts;
-        for (const Typed& t : GetParam().example)
-            texts << control<QLineEdit>(t.box)->text();
-        return texts;
-    }
-};
-
-TEST_P(CircuitWarning, LeavesNoResultOfTheCalculationBefore) {
-    const WarnedCalculation& c = GetParam();
-    QStringList worked;
-    for (const char* text : c.worked)
-        worked << QString::fromUtf8(text);
-    ui::form(QString::fromLatin1(c.window))->showWindow();
-    for (const char* option : c.first)
-        ui::press(control<QAbstractButton>(option));
-    const testing_support::Shown fresh = shownResults();
-    ASSERT_EQ(fresh.texts, QStringList(worked.size(), QString()));
-    ASSERT_EQ(fresh.enabled, QList<bool>(c.report ? 1 : 0, false));
-
-    calculate(c.example);
-    ASSERT_TRUE(dialogs().boxes.empty());
-    ASSERT_EQ(shownResults().texts, worked);
-    if (c.report) {
-        ASSERT_TRUE(reportOffered());
-    }
-
-    type(c.failing);
-    const QStringList typed = inputs();
-    testing_support::expectWarned(control<QAbstractButton>(c.button), c.warning,
-                                  [&] { EXPECT_EQ(shownResults(), fresh); });
-    EXPECT_EQ(inputs(), typed);
-
-    dialogs().reset();
-    calculate(c.example);
-    EXPECT_TRUE(dialogs().boxes.empty());
-    EXPECT_EQ(shownResults().texts, worked);
-    if (c.report) {
-        EXPECT_TRUE(reportOffered());
-    }
-}
-
-struct CalculationName {
-    std::string operator()(const ::testing::TestParamInfo<WarnedCalculation>& info) const {
-        return info.param.name;
-    }
-};
-
-INSTANTIATE_TEST_SUITE_P(Calculations, CircuitWarning, ::testing::ValuesIn(kCalculations), CalculationName());
+INSTANTIATE_TEST_SUITE_P(CircuitWindows, FailedCalculation, ::testing::ValuesIn(kCalculations),
+                         testing_support::CalculationName());
 
 } // namespace
