@@ -149,7 +149,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     // PENDING: windows whose calculations do not name their boxes yet.
     {QStringLiteral("Form8"), "pending"},
     {QStringLiteral("Form22"), "pending"},
-    {QStringLiteral("Form24"), "pending"},
     {QStringLiteral("Form25"), "pending"},
     {QStringLiteral("Form27"), "pending"},
     {QStringLiteral("Form30"), "pending"},
