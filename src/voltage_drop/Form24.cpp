@@ -295,8 +295,6 @@ void Form24::calculate() {
 
 void Form24::Command3_Click() {
     results_->clear();
-    // The clear button paints the judged box white, whatever the desktop's colour.
-    ui::setBackColor(Text6, ui::vbColor(16777215));
     for (QLineEdit* box : {Text1, Text4, Text7})
         box->setText(QString());
     // The presets are written again also where the option was selected already.

@@ -3,6 +3,7 @@
 #include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "voltage_drop/tinted_theme.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/report.h"
@@ -271,6 +272,35 @@ TEST(Form24, AnOptionThatRenamesTheLoadEmptiesTheResults) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// "Temizle" empties the results as a failed calculation does, in the colours
+// of the fresh window, also under a desktop theme whose boxes are not white,
+// where the judged per-cent box takes the theme's colour. Before
+// each emptying 2.5 mm² copper at 220 V, 100 m, 2000 W shows e =
+// 5.90318772137 % (above 5, red) and the heating lines.
+TEST(Form24, ClearAndAFailureEmptyTheResultsAlike) {
+    vd::TintedTheme theme;
+    auto* f = wh::openShown<Form24>();
+    const testing_support::Shown fresh = shownResults(f);
+    ASSERT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
+    const auto calculatedHere = [&] {
+        calculated({f->Option1, f->Option5, f->Option7, "100", "2000", 1, 0});
+        f->Timer2->tick();
+        ASSERT_EQ(f->Text6->text(), "5.90318772137");
+        ASSERT_TRUE(wh::isRed(f->Text6));
+        ASSERT_FALSE(f->Label16->isHidden());
+        ASSERT_TRUE(f->Command5->isEnabled());
+    };
+    calculatedHere();
+    ui::press(f->Command3);
+    EXPECT_EQ(shownResults(f), emptied(fresh));
+    EXPECT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
+
+    calculatedHere();
+    wh::type(f->Text1, "");
+    testing_support::expectWarned(f->Command1, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
+                                  [&] { EXPECT_EQ(shownResults(f), emptied(fresh)); });
+}
+
 TEST(Form24, CurrentKnownRepeatsTheTypedText) {
     auto* p = wh::openShown<Form24>();
     auto* f = calculated({p->Option2, p->Option5, p->Option7, "10", "12.50", 0, 0});
@@ -440,7 +470,7 @@ TEST(Form24, ClearKeepsListsAndWritesPresets) {
     EXPECT_EQ(f->Combo4->currentIndex(), 2);
     EXPECT_TRUE(f->Label12->isHidden());
     EXPECT_EQ(f->Label12->text(), "");
-    EXPECT_EQ(ui::backColor(f->Text6), ui::vbColor(16777215));
+    EXPECT_TRUE(wh::isWindowColour(f->Text6));
 }
 
 TEST(Form24, ReportAndItsGuard) {
