@@ -13,12 +13,14 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 #include "ui/trig_boxes.h"
+#include "voltage_drop/overhead_line_report.h"
 #include "cables/widgets/calculator_parts.h"
 
 #include <QPainter>
 
 KORVALIS_REGISTER_FORM(Form32);
 
+using namespace korvalis::cables;
 using namespace korvalis::voltage_drop;
 
 namespace {

@@ -53,7 +53,7 @@ protected:
         ui::press(f->Command1);
     }
     QComboBox* list() const {
-        return f->sectionList(korvalis::voltage_drop::OverheadCaseIndex(f->conductor(), f->phase()));
+        return f->sectionList(korvalis::cables::OverheadCaseIndex(f->conductor(), f->phase()));
     }
     QString saveReport() { return vd::saveReport(f->Command4, "havai.txt"); }
     testing_support::Shown shownResults() const {
