@@ -3,7 +3,7 @@
 #include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
-#include "voltage_drop/tinted_theme.h"
+#include "voltage_drop/emptied_results.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/report.h"
@@ -282,23 +282,17 @@ TEST(Form24, ClearAndAFailureEmptyTheResultsAlike) {
     auto* f = wh::openShown<Form24>();
     const testing_support::Shown fresh = shownResults(f);
     ASSERT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
-    const auto calculatedHere = [&] {
+    vd::expectClearAndFailureAlike([&] { return shownResults(f); }, emptied(fresh), [&] {
         calculated({f->Option1, f->Option5, f->Option7, "100", "2000", 1, 0});
         f->Timer2->tick();
         ASSERT_EQ(f->Text6->text(), "5.90318772137");
         ASSERT_TRUE(wh::isRed(f->Text6));
         ASSERT_FALSE(f->Label16->isHidden());
         ASSERT_TRUE(f->Command5->isEnabled());
-    };
-    calculatedHere();
-    ui::press(f->Command3);
-    EXPECT_EQ(shownResults(f), emptied(fresh));
-    EXPECT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
-
-    calculatedHere();
-    wh::type(f->Text1, "");
-    testing_support::expectWarned(f->Command1, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
-                                  [&] { EXPECT_EQ(shownResults(f), emptied(fresh)); });
+    }, f->Command3, [&] {
+        wh::type(f->Text1, "");
+        ui::press(f->Command1);
+    }, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
 }
 
 TEST(Form24, CurrentKnownRepeatsTheTypedText) {

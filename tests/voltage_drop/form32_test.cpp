@@ -2,7 +2,7 @@
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
-#include "voltage_drop/tinted_theme.h"
+#include "voltage_drop/emptied_results.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
@@ -390,21 +390,13 @@ protected:
 TEST_F(Form32UnderATintedTheme, ClearAndAFailureBothGiveBackTheFreshLook) {
     const testing_support::Shown fresh = shownResults();
     ASSERT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
-    const auto calculated = [&] {
+    ASSERT_EQ(ui::backColor(f->Text2), vd::TintedTheme::base());
+    vd::expectClearAndFailureAlike([&] { return shownResults(); }, fresh, [&] {
         calculate(f->Option3, f->Option5, 1, "100", "5000");
         ASSERT_EQ(wh::texts({f->Text6, f->Text3, f->Text2}), (QStringList{"2.85775", "6.28705", "28.41"}));
         ASSERT_TRUE(wh::isGreen(f->Text6) && wh::isGreen(f->Text2));
         ASSERT_TRUE(f->Command4->isEnabled());
-    };
-    calculated();
-    ui::press(f->Command3);
-    EXPECT_EQ(shownResults(), fresh);
-    for (QLineEdit* box : {f->Text6, f->Text2})
-        EXPECT_EQ(ui::backColor(box), vd::TintedTheme::base()) << box->objectName().toStdString();
-
-    calculated();
-    wh::type(f->Text1, "");
-    testing_support::expectWarned(f->Command1, kWarning, [&] { EXPECT_EQ(shownResults(), fresh); });
+    }, f->Command3, [&] { inputs("", "5000"); }, kWarning);
 }
 
 TEST_F(Form32Test, NoPowerGivesZeroAndGreen) {

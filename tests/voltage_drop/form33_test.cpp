@@ -3,7 +3,7 @@
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
-#include "voltage_drop/tinted_theme.h"
+#include "voltage_drop/emptied_results.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/report.h"
@@ -349,23 +349,15 @@ protected:
 
 TEST_F(Form33UnderATintedTheme, ClearAndAFailureBothGiveBackTheFreshLook) {
     const testing_support::Shown fresh = shownResults();
-    ASSERT_EQ(ui::backColor(f->Text3), vd::TintedTheme::base());
-    const auto calculated = [&] {
+    for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
+        ASSERT_EQ(ui::backColor(box), vd::TintedTheme::base()) << box->objectName().toStdString();
+    vd::expectClearAndFailureAlike([&] { return shownResults(); }, fresh, [&] {
         calculate("10000", "10");
         ASSERT_EQ(results(), (QStringList{"9.53", "902", "10.02", "167.35"}));
         for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
             ASSERT_TRUE(wh::isRed(box)) << box->objectName().toStdString();
         ASSERT_TRUE(f->Command4->isEnabled());
-    };
-    calculated();
-    ui::press(f->Command3);
-    EXPECT_EQ(shownResults(), fresh);
-    for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
-        EXPECT_EQ(ui::backColor(box), vd::TintedTheme::base()) << box->objectName().toStdString();
-
-    calculated();
-    testing_support::expectWarned([&] { calculate("10000", ""); }, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
-                                  [&] { EXPECT_EQ(shownResults(), fresh); });
+    }, f->Command3, [&] { calculate("10000", ""); }, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
 }
 
 TEST_F(Form33Test, MissingInputs) {
