@@ -52,7 +52,7 @@ QString fixed(const char* text) { return QString::fromUtf8(text); }
 
 // The overhead lines are checked by the rules of the overhead voltage-drop
 // calculation: its rows, its drop and its capacity sentence.
-namespace overhead = korvalis::voltage_drop;
+namespace overhead = korvalis::cables;
 constexpr auto kAac = overhead::OverheadConductor::Aluminium;
 constexpr auto kAlpek = overhead::OverheadConductor::Alpek;
 

@@ -3,7 +3,7 @@
 #include "cables/cross_section.h"
 #include "cables/widgets/calculator_parts.h"
 #include "ui/form.h"
-#include "voltage_drop/overhead_line_drop.h"
+#include "cables/overhead_line_drop.h"
 
 #include <array>
 
@@ -100,7 +100,7 @@ private:
     double lastSection_ = 0;  // the computed section of the last "Hesapla"
 
     // Overhead-line coefficients of the chosen conductor and aerial cable.
-    korvalis::voltage_drop::OverheadCoefficients aac_, alpek_;
+    korvalis::cables::OverheadCoefficients aac_, alpek_;
 
     // Fuse panel values of the last press.
     double AsiriAkimKatsayisi = 0, ToplamTopraktaAkim = 0, ToplamHavadaAkim = 0;

@@ -7,7 +7,7 @@
 // multiplied by the line length in m and the active power in W (K) or the
 // reactive power in var (M), and the current capacity in A. The drop and the
 // capacity sentence are the overhead voltage-drop calculation's
-// (voltage_drop/overhead_line_drop.h), whose rows come from these tables.
+// (cables/overhead_line_drop.h), whose rows come from these tables.
 namespace korvalis::cables {
 
 struct AacConductor {

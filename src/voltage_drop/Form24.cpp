@@ -131,11 +131,14 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
         this, {.shown = {Text5, Text6, Label12, Label15, Label16, Label17, Label18, Label19},
                .hidden = {Label12, Label14, Label15, Label16, Label17, Label18, Label19},
                .report = report_,
-               .more = [this] {
-                   Timer2->setEnabled(false);
-                   GirilenAkim = ToprakAkimi = CuHavaAkimi = AlHavaAkimi = 0;
-                   checkedRun_.reset();
-               }});
+               .more =
+                   [this] {
+                       Timer2->setEnabled(false);
+                       GirilenAkim = ToprakAkimi = CuHavaAkimi = AlHavaAkimi = 0;
+                       checkedRun_.reset();
+                   },
+               // The load box is a power in W or a current in A.
+               .names = {Label5, Label8}});
 }
 
 void Form24::buildMenus() {
@@ -292,8 +295,6 @@ void Form24::calculate() {
 
 void Form24::Command3_Click() {
     results_->clear();
-    // The clear button paints the judged box white, whatever the desktop's colour.
-    ui::setBackColor(Text6, ui::vbColor(16777215));
     for (QLineEdit* box : {Text1, Text4, Text7})
         box->setText(QString());
     // The presets are written again also where the option was selected already.

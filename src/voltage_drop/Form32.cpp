@@ -4,7 +4,6 @@
 #include "common/trigonometry.h"
 #include "common/value_lists.h"
 #include "ui/calculation.h"
-#include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/key_filters.h"
 #include "ui/menu_calculators.h"
@@ -14,12 +13,14 @@
 #include "ui/registry.h"
 #include "ui/report.h"
 #include "ui/trig_boxes.h"
+#include "voltage_drop/overhead_line_report.h"
 #include "cables/widgets/calculator_parts.h"
 
 #include <QPainter>
 
 KORVALIS_REGISTER_FORM(Form32);
 
+using namespace korvalis::cables;
 using namespace korvalis::voltage_drop;
 
 namespace {
@@ -283,19 +284,11 @@ void Form32::Command1_Click() {
 }
 
 void Form32::Command3_Click() {
-    report_->disarm();
+    results_->clear();
     for (QComboBox* list : sectionLists_)
         list->setCurrentIndex(0);
     ui::setIfChanged(Text1, QString());
     ui::setIfChanged(Text4, QString());
-    ui::setIfChanged(Text6, QString());
-    ui::setIfChanged(Label12, QString());
-    ui::setBackColor(Text6, ui::vbColor(0xFFFFFF));
-    ui::setBackColor(Text2, ui::vbColor(0xFFFFFF));
-    ui::setIfChanged(Label6, QString());
-    ui::setIfChanged(Label9, QString());
-    ui::setIfChanged(Text2, QString());
-    ui::setIfChanged(Text3, QString());
 }
 
 void Form32::Command4_Click() {

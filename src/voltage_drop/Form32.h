@@ -1,6 +1,6 @@
 #pragma once
+#include "cables/overhead_line_drop.h"
 #include "ui/form.h"
-#include "voltage_drop/overhead_line_drop.h"
 
 #include <array>
 
@@ -32,9 +32,9 @@ public:
     // The voltage read by the last calculation; the report prints it.
     double U = 0;
     // The coefficients of each case, kept by Timer2 for its list's selection.
-    std::array<korvalis::voltage_drop::OverheadCoefficients, korvalis::voltage_drop::kOverheadCaseCount> Coefficients{};
+    std::array<korvalis::cables::OverheadCoefficients, korvalis::cables::kOverheadCaseCount> Coefficients{};
     // The current of each case's last calculation.
-    std::array<double, korvalis::voltage_drop::kOverheadCaseCount> CaseCurrent{};
+    std::array<double, korvalis::cables::kOverheadCaseCount> CaseCurrent{};
 
     void Option_Click(QRadioButton* option);
     void Timer1_Timer();
@@ -50,10 +50,10 @@ public:
     void mn_HPtoKW_Click();
 
     // The case the options select, and its section list.
-    korvalis::voltage_drop::OverheadConductor conductor() const;
-    korvalis::voltage_drop::OverheadPhase phase() const;
+    korvalis::cables::OverheadConductor conductor() const;
+    korvalis::cables::OverheadPhase phase() const;
     QComboBox* sectionList(int caseIndex) const { return sectionLists_[size_t(caseIndex)]; }
 
 private:
-    std::array<QComboBox*, korvalis::voltage_drop::kOverheadCaseCount> sectionLists_{};
+    std::array<QComboBox*, korvalis::cables::kOverheadCaseCount> sectionLists_{};
 };

@@ -1,7 +1,6 @@
 #include "voltage_drop/Form33.h"
 
 #include "ui/calculation.h"
-#include "ui/colors.h"
 #include "ui/key_filters.h"
 #include "ui/navigation.h"
 #include "ui/painted_picture.h"
@@ -226,13 +225,9 @@ void Form33::Command1_Click() {
 
 void Form33::Command3_Click() {
     Form_Load();
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
+    for (QLineEdit* box : {Text1, Text2})
         ui::setIfChanged(box, QString());
-    for (QLabel* l : {Label11, Label12, Label13, Label14})
-        ui::setVisibleIfChanged(l, false);
-    for (QLineEdit* box : {Text3, Text5, Text6})
-        ui::setBackColor(box, ui::vbColor(0xFFFFFF));
-    report_->disarm();
+    results_->clear();
 }
 
 void Form33::Command2_Click() {

@@ -141,8 +141,8 @@ void Form48::Command2_Click() {
 }
 
 void Form48::Command3_Click() {
-    for (QLineEdit* box : {Text5, Text6, Text7})
-        ui::setIfChanged(box, QString());
+    results_->clear();
+    ui::setIfChanged(Text5, QString());
     List1->clear();
     SumOfSquares = 0;
     Option1->setEnabled(true);

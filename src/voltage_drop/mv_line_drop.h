@@ -1,5 +1,5 @@
 #pragma once
-#include "voltage_drop/overhead_line_drop.h"
+#include "cables/overhead_line_drop.h"
 
 #include <string>
 #include <vector>
@@ -8,6 +8,10 @@
 // an overhead line of steel-cored aluminium conductors or an underground line
 // of copper XLPE cables, at 6.3, 15.8, 31.5, 33 or 34.5 kV.
 namespace korvalis::voltage_drop {
+
+// The current is judged against the capacity in the words of the
+// low-voltage overhead lines.
+using cables::CurrentCapacityVerdict;
 
 enum class MvLineType { Overhead, Underground };
 

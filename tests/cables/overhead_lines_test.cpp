@@ -1,8 +1,8 @@
 // The overhead-line coefficients cell by cell against a second copy from
 // the printed tables, the section ranges at their bounds and the drop.
+#include "cables/overhead_line_drop.h"
 #include "cables/overhead_lines.h"
 #include "common/number_format.h"
-#include "voltage_drop/overhead_line_drop.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +114,6 @@ TEST(OverheadLineData, AerialCableRangesAtTheirBounds) {
 // drop K × L × P + M × L × P × tan φ (tan φ 0.75 for cos φ 0.80) and the
 // capacity sentence.
 TEST(OverheadLineData, DropOfTheWorkedExamples) {
-    using korvalis::voltage_drop::OverheadConductor;
-    using korvalis::voltage_drop::OverheadPhase;
     struct Case {
         OverheadConductor conductor;
         OverheadPhase phase;
@@ -139,14 +137,14 @@ TEST(OverheadLineData, DropOfTheWorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
-        korvalis::voltage_drop::OverheadCoefficients row;
-        korvalis::voltage_drop::LookupOverheadRow(korvalis::voltage_drop::OverheadCaseIndex(c.conductor, c.phase), c.row, row);
-        EXPECT_EQ(korvalis::NumberToText(korvalis::voltage_drop::OverheadPercentDrop(c.conductor, c.length, c.power, 0.75, row.k, row.m)),
+        OverheadCoefficients row;
+        LookupOverheadRow(OverheadCaseIndex(c.conductor, c.phase), c.row, row);
+        EXPECT_EQ(korvalis::NumberToText(OverheadPercentDrop(c.conductor, c.length, c.power, 0.75, row.k, row.m)),
                   c.drop);
         const std::vector<std::string> items = c.conductor == OverheadConductor::Alpek
                                                    ? AlpekCableSizes(c.phase == OverheadPhase::Three)
                                                    : AacConductorTableNames();
-        EXPECT_EQ(korvalis::voltage_drop::OverheadCapacitySentence(c.conductor, items[size_t(c.row)], row.iz), c.sentence);
+        EXPECT_EQ(OverheadCapacitySentence(c.conductor, items[size_t(c.row)], row.iz), c.sentence);
     }
 }
 

@@ -147,7 +147,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form44"), "the load schedule: the load kind names the next load to add"},
     {QStringLiteral("Form58"), "the pole tables: every tick writes each box from the options chosen"},
     // PENDING: windows whose calculations do not name their boxes yet.
-    {QStringLiteral("Form24"), "pending"},
     {QStringLiteral("Form37"), "pending"},
 };
 

@@ -1,7 +1,9 @@
 // The cable voltage-drop window through its controls.
 #include "voltage_drop/Form24.h"
+#include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
+#include "voltage_drop/emptied_results.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 #include "ui/report.h"
@@ -210,6 +212,89 @@ TEST(Form24, LinesAnOptionShowsHoldNothingOfAnotherCalculation) {
     }
 }
 
+// What the calculation shows, and the report button that prints it.
+testing_support::Shown shownResults(Form24* f) {
+    return testing_support::shown({f->Text5, f->Text6, f->Label12, f->Label14, f->Label15, f->Label16, f->Label17,
+                                   f->Label18, f->Label19},
+                                  {f->Command5});
+}
+
+// The results emptied: as on the fresh window, except that the drop verdict,
+// empty there, is hidden too.
+testing_support::Shown emptied(const testing_support::Shown& fresh) {
+    testing_support::Shown s = fresh;
+    s.hidden[2] = true;
+    return s;
+}
+
+// "Akımı Biliyorum" renames the load box from a power in W to a current in
+// A: the drop of 2000 W does not stay under the name of a current. 2.5 mm²
+// copper at 220 V, 100 m, 2000 W: ΔU = 2 × 100 × 2000 / (56 × 2.5 × 220) =
+// 12.987012987013 V, e = 200 × 100 × 2000 / (56 × 2.5 × 220²) =
+// 5.90318772137 %. The click empties the results as a failed calculation
+// does and keeps what was typed; 7 A typed then gives ΔU = 2 × 100 × 7 ×
+// 0.80 / (56 × 2.5) = 1120 / 140 = 8 V and e = 100 × 8 / 220 =
+// 3.636363636364 % (below 5), and 7 A lies below the section's 34 A in soil
+// and 25 A in air.
+TEST(Form24, AnOptionThatRenamesTheLoadEmptiesTheResults) {
+    auto* f = wh::openShown<Form24>();
+    const testing_support::Shown fresh = shownResults(f);
+    calculated({f->Option1, f->Option5, f->Option7, "100", "2000", 1, 0});
+    f->Timer2->tick();
+    f->Timer3->tick();
+    ASSERT_EQ(f->Text5->text(), "12.987012987013");
+    ASSERT_EQ(f->Text6->text(), "5.90318772137");
+    ASSERT_EQ(f->Label12->text(), "%5 Sınırından Büyük Olduğundan Uygun Değil");
+    ASSERT_EQ(f->Label18->text(), kBelow);  // 11.36 A against 34 A
+    ASSERT_TRUE(f->Command5->isEnabled());
+
+    ui::press(f->Option2);
+    EXPECT_EQ(f->Label5->text(), "Akımı Giriniz");
+    EXPECT_EQ(f->Label8->text(), "A");
+    EXPECT_EQ(shownResults(f), emptied(fresh));
+    EXPECT_FALSE(f->Timer2->isEnabled());  // the heating lines stay hidden
+    f->Timer3->tick();
+    EXPECT_EQ(f->Label18->text(), "");
+    EXPECT_EQ(wh::texts({f->Text1, f->Text2, f->Text4, f->Text7}), (QStringList{"100", "56", "2000", "220"}));
+    EXPECT_EQ(f->Combo2->currentText(), "2.5");
+
+    wh::type(f->Text4, "7");
+    ui::press(f->Command1);
+    f->Timer2->tick();
+    f->Timer3->tick();
+    EXPECT_EQ(f->Text5->text(), "8");
+    EXPECT_EQ(f->Text6->text(), "3.636363636364");
+    EXPECT_EQ(f->Label12->text(), "%5 Sınırından Küçük Olduğundan Uygun");
+    EXPECT_EQ(f->Label15->text(), "Tesisin/Cihazın Kablo Üzerinden Çektiği Akım 7 Amperdir.");
+    EXPECT_EQ(f->Label18->text(), kBelow);
+    EXPECT_EQ(f->Label19->text(), kBelow);
+    EXPECT_TRUE(f->Command5->isEnabled());
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// "Temizle" empties the results as a failed calculation does, in the colours
+// of the fresh window, also under a desktop theme whose boxes are not white,
+// where the judged per-cent box takes the theme's colour. Before
+// each emptying 2.5 mm² copper at 220 V, 100 m, 2000 W shows e =
+// 5.90318772137 % (above 5, red) and the heating lines.
+TEST(Form24, ClearAndAFailureEmptyTheResultsAlike) {
+    vd::TintedTheme theme;
+    auto* f = wh::openShown<Form24>();
+    const testing_support::Shown fresh = shownResults(f);
+    ASSERT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
+    vd::expectClearAndFailureAlike([&] { return shownResults(f); }, emptied(fresh), [&] {
+        calculated({f->Option1, f->Option5, f->Option7, "100", "2000", 1, 0});
+        f->Timer2->tick();
+        ASSERT_EQ(f->Text6->text(), "5.90318772137");
+        ASSERT_TRUE(wh::isRed(f->Text6));
+        ASSERT_FALSE(f->Label16->isHidden());
+        ASSERT_TRUE(f->Command5->isEnabled());
+    }, f->Command3, [&] {
+        wh::type(f->Text1, "");
+        ui::press(f->Command1);
+    }, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+}
+
 TEST(Form24, CurrentKnownRepeatsTheTypedText) {
     auto* p = wh::openShown<Form24>();
     auto* f = calculated({p->Option2, p->Option5, p->Option7, "10", "12.50", 0, 0});
@@ -379,7 +464,7 @@ TEST(Form24, ClearKeepsListsAndWritesPresets) {
     EXPECT_EQ(f->Combo4->currentIndex(), 2);
     EXPECT_TRUE(f->Label12->isHidden());
     EXPECT_EQ(f->Label12->text(), "");
-    EXPECT_EQ(ui::backColor(f->Text6), ui::vbColor(16777215));
+    EXPECT_TRUE(wh::isWindowColour(f->Text6));
 }
 
 TEST(Form24, ReportAndItsGuard) {

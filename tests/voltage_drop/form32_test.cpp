@@ -2,6 +2,7 @@
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
+#include "voltage_drop/emptied_results.h"
 #include "support/window_helpers.h"
 #include "ui/navigation.h"
 #include "ui/polling_timer.h"
@@ -52,7 +53,7 @@ protected:
         ui::press(f->Command1);
     }
     QComboBox* list() const {
-        return f->sectionList(korvalis::voltage_drop::OverheadCaseIndex(f->conductor(), f->phase()));
+        return f->sectionList(korvalis::cables::OverheadCaseIndex(f->conductor(), f->phase()));
     }
     QString saveReport() { return vd::saveReport(f->Command4, "havai.txt"); }
     testing_support::Shown shownResults() const {
@@ -133,8 +134,8 @@ TEST_F(Form32Test, AnotherOptionClearsTheWindow) {
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
     for (QLabel* l : {f->Label12, f->Label6, f->Label9})
         EXPECT_EQ(l->text(), "");
-    EXPECT_EQ(ui::backColor(f->Text6), white());
-    EXPECT_EQ(ui::backColor(f->Text2), white());
+    EXPECT_TRUE(wh::isWindowColour(f->Text6));
+    EXPECT_TRUE(wh::isWindowColour(f->Text2));
     EXPECT_EQ(f->Combo6->currentIndex(), 0);
     EXPECT_EQ(f->Combo2->currentIndex(), 0);
     EXPECT_FALSE(f->Command4->isEnabled());
@@ -374,6 +375,28 @@ TEST_F(Form32Test, AWarningLeavesNoResultOfEarlierInputs) {
     EXPECT_EQ(f->Label6->text(), "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.");
     EXPECT_TRUE(f->Command4->isEnabled());
     EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// "Temizle" empties the results as a failed calculation does: both give back
+// the look of the fresh window, also under a desktop theme whose boxes are
+// not white, where the judged boxes take the theme's colour. Before each
+// emptying the copper example shows %V 2.85775 and I 28.41 A (below 5 and
+// below Iz 115 A), both boxes green.
+class Form32UnderATintedTheme : public Form32Test {
+protected:
+    vd::TintedTheme theme;
+};
+
+TEST_F(Form32UnderATintedTheme, ClearAndAFailureBothGiveBackTheFreshLook) {
+    const testing_support::Shown fresh = shownResults();
+    ASSERT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
+    ASSERT_EQ(ui::backColor(f->Text2), vd::TintedTheme::base());
+    vd::expectClearAndFailureAlike([&] { return shownResults(); }, fresh, [&] {
+        calculate(f->Option3, f->Option5, 1, "100", "5000");
+        ASSERT_EQ(wh::texts({f->Text6, f->Text3, f->Text2}), (QStringList{"2.85775", "6.28705", "28.41"}));
+        ASSERT_TRUE(wh::isGreen(f->Text6) && wh::isGreen(f->Text2));
+        ASSERT_TRUE(f->Command4->isEnabled());
+    }, f->Command3, [&] { inputs("", "5000"); }, kWarning);
 }
 
 TEST_F(Form32Test, NoPowerGivesZeroAndGreen) {

@@ -3,6 +3,7 @@
 #include "support/fake_dialogs.h"
 #include "voltage_drop/report_examples.h"
 #include "voltage_drop/section_openers.h"
+#include "voltage_drop/emptied_results.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/report.h"
@@ -334,6 +335,31 @@ TEST_F(Form33Test, AWarningLeavesNoResultOfEarlierInputs) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// "Temizle" empties the results as a failed calculation does: both give back
+// the look of the fresh window (verdicts empty where they stand, the judged
+// boxes in the theme's colour, not white). Before each emptying the 34.5 kV
+// SWALLOW line (K 0.953, C 0.902, Iz 160) with S = 10000 kVA, l = 10 km shows
+// e = 0.953 × 0.0001 × 10000 × 10 = 9.53 %, ΔP = 0.902 × 10⁻⁶ × 10000² × 10
+// = 902 kW, 902 / 9000 × 100 = 10.02 % and I = 10000 / (√3 × 34.5) =
+// 167.35 A, all three judged red.
+class Form33UnderATintedTheme : public Form33Test {
+protected:
+    vd::TintedTheme theme;
+};
+
+TEST_F(Form33UnderATintedTheme, ClearAndAFailureBothGiveBackTheFreshLook) {
+    const testing_support::Shown fresh = shownResults();
+    for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
+        ASSERT_EQ(ui::backColor(box), vd::TintedTheme::base()) << box->objectName().toStdString();
+    vd::expectClearAndFailureAlike([&] { return shownResults(); }, fresh, [&] {
+        calculate("10000", "10");
+        ASSERT_EQ(results(), (QStringList{"9.53", "902", "10.02", "167.35"}));
+        for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
+            ASSERT_TRUE(wh::isRed(box)) << box->objectName().toStdString();
+        ASSERT_TRUE(f->Command4->isEnabled());
+    }, f->Command3, [&] { calculate("10000", ""); }, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+}
+
 TEST_F(Form33Test, MissingInputs) {
     struct Row {
         const char *s, *l;
@@ -391,9 +417,9 @@ TEST_F(Form33Test, ClearRestoresTheDefaults) {
     EXPECT_EQ(f->Text1->text(), "");
     EXPECT_EQ(f->Text2->text(), "");
     for (QLabel* l : {f->Label11, f->Label12, f->Label13, f->Label14})
-        EXPECT_TRUE(l->isHidden());
+        EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
-        EXPECT_EQ(ui::backColor(box), white());
+        EXPECT_TRUE(wh::isWindowColour(box)) << box->objectName().toStdString();
     for (QRadioButton* o : {f->Option1, f->Option4, f->Option5, f->Option10})
         EXPECT_TRUE(o->isChecked());
     EXPECT_EQ(f->Combo1->currentIndex(), 0);

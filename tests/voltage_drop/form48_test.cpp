@@ -88,6 +88,8 @@ TEST_F(Form48Test, SizesUseTheUsersDecimalSymbol) {
 }
 
 TEST_F(Form48Test, CablesAddUpUntilCleared) {
+    const auto shownDiameter = [&] { return testing_support::shown({f->Text6, f->Text7}); };
+    const testing_support::Shown fresh = shownDiameter();
     addCable("20");
     EXPECT_EQ(f->Text6->text(), "1.08");
     EXPECT_EQ(f->Text7->text(), "2.74");
@@ -105,6 +107,7 @@ TEST_F(Form48Test, CablesAddUpUntilCleared) {
     EXPECT_TRUE(cables().isEmpty());
     EXPECT_EQ(f->Text6->text(), "");
     EXPECT_EQ(f->Text7->text(), "");
+    EXPECT_EQ(shownDiameter(), fresh);  // as a failed calculation leaves them
     EXPECT_EQ(f->SumOfSquares, 0);
     EXPECT_TRUE(f->Option1->isEnabled());
     EXPECT_TRUE(f->Option2->isEnabled());

@@ -7,7 +7,9 @@
 // Voltage drop and current check of a low-voltage overhead line that feeds one
 // load, by the coefficient method %V = K·L·P + M·L·tanφ·P, for bare copper,
 // all-aluminium and twisted aerial (ALPEK) conductors, single- or three-phase.
-namespace korvalis::voltage_drop {
+// The overhead-line voltage-drop window and the cross-section window's
+// overhead check both judge a line by these rules.
+namespace korvalis::cables {
 
 enum class OverheadConductor { Copper, Aluminium, Alpek };
 enum class OverheadPhase { Single, Three };
@@ -31,8 +33,8 @@ struct OverheadLineRow {
 // position of their item (0 for the first). caseIndex is 0..5; any other
 // throws CalcError, as do OverheadSectionItems and LookupOverheadRow. The
 // aluminium rows are the single- or three-phase set of every conductor of
-// cables::AacConductorTable, the ALPEK rows every bundle of
-// cables::AlpekBundleTable, each in its table's order.
+// AacConductorTable, the ALPEK rows every bundle of AlpekBundleTable, each in
+// its table's order.
 const std::vector<OverheadLineRow>& OverheadLineCoefficientTable(int caseIndex);
 // The items of a case's section list, in list order.
 std::vector<std::string> OverheadSectionItems(int caseIndex);
@@ -65,33 +67,8 @@ double OverheadBaseVoltage(OverheadPhase phase);  // 220 or 380
 // aluminium (no unit: the items are conductor names) and ALPEK forms.
 std::string OverheadCapacitySentence(OverheadConductor conductor, const std::string& item, int iz);
 
-
 // The captions of the two verdicts; "" at the limit.
 std::string OverheadDropVerdict(Verdict v);
 std::string CurrentCapacityVerdict(Verdict v);
 
-// What the report prints: the texts of the boxes, lists and labels as they
-// stand, the voltage of the last calculation and the case's K and M.
-struct OverheadReportInput {
-    OverheadConductor conductor = OverheadConductor::Copper;
-    OverheadPhase phase = OverheadPhase::Single;
-    double voltage = 0;        // U of the last calculation
-    std::string length;        // Text1
-    std::string power;         // Text4
-    std::string section;       // the case's list text
-    std::string cosPhi;        // Combo1
-    std::string percentDrop;   // Text6
-    std::string voltsDrop;     // Text3
-    std::string current;       // Text2
-    std::string dropVerdict;   // Label12
-    std::string capacity;      // Label6
-    std::string currentVerdict;  // Label9
-    double k = 0;
-    double m = 0;
-};
-
-// The report lines. The tangent is computed anew from the cosine text (copper
-// and aluminium only); throws CalcError when that cannot be done.
-std::vector<std::string> OverheadLineReport(const OverheadReportInput& in);
-
-} // namespace korvalis::voltage_drop
+} // namespace korvalis::cables

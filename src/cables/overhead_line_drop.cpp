@@ -1,16 +1,14 @@
-#include "voltage_drop/overhead_line_drop.h"
+#include "cables/overhead_line_drop.h"
 
 #include "cables/cross_section.h"
-#include "cables/cross_section_report.h"
 #include "cables/overhead_lines.h"
 #include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/number_format.h"
-#include "common/trigonometry.h"
 
 #include <cmath>
 
-namespace korvalis::voltage_drop {
+namespace korvalis::cables {
 namespace {
 
 // Copper, 220 V single-phase and 380 V three-phase; both share the capacities.
@@ -30,7 +28,7 @@ const std::vector<OverheadLineRow> kCopperThree = {
 // set of every conductor of the table the cross-section window reads.
 std::vector<OverheadLineRow> aluminiumRows(bool threePhase) {
     std::vector<OverheadLineRow> rows;
-    for (const cables::AacConductor& c : cables::AacConductorTable())
+    for (const AacConductor& c : AacConductorTable())
         rows.push_back({c.name.c_str(), threePhase ? c.k3 : c.k1, threePhase ? c.m3 : c.m1, true, int(c.capacity)});
     return rows;
 }
@@ -39,7 +37,7 @@ const std::vector<OverheadLineRow> kAluminiumThree = aluminiumRows(true);
 // Twisted aerial cable, every bundle of the cable table: no reactive term.
 std::vector<OverheadLineRow> alpekRows(bool threePhase) {
     std::vector<OverheadLineRow> rows;
-    for (const cables::AlpekCable& c : cables::AlpekBundleTable(threePhase))
+    for (const AlpekCable& c : AlpekBundleTable(threePhase))
         rows.push_back({c.item.c_str(), c.k, 0, false, int(c.capacity)});
     return rows;
 }
@@ -105,7 +103,7 @@ std::string OverheadCapacitySentence(OverheadConductor conductor, const std::str
     return item + kMiddles[int(conductor)] + text(iz) + " Amperdir.";
 }
 
-std::string OverheadDropVerdict(Verdict v) { return cables::DropVerdictCaption(v, "5"); }
+std::string OverheadDropVerdict(Verdict v) { return DropVerdictCaption(v, "5"); }
 
 std::string CurrentCapacityVerdict(Verdict v) {
     switch (v) {
@@ -116,65 +114,4 @@ std::string CurrentCapacityVerdict(Verdict v) {
     return "";
 }
 
-std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
-    const bool alpek = in.conductor == OverheadConductor::Alpek;
-    const bool single = in.phase == OverheadPhase::Single;
-    const std::string u = text(in.voltage);
-    std::vector<std::string> lines;
-    lines.push_back("Havai Hatlarda Gerilim Düşümü Hesabı:");
-    lines.push_back(single ? "Faz Durumu: Monofaze" : "Faz Durumu: Trifaze");
-    lines.push_back("Gerilim: " + u + " Volt AC");
-    lines.push_back("Hat Uzunluğu: " + in.length + " Metre");
-    lines.push_back("Güç: " + in.power + " Watt");
-    switch (in.conductor) {
-    case OverheadConductor::Copper: lines.push_back("Bakır İletken Kesiti: " + in.section + " mm²"); break;
-    case OverheadConductor::Aluminium: lines.push_back("Alüminyum İletken Kesiti: " + in.section); break;
-    case OverheadConductor::Alpek: lines.push_back("Alpek Kablo Kesiti: " + in.section); break;
-    }
-    lines.push_back("Cosinüs: " + in.cosPhi);
-    std::string t;
-    if (!alpek) {
-        t = text(TangentFromCosine(TextToNumber(in.cosPhi)));
-        lines.push_back("Tanjant: " + t);
-    }
-    lines.push_back("");
-    lines.push_back("");
-    lines.push_back("Yüzde(%) Olarak Gerilim Düşümü Hesabı:");
-    const std::string k = text(in.k);
-    if (alpek) {
-        lines.push_back("%V = K Katsayısı x Hat Uzunluğu x Aktif Güç");
-        lines.push_back("%V = " + k + " x " + in.length + " x " + in.power);
-    } else {
-        lines.push_back("%V = (K Katsayısı x Hat Uzunluğu x Aktif Güç) + (M Katsayısı x Hat Uzunluğu x Reaktif Güç)");
-        lines.push_back(" * Reaktif Güç = Tanjant x Aktif Güç");
-        const std::string reactive =
-            ") + (" + text(in.m) + " x " + in.length + " x (" + t + " x " + in.power + "))";
-        if (in.conductor == OverheadConductor::Aluminium && !single)
-            lines.push_back("%V = ((" + k + ") x " + in.length + " x " + in.power + reactive);
-        else
-            lines.push_back("%V = (" + k + " x " + in.length + " x " + in.power + reactive);
-    }
-    lines.push_back("%V = " + in.percentDrop);
-    lines.push_back(in.dropVerdict);
-    lines.push_back("");
-    lines.push_back("Gerilim Düşümü Hesabı:");
-    // The drop in volts is taken on the voltage the coefficient table is made
-    // for (220 V, 380 V), not on a voltage typed for the current: the formula
-    // names and shows that voltage.
-    lines.push_back("V = %V x Tablo Gerilimi / 100");
-    lines.push_back("V = " + in.percentDrop + " x " + text(OverheadBaseVoltage(in.phase)) + " / 100");
-    lines.push_back("V = " + in.voltsDrop);
-    lines.push_back("");
-    lines.push_back("Tesisin İhtiyaç Duyduğu Akım Hesabı:");
-    // The numbers as the cable reports write the current; the words are this report's own.
-    const cables::ReportFormula current =
-        cables::CurrentFormula(single ? cables::Phase::Single : cables::Phase::Three, in.power, u, in.cosPhi);
-    lines.push_back(single ? "I = Güç / (Gerilim x Cosinüs)" : "I = Güç / (Kare kök(3) x Gerilim x Cosinüs)");
-    lines.push_back(current.numbers);
-    lines.push_back("I = " + in.current);
-    lines.push_back(in.capacity);
-    lines.push_back(in.currentVerdict);
-    return lines;
-}
-
-} // namespace korvalis::voltage_drop
+} // namespace korvalis::cables
