@@ -208,13 +208,14 @@ void Form41::Command3_Click() {
     }, impulse_);
 }
 
+// The inputs and the line list emptied, the results as the fresh window
+// shows them (no current kept for the impulse button either); the sums of
+// the last list stay, but the calculation needs a new list.
 void Form41::Command5_Click() {
     ui::ClearAllTextBoxes(this);
     List1->clear();
-    ui::setBackColor(Text17, ui::vbColor(0xFFFFFF));
-    Label26->setVisible(false);
     list_.reset();
-    ik1_.reset();  // no impulse current beside empty boxes
+    results_->clear();
 }
 
 void Form41::Command4_Click() { ui::ReturnToMainMenu(this); }

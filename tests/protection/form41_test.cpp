@@ -1,5 +1,6 @@
 #include "protection/Form41.h"
 #include "protection/Form42.h"
+#include "protection/dark_desktop.h"
 #include "shell/Form1.h"
 #include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
@@ -503,6 +504,28 @@ TEST(Form41, ClearKeepsTheSumsButNeedsANewList) {
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().last().text, QStringLiteral("Önce Hesaplama Yapınız ve Darbe Katsayısını Giriniz..."));
     EXPECT_EQ(f->Text19->text(), QString());
+}
+
+// "Temizle" leaves the results as the fresh window shows them, as a failed
+// calculation does: on a desktop with dark boxes the far-from-generator box
+// takes the desktop's colour back, not a white of its own, and its verdict
+// is hidden.
+TEST(Form41, ClearLeavesTheResultsAsTheFreshWindowShowsThem) {
+    protection_test::DarkDesktop dark;
+    Form41* f = window();
+    QList<QWidget*> results;
+    for (const auto& [name, text] : kWorkedExample)
+        results << box(f, name);
+    const testing_support::Shown fresh = testing_support::shown(results);
+    network(f);
+    exampleLines(f);
+    ui::press(f->Command2);
+    expectWorkedExample(f);
+    ASSERT_TRUE(wh::isGreen(f->Text17));
+    ui::press(f->Command5);
+    EXPECT_EQ(testing_support::shown(results), fresh);
+    EXPECT_TRUE(f->Label26->isHidden());
+    EXPECT_EQ(wh::texts(inputs(f)), QStringList(10, QString()));
 }
 
 TEST(Form41, OpensFromBothMenusAndReturnsLeavingTheLineWindow) {
