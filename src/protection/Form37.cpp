@@ -235,10 +235,9 @@ void Form37::Command1_Click() {
 }
 
 void Form37::Command2_Click() {
+    results0_->clear();
     Text1->setText(QString());
     Text2->setText(QStringLiteral("1"));
-    Text3->setText(QString());
-    report0_->disarm();
 }
 
 void Form37::Command4_Click() {
@@ -288,12 +287,10 @@ void Form37::Command6_Click() {
 }
 
 void Form37::Command7_Click() {
-    report1_->disarm();
+    results1_->clear();
     Text4->setText(QStringLiteral("400"));
     Text5->setText(QString());
     Text6->setText(QString());
-    Text7->setText(QString());
-    Label20->setText(QString());
 }
 
 void Form37::Command8_Click() {

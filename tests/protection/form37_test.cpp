@@ -132,6 +132,28 @@ TEST(Form37, WithstandThroughTheControls) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// Each tab's "Temizle" leaves that tab's results as the fresh window shows
+// them, as a failed calculation does: a verdict's colour goes with its
+// caption, and the report is withdrawn.
+TEST(Form37, ClearLeavesEachTabsResultsAsTheFreshWindowShowsThem) {
+    Form37* f = window();
+    struct Case { const char* tab; void (*calculate)(Form37*); QList<QWidget*> results; QAbstractButton* report;
+                  QAbstractButton* clear; };
+    const Case cases[] = {
+        {"withstand", sectionExample, {f->Text3}, f->Command4, f->Command2},
+        // 0.148 kA below the trip current 0.16 kA: the red verdict.
+        {"minimum", [](Form37* w) { minimumExample(w, "100"); }, {f->Text7, f->Label20}, f->Command8, f->Command7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        const testing_support::Shown fresh = testing_support::shown(c.results, {c.report});
+        c.calculate(f);
+        ASSERT_TRUE(c.report->isEnabled());
+        ui::press(c.clear);
+        EXPECT_EQ(testing_support::shown(c.results, {c.report}), fresh);
+    }
+}
+
 TEST(Form37, WithstandFailuresWarnAndEmptyTheResult) {
     Form37* f = window();
     struct Case { QRadioButton* mode; const char* text1; const char* text2; bool red1; bool red2; };
