@@ -129,7 +129,10 @@ Form37::Form37()
     // text beside the values kept from the calculation.
     report0_->watchResults({Text3});
     report1_->watchResults({Text7});
-    results0_ = new ui::Results(this, {.shown = {Text3}, .report = report0_});
+    // The mode names the withstand calculation's inputs and its result anew.
+    results0_ = new ui::Results(this, {.shown = {Text3},
+                                       .report = report0_,
+                                       .names = {Label1, Label2, Label3, Label4, Label5, Label6}});
     results1_ = new ui::Results(this, {.shown = {Text7, Label20}, .report = report1_});
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command2}, {1, Command6, Command7}});
     setDefaultButton(Command1);

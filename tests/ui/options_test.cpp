@@ -154,7 +154,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form27"), "pending"},
     {QStringLiteral("Form30"), "pending"},
     {QStringLiteral("Form31"), "pending"},
-    {QStringLiteral("Form37"), "pending"},
     {QStringLiteral("Form47"), "pending"},
     {QStringLiteral("Form51"), "pending"},
     {QStringLiteral("Form52"), "pending"},
