@@ -26,7 +26,6 @@ namespace {
 
 const QString kMissing = QStringLiteral("DEĞERLERİ GİRİNİZ...");
 const QString kHesapla = QStringLiteral("Hesapla");
-const QColor kWhite = ui::vbColor(0xFFFFFF);
 
 } // namespace
 
@@ -319,16 +318,15 @@ void Form36::Command4_Click() {
     }, mesh_);
 }
 
+// Every tab's inputs emptied (the soil resistivity back to its default) and
+// every calculation's results as the fresh window shows them.
 void Form36::Command7_Click() {
     ui::ClearAllTextBoxes(this);
     Text3->setText(QStringLiteral("100"));
     Option1->setChecked(true);
     Combo1->setCurrentIndex(0);
-    for (auto [label, box] : {std::pair{Label58, Text27}, std::pair{Label60, Text28}, std::pair{Label61, Text29},
-                              std::pair{Label62, Text30}}) {
-        label->setVisible(false);
-        ui::setBackColor(box, kWhite);
-    }
+    for (ui::Results* results : {foundation_, rods_, joints_, polygon_, buried_, mesh_})
+        results->clear();
 }
 
 void Form36::Command8_Click() {

@@ -129,7 +129,10 @@ Form37::Form37()
     // text beside the values kept from the calculation.
     report0_->watchResults({Text3});
     report1_->watchResults({Text7});
-    results0_ = new ui::Results(this, {.shown = {Text3}, .report = report0_});
+    // The mode names the withstand calculation's inputs and its result anew.
+    results0_ = new ui::Results(this, {.shown = {Text3},
+                                       .report = report0_,
+                                       .names = {Label1, Label2, Label3, Label4, Label5, Label6}});
     results1_ = new ui::Results(this, {.shown = {Text7, Label20}, .report = report1_});
     ui::DefaultButtonPerTab(this, SSTab1, {{0, Command1, Command2}, {1, Command6, Command7}});
     setDefaultButton(Command1);
@@ -235,10 +238,9 @@ void Form37::Command1_Click() {
 }
 
 void Form37::Command2_Click() {
+    results0_->clear();
     Text1->setText(QString());
     Text2->setText(QStringLiteral("1"));
-    Text3->setText(QString());
-    report0_->disarm();
 }
 
 void Form37::Command4_Click() {
@@ -288,12 +290,10 @@ void Form37::Command6_Click() {
 }
 
 void Form37::Command7_Click() {
-    report1_->disarm();
+    results1_->clear();
     Text4->setText(QStringLiteral("400"));
     Text5->setText(QString());
     Text6->setText(QString());
-    Text7->setText(QString());
-    Label20->setText(QString());
 }
 
 void Form37::Command8_Click() {

@@ -194,13 +194,14 @@ void Form39::Command4_Click() {
     }, endCheck_);
 }
 
+// The inputs emptied and the lists back to their first choices; the results
+// as the fresh window shows them, the two checks hidden with them.
 void Form39::Command5_Click() {
-    Frame1->setVisible(false);
-    Frame2->setVisible(false);
     ui::ClearAllTextBoxes(this);
     for (QComboBox* list : {Combo1, Combo2, Combo3, Combo4})
         list->setCurrentIndex(0);
     Combo5->setCurrentIndex(1);
+    results_->clear();
 }
 
 void Form39::Command2_Click() {

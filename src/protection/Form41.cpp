@@ -121,24 +121,25 @@ void Form41::Command1_Click() {
                                                                "İki Değeri Girmeden Hat Ekleyemezsiniz..."));
         return;
     }
+    ListStart start{};
     if (!ui::Calculate({Text2, Text3},
                        QStringLiteral("Orta Gerilim Değerini ve Şebeke Gücünü Giriniz...\nVe Bu İki Değeri Girmeden "
                                       "Hat Ekleyemezsiniz..."),
-                       [&] { ui::Num(Text3); }))
+                       [&] { start.power = ui::Num(Text3); }))
         return;
     // Every line of the list would be refused for this voltage: say so now.
     if (!ui::Calculate({Text2},
                        QStringLiteral("Orta Gerilim Değeri Geçersiz...\nSıfırdan Büyük Bir Orta Gerilim Değeri "
                                       "Girmeden Hat Ekleyemezsiniz..."),
                        [&] {
-                           if (ui::Num(Text2) <= 0)
+                           start.voltage = ui::Num(Text2);
+                           if (start.voltage <= 0)
                                throw korvalis::CalcError("no usable medium voltage");
                        }))
         return;
     Label13->setText(QString());
     Label14->setText(QString());
-    voltage_ = Text2->text();
-    holdNetworkValues(true);
+    list_ = start;
     auto* lines = ui::form<Form42>();
     // Lines typed into an open line window and not sent yet stay in it.
     const bool listOpen = lines->isVisible();
@@ -148,14 +149,6 @@ void Form41::Command1_Click() {
     ui::OpenAsCompanion(QStringLiteral("Form42"));
     if (!listOpen)
         ui::press(lines->Command4);
-}
-
-// While a line list stands, the calculation uses the voltage and power the
-// list was started with: their boxes show them and cannot be edited until
-// "Temizle".
-void Form41::holdNetworkValues(bool held) {
-    Text2->setReadOnly(held);
-    Text3->setReadOnly(held);
 }
 
 void Form41::Command2_Click() {
@@ -175,7 +168,12 @@ void Form41::Command2_Click() {
 }
 
 void Form41::calculate() {
-    const double u = ui::Num(voltage_);
+    // The lines stand for the voltage and power their list was started with:
+    // while either box shows another value (or none), nothing is calculated
+    // until a new list starts from what the boxes show.
+    if (!list_ || ui::Num(Text2) != list_->voltage || ui::Num(Text3) != list_->power)
+        throw korvalis::CalcError("no line list for the voltage and power shown");
+    const double u = list_->voltage;
     const double zq = mv::NetworkReactance(u, ui::Num(Text4));
     const double sumR = ui::Num(Label13->text()), sumX = ui::Num(Label14->text());
     const double z1 = mv::CentreImpedance(sumR, sumX, zq);
@@ -210,14 +208,14 @@ void Form41::Command3_Click() {
     }, impulse_);
 }
 
+// The inputs and the line list emptied, the results as the fresh window
+// shows them (no current kept for the impulse button either); the sums of
+// the last list stay, but the calculation needs a new list.
 void Form41::Command5_Click() {
     ui::ClearAllTextBoxes(this);
     List1->clear();
-    ui::setBackColor(Text17, ui::vbColor(0xFFFFFF));
-    Label26->setVisible(false);
-    voltage_ = QStringLiteral("0");
-    ik1_.reset();  // no impulse current beside empty boxes
-    holdNetworkValues(false);
+    list_.reset();
+    results_->clear();
 }
 
 void Form41::Command4_Click() { ui::ReturnToMainMenu(this); }

@@ -30,13 +30,17 @@ public:
 
 private:
     void calculate();  // the steps of "Hesapla"
-    void holdNetworkValues(bool held);
     QLineEdit* inputRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
                         const QString& unit, int top, QWidget* frame);
     QLineEdit* resultRow(const char* labelName, const QString& caption, const char* boxName, const char* unitName,
                          const QString& unit, int top, bool readOnly = true);
 
-    QString voltage_;               // the medium voltage as it stood when the list started
+    // The medium voltage (kV) and the network power (MVA) the line list was
+    // started with; none before the first list and after "Temizle".
+    struct ListStart {
+        double voltage, power;
+    };
+    std::optional<ListStart> list_;
     std::optional<double> ik1_;     // the current at the distribution centre of the last calculation
     ui::Results* results_;          // of "Hesapla", the impulse current included
     ui::Results* impulse_;          // of the impulse current alone

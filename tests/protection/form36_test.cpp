@@ -1,5 +1,6 @@
 #include "protection/Form36.h"
 #include "protection/companions.h"
+#include "protection/dark_desktop.h"
 #include "shell/Form1.h"
 #include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
@@ -321,6 +322,24 @@ TEST(Form36, ClearRestoresTheSoilBoxAndHidesTheVerdicts) {
     foundation(f, "100", "100", "40", "3", "4");
     ui::press(f->Command9);
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ..."));
+}
+
+// "Temizle" leaves the results as the fresh window shows them, as a failed
+// calculation does: on a desktop with dark boxes the four judged limits take
+// the desktop's colour back, not a white of their own, and their verdicts
+// are hidden.
+TEST(Form36, ClearLeavesTheResultsAsTheFreshWindowShowsThem) {
+    protection_test::DarkDesktop dark;
+    Form36* f = window();
+    const QList<QWidget*> results = {f->Text25, f->Text27, f->Text28, f->Text29, f->Text30};
+    const testing_support::Shown fresh = testing_support::shown(results);
+    foundation(f, "100", "100", "40", "3", "4");
+    ui::press(f->Command9);
+    ASSERT_TRUE(wh::isRed(f->Text27));  // Re 3.784 Ω above the TT limit 0.625 Ω
+    ui::press(f->Command7);
+    EXPECT_EQ(testing_support::shown(results), fresh);
+    for (ui::Label* verdict : {f->Label58, f->Label60, f->Label61, f->Label62})
+        EXPECT_TRUE(verdict->isHidden());
 }
 
 TEST(Form36, DefaultButtonFollowsTheTab) {

@@ -132,6 +132,61 @@ TEST(Form37, WithstandThroughTheControls) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// Another mode names the withstand inputs and result anew: the result of the
+// last mode and its report go, while the other tab's stay; the insulation,
+// the conductor and the section list keep their choices, and "Hesapla"
+// computes the new quantity from them. PVC copper, k 96.4 (the table of k):
+// on 120 mm² a 10 kA fault lasts t = (96.4·120/10000)² = 1.34 s; then, for
+// the time box's "1" s, Isc = k·S/√t = 96.4·120/√1 = 11568 A = 11.568 kA.
+TEST(Form37, AnotherModeEmptiesTheResultAndKeepsTheChoices) {
+    Form37* f = window();
+    minimumExample(f, "100");
+    timeExample(f);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("1.34"));
+    ASSERT_TRUE(f->Command4->isEnabled());
+
+    ui::press(f->Option2);
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("Kablonun Kesitini Seçiniz"));
+    EXPECT_EQ(f->Label3->text(), QStringLiteral("mm²"));
+    EXPECT_EQ(f->Label5->text(), QStringLiteral("Kablonun Maksimum Dayanacağı Kısa Devre Akım Değeri"));
+    EXPECT_EQ(f->Label6->text(), QStringLiteral("kA"));
+    EXPECT_EQ(f->Text3->text(), QString());
+    EXPECT_FALSE(f->Command4->isEnabled());
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_TRUE(f->Option6->isChecked());
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("120"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("0.148"));
+    EXPECT_TRUE(f->Command8->isEnabled());
+
+    ui::press(f->Command1);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("11.568"));
+    EXPECT_TRUE(f->Command4->isEnabled());
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// Each tab's "Temizle" leaves that tab's results as the fresh window shows
+// them, as a failed calculation does: a verdict's colour goes with its
+// caption, and the report is withdrawn.
+TEST(Form37, ClearLeavesEachTabsResultsAsTheFreshWindowShowsThem) {
+    Form37* f = window();
+    struct Case { const char* tab; void (*calculate)(Form37*); QList<QWidget*> results; QAbstractButton* report;
+                  QAbstractButton* clear; };
+    const Case cases[] = {
+        {"withstand", sectionExample, {f->Text3}, f->Command4, f->Command2},
+        // 0.148 kA below the trip current 0.16 kA: the red verdict.
+        {"minimum", [](Form37* w) { minimumExample(w, "100"); }, {f->Text7, f->Label20}, f->Command8, f->Command7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        const testing_support::Shown fresh = testing_support::shown(c.results, {c.report});
+        c.calculate(f);
+        ASSERT_TRUE(c.report->isEnabled());
+        ui::press(c.clear);
+        EXPECT_EQ(testing_support::shown(c.results, {c.report}), fresh);
+    }
+}
+
 TEST(Form37, WithstandFailuresWarnAndEmptyTheResult) {
     Form37* f = window();
     struct Case { QRadioButton* mode; const char* text1; const char* text2; bool red1; bool red2; };

@@ -1,5 +1,6 @@
 #include "protection/Form41.h"
 #include "protection/Form42.h"
+#include "protection/dark_desktop.h"
 #include "shell/Form1.h"
 #include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
@@ -7,6 +8,8 @@
 #include "ui/colors.h"
 #include "ui/navigation.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <utility>
 
 namespace {
@@ -75,17 +78,24 @@ TEST(Form41, LineListHandoffThroughBothWindows) {
 // Z2 = √((3.96767 + 0.119025)² + (1.45900 + 1.309275 + 2.85412)²) = 6.9507 Ω,
 // Ik2 = 1.1·34.5/(√3·6.9507) = 3.15 kA. The busbar keeps the whole path with
 // the customer transformer (77.7487 Ω at 34.5 kV): Z3 0.0105 Ω, Ik3 24.19 kA.
+const std::pair<const char*, const char*> kWorkedExample[] = {
+    {"Text11", "4.8379"}, {"Text12", "4.53"}, {"Text13", "6.9507"}, {"Text14", "3.15"},
+    {"Text15", "0.0105"}, {"Text16", "24.19"}, {"Text17", "0.47"},   {"Text18", "1.4333"},
+    {"Text20", "270.69"}, {"Text21", "1.03"},  {"Text19", "6.6"}};
+
+QLineEdit* box(Form41* f, const char* name) { return f->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+void expectWorkedExample(Form41* f) {
+    for (const auto& [name, text] : kWorkedExample)
+        EXPECT_EQ(box(f, name)->text(), QString::fromLatin1(text)) << name;
+}
+
 TEST(Form41, WorkedExampleWithTheVoltageInTheCurrents) {
     Form41* f = window();
     network(f);
     exampleLines(f);
     ui::press(f->Command2);
-    const std::pair<QLineEdit*, const char*> shown[] = {
-        {f->Text11, "4.8379"}, {f->Text12, "4.53"}, {f->Text13, "6.9507"}, {f->Text14, "3.15"},
-        {f->Text15, "0.0105"}, {f->Text16, "24.19"}, {f->Text17, "0.47"},   {f->Text18, "1.4333"},
-        {f->Text20, "270.69"}, {f->Text21, "1.03"},  {f->Text19, "6.6"}};
-    for (const auto& [box, text] : shown)
-        EXPECT_EQ(box->text(), QString::fromLatin1(text)) << box->objectName().toStdString();
+    expectWorkedExample(f);
     EXPECT_FALSE(f->Label26->isHidden());
     EXPECT_EQ(f->Label26->text(), QStringLiteral("Sonuç 0,5'den Küçük Olduğundan Uygun"));
     EXPECT_TRUE(wh::isGreen(f->Text17));
@@ -115,7 +125,7 @@ TEST(Form41, OverheadLineImpedancePerPhase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         Form41* f = window();
-        ui::press(f->Command5);  // frees the boxes the last list held
+        ui::press(f->Command5);  // empties what the last case left
         network(f);
         ui::press(f->Command1);
         auto* g = ui::form<Form42>();
@@ -148,8 +158,6 @@ const std::pair<const char*, const char*> kOneLineExample[] = {
     {"Text11", "12.3852"}, {"Text12", "1.77"}, {"Text13", "13.9723"}, {"Text14", "1.57"},
     {"Text15", "0.011"},   {"Text16", "23.09"}, {"Text17", "0.24"},   {"Text18", "2.0477"},
     {"Text20", "105.77"},  {"Text21", "1.02"},  {"Text19", "2.55"}};
-
-QLineEdit* box(Form41* f, const char* name) { return f->findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
 void expectOneLineExample(Form41* f) {
     for (const auto& [name, text] : kOneLineExample)
@@ -231,37 +239,111 @@ TEST(Form41, AFailedImpulseCurrentLeavesNone) {
     EXPECT_EQ(f->Text19->text(), QStringLiteral("4.51"));
 }
 
-// While a line list stands, the calculation uses the voltage and power it
-// was started with: their boxes show them and take no typing until
-// "Temizle" frees them.
-TEST(Form41, TheListsVoltageAndPowerCannotBeTypedOver) {
+// The medium-voltage and network-power inputs of the window, the high voltage
+// and the two transformers' values.
+QList<QLineEdit*> inputs(Form41* f) {
+    return {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7, f->Text8, f->Text9, f->Text10};
+}
+
+// While a line list stands, its voltage and network power boxes take typing,
+// and "Hesapla" calculates only while they show the values the list was
+// started with, read as numbers: another value, or none, ends in the warning
+// with no result of the list's values beside it, and every input keeps what
+// was typed.
+TEST(Form41, AVoltageOrPowerOtherThanTheListsCalculatesNothing) {
     Form41* f = window();
     network(f);
-    exampleLines(f, 1);
-    for (QLineEdit* held : {f->Text2, f->Text3})
-        for (const char* typed : {"15.8", "0"})
-            wh::typeOver(held, typed);
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("34.5"));
-    EXPECT_EQ(f->Text3->text(), QStringLiteral("100"));
-    EXPECT_TRUE(f->Text2->isReadOnly());
-    EXPECT_TRUE(f->Text3->isReadOnly());
-    ui::press(f->Command2);
-    expectOneLineExample(f);
-    EXPECT_TRUE(dialogs().boxes.empty());
+    exampleLines(f);
+    struct Case { const char* what; QLineEdit* box; const char* typed; bool calculates; };
+    const Case cases[] = {
+        {"another voltage", f->Text2, "31.5", false},
+        {"another network power", f->Text3, "90", false},
+        {"no voltage", f->Text2, "", false},
+        {"no network power", f->Text3, "", false},
+        {"the list's voltage written otherwise", f->Text2, "34.50", true},
+        {"the list's power written otherwise", f->Text3, "0100", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs().reset();
+        ui::press(f->Command2);
+        expectWorkedExample(f);
+        const QString held = c.box->text();
+        wh::type(c.box, c.typed);
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed));
+        const QStringList typed = wh::texts(inputs(f));
+        if (c.calculates) {
+            ui::press(f->Command2);
+            expectWorkedExample(f);
+            EXPECT_TRUE(dialogs().boxes.empty());
+        } else {
+            testing_support::expectWarned(
+                f->Command2, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."),
+                [&] {
+                    for (const auto& [name, text] : kWorkedExample)
+                        EXPECT_EQ(box(f, name)->text(), QString()) << name;
+                    EXPECT_TRUE(f->Label26->isHidden());
+                },
+                [&] { EXPECT_EQ(wh::isRed(c.box), *c.typed == '\0'); });
+        }
+        EXPECT_EQ(wh::texts(inputs(f)), typed);
+        EXPECT_EQ(f->List1->count(), 2);
+        wh::type(c.box, held);
+    }
+}
 
-    // At 15.8 kV with a new list: Z_Q = 1.1·15.8²/1000 = 0.274604 Ω,
-    // Z1 = √(11.129² + 4.400268²) = 11.9673 Ω, Ik1 = 1.1·15.8/(√3·11.9673) = 0.84 kA.
-    ui::press(f->Command5);
-    EXPECT_FALSE(f->Text2->isReadOnly());
-    EXPECT_FALSE(f->Text3->isReadOnly());
+// The worked example at 34.5 kV, then 31.5 kV typed over the voltage: no
+// result of 34.5 kV stands beside it, and "Listeye Enerji Nakil Hattı Ekle"
+// starts the new list from 31.5 kV. The same two lines at 31.5 kV:
+// Z_Q = 1.1·31.5²/1000 = 1.091475 Ω,
+// Z1 = √(3.967667² + (1.458997 + 1.091475)²) = √22.247288 = 4.7167 Ω,
+// Ik1 = 1.1·31.5/(√3·4.7167) = 34.65/8.169566 = 4.24 kA.
+TEST(Form41, ANewListStartsFromTheVoltageTheBoxShows) {
+    Form41* f = window();
     network(f);
-    wh::type(f->Text2, "15.8");
-    exampleLines(f, 1);
-    EXPECT_EQ(ui::form<Form42>()->Label10->text(), QStringLiteral("15.8"));
+    exampleLines(f);
     ui::press(f->Command2);
-    EXPECT_EQ(f->Text11->text(), QStringLiteral("11.9673"));
-    EXPECT_EQ(f->Text12->text(), QStringLiteral("0.84"));
+    expectWorkedExample(f);
+    wh::typeOver(f->Text2, "31.5");
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("31.5"));
+    ui::press(f->Command2);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz ve ENH Ekleyiniz..."));
+    EXPECT_EQ(f->Text11->text(), QString());
+    EXPECT_EQ(f->Text12->text(), QString());
+
+    Form42* g = exampleLines(f);
+    EXPECT_EQ(g->Label10->text(), QStringLiteral("31.5"));
+    EXPECT_EQ(g->Label11->text(), QStringLiteral("100"));
+    dialogs().reset();
+    ui::press(f->Command2);
     EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_EQ(f->Text11->text(), QStringLiteral("4.7167"));
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("4.24"));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("1000"));
+}
+
+// What an input method commits into the voltage box, while a list stands,
+// is taken as typed keys are: "½" is no digit and comes in as the decimal
+// point, once, never as itself.
+TEST(Form41, TextAnInputMethodCommitsFollowsTheVoltageBoxsKeyRule) {
+    Form41* f = window();
+    network(f);
+    exampleLines(f);
+    struct Case { const char* held; const char* committed; const char* shown; };
+    const Case cases[] = {
+        {"31", "½", "31."},
+        {"34.5", "½", "34.5"},
+        {"", "3½", "3."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.committed);
+        wh::type(f->Text2, c.held);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.committed));
+        QApplication::sendEvent(f->Text2, &commit);
+        EXPECT_EQ(f->Text2->text(), QString::fromUtf8(c.shown));
+    }
 }
 
 TEST(Form41, FarFromGeneratorVerdicts) {
@@ -357,8 +439,8 @@ TEST(Form41, ImpulseCurrentNeedsACalculationFirst) {
     }
 }
 
-// Once "Temizle" has freed the two boxes, a start they cannot give leaves
-// the sums of the last list and opens no line window.
+// After "Temizle", a start the two boxes cannot give leaves the sums of the
+// last list and opens no line window.
 TEST(Form41, AListThatCannotStartChangesNothing) {
     Form41* f = window();
     network(f);
@@ -424,6 +506,28 @@ TEST(Form41, ClearKeepsTheSumsButNeedsANewList) {
     EXPECT_EQ(f->Text19->text(), QString());
 }
 
+// "Temizle" leaves the results as the fresh window shows them, as a failed
+// calculation does: on a desktop with dark boxes the far-from-generator box
+// takes the desktop's colour back, not a white of its own, and its verdict
+// is hidden.
+TEST(Form41, ClearLeavesTheResultsAsTheFreshWindowShowsThem) {
+    protection_test::DarkDesktop dark;
+    Form41* f = window();
+    QList<QWidget*> results;
+    for (const auto& [name, text] : kWorkedExample)
+        results << box(f, name);
+    const testing_support::Shown fresh = testing_support::shown(results);
+    network(f);
+    exampleLines(f);
+    ui::press(f->Command2);
+    expectWorkedExample(f);
+    ASSERT_TRUE(wh::isGreen(f->Text17));
+    ui::press(f->Command5);
+    EXPECT_EQ(testing_support::shown(results), fresh);
+    EXPECT_TRUE(f->Label26->isHidden());
+    EXPECT_EQ(wh::texts(inputs(f)), QStringList(10, QString()));
+}
+
 TEST(Form41, OpensFromBothMenusAndReturnsLeavingTheLineWindow) {
     for (const char* opener : {"Form1", "Form40"}) {
         SCOPED_TRACE(opener);
@@ -441,7 +545,7 @@ TEST(Form41, OpensFromBothMenusAndReturnsLeavingTheLineWindow) {
         Form41* f = ui::form<Form41>();
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(menu->isVisible());
-        ui::press(f->Command5);  // frees the boxes the last list held
+        ui::press(f->Command5);  // empties what the last case left
         wh::type(f->Text2, "34.5");
         wh::type(f->Text3, "100");
         ui::press(f->Command1);

@@ -108,18 +108,19 @@ TEST(Form42, LinesThatCannotBeAddedChangeNothing) {
 }
 
 // Starting the list again while the line window is open keeps the lines
-// not yet handed over, with the voltage the list holds; once handed over (the
-// window hidden), a start begins an empty list.
+// not yet handed over, with the voltage the box now shows; once handed over
+// (the window hidden), a start begins an empty list.
 TEST(Form42, StartingAgainKeepsTheUnsentLines) {
     Form42* g = started();
     auto* f = ui::form<Form41>();
     typeLine(g, "10", "1.0742", "0.4");
     ui::press(g->Command1);
+    wh::typeOver(f->Text2, "31.5");
     ui::press(f->Command1);
     EXPECT_TRUE(g->isVisible());
     ASSERT_EQ(g->List1->count(), 1);
     EXPECT_EQ(ui::Txt(g->sumR()), kOneLineR);
-    EXPECT_EQ(g->Label10->text(), QStringLiteral("34.5"));
+    EXPECT_EQ(g->Label10->text(), QStringLiteral("31.5"));
     ui::press(g->Command3);
     EXPECT_EQ(f->List1->count(), 1);
     EXPECT_EQ(f->Label13->text(), kOneLineR);

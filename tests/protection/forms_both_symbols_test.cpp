@@ -201,6 +201,20 @@ const std::vector<Example> kExamples = {
                            press("Form41", "Command3"), expect("Form41", "Text19", "11,53")},
      // The verdict names its limit as written under either symbol.
      {"0,5'den"}},
+    // The voltage typed over after the list was handed over: "34,50" is the
+    // list's 34.5 kV and calculates as before; 31.5 kV calculates nothing
+    // beside the lines of 34.5 kV, keeps the other inputs, and the next list
+    // starts from 31.5 kV.
+    {"Form41_voltage_typed_over_after_the_list",
+     mediumVoltageNetwork() +
+         std::vector<Step>{press("Form42", "Command3"), type("Form41", "Text2", "34,50"), press("Form41", "Command2"),
+                           expect("Form41", "Text11", "4,8379"), expect("Form41", "Text12", "4,53"),
+                           type("Form41", "Text2", "31,5"), press("Form41", "Command2"),
+                           expectMessage("Değerleri Giriniz ve ENH Ekleyiniz..."), expect("Form41", "Text11", ""),
+                           expect("Form41", "Text12", ""), expect("Form41", "Text4", "1000"),
+                           press("Form41", "Command1"), look("Form42"), expect("Form42", "Label10", "31,5")},
+     {"0,5'den"},
+     true},
     // A fractional length in a line's entry: 2.5 km of one overhead line,
     // R′ 1.0742 Ω/km, X′ 0.4 Ω/km: ΣR = 2.6855 Ω, ΣX = 1 Ω.
     {"Form42_fractional_length",

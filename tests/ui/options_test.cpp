@@ -146,8 +146,6 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form42"), "the line list: the conductor kind names the next line to add"},
     {QStringLiteral("Form44"), "the load schedule: the load kind names the next load to add"},
     {QStringLiteral("Form58"), "the pole tables: every tick writes each box from the options chosen"},
-    // PENDING: windows whose calculations do not name their boxes yet.
-    {QStringLiteral("Form37"), "pending"},
 };
 
 // Every option of every window, chosen after each other option of its set:
