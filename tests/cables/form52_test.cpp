@@ -10,9 +10,6 @@
 #include "ui/report.h"
 
 #include <QButtonGroup>
-#include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -34,16 +31,6 @@ struct Case {
 };
 
 QRadioButton* opt(ui::Form* f, const char* name) { return f->findChild<QRadioButton*>(QString::fromLatin1(name)); }
-
-// A user's click with the mouse on an option's round mark.
-void clickMark(QRadioButton* o) {
-    QStyleOptionButton look;
-    look.initFrom(o);
-    const QPoint mark = o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, o).center();
-    QSignalSpy clicked(o, &QAbstractButton::clicked);
-    QTest::mouseClick(o, Qt::LeftButton, {}, mark);
-    ASSERT_EQ(clicked.count(), 1) << o->objectName().toStdString() << ": the click missed the option";
-}
 
 // Leaves a set of options with none of them chosen.
 void unchoose(QRadioButton* o) {
@@ -315,14 +302,14 @@ TEST(Form52, ClicksOnTheChosenLayingOrSpacingKeepTheGroupingFactor) {
     for (const auto& r : runs) {
         SCOPED_TRACE(r.name);
         for (Choice c : r.choose) {
-            clickMark(f->*c);
+            wh::clickMark(f->*c);
             f->Timer1->tick();  // the ground's panel comes up within a tick
             ASSERT_TRUE((f->*c)->isChecked());
         }
         f->Combo3->setCurrentIndex(r.cables);
         wh::type(f->Text1, r.current);
         if (r.clickedAgain)
-            clickMark(f->*r.clickedAgain);
+            wh::clickMark(f->*r.clickedAgain);
         EXPECT_TRUE(f->Option13->isChecked());
         EXPECT_TRUE(f->Option16->isChecked() || f->Option17->isChecked());
         ui::press(f->Command1);
@@ -394,7 +381,7 @@ TEST(Form52, AirOrGroundRenamesTheTemperatureAndEmptiesTheResult) {
     wh::type(f->Text1, "100");
     ui::press(f->Command1);
     ASSERT_EQ(f->Text2->text(), "143");
-    clickMark(f->Option2);
+    wh::clickMark(f->Option2);
     EXPECT_EQ(f->Label1->text(), "Toprak Sıcaklığını Seçiniz");
     EXPECT_EQ(f->Text2->text(), "");
     EXPECT_FALSE(f->Command5->isEnabled());
@@ -403,7 +390,7 @@ TEST(Form52, AirOrGroundRenamesTheTemperatureAndEmptiesTheResult) {
     ui::press(f->Command1);
     EXPECT_EQ(f->Text2->text(), "133");
     EXPECT_TRUE(f->Command5->isEnabled());
-    clickMark(f->Option1);
+    wh::clickMark(f->Option1);
     EXPECT_EQ(f->Label1->text(), "Ortam Sıcaklığını Seçiniz");
     EXPECT_EQ(f->Text2->text(), "");
     EXPECT_FALSE(f->Command5->isEnabled());

@@ -11,7 +11,11 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSet>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QString>
 #include <QStringList>
 #include <QTabWidget>
@@ -42,6 +46,22 @@ inline void type(QLineEdit* box, const char* text) { type(box, QString::fromUtf8
 inline void typeOver(QLineEdit* box, const char* text) {
     box->selectAll();
     QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
+// Where a user clicks an option: on its round mark.
+inline QPoint markOf(const QRadioButton* option) {
+    QStyleOptionButton look;
+    look.initFrom(option);
+    look.text = option->text();
+    return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option).center();
+}
+
+// A user's click with the mouse on an option's round mark; a click that
+// misses the option fails the test.
+inline void clickMark(QRadioButton* option) {
+    QSignalSpy clicked(option, &QAbstractButton::clicked);
+    QTest::mouseClick(option, Qt::LeftButton, {}, markOf(option));
+    ASSERT_EQ(clicked.count(), 1) << option->objectName().toStdString() << ": the click missed the option";
 }
 
 inline QStringList texts(const QList<QLineEdit*>& boxes) {

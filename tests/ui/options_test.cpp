@@ -12,9 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -53,14 +50,6 @@ void bringIntoReach(QWidget* option, QWidget* window) {
         if (w->isHidden())
             w->show();
     }
-}
-
-// Where a user clicks an option: on its round mark.
-QPoint markOf(const QRadioButton* option) {
-    QStyleOptionButton o;
-    o.initFrom(option);
-    o.text = option->text();
-    return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, option).center();
 }
 
 std::map<QRadioButton*, bool> chosenOptions(const QWidget* window) {
@@ -105,10 +94,8 @@ TEST(EveryWindow, AClickOnTheChosenOptionChangesNoOption) {
             bringIntoReach(o, f);
             processEvents();
             const auto before = chosenOptions(f);
-            QSignalSpy clicked(o, &QAbstractButton::clicked);
-            QTest::mouseClick(o, Qt::LeftButton, {}, markOf(o));
+            wh::clickMark(o);
             processEvents();
-            ASSERT_EQ(clicked.count(), 1) << "the click missed the option";
             EXPECT_TRUE(o->isChecked());
             const auto after = chosenOptions(f);
             for (const auto& [option, chosen] : before)
