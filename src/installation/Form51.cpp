@@ -184,10 +184,10 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
 
     // The rows of the peak and night rates and the three result rows, shown
     // only with the three-rate tariff.
-    for (const char* name : {"Label53", "Label54", "Label55", "Label56", "Label57", "Text26", "Image2", "Command12",
-                             "Text27", "Label58", "Label59", "Label60", "Label61", "Label62", "Text28", "Text29",
-                             "Image3", "Command13", "Text32", "Text33", "Text34", "Text35", "Text36", "Text37"})
-        threeRateControls_ << findChild<QWidget*>(QString::fromLatin1(name));
+    threeRateControls_ << controls({"Label53", "Label54", "Label55", "Label56", "Label57", "Text26", "Image2",
+                                    "Command12", "Text27", "Label58", "Label59", "Label60", "Label61", "Label62",
+                                    "Text28", "Text29", "Image3", "Command13", "Text32", "Text33", "Text34", "Text35",
+                                    "Text36", "Text37"});
     for (int i = 67; i <= 78; ++i)
         threeRateControls_ << findChild<QWidget*>(QStringLiteral("Label%1").arg(i));
 

@@ -111,11 +111,10 @@ Form53::Form53() : ui::Form(QStringLiteral("Form53"), QStringLiteral("Bara Hesap
     // The resistance caption names the metal of the resistance shown: it is a
     // result. The other captions and units name the boxes; the metal renames
     // the price box.
-    QList<QWidget*> names = {Image8};
-    for (const char* name : {"Label1", "Label2", "Label9", "Label10", "Label13", "Label14", "Label3", "Label4", "Label5",
-                             "Label6", "Label7", "Label8", "Label11", "Label12", "Label16", "Label15", "Label19",
-                             "Label20", "Label17", "Label18"})
-        names << findChild<QWidget*>(QString::fromLatin1(name));
+    const QList<QWidget*> names = QList<QWidget*>{Image8} +
+                                  controls({"Label1", "Label2", "Label9", "Label10", "Label13", "Label14", "Label3",
+                                            "Label4", "Label5", "Label6", "Label7", "Label8", "Label11", "Label12",
+                                            "Label16", "Label15", "Label19", "Label20", "Label17", "Label18"});
     results_ = new ui::Results(
         this, {.shown = {Text1, Text2, Text3, Text5, Text7, Text8, Text9, Text10, Label21}, .names = names});
 

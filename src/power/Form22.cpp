@@ -104,10 +104,9 @@ void Form22::Form_Load() {
     // "Rapor Ver" reports the last calculation only while its inputs stand.
     report_ = new ui::ReportGuard(Command4, {Text2, Text4, Text5, Combo1, Combo2, Option1, Option2});
     // The captions and units of every box: the phase renames the capacitance.
-    QList<QWidget*> names;
-    for (const char* name : {"Label2", "Label10", "Label4", "Label11", "Label3", "Label6", "Label5", "Label16", "Label7",
-                             "Label15", "Label8", "Label14", "Label9", "Label13", "Label1", "Label12"})
-        names << findChild<QWidget*>(QString::fromLatin1(name));
+    const QList<QWidget*> names = controls({"Label2", "Label10", "Label4", "Label11", "Label3", "Label6", "Label5",
+                                            "Label16", "Label7", "Label15", "Label8", "Label14", "Label9", "Label13",
+                                            "Label1", "Label12"});
     results_ = new ui::Results(this, {.shown = {Text1, Text7, Text8, Text9}, .report = report_, .names = names});
     Text2->setFocus();
 }

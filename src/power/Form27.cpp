@@ -100,12 +100,9 @@ void Form27::Form_Load() {
     // The captions and units of each calculation's boxes: the transformer
     // option renames the power box. The meter readings give the capacitor
     // power at the desired power factor.
-    QList<QWidget*> names, meterNames;
-    for (const char* name : {"Label1", "Label12", "Label2", "Label3", "Label4", "Label8", "Label5", "Label9", "Label6",
-                             "Label10", "Label7", "Label11"})
-        names << findChild<QWidget*>(QString::fromLatin1(name));
-    for (const char* name : {"Label3", "Label4", "Label8"})
-        meterNames << findChild<QWidget*>(QString::fromLatin1(name));
+    const QList<QWidget*> names = controls({"Label1", "Label12", "Label2", "Label3", "Label4", "Label8", "Label5",
+                                            "Label9", "Label6", "Label10", "Label7", "Label11"});
+    const QList<QWidget*> meterNames = controls({"Label3", "Label4", "Label8"});
     results_ = new ui::Results(this, {.shown = {Text2, Text3, Text4, Text5}, .report = report_, .names = names});
     meterResults_ = new ui::Results(this, {.shown = {Text2}, .report = report_, .names = meterNames});
     Text1->setFocus();
@@ -115,8 +112,8 @@ void Form27::showTransformer(bool own) {
     Label1->setText(own ? QStringLiteral("Trafonun Görünür Gücünü Giriniz")
                         : QStringLiteral("Tesisteki Alıcıların Toplam Gücünü Giriniz"));
     Label12->setText(own ? QStringLiteral("kVA") : QStringLiteral("kW"));
-    for (const char* name : {"Label6", "Label7", "Text4", "Text5", "Label10", "Label11"})
-        findChild<QWidget*>(QString::fromLatin1(name))->setVisible(own);
+    for (QWidget* w : controls({"Label6", "Label7", "Text4", "Text5", "Label10", "Label11"}))
+        w->setVisible(own);
 }
 
 void Form27::Option1_Click() { showTransformer(false); }

@@ -282,11 +282,8 @@ void Form47::Form_Load() {
     hydroReport_ = new ui::ReportGuard(Command9, {Text3, Text5, Combo3});
     // Each tab's captions and units name its own calculation's boxes; the
     // calculation option renames the wind boxes only.
-    QList<QWidget*> windNames, hydroNames;
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
-        windNames << findChild<QWidget*>(QString::fromLatin1(name));
-    for (const char* name : {"Label10", "Label9", "Label13", "Label14", "Label8", "Label12", "Label11"})
-        hydroNames << findChild<QWidget*>(QString::fromLatin1(name));
+    const QList<QWidget*> windNames = controls({"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"});
+    const QList<QWidget*> hydroNames = controls({"Label10", "Label9", "Label13", "Label14", "Label8", "Label12", "Label11"});
     windResults_ = new ui::Results(this, {.shown = {Text2}, .report = windReport_, .names = windNames});
     hydroResults_ = new ui::Results(this, {.shown = {Text4}, .report = hydroReport_, .names = hydroNames});
     Option1->setChecked(true);

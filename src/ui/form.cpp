@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace ui {
 
@@ -178,6 +180,17 @@ Label* Form::label(const char* name, const QString& caption, int l, int t, int w
     auto* lb = add<Label>(name, l, t, w, h, parent);
     lb->setText(caption);
     return lb;
+}
+
+QList<QWidget*> Form::controls(std::initializer_list<const char*> names) const {
+    QList<QWidget*> out;
+    for (const char* name : names) {
+        auto* w = findChild<QWidget*>(QString::fromUtf8(name));
+        if (!w)
+            throw std::logic_error(std::string("no control named ") + name);
+        out << w;
+    }
+    return out;
 }
 
 QButtonGroup* Form::optionSet(const QWidget* container) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <initializer_list>
 #include <type_traits>
 
 class QButtonGroup;
@@ -91,6 +92,12 @@ public:
     // the chosen option of an inner frame counted for the outer set, and a
     // click on the outer set's chosen option unchose it.
     static QButtonGroup* optionSet(const QWidget* container);
+
+    // The window's controls by their names, in the order given: for a group
+    // of controls a window made in a table and keeps no member for (the
+    // captions a calculation names, a row an option shows). A name the
+    // window has no control of is a fault of the program: it throws.
+    QList<QWidget*> controls(std::initializer_list<const char*> names) const;
 
     // Size of the inner area in twips; the window cannot be resized.
     void setClientSizeTwips(int widthTwips, int heightTwips);
