@@ -86,10 +86,11 @@ TEST(SmdCodes, NoRuleIsRefused) {
         EXPECT_EQ(ReadSmdCode(code).kind, SmdReading::Kind::Refused) << code;
 }
 
-TEST(SmdCodes, ShortCodesDecodeNothing) {
+// A code too short to read is as unreadable as any other: no value, no tolerance.
+TEST(SmdCodes, ShortCodesAreRefused) {
     for (const char* code : {"", "4", "47", "R4"}) {
         const SmdReading r = ReadSmdCode(code);
-        EXPECT_EQ(r.kind, SmdReading::Kind::TooShort) << code;
+        EXPECT_EQ(r.kind, SmdReading::Kind::Refused) << code;
         EXPECT_FALSE(r.tolerancePercent) << code;
     }
 }
