@@ -75,11 +75,9 @@ void Form55::Command1_Click() {
         const korvalis::SmdReading r = korvalis::ReadSmdCode(ui::s(Text1->text()));
         if (r.kind == korvalis::SmdReading::Kind::Refused)
             throw korvalis::CalcError("refused SMD code");
-        if (r.kind == korvalis::SmdReading::Kind::Value) {
-            ui::setIfChanged(Text2, ui::NumberInForce(r.valueText));
-            ui::setIfChanged(Text3, ui::q(korvalis::SmdKiloText(r.ohms)));
-            ui::setIfChanged(Text4, ui::q(korvalis::SmdMegaText(r.ohms)));
-        }
+        ui::setIfChanged(Text2, ui::NumberInForce(r.valueText));
+        ui::setIfChanged(Text3, ui::q(korvalis::SmdKiloText(r.ohms)));
+        ui::setIfChanged(Text4, ui::q(korvalis::SmdMegaText(r.ohms)));
         // The range button follows this decoding: it works only on a code that has a tolerance.
         tolerance_ = r.tolerancePercent;
         ui::setIfChanged(Text5, tolerance_ ? ui::q(korvalis::SmdToleranceText(*tolerance_)) : QString());

@@ -223,6 +223,10 @@ void Form6::Preset(int bands) {
     ui::press(f->Option3);
     if (bands == 6)
         ui::press(f->Option9);
+    // A fresh window stands in four bands already, so selecting them ran
+    // nothing; the menu has chosen the band count all the same, and the
+    // caption names it as it does for five and six.
+    f->nameBandCount(bands);
 }
 
 void Form6::Command2_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form10")}); }

@@ -16,7 +16,8 @@ public:
     // What the menus that open the finder set after it is visible, for 4, 5
     // or 6 bands: the band-count option, the "%5" tolerance option and, for
     // six bands, the first temperature-coefficient option, in this order,
-    // each selected so that its handler runs.
+    // each selected so that its handler runs; the caption then names the
+    // band count.
     static void Preset(int bands);
 
     QGroupBox *Frame1, *Frame2, *Frame3;

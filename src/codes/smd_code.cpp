@@ -151,8 +151,6 @@ const std::array<int, 60>& SmdLetterCodeSeries() {
 
 SmdReading ReadSmdCode(const std::string& upperCode) {
     const Chars c = CodeCharacters(upperCode);
-    if (c.size() < 3)
-        return {};
     if (c.size() == 3)
         return readThree(c);
     if (c.size() == 4)

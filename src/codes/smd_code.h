@@ -13,11 +13,10 @@ const std::array<int, 60>& SmdLetterCodeSeries();
 
 struct SmdReading {
     enum class Kind {
-        Value,     // a value to show
-        Refused,   // "Hatalı SMD Direnç Kodu"; nothing of the window changes
-        TooShort,  // fewer than three characters: no value, the tolerance is cleared
+        Value,    // a value to show
+        Refused,  // "Hatalı SMD Direnç Kodu"
     };
-    Kind kind = Kind::TooShort;
+    Kind kind = Kind::Refused;
     // The ohm box's text in source form ("." as decimal point, shown with the
     // symbol in force): a number's text, or the digits around an "R" as they
     // stand ("4R70" is "4.70").
@@ -29,7 +28,8 @@ struct SmdReading {
 // Decodes an upper-cased SMD resistor code of three or four characters:
 // digits with a power-of-ten digit, "R" as the decimal point, a multiplier
 // letter with an E24/E12 index, or an EIA-96 index with a multiplier letter.
-// A code that matches no rule is refused like a refused letter.
+// A code that matches no rule is refused like a refused letter, and so is a
+// code too short to read (fewer than three characters, the empty box too).
 SmdReading ReadSmdCode(const std::string& upperCode);
 
 // "± % 5"

@@ -58,19 +58,18 @@ public:
         return bytes;
     }
     std::optional<std::vector<std::uint8_t>> interfaceAddress() override {
-        const auto interfaces = QNetworkInterface::allInterfaces();
-        for (const QNetworkInterface& i : interfaces) {
-            if (!(i.flags() & QNetworkInterface::IsUp) || (i.flags() & QNetworkInterface::IsLoopBack))
-                continue;
-            for (const QNetworkAddressEntry& e : i.addressEntries()) {
-                if (e.ip().protocol() != QAbstractSocket::IPv4Protocol || e.ip().isLoopback())
-                    continue;
-                const quint32 a = e.ip().toIPv4Address();
-                return std::vector<std::uint8_t>{std::uint8_t(a >> 24), std::uint8_t(a >> 16), std::uint8_t(a >> 8),
-                                                 std::uint8_t(a)};
-            }
+        std::vector<NetworkInterface> interfaces;
+        for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+            NetworkInterface n;
+            n.name = i.name().toStdString();
+            n.up = i.flags().testFlag(QNetworkInterface::IsUp);
+            n.loopback = i.flags().testFlag(QNetworkInterface::IsLoopBack);
+            n.running = i.flags().testFlag(QNetworkInterface::IsRunning);
+            for (const QNetworkAddressEntry& e : i.addressEntries())
+                n.addresses.push_back(e.ip().toString().toStdString());
+            interfaces.push_back(std::move(n));
         }
-        return std::nullopt;
+        return ChooseInterfaceAddress(interfaces);
     }
 
 private:
@@ -80,6 +79,22 @@ private:
 SocketLayer* installed = nullptr;
 
 } // namespace
+
+std::optional<std::vector<std::uint8_t>> ChooseInterfaceAddress(const std::vector<NetworkInterface>& interfaces) {
+    for (const NetworkInterface& i : interfaces) {
+        if (!i.up || i.loopback)
+            continue;
+        for (const std::string& text : i.addresses) {
+            const QHostAddress ip(QString::fromStdString(text));
+            if (ip.protocol() != QAbstractSocket::IPv4Protocol || ip.isLoopback())
+                continue;
+            const quint32 a = ip.toIPv4Address();
+            return std::vector<std::uint8_t>{std::uint8_t(a >> 24), std::uint8_t(a >> 16), std::uint8_t(a >> 8),
+                                             std::uint8_t(a)};
+        }
+    }
+    return std::nullopt;
+}
 
 SocketLayer& socketLayer() {
     static PosixSockets system;

@@ -9,6 +9,8 @@
 #include <QOpenGLContext>
 #include <QStringList>
 
+#include <new>
+
 #include <unistd.h>
 
 // The toolkit's own hook for the context that all OpenGL contexts share
@@ -24,9 +26,6 @@ namespace platform {
 namespace {
 
 KorvalisWebViewFactory factory = nullptr;
-// The browser module, held for the rest of the run: it stays loaded until
-// the program's very end, and is never deleted.
-QLibrary* module = nullptr;
 bool triedToLoad = false;
 WebViewCreator creator = nullptr;
 
@@ -64,6 +63,20 @@ void shareOpenGLContexts() {
     });
 }
 
+// The browser module, loaded once and kept to the program's very end. Its
+// QLibrary is never destroyed: once the last QLibrary of a library is gone,
+// the toolkit unloads that library as the process exits, while the engine's
+// threads and exit handlers may still run its code. The object lives in
+// static storage of its own, not on the heap behind a pointer: a pointer
+// that nothing reads is dropped by the optimiser, and a leak check then
+// reports the object as lost. Storage whose address goes to the toolkit's
+// constructor has to stay, and everything the object owns is reached from it.
+QLibrary& browserModule() {
+    alignas(QLibrary) static unsigned char storage[sizeof(QLibrary)];
+    static QLibrary* const library = new (storage) QLibrary;
+    return *library;
+}
+
 KorvalisWebViewFactory loadFactory() {
     if (triedToLoad)
         return factory;
@@ -72,19 +85,17 @@ KorvalisWebViewFactory loadFactory() {
     // The engine's sandbox refuses to run as root; only then is it turned off.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QLibrary& module = browserModule();
     for (const QString& file : moduleCandidates()) {
         if (!QFileInfo::exists(file))
             continue;
-        auto* lib = new QLibrary(file);
-        lib->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        factory = reinterpret_cast<KorvalisWebViewFactory>(lib->resolve(KORVALIS_WEBVIEW_FACTORY));
-        if (factory) {
-            module = lib;
+        module.setFileName(file);
+        module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        factory = reinterpret_cast<KorvalisWebViewFactory>(module.resolve(KORVALIS_WEBVIEW_FACTORY));
+        if (factory)
             break;
-        }
         qWarning("korvalis: cannot load the browser module %s: %s", qPrintable(file),
-                 qPrintable(lib->errorString()));
-        delete lib;
+                 qPrintable(module.errorString()));
     }
     return factory;
 }

@@ -109,15 +109,14 @@ TEST(Form55, CodeWithoutToleranceDisablesTheRangeButton) {
     EXPECT_EQ(dialogs().last().text, "HESAPLAMA YAPINIZ ÖNCE...");
 }
 
-TEST(Form55, ShortCodeKeepsValueAndClearsTolerance) {
-    auto* f = decode("S25");
-    EXPECT_EQ(f->Text5->text(), "± % 5");
-    decode("47");
-    EXPECT_TRUE(dialogs().boxes.empty());
-    EXPECT_EQ(valueBoxes(f), QStringList({"10", "0.01", "1E-05"}));
-    EXPECT_EQ(f->Text5->text(), "");
-    EXPECT_EQ(f->Label6->text(), "47");
-    EXPECT_FALSE(f->Command4->isEnabled());
+// A code too short to read, the empty box among them, is refused like any
+// unreadable code: the warning, and no value of the code before it.
+TEST(Form55, TooShortCodeIsRefused) {
+    // 01C: EIA-96 index 01 is 100, C is x 100: 10000 ohm, 10 kilohm, 0.01
+    // megohm; every EIA-96 code carries 1 %.
+    codes_test::expectRefusedCodesLeaveNoResult(decode, shownDecoding, "01C",
+                                                {"10000", "10", "0.01", "± % 1", "01C"}, {"47", "4", ""},
+                                                "Hatalı SMD Direnç Kodu");
 }
 
 TEST(Form55, LargestCodesInFull) {

@@ -3,6 +3,7 @@
 #include "codes/Form6.h"
 #include "support/drawing_record.h"
 #include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
 #include "ui/colors.h"
 #include "ui/painted_picture.h"
 #include "ui/registry.h"
@@ -11,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -381,6 +384,49 @@ TEST(Form6, MainMenuPresets)
     EXPECT_TRUE(f->Option7->isChecked());
     EXPECT_TRUE(f->Option5->isEnabled());
     EXPECT_TRUE(f->Frame3->isHidden());
+}
+
+// Opened by a menu on a fresh window, the finder names in its caption the
+// band count the menu chose: four bands as well as five and six, from the
+// resistor code menu and from the main menu's items alike.
+TEST(Form6, EveryOpenerNamesItsBandCountOnAFreshWindow)
+{
+    struct Opener {
+        const char* name;
+        std::function<void()> open;
+        const char* caption;
+    };
+    auto fromCodeMenu = [](const char* bands, const char* finder) {
+        return [=] {
+            wh::openFromMainMenu("Command1", "Form2");
+            ui::press(wh::buttonOf("Form2", bands));
+            ui::press(wh::buttonOf("Form2", finder));
+        };
+    };
+    auto fromMainMenu = [](const char* item) {
+        return [=] {
+            auto* menu = ui::form(QStringLiteral("Form1"));
+            menu->showWindow();
+            menu->findChild<QAction*>(QString::fromUtf8(item))->trigger();
+        };
+    };
+    const Opener openers[] = {
+        {"Command6", fromCodeMenu("Command1", "Command6"), "4 Band Direnç Renk Kodunu Bulma"},
+        {"Command7", fromCodeMenu("Command2", "Command7"), "5 Band Direnç Renk Kodunu Bulma"},
+        {"Command12", fromCodeMenu("Command10", "Command12"), "6 Band Direnç Renk Kodunu Bulma"},
+        {"mn_DörtDB", fromMainMenu("mn_DörtDB"), "4 Band Direnç Renk Kodunu Bulma"},
+        {"mn_BesDB", fromMainMenu("mn_BesDB"), "5 Band Direnç Renk Kodunu Bulma"},
+        {"mn_AltıDB", fromMainMenu("mn_AltıDB"), "6 Band Direnç Renk Kodunu Bulma"},
+    };
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.name);
+        ui::Registry::reset();
+        ASSERT_FALSE(ui::Registry::isLoaded(QStringLiteral("Form6")));
+        o.open();
+        auto* f = ui::form<Form6>();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(o.caption));
+    }
 }
 
 TEST(Form6, ReopeningInTheSameModeKeepsTheValue)

@@ -70,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         // letter codes: E24 x 2 %, E24 x 5 %, E12 x 10 %
         SmdCase{"A12", "300", "0.3", "0.0003", 2}, SmdCase{"S25", "10", "0.01", "1E-05", 5},
         SmdCase{"Y60", "8.2", "0.0082", "8.2E-06", 10}, SmdCase{"F01", "10000000", "10000", "10", 2},
+        // the tolerance edges: index 24 is the last E24 entry of the 2 % run
+        // (910), 25 starts the 5 % run again at 100, 48 ends it at 910, 49
+        // starts the E12 run of 10 % at 100; A is x 1
+        SmdCase{"A24", "910", "0.91", "0.00091", 2}, SmdCase{"A25", "100", "0.1", "0.0001", 5},
+        SmdCase{"A48", "910", "0.91", "0.00091", 5}, SmdCase{"A49", "100", "0.1", "0.0001", 10},
         SmdCase{"A61", "", "", "", 0}, SmdCase{"H12", "", "", "", 0}, SmdCase{"Z12", "", "", "", 0},
         // EIA-96
         SmdCase{"01C", "10000", "10", "0.01", 1}, SmdCase{"68X", "49.9", "0.0499", "4.99E-05", 1},
@@ -86,10 +91,11 @@ TEST(SmdCodes, NoRuleIsRefused) {
         EXPECT_EQ(ReadSmdCode(code).kind, SmdReading::Kind::Refused) << code;
 }
 
-TEST(SmdCodes, ShortCodesDecodeNothing) {
+// A code too short to read is as unreadable as any other: no value, no tolerance.
+TEST(SmdCodes, ShortCodesAreRefused) {
     for (const char* code : {"", "4", "47", "R4"}) {
         const SmdReading r = ReadSmdCode(code);
-        EXPECT_EQ(r.kind, SmdReading::Kind::TooShort) << code;
+        EXPECT_EQ(r.kind, SmdReading::Kind::Refused) << code;
         EXPECT_FALSE(r.tolerancePercent) << code;
     }
 }

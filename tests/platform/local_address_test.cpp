@@ -117,6 +117,61 @@ TEST(LocalAddress, ByteHalvesOfAVersionWord) {
     }
 }
 
+using platform::NetworkInterface;
+using Bytes = std::optional<std::vector<std::uint8_t>>;
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<NetworkInterface> interfaces;
+    Bytes chosen;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class InterfaceChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(InterfaceChoice, TakesTheFirstIPv4AddressOfAnInterfaceThatIsUpAndNotTheLoopback) {
+    EXPECT_EQ(platform::ChooseInterfaceAddress(GetParam().interfaces), GetParam().chosen);
+}
+
+// The loopback as the system lists it, here also carrying a service address
+// of its own (as a load balancer's host does): neither is the machine's
+// address on its network.
+const NetworkInterface kLoopback{"lo", true, true, true, {"127.0.0.1", "10.1.1.1", "::1"}};
+const Bytes kNone = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Interfaces, InterfaceChoice,
+    ::testing::Values(
+        ChoiceCase{"NoInterface", {}, kNone},
+        ChoiceCase{"LoopbackOnly", {kLoopback}, kNone},
+        ChoiceCase{"LoopbackFirstThenEthernet",
+                   {kLoopback, {"eth0", true, false, true, {"192.168.1.20", "fe80::a00:27ff:fe4e:66a1%eth0"}}},
+                   Bytes{{192, 168, 1, 20}}},
+        ChoiceCase{"DownInterfacePassedOver",
+                   {{"eth0", false, false, false, {"10.0.0.5"}}, {"wlan0", true, false, true, {"192.168.1.7"}}},
+                   Bytes{{192, 168, 1, 7}}},
+        ChoiceCase{"OnlyADownInterface", {kLoopback, {"eth0", false, false, false, {"10.0.0.5"}}}, kNone},
+        // Up without a carrier (the cable pulled) still counts.
+        ChoiceCase{"UpWithoutCarrier", {{"eth0", true, false, false, {"10.0.0.5"}}}, Bytes{{10, 0, 0, 5}}},
+        ChoiceCase{"IPv6Only", {kLoopback, {"eth0", true, false, true, {"2001:db8::5", "fe80::1%eth0"}}}, kNone},
+        ChoiceCase{"IPv6OnlyThenIPv4",
+                   {{"eth0", true, false, true, {"2001:db8::5"}}, {"wlan0", true, false, true, {"192.168.1.7"}}},
+                   Bytes{{192, 168, 1, 7}}},
+        // A machine no server gave an address names itself on its link.
+        ChoiceCase{"LinkLocal", {{"eth0", true, false, true, {"fe80::1%eth0", "169.254.10.20"}}},
+                   Bytes{{169, 254, 10, 20}}},
+        ChoiceCase{"SeveralAddressesTheFirstIPv4",
+                   {{"eth0", true, false, true, {"fe80::1%eth0", "10.0.0.5", "10.0.0.6"}}}, Bytes{{10, 0, 0, 5}}},
+        ChoiceCase{"SeveralInterfacesTheFirstThatHasOne",
+                   {{"eth0", true, false, true, {"10.0.0.5"}}, {"wlan0", true, false, true, {"192.168.1.7"}}},
+                   Bytes{{10, 0, 0, 5}}},
+        ChoiceCase{"LoopbackAddressOnAnotherInterface",
+                   {{"dummy0", true, false, true, {"127.0.1.1", "10.0.255.1"}}}, Bytes{{10, 0, 255, 1}}},
+        ChoiceCase{"TextThatIsNoAddress", {{"eth0", true, false, true, {"", "eth0", "10.0.0.5"}}},
+                   Bytes{{10, 0, 0, 5}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LocalAddress, TheSystemsInterfaceAddressIsNeverALoopback) {
     // Reads the interfaces only; nothing is sent anywhere.
     const auto bytes = platform::socketLayer().interfaceAddress();
