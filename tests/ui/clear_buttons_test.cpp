@@ -1,0 +1,92 @@
+// "Temizle" in every window: whatever the calculations of its page showed,
+// their results look afterwards as after a failed calculation; one empty
+// look for both.
+#include "platform/web_view.h"
+#include "support/failed_calculation.h"
+#include "support/fake_dialogs.h"
+#include "support/still_browser.h"
+#include "support/window_helpers.h"
+#include "ui/calculation.h"
+#include "ui/colors.h"
+#include "ui/registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
+
+namespace {
+
+using testing_support::dialogs;
+
+// The page of a tab control a widget stands on, or the window for one on
+// no tab.
+const QWidget* pageOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<const QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(const_cast<QWidget*>(w)) >= 0)
+                return w;
+    return nullptr;
+}
+
+bool isClearButton(const QAbstractButton* b) {
+    const QString caption = b->text().remove(QLatin1Char('&'));
+    return caption == QStringLiteral("Temizle") || caption == QStringLiteral("TEMİZLE");
+}
+
+// What a calculation leaves: a number in every result box and caption, a
+// verdict's colours, every picture it shows shown.
+void showSomeResult(const ui::Results* r) {
+    for (QWidget* w : r->parts().shown) {
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            box->setText(QStringLiteral("7"));
+        else if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull())
+            label->setText(QStringLiteral("7"));
+        ui::setBackColor(w, ui::vbColor(32768));
+    }
+    for (QWidget* w : r->parts().hidden)
+        w->show();
+}
+
+TEST(EveryWindow, TemizleLeavesItsPagesResultsAsTheFreshWindowShowsThem) {
+    platform::SetWebViewCreator(testing_support::StillBrowser::create);
+    testing_support::FakeDialogs::Improviser answers;
+    answers.message = [](const testing_support::Box&) { return ui::MsgAnswer::Ok; };
+    answers.input = [](const testing_support::Box&) { return std::optional<QString>(); };
+    answers.save = [](const testing_support::Box&) { return std::optional<QString>(); };
+    dialogs().improvise = answers;
+    for (const QString& name : ui::Registry::names()) {
+        if (!name.startsWith(QLatin1String("Form")))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ui::Form* f = ui::Registry::get(name);
+        const QList<ui::Results*> results = f->findChildren<ui::Results*>(QString(), Qt::FindDirectChildrenOnly);
+        std::map<const ui::Results*, testing_support::Shown> emptied;
+        for (ui::Results* r : results) {
+            showSomeResult(r);
+            r->clear();
+            emptied[r] = testing_support::shown(r->parts().shown + r->parts().hidden);
+        }
+        for (QAbstractButton* clear : f->findChildren<QAbstractButton*>()) {
+            if (!isClearButton(clear))
+                continue;
+            SCOPED_TRACE(clear->objectName().toStdString());
+            const QWidget* page = pageOf(clear);
+            QList<const ui::Results*> ofPage;
+            for (const ui::Results* r : std::as_const(results))
+                if (!r->parts().shown.isEmpty() && pageOf(r->parts().shown.front()) == page)
+                    ofPage << r;
+            for (const ui::Results* r : ofPage)
+                showSomeResult(r);
+            ui::press(clear);
+            testing_support::processEvents();
+            for (const ui::Results* r : ofPage)
+                EXPECT_EQ(testing_support::shown(r->parts().shown + r->parts().hidden), emptied[r]);
+        }
+    }
+}
+
+} // namespace
