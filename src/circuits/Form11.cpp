@@ -107,9 +107,9 @@ void Form11::Command4_Click() {
 }
 
 void Form11::Command5_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text4})
+    for (QLineEdit* box : {Text1, Text2})
         ui::setIfChanged(box, QString());
-    report_->disarm();
+    results_->clear();
 }
 
 void Form11::Command6_Click() {

@@ -165,10 +165,10 @@ void Form13::Command3_Click() {
 }
 
 void Form13::Command5_Click() {
-    for (QLineEdit* box : {Text6, Text7, Text9, Text10, Text11, Text12, Text13})
+    for (QLineEdit* box : {Text6, Text7})
         box->clear();
     Text8->setText(kDefaultVoltage);
-    report_->disarm();
+    results_->clear();
 }
 
 void Form13::Command1_Click() {

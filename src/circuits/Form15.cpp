@@ -215,9 +215,9 @@ void Form15::Command2_Click() {
 void Form15::Command3_Click() { ui::ReturnToMainMenu(this, {kConverter}); }
 
 void Form15::Command4_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
+    for (QLineEdit* box : {Text1, Text2, Text3})
         box->clear();
-    report_->disarm();
+    results_->clear();
 }
 
 void Form15::Command5_Click() {

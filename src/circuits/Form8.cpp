@@ -136,13 +136,15 @@ void Form8::Command5_Click() {
 }
 
 void Form8::Command4_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
         box->setText(QString());
+    bridgeResults_->clear();
 }
 
 void Form8::Command6_Click() {
-    for (QLineEdit* box : {Text7, Text8, Text9, Text10})
+    for (QLineEdit* box : {Text7, Text8, Text9})
         box->setText(QString());
+    dividerResults_->clear();
 }
 
 void Form8::Command2_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form10")}); }

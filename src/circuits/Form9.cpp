@@ -134,12 +134,14 @@ void Form9::Command1_Click() {
         report_->arm();
 }
 
+// The results are emptied before the lists go back to their defaults: the
+// same-quantity message a reset may raise stands over empty boxes.
 void Form9::Command3_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
+    for (QLineEdit* box : {Text1, Text2})
         box->setText(QString());
+    results_->clear();
     select(Combo1, ohm::Voltage);
     select(Combo2, ohm::Current);
-    report_->disarm();
 }
 
 void Form9::Command4_Click() {

@@ -586,7 +586,7 @@ void Form25::clearOptionTab(OptionTab& t) {
     t.first.box->clear();
     if (t.second.box)
         t.second.box->setText(t.secondDefault);
-    t.result.box->clear();
+    t.results->clear();
 }
 
 void Form25::Command14_Click() {
@@ -603,8 +603,8 @@ void Form25::Command14_Click() {
 void Form25::Command17_Click() {
     Text27->clear();
     Text28->clear();
-    Text29->clear();
     Combo1->setCurrentIndex(-1);
+    plateResults_->clear();
 }
 
 void Form25::Command18_Click() {
@@ -618,9 +618,10 @@ void Form25::Command18_Click() {
 }
 
 void Form25::Command19_Click() {
-    for (QLineEdit* b : {Text30, Text31, Text32, Text34, Text35, Text36})
+    for (QLineEdit* b : {Text30, Text31, Text32})
         b->clear();
     Text33->setText(QStringLiteral("1"));
+    coilResults_->clear();
 }
 
 void Form25::Command20_Click() {
@@ -639,9 +640,10 @@ void Form25::Command20_Click() {
 }
 
 void Form25::Command21_Click() {
-    for (QLineEdit* b : {Text37, Text38, Text39, Text41, Text42, Text43, Text44, Text45})
+    for (QLineEdit* b : {Text37, Text38, Text39})
         b->clear();
     Text40->setText(QStringLiteral("1"));
+    capacitorResults_->clear();
 }
 
 void Form25::Command4_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form10"), QStringLiteral("Form12")}); }

@@ -106,7 +106,8 @@ void Form28::Command3_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form
 void Form28::Command4_Click() { ui::CloseCompanion(this); }
 
 void Form28::Command5_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3})
+    for (QLineEdit* box : {Text1, Text2})
         ui::setIfChanged(box, QString());
+    results_->clear();
 }
 

@@ -110,9 +110,8 @@ void Form30::Command1_Click() {
 }
 
 void Form30::Command2_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4})
-        box->setText(QString());
-    report_->disarm();
+    Text1->setText(QString());
+    results_->clear();
 }
 
 void Form30::Command5_Click() {
