@@ -165,10 +165,10 @@ void Form49::Command3_Click() {
         box->setText(QString());
     Text4->setText(ui::Txt(kWorkingPlaneDefault));
     Text5->setText(ui::Txt(kPollutionDefault));
-    for (QLineEdit* box : {Text6, Text7, Text8, Text9})
-        box->setText(QString());
+    Text6->setText(QString());
+    Text7->setText(QString());
     selectDefaults();
-    report_->disarm();
+    results_->clear();
 }
 
 void Form49::Command4_Click() {

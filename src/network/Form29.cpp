@@ -215,12 +215,9 @@ void Form29::Command1_Click() {
 void Form29::Command2_Click() {
     Text1->setText(QStringLiteral("40"));
     Text2->setText(QStringLiteral("1"));
-    for (QLineEdit* box : {Text3, Text4, Text5, Text6, Text7})
-        box->setText(QString());
-    for (QLineEdit* box : totals_)
-        box->setText(QString());
     for (const WireRow& row : rows_)
         row.list->setCurrentIndex(0);
+    lvResults_->clear();
 }
 
 // With no conductor chosen nothing is calculated.
@@ -241,9 +238,8 @@ void Form29::Command3_Click() {
 void Form29::Command4_Click() {
     Text11->setText(QStringLiteral("40"));
     Text12->setText(QStringLiteral("1"));
-    Text13->setText(QString());
     Combo6->setCurrentIndex(1);
-    ui::setIfChanged(Label16, kResultCaption);  // it named the conductor of the cleared result
+    mvResults_->clear();
 }
 
 void Form29::Command5_Click() { ui::ReturnToMainMenu(this); }

@@ -233,12 +233,9 @@ void Form53::Command1_Click() {
 }
 
 void Form53::Command2_Click() {
-    const std::pair<QLineEdit*, const char*> boxes[] = {
-        {Text1, ""}, {Text2, ""}, {Text3, ""}, {Text4, "1"}, {Text5, ""},
-        {Text6, "1"}, {Text7, ""}, {Text8, ""}, {Text9, ""}, {Text10, ""},
-    };
-    for (const auto& [box, text] : boxes)
-        box->setText(QString::fromLatin1(text));
+    Text4->setText(QStringLiteral("1"));
+    Text6->setText(QStringLiteral("1"));
+    results_->clear();
 }
 
 void Form53::Command3_Click() {

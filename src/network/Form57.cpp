@@ -168,10 +168,10 @@ void Form57::Command1_Click() {
 }
 
 void Form57::Command2_Click() {
-    const std::pair<QLineEdit*, const char*> boxes[] = {{Text1, "40"}, {Text2, "60"}, {Text3, "80"},
-                                                        {Text4, "1"},  {Text5, ""},   {Text6, ""}};
+    const std::pair<QLineEdit*, const char*> boxes[] = {{Text1, "40"}, {Text2, "60"}, {Text3, "80"}, {Text4, "1"}};
     for (const auto& [box, text] : boxes)
         box->setText(QString::fromLatin1(text));
+    results_->clear();
 }
 
 // Hides itself before the main menu shows; a converter opened from here stays open.

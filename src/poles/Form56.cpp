@@ -390,14 +390,12 @@ void Form56::withdrawPoles() {
 }
 
 void Form56::Command2_Click() {
-    // First, so that a changed line type or zone finds no names to forget.
-    withdrawPoles();
+    // First (it withdraws the poles), so that a changed line type or zone
+    // finds no names to forget.
+    results_->clear();
     Option1->setChecked(true);
     Option7->setChecked(true);
     Option10->setChecked(true);
-    Text1->setText(QString());
-    Text4->setText(QString());
-    Picture1->clear();
 }
 
 // The pole information tables stay open.

@@ -144,12 +144,12 @@ void Form21::Command1_Click() {
 }
 
 void Form21::Command3_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13})
-        box->setText(QString());
+    Text1->setText(QString());
+    Text2->setText(QString());
     // A locked voltage box shows its preset again rather than an empty box
     // the user cannot type into.
     presets_->applySelected();
-    report_->disarm();
+    results_->clear();
 }
 
 void Form21::Command4_Click() {

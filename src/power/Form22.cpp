@@ -143,10 +143,10 @@ void Form22::Command1_Click() {
 }
 
 void Form22::Command3_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text4, Text7, Text8, Text9})
-        box->setText(QString());
+    Text2->setText(QString());
+    Text4->setText(QString());
     Text5->setText(QString::fromLatin1(kFrequency));
-    report_->disarm();
+    results_->clear();
 }
 
 void Form22::Command4_Click() {

@@ -147,9 +147,9 @@ void Form27::Command2_Click() {
     // Clearing brings back the selections the window opens with.
     Combo1->setCurrentIndex(kExistingDefault);
     Combo2->setCurrentIndex(kDesiredDefault);
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
-        box->setText(QString());
-    report_->disarm();
+    Text1->setText(QString());
+    results_->clear();
+    meterResults_->clear();
 }
 
 void Form27::Command5_Click() {

@@ -331,31 +331,31 @@ void Form34::Command8_Click() {
 }
 
 void Form34::Command4_Click() {
-    for (QLineEdit* box : {Text1, Text8, Text9})
-        box->setText(QString());
+    Text1->setText(QString());
     for (QLineEdit* box : {Text2, Text3, Text4, Text5})
         box->setText(kPick);
     selectCosPhiDefault(Combo1);
+    demandResults_->clear();
 }
 
 void Form34::Command6_Click() {
-    for (QLineEdit* box : {Text10, Text11, Text12})
-        box->setText(QString());
+    Text10->setText(QString());
     selectCosPhiDefault(Combo2);
     Combo3->setCurrentIndex(0);
     selectWholeNumber(Combo4, kRatioDefault);
     Option2->setChecked(true);
+    inrushResults_->clear();
 }
 
 void Form34::Command10_Click() {
-    for (QLineEdit* box : {Text6, Text7, Text13})
-        box->setText(QString());
+    Text6->setText(QString());
     selectWholeNumber(Combo5, kEfficiencyDefault);
     selectCosPhiDefault(Combo6);
     Combo7->setCurrentIndex(0);
     selectWholeNumber(Combo8, kRatioDefault);
     Combo9->setCurrentIndex(0);
     Option3->setChecked(true);
+    motorResults_->clear();
 }
 
 void Form34::Command3_Click() {

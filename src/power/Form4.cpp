@@ -305,4 +305,4 @@ void Form4::Command1_Click() {
     ui::CloseCompanionByName(QStringLiteral("Form12"));
 }
 
-void Form4::Command2_Click() { ui::ClearAllTextBoxes(this); }
+void Form4::Command2_Click() { designResults->clear(); }

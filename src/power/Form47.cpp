@@ -333,8 +333,7 @@ void Form47::Command1_Click() {
 
 void Form47::Command4_Click() {
     Text1->setText(QString());
-    Text2->setText(QString());
-    windReport_->disarm();
+    windResults_->clear();
 }
 
 void Form47::Command8_Click() {
@@ -360,9 +359,9 @@ void Form47::Command6_Click() {
 }
 
 void Form47::Command7_Click() {
-    for (QLineEdit* box : {Text3, Text4, Text5})
-        box->setText(QString());
-    hydroReport_->disarm();
+    Text3->setText(QString());
+    Text5->setText(QString());
+    hydroResults_->clear();
 }
 
 void Form47::Command9_Click() {

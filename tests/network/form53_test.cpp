@@ -254,6 +254,21 @@ TEST(Form53, ClearEmptiesResultsAndPutsBackLengthAndPrice) {
     EXPECT_EQ(f->BarCount, 3);
 }
 
+// The resistance caption goes with the resistance it named: "Temizle" leaves
+// it as a fresh window (and a failed calculation) shows it, while the price
+// caption keeps naming the metal still chosen.
+TEST(Form53, ClearPutsTheResistanceCaptionBackWithItsResult) {
+    Form53* f = window();
+    const testing_support::Shown fresh = testing_support::shown({f->Text10, f->Label21});
+    calculate(f, false, true, "40x5", 1);
+    ASSERT_EQ(f->Label21->text(), QStringLiteral("1 Adet Alüminyum Baranın Direnci"));
+    ui::press(f->Command2);
+    EXPECT_EQ(testing_support::shown({f->Text10, f->Label21}), fresh);
+    EXPECT_EQ(f->Label21->text(), QStringLiteral("1 Adet Bakır Baranın Direnci"));
+    EXPECT_EQ(f->Label13->text(), QStringLiteral("Alüminyum kg Fiyatı"));
+    EXPECT_TRUE(f->Option2->isChecked());
+}
+
 // A calculation that ends in a warning leaves no result beside it: while
 // the warning is open and after it every result box is empty and the
 // resistance caption reads as on a fresh window; length and price stay as
