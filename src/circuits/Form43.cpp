@@ -149,4 +149,10 @@ void Form43::Command2_Click() {
 
 void Form43::Command3_Click() { ui::ReturnToMainMenu(this); }
 
-void Form43::Command4_Click() { ui::ClearAllTextBoxes(this); }
+// The boxes of both tabs, and the results of both calculations as a failed
+// calculation leaves them: no coil ratio of the last calculation stays
+// chosen beside empty boxes.
+void Form43::Command4_Click() {
+    ui::ClearAllTextBoxes(this);
+    ui::Results::clearAll(this);
+}

@@ -324,6 +324,7 @@ void Form51::Command4_Click() {
     ui::ClearAllTextBoxes(this);
     selectDefaults();
     Option1->setChecked(true);
+    ui::Results::clearAll(this);
 }
 
 void Form51::Command5_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form10")}); }

@@ -254,6 +254,7 @@ void Form50::writeDefaults() {
 void Form50::Command4_Click() {
     ui::ClearAllTextBoxes(this);
     writeDefaults();
+    ui::Results::clearAll(this);
 }
 
 void Form50::Command6_Click() {

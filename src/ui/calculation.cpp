@@ -250,6 +250,11 @@ void Results::clear() {
         parts_.more();
 }
 
+void Results::clearAll(QWidget* window) {
+    for (Results* r : window->findChildren<Results*>(Qt::FindDirectChildrenOnly))
+        r->clear();
+}
+
 void Results::takeFreshAll(QWidget* window) {
     for (Results* r : window->findChildren<Results*>(Qt::FindDirectChildrenOnly)) {
         r->takeFresh();

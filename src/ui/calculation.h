@@ -54,6 +54,9 @@ public:
     // following the window's options; the registry calls it once, right
     // after the window's load.
     static void takeFreshAll(QWidget* window);
+    // Empties the results of every calculation of a window: a clear button
+    // that clears the whole window.
+    static void clearAll(QWidget* window);
 
 private:
     struct Look;

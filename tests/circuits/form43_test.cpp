@@ -142,7 +142,9 @@ TEST_F(Form43Test, ClearEmptiesBothTabs) {
     ui::press(f->Command4);
     for (QLineEdit* box : f->findChildren<QLineEdit*>())
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
-    EXPECT_EQ(f->Combo1->currentText(), "0,20");
+    // The ratio the calculation chose is a result too: none stays chosen
+    // beside the empty boxes, as after a failed calculation.
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
 }
 
 TEST_F(Form43Test, EnterRunsTheShownTabsCalculationEscClears) {

@@ -32,9 +32,9 @@ const QWidget* pageOf(const QWidget* w) {
     return nullptr;
 }
 
+// "Temizle", "TEMİZLE", "Hepsini Temizle".
 bool isClearButton(const QAbstractButton* b) {
-    const QString caption = b->text().remove(QLatin1Char('&'));
-    return caption == QStringLiteral("Temizle") || caption == QStringLiteral("TEMİZLE");
+    return b->text().remove(QLatin1Char('&')).contains(QStringLiteral("Temizle"), Qt::CaseInsensitive);
 }
 
 // What a calculation leaves: a number in every result box and caption, a
@@ -74,10 +74,12 @@ TEST(EveryWindow, TemizleLeavesItsPagesResultsAsTheFreshWindowShowsThem) {
             if (!isClearButton(clear))
                 continue;
             SCOPED_TRACE(clear->objectName().toStdString());
+            // A clear button on a tab clears that tab's calculations; one
+            // beside the tabs, all of them.
             const QWidget* page = pageOf(clear);
             QList<const ui::Results*> ofPage;
             for (const ui::Results* r : std::as_const(results))
-                if (!r->parts().shown.isEmpty() && pageOf(r->parts().shown.front()) == page)
+                if (!r->parts().shown.isEmpty() && (!page || pageOf(r->parts().shown.front()) == page))
                     ofPage << r;
             for (const ui::Results* r : ofPage)
                 showSomeResult(r);
