@@ -1,12 +1,176 @@
 #include "ui/tab_rows.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
 namespace ui {
 
+namespace {
+
+// What the toolkit's tab bar tells assistive tools and tools that find
+// controls through the accessibility tree (role, names, states, the press
+// action, the scroll buttons after the tabs), with each tab where the bar
+// draws it.
+
+// A caption as it reads: mnemonic marks dropped, "&&" read as "&".
+QString readCaption(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+QString tabName(const QTabBar* bar, int index) {
+    const QString name = bar->accessibleTabName(index);
+    return name.isEmpty() ? readCaption(bar->tabText(index)) : name;
+}
+
+class RowTab : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    RowTab(RowTabBar* bar, int index) : bar_(bar), index_(index) {}
+
+    int index() const { return index_; }
+
+    bool isValid() const override { return bar() && index_ < bar()->count(); }
+    QObject* object() const override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid())
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return tabName(bar(), index_);
+        case QAccessible::Accelerator:
+            return QKeySequence::mnemonic(bar()->tabText(index_)).toString(QKeySequence::NativeText);
+        case QAccessible::Description:
+            return bar()->tabToolTip(index_);
+        case QAccessible::Help:
+            return bar()->tabWhatsThis(index_);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    // The bar's state; the shown tab is the focused and the selected one.
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s = parent()->state();
+        s.focused = index_ == bar()->currentIndex();
+        s.selectable = true;
+        s.selected = s.focused;
+        return s;
+    }
+    // Where the tab is drawn, on the screen.
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect r = bar()->rowTabRect(index_);
+        return {bar()->mapToGlobal(r.topLeft()), r.size()};
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (isValid() && action == pressAction())
+            bar()->setCurrentIndex(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    // None once the bar is being destroyed: its rows are gone before the
+    // toolkit's part of it.
+    RowTabBar* bar() const { return qobject_cast<RowTabBar*>(bar_.data()); }
+
+    QPointer<QObject> bar_;
+    int index_;
+};
+
+class RowTabBarInterface : public QAccessibleWidget {
+public:
+    explicit RowTabBarInterface(RowTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~RowTabBarInterface() override {
+        for (const QAccessible::Id id : std::as_const(tabs_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // The tabs, then the bar's own widgets (its scroll buttons, hidden).
+    int childCount() const override { return bar()->count() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0)
+            return nullptr;
+        if (index >= bar()->count())
+            return QAccessibleWidget::child(index - bar()->count());
+        if (const QAccessible::Id id = tabs_.value(index))
+            return QAccessible::accessibleInterface(id);
+        auto* tab = new RowTab(bar(), index);
+        tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        if (child->object()) {
+            const int at = QAccessibleWidget::indexOfChild(child);
+            return at < 0 ? -1 : bar()->count() + at;
+        }
+        const auto* tab = dynamic_cast<const RowTab*>(child);
+        return tab && tab->parent() == this ? tab->index() : -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c && c->state().focused)
+                return c;
+        return nullptr;
+    }
+    // The bar is named after its shown tab.
+    QString text(QAccessible::Text t) const override {
+        const int shown = bar()->currentIndex();
+        if (t == QAccessible::Name)
+            return shown < 0 ? QString() : tabName(bar(), shown);
+        if (t == QAccessible::Accelerator)
+            return QKeySequence::mnemonic(bar()->tabText(shown)).toString(QKeySequence::NativeText);
+        return {};
+    }
+
+private:
+    RowTabBar* bar() const { return static_cast<RowTabBar*>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> tabs_;
+};
+
+QAccessibleInterface* rowTabBarInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(RowTabBar::staticMetaObject.className()))
+        return nullptr;
+    auto* bar = qobject_cast<RowTabBar*>(object);
+    return bar ? new RowTabBarInterface(bar) : nullptr;
+}
+
+} // namespace
+
 RowTabBar::RowTabBar(QWidget* parent) : QTabBar(parent) {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(rowTabBarInterface), true);
     setObjectName(QStringLiteral("RowTabBar"));
     setUsesScrollButtons(false);
     setExpanding(false);

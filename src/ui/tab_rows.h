@@ -9,7 +9,9 @@ namespace ui {
 // A tab bar that wraps its tabs into as many rows as the tab control's width
 // needs, each row stretched to the full width, the row of the shown tab
 // next to the page (as multi-row tabbed dialogs do). Used by tab controls with
-// more captions than one row can hold.
+// more captions than one row can hold. Its accessibility interface reports
+// each tab where it is drawn: the base class's own places are those of its
+// one-row layout, far to the right of the window.
 class RowTabBar : public QTabBar {
     Q_OBJECT
 public:
