@@ -294,12 +294,12 @@ void Form24::calculate() {
 }
 
 void Form24::Command3_Click() {
-    results_->clear();
     for (QLineEdit* box : {Text1, Text4, Text7})
         box->setText(QString());
     // The presets are written again also where the option was selected already.
     for (QRadioButton* o : {Option1, Option6, Option7})
         rules_.select(o);
+    results_->clear();
 }
 
 void Form24::Timer2_Timer() {
