@@ -134,7 +134,6 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
                .more =
                    [this] {
                        Timer2->setEnabled(false);
-                       GirilenAkim = ToprakAkimi = CuHavaAkimi = AlHavaAkimi = 0;
                        checkedRun_.reset();
                    },
                // The load box is a power in W or a current in A.
