@@ -379,8 +379,8 @@ void Form31::Command3_Click() {
     if (Option12->isChecked())
         Text3->setText(QStringLiteral("5"));
     Text4->setText(QString());
-    results_->clear();
     Combo14->setCurrentIndex(0);
+    results_->clear();
 }
 
 void Form31::Command1_Click() {

@@ -177,8 +177,8 @@ void Form17::Command2_Click() {
 void Form17::Command3_Click() {
     for (QLineEdit* box : {Text1, Text6})
         box->clear();
-    results_->clear();
     Label12->clear();
+    results_->clear();
 }
 
 void Form17::Command4_Click() { ui::ReturnToMainMenu(this); }

@@ -351,9 +351,9 @@ void Form18::Command5_Click() {
 }
 
 void Form18::Command3_Click() {
-    readingResults_->clear();
     for (QComboBox* list : bandLists())
         list->setCurrentIndex(0);
+    readingResults_->clear();
 }
 
 void Form18::Command2_Click() { ui::ReturnToMainMenu(this); }

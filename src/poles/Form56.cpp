@@ -390,12 +390,10 @@ void Form56::withdrawPoles() {
 }
 
 void Form56::Command2_Click() {
-    // First (it withdraws the poles), so that a changed line type or zone
-    // finds no names to forget.
-    results_->clear();
     Option1->setChecked(true);
     Option7->setChecked(true);
     Option10->setChecked(true);
+    results_->clear();
 }
 
 // The pole information tables stay open.

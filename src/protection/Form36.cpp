@@ -325,8 +325,7 @@ void Form36::Command7_Click() {
     Text3->setText(QStringLiteral("100"));
     Option1->setChecked(true);
     Combo1->setCurrentIndex(0);
-    for (ui::Results* results : {foundation_, rods_, joints_, polygon_, buried_, mesh_})
-        results->clear();
+    ui::Results::clearAll(this);
 }
 
 void Form36::Command8_Click() {

@@ -238,9 +238,9 @@ void Form37::Command1_Click() {
 }
 
 void Form37::Command2_Click() {
-    results0_->clear();
     Text1->setText(QString());
     Text2->setText(QStringLiteral("1"));
+    results0_->clear();
 }
 
 void Form37::Command4_Click() {
@@ -290,10 +290,10 @@ void Form37::Command6_Click() {
 }
 
 void Form37::Command7_Click() {
-    results1_->clear();
     Text4->setText(QStringLiteral("400"));
     Text5->setText(QString());
     Text6->setText(QString());
+    results1_->clear();
 }
 
 void Form37::Command8_Click() {

@@ -134,7 +134,6 @@ Form24::Form24() : ui::Form(QStringLiteral("Form24"), QStringLiteral("Kablolu El
                .more =
                    [this] {
                        Timer2->setEnabled(false);
-                       GirilenAkim = ToprakAkimi = CuHavaAkimi = AlHavaAkimi = 0;
                        checkedRun_.reset();
                    },
                // The load box is a power in W or a current in A.
@@ -294,12 +293,12 @@ void Form24::calculate() {
 }
 
 void Form24::Command3_Click() {
-    results_->clear();
     for (QLineEdit* box : {Text1, Text4, Text7})
         box->setText(QString());
     // The presets are written again also where the option was selected already.
     for (QRadioButton* o : {Option1, Option6, Option7})
         rules_.select(o);
+    results_->clear();
 }
 
 void Form24::Timer2_Timer() {

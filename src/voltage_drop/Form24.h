@@ -28,7 +28,8 @@ public:
     QAction *mn_güç, *mn_gerilim, *mn_akım, *mn_uzunluk, *mn_alan, *mn_İletkenKesit, *mn_cokkesit, *mn_cos, *mn_HPtoKW,
         *mn_gucc, *mn_kesH, *mn_kabloakımduzelt;
 
-    // Window-level values of the last "Hesapla" ("Temizle" zeroes the currents).
+    // Window-level values of the last "Hesapla"; the heating verdicts read the
+    // currents only while checkedRun_ holds the run that wrote them.
     double Gerilim = 0;
     int ParelelSayisi = 0;
     double CuToprakta = 0, CuHavada = 0, AlToprakta = 0, AlHavada = 0;

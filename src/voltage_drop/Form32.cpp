@@ -284,11 +284,11 @@ void Form32::Command1_Click() {
 }
 
 void Form32::Command3_Click() {
-    results_->clear();
     for (QComboBox* list : sectionLists_)
         list->setCurrentIndex(0);
     ui::setIfChanged(Text1, QString());
     ui::setIfChanged(Text4, QString());
+    results_->clear();
 }
 
 void Form32::Command4_Click() {

@@ -141,12 +141,12 @@ void Form48::Command2_Click() {
 }
 
 void Form48::Command3_Click() {
-    results_->clear();
     ui::setIfChanged(Text5, QString());
     List1->clear();
     SumOfSquares = 0;
     Option1->setEnabled(true);
     Option2->setEnabled(true);
+    results_->clear();
 }
 
 void Form48::Command1_Click() {

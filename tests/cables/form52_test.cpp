@@ -80,6 +80,9 @@ TEST(Form52, WorkedExamples) {
         // very different sections: 1/sqrt(5) = 0.45 whatever the arrangement; 100 / 0.45 = 222.2
         {"different n5 air", false, false, true, 4, 3, "Option12", nullptr, 4, "100", "222"},
         {"different n5 ground", true, false, true, 2, 3, "Option14", "Option19", 4, "100", "222"},
+        // directly in the ground 0.5 m apart, three cables: 0.85 (20 °C and 2.5 K·m/W give 1);
+        // 100 / 0.85 = 117.65
+        {"ground direct 0.5 m n3", true, false, false, 2, 3, "Option13", "Option20", 2, "100", "118"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -125,6 +125,22 @@ TEST(Form10, EmptyOrUnreadableInputEmptiesThatTab) {
     EXPECT_EQ(written.count(), 0);
 }
 
+// Text that reads as no number, typed over a shown value as a user does
+// (all selected, then the key), empties the conversions of that value: 3 µΩ
+// showed 3E-12, 3E-09, 3E-06, 0.003 and 3, and "." is none of them.
+TEST(Form10, UnreadableTextTypedOverAShownValueEmptiesItsConversions) {
+    auto* f = loaded();
+    ui::press(f->Option26);
+    type(f->Text1, "3");
+    f->Timer1->tick();
+    const QList<QLineEdit*> conversions = {f->Text2, f->Text3, f->Text4, f->Text28, f->Text29};
+    ASSERT_EQ(texts(conversions), QStringList({"3E-12", "3E-09", "3E-06", "0.003", "3"}));
+    typeOver(f->Text1, ".");
+    ASSERT_EQ(f->Text1->text(), QStringLiteral("."));
+    f->Timer1->tick();
+    EXPECT_EQ(texts(conversions), QStringList({"", "", "", "", ""}));
+}
+
 TEST(Form10, TickWithUnchangedInputsWritesNothing) {
     auto* f = loaded();
     QList<QSignalSpy*> spies;

@@ -159,6 +159,22 @@ TEST(Form12, EmptyOrUnreadableInputEmptiesThatTab) {
     EXPECT_EQ(written.count(), 0);
 }
 
+// Text that reads as no number, typed over a shown value as a user does
+// (all selected, then the key), empties the conversions of that value: 3 g
+// showed 3000000 µg, 3000 mg, 3 g, 0.003 kg and 3E-06 Mg, and "." is none
+// of them.
+TEST(Form12, UnreadableTextTypedOverAShownValueEmptiesItsConversions) {
+    auto* f = loaded();
+    ui::press(f->MassOptions[2]);
+    type(f->Text36, "3");
+    f->Timer4->tick();
+    ASSERT_EQ(texts(f->MassResults), QStringList({"3000000", "3000", "3", "0.003", "3E-06"}));
+    typeOver(f->Text36, ".");
+    ASSERT_EQ(f->Text36->text(), QStringLiteral("."));
+    f->Timer4->tick();
+    EXPECT_EQ(texts(f->MassResults), QStringList({"", "", "", "", ""}));
+}
+
 TEST(Form12, MagneticTabs) {
     auto* f = loaded();
     ui::press(f->Option79);

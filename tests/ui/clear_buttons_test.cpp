@@ -1,6 +1,8 @@
 // "Temizle" in every window: whatever the calculations of its page showed,
 // their results look afterwards as after a failed calculation; one empty
-// look for both.
+// look for both. What the other pages show stays: every calculation of the
+// window shows a result before each press, and only those of the button's
+// page (of every page, for a button beside the tabs) are emptied.
 #include "platform/web_view.h"
 #include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
@@ -11,12 +13,14 @@
 #include "ui/registry.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,24 @@ void showSomeResult(const ui::Results* r) {
         w->show();
 }
 
+// Every box, list and caption standing on another page of the window than
+// `page`: what that page shows to a user who turns to it.
+QList<QWidget*> onOtherPages(const ui::Form* f, const QWidget* page) {
+    QList<QWidget*> out;
+    if (!page)
+        return out;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QLabel*>(w) && !qobject_cast<QComboBox*>(w))
+            continue;
+        if (qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;  // a list's own box is the list's text
+        const QWidget* on = pageOf(w);
+        if (on && on != page)
+            out << w;
+    }
+    return out;
+}
+
 TEST(EveryWindow, TemizleLeavesItsPagesResultsAsTheFreshWindowShowsThem) {
     platform::SetWebViewCreator(testing_support::StillBrowser::create);
     testing_support::FakeDialogs::Improviser answers;
@@ -77,16 +99,28 @@ TEST(EveryWindow, TemizleLeavesItsPagesResultsAsTheFreshWindowShowsThem) {
             // A clear button on a tab clears that tab's calculations; one
             // beside the tabs, all of them.
             const QWidget* page = pageOf(clear);
-            QList<const ui::Results*> ofPage;
+            QList<const ui::Results*> ofPage, others;
             for (const ui::Results* r : std::as_const(results))
-                if (!r->parts().shown.isEmpty() && (!page || pageOf(r->parts().shown.front()) == page))
-                    ofPage << r;
-            for (const ui::Results* r : ofPage)
+                if (!r->parts().shown.isEmpty())
+                    (!page || pageOf(r->parts().shown.front()) == page ? ofPage : others) << r;
+            for (const ui::Results* r : std::as_const(results))
                 showSomeResult(r);
+            std::map<const ui::Results*, testing_support::Shown> before;
+            for (const ui::Results* r : std::as_const(others))
+                before[r] = testing_support::shown(r->parts().shown + r->parts().hidden);
+            std::vector<std::pair<QWidget*, testing_support::Shown>> otherPages;
+            for (QWidget* w : onOtherPages(f, page))
+                otherPages.emplace_back(w, testing_support::shown({w}));
             ui::press(clear);
             testing_support::processEvents();
-            for (const ui::Results* r : ofPage)
+            for (const ui::Results* r : std::as_const(ofPage))
                 EXPECT_EQ(testing_support::shown(r->parts().shown + r->parts().hidden), emptied[r]);
+            for (const ui::Results* r : std::as_const(others))
+                EXPECT_EQ(testing_support::shown(r->parts().shown + r->parts().hidden), before[r])
+                    << "the results of another page, shown by "
+                    << r->parts().shown.front()->objectName().toStdString();
+            for (const auto& [w, look] : otherPages)
+                EXPECT_EQ(testing_support::shown({w}), look) << "on another page: " << w->objectName().toStdString();
         }
     }
 }
