@@ -116,8 +116,9 @@ private:
         return landing;
     }
 
-    // What lands goes in as one edit: the box changes once and one Ctrl+Z
-    // takes it away. A read-only box takes nothing.
+    // What lands goes in as one edit: the box changes once and Ctrl+Z takes
+    // it back whole. When nothing lands the selection stays, as it does under
+    // a refused key. A read-only box takes nothing.
     void land(const QString& landing) {
         if (!landing.isEmpty() && !box_->isReadOnly())
             box_->insert(landing);

@@ -16,8 +16,9 @@ namespace ui {
 // Tab, Ctrl+C, Ctrl+X, Ctrl+A, Ctrl+Z) keep their usual meaning. Text that
 // arrives in one piece, a key event of several characters or what an input
 // method or a compose key commits, goes through the same rule character by
-// character, as if its keys came one by one, and lands as one edit (one step
-// for Ctrl+Z); a read-only box takes none. Text pasted with Ctrl+V,
+// character, as if its keys came one by one, and lands as one edit: the box
+// changes once, and Ctrl+Z takes it back whole as it does a run of typed
+// keys. A read-only box takes none. Text pasted with Ctrl+V,
 // Shift+Insert, the context menu or the middle button lands only as the
 // number it is (PastedNumber), as one step for Ctrl+Z; text dropped on the
 // box is refused.
