@@ -13,24 +13,28 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// The character a key press types into the box, or a null QChar for keys
-// that type none: control keys, Ctrl and Meta combinations, Enter, Esc,
-// Tab, Backspace, arrows.
-QChar typedCharacter(const QKeyEvent* e) {
+// Control and format characters (a right-to-left mark, a zero-width space, a
+// byte order mark, a word joiner) show nothing: the user sees no key land.
+bool showsNothing(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+// Keys that type no character keep their meaning in the box: Ctrl and Meta
+// combinations, and keys whose text is control characters alone (Enter,
+// Esc, Tab, Backspace, Delete) or none (arrows).
+bool typesNoCharacter(const QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return {};
-    const QString t = e->text();
-    if (t.isEmpty())
-        return {};
-    const QChar c = t.at(0);
-    if (c.unicode() < 32 || c.unicode() == 127)
-        return {};
-    return c;
+        return true;
+    const auto text = e->text().toUcs4();
+    return std::all_of(text.begin(), text.end(), [](char32_t c) { return QChar::category(c) == QChar::Other_Control; });
 }
 
 class KeyFilter : public QObject {
@@ -67,35 +71,57 @@ private:
             paste(QClipboard::Clipboard);
             return true;
         }
-        const QChar c = typedCharacter(k);
-        if (c.isNull() || isDigit(c))
+        if (typesNoCharacter(k))
             return false;  // the box handles it as it always does
-        typeOther();
+        const QString text = k->text();
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return isDigit(c.unicode()); }))
+            return false;  // digits: the box types them as it always does
+        land(landingOf(text));
         return true;
     }
 
-    // Any character but a digit becomes the symbol in force, so the box
-    // holds the number as the program reads and writes it.
-    void typeOther() {
-        const QString decimal = QString::fromStdString(korvalis::DecimalSymbolInForce());
-        if (!digitsOnly_ && !box_->isReadOnly() && !box_->text().contains(decimal))
-            box_->insert(decimal);
-    }
-
-    // What an input method or a compose key commits comes in no key event:
-    // each of its characters goes through the rule of a typed key ("½" is
-    // one character that is no digit). What it is still composing is not
-    // shown, and a read-only box takes nothing.
+    // What an input method or a compose key commits comes in no key event;
+    // it goes through the rule of typed keys as a key event does. What it is
+    // still composing is not shown.
     void inputMethod(QInputMethodEvent* e) {
         e->accept();
-        if (box_->isReadOnly())
-            return;
-        for (QChar c : e->commitString()) {
-            if (isDigit(c))
-                box_->insert(QString(c));
-            else if (c.unicode() >= 32 && c.unicode() != 127)
-                typeOther();
+        land(landingOf(e->commitString()));
+    }
+
+    // What `text` puts over the box's selection when its characters come one
+    // by one as typed keys: a digit as itself; a character that shows nothing
+    // not at all; any other character ("½" is one that is no digit) as the
+    // decimal symbol in force, so the box holds the number as the program
+    // reads and writes it, unless the box's whole text already holds that
+    // symbol. The first character that lands replaces the selection; till
+    // then the selected text counts as the box's.
+    QString landingOf(const QString& text) const {
+        const QString decimal = QString::fromStdString(korvalis::DecimalSymbolInForce());
+        QString kept = box_->text();
+        const bool decimalInBox = kept.contains(decimal);
+        if (box_->hasSelectedText())
+            kept.remove(box_->selectionStart(), box_->selectedText().size());
+        const bool decimalKept = kept.contains(decimal);
+        QString landing;
+        bool decimalLanded = false;
+        for (char32_t c : text.toUcs4()) {
+            if (isDigit(c)) {
+                landing += QChar(char16_t(c));
+            } else if (!showsNothing(c) && !digitsOnly_ && !decimalLanded
+                       && !(landing.isEmpty() ? decimalInBox : decimalKept)) {
+                landing += decimal;
+                decimalLanded = true;
+            }
         }
+        return landing;
+    }
+
+    // What lands goes in as one edit: the box changes once and Ctrl+Z takes
+    // it back whole. When nothing lands the selection stays, as it does under
+    // a refused key. A read-only box takes nothing.
+    void land(const QString& landing) {
+        if (!landing.isEmpty() && !box_->isReadOnly())
+            box_->insert(landing);
     }
 
     void paste(QClipboard::Mode mode) {
@@ -171,7 +197,7 @@ QString PastedNumber(const QLineEdit* box, const QString& text) {
     bool point = false;
     bool digit = false;
     for (QChar c : text.trimmed()) {
-        if (isDigit(c)) {
+        if (isDigit(c.unicode())) {
             digit = true;
         } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !digitsOnly && !point) {
             point = true;

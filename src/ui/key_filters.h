@@ -8,19 +8,24 @@ class QString;
 namespace ui {
 
 // Number boxes take digits, Backspace and one decimal symbol, the one in
-// force ("." or ","): any other typed character (comma, point, minus,
-// letters, blanks) becomes that symbol, as a typed separator does
-// (TypedSeparatorsInForce), and a second one is refused.
-// Keys that type no character (Enter, Esc, Tab, Ctrl+C, Ctrl+X, Ctrl+A,
-// Ctrl+Z) keep their usual meaning. Text an input method or a compose key
-// commits is taken character by character as typed keys are; a read-only
-// box takes none. Text pasted with Ctrl+V, Shift+Insert,
-// the context menu or the middle button lands only as the number it is
-// (PastedNumber), as one step for Ctrl+Z; text dropped on the box is refused.
+// force ("." or ","): any other typed character that shows (comma, point,
+// minus, letters, blanks) becomes that symbol, as a typed separator does
+// (TypedSeparatorsInForce), and a second one is refused. Characters that show
+// nothing (control and format characters such as a right-to-left mark or a
+// zero-width space) are dropped. Keys that type no character (Enter, Esc,
+// Tab, Ctrl+C, Ctrl+X, Ctrl+A, Ctrl+Z) keep their usual meaning. Text that
+// arrives in one piece, a key event of several characters or what an input
+// method or a compose key commits, goes through the same rule character by
+// character, as if its keys came one by one, and lands as one edit: the box
+// changes once, and Ctrl+Z takes it back whole as it does a run of typed
+// keys. A read-only box takes none. Text pasted with Ctrl+V,
+// Shift+Insert, the context menu or the middle button lands only as the
+// number it is (PastedNumber), as one step for Ctrl+Z; text dropped on the
+// box is refused.
 void NumericKeyFilter(QLineEdit* box);
 
-// Digits and Backspace only; anything else typed is dropped, and a paste
-// lands only when it is digits alone.
+// Digits and Backspace only; anything else typed or committed is dropped,
+// and a paste lands only when it is digits alone.
 void DigitKeyFilter(QLineEdit* box);
 
 // What a paste of `text` puts over the filtered box's selection: the text

@@ -9,10 +9,14 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -281,42 +285,137 @@ TEST(NumericKeyFilter, PasteFromCodeIsNotFiltered) {
     EXPECT_EQ(box.text(), QStringLiteral("abc"));
 }
 
-// What an input method or a compose key commits, sent as the toolkit sends
-// it: no key event carries it.
-void commit(QLineEdit* box, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(box, &e);
+// Text that reaches a box in one piece, sent as the toolkit sends it: a key
+// event whose text holds several characters (some input tools send them),
+// or what an input method or a compose key commits (no key event carries it).
+enum class Way { KeyEvent, Commit };
+
+void arrive(QLineEdit* box, Way way, const QString& text) {
+    if (way == Way::KeyEvent) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &e);
+    } else {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(box, &e);
+    }
 }
 
-TEST(NumericKeyFilter, CommittedTextPassesTheRuleOfTypedKeys) {
-    const struct {
-        const char* start;
-        const char* committed;
-        const char* expected;
-        bool digitsOnly;
-    } cases[] = {
-        {"", "½", ".", false},       // no digit: the decimal symbol
-        {"1.5", "½", "1.5", false},  // a second one is refused
-        {"1", "2½3", "12.3", false},
-        {"", "٣4", ".4", false},     // a digit of another script is no digit here
-        {"1", "½2", "12", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.committed);
-        QLineEdit box;
-        c.digitsOnly ? ui::DigitKeyFilter(&box) : ui::NumericKeyFilter(&box);
-        box.setText(QString::fromUtf8(c.start));
-        commit(&box, QString::fromUtf8(c.committed));
-        EXPECT_EQ(box.text(), QString::fromUtf8(c.expected));
+// Each character goes through the rule of a typed key, in order, as if the
+// keys came one by one: the texts are written with "." and read with the
+// symbol in force.
+struct InOnePiece {
+    const char* start;
+    const char* text;
+    const char* expected;
+    bool digitsOnly = false;
+    bool selectAll = false;
+    int maxLength = 32767;
+};
+
+const InOnePiece kInOnePiece[] = {
+    {"", "½", "."},             // no digit: the decimal symbol
+    {"1.5", "½", "1.5"},        // a second one is refused
+    {"1", "2½3", "12.3"},
+    {"", "٣4", ".4"},           // a digit of another script is no digit here
+    {"1", "½2", "12", true},
+    {"", "1e5", "1.5"},
+    {"", "2½", "2."},
+    {"", "9-", "9."},
+    {"", "1,5", "1.5"},
+    {"", "1.5.6", "1.56"},
+    {"", "1e5", "15", true},
+    {"", "2½", "2", true},
+    // letters are no digits, whatever script or accent
+    {"", "a", "."},
+    {"", "é", "."},
+    {"7", "a", "7", true},
+    {"7", "é", "7", true},
+    // over a selection: the first character that lands replaces it, and the
+    // decimal symbol is refused while the selected text still holds one
+    {"12.5", "7,5", "7.5", false, true},
+    {"12.5", "x7", "7", false, true},
+    {"12.5", "7x", "7.", false, true},
+    // characters that show nothing are dropped, never made the decimal symbol:
+    // right-to-left mark, zero-width space, byte order mark, word joiner, a
+    // tag character beyond the first plane, a tab, a next-line control
+    {"", "\u200F", ""},
+    {"", "\u200F12", "12"},
+    {"", "1\u200B2", "12"},
+    {"", "\uFEFF", ""},
+    {"1", "\u2060", "1"},
+    {"", "\U000E0041", ""},
+    {"", "1\t2", "12"},
+    {"", "\u0085", ""},
+    {"1", "\u200F5", "15", true},
+    // what the box's length limit leaves room for, from the start
+    {"123", "4e56", "1234.", false, false, 5},
+};
+
+// The text with every character beyond ASCII written as its code point, so
+// that one that shows nothing shows in a failure.
+std::string escaped(const char* text) {
+    std::ostringstream shown;
+    shown << '"' << std::hex << std::uppercase << std::setfill('0');
+    for (char32_t c : QString::fromUtf8(text).toUcs4()) {
+        if (c >= 32 && c < 127)
+            shown << char(c);
+        else
+            shown << "U+" << std::setw(4) << uint32_t(c);
     }
-    // A read-only box takes nothing.
-    QLineEdit locked;
-    ui::NumericKeyFilter(&locked);
-    locked.setText(QStringLiteral("34.5"));
-    locked.setReadOnly(true);
-    commit(&locked, QStringLiteral("½1"));
-    EXPECT_EQ(locked.text(), QStringLiteral("34.5"));
+    shown << '"';
+    return shown.str();
+}
+
+void expectTheRuleOfTypedKeys(Way way) {
+    for (const char* decimal : {".", ","}) {
+        korvalis::setNumberSymbols({decimal, ""});
+        const bool comma = *decimal == ',';
+        for (const InOnePiece& c : kInOnePiece) {
+            SCOPED_TRACE(std::string("\"") + c.start + "\" + " + escaped(c.text) + " under \"" + decimal + '"');
+            QLineEdit box;
+            c.digitsOnly ? ui::DigitKeyFilter(&box) : ui::NumericKeyFilter(&box);
+            box.setMaxLength(c.maxLength);
+            box.setText(comma ? withComma(c.start) : QString::fromUtf8(c.start));
+            box.end(false);
+            if (c.selectAll)
+                box.selectAll();
+            arrive(&box, way, QString::fromUtf8(c.text));
+            EXPECT_EQ(box.text().toStdString(), (comma ? withComma(c.expected) : QString::fromUtf8(c.expected)).toStdString());
+        }
+        // A read-only box takes nothing.
+        for (const char* text : {"½1", "1e5", "\u200F1"}) {
+            QLineEdit locked;
+            ui::NumericKeyFilter(&locked);
+            locked.setText(QStringLiteral("34"));
+            locked.setReadOnly(true);
+            arrive(&locked, way, QString::fromUtf8(text));
+            EXPECT_EQ(locked.text().toStdString(), "34") << escaped(text);
+        }
+    }
+}
+
+TEST(NumericKeyFilter, CommittedTextPassesTheRuleOfTypedKeys) { expectTheRuleOfTypedKeys(Way::Commit); }
+
+TEST(NumericKeyFilter, KeyEventOfSeveralCharactersPassesTheRuleOfTypedKeys) {
+    expectTheRuleOfTypedKeys(Way::KeyEvent);
+}
+
+// A long commit lands whole as one edit: the box changes once (a window that
+// follows its box's changes reckons once), and one Ctrl+Z takes it all away.
+TEST(NumericKeyFilter, LongCommitLandsAsOneEdit) {
+    QString digits;
+    for (int i = 0; i < 1024; ++i)
+        digits += QStringLiteral("0123456789");
+    QLineEdit box;
+    ui::NumericKeyFilter(&box);
+    ASSERT_GE(box.maxLength(), digits.size());
+    QSignalSpy edits(&box, &QLineEdit::textEdited);
+    arrive(&box, Way::Commit, digits);
+    EXPECT_EQ(box.text(), digits);
+    EXPECT_EQ(edits.count(), 1);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QString());
 }
 
 TEST(DigitKeyFilter, DropsEverythingButDigits) {
