@@ -202,7 +202,8 @@ void Form13::mn_kalor_Click() {
             const QString target = ui::PromptText(QStringLiteral(
                 "Su'yu Kaç Santigrad Dereceye Kadar Isıtacaksınız\n(20 Santigrad Dereceden Sizin Belirteceğiniz "
                 "Dereceye Kadar)"));
-            kcal = korvalis::WaterHeatKcal(ui::Num(litres), ui::Num(target));
+            // No water is 0 litres or less; a target below 20 °C is a cooling.
+            kcal = korvalis::WaterHeatKcal(ui::SizeFromAnswer(litres), ui::Num(target));
         }))
         return;
     dd(kcal);

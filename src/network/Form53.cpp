@@ -15,8 +15,8 @@ using busbar::Metal;
 
 namespace {
 
-// The captions that name the metal: the price caption names the metal chosen,
-// the resistance caption the metal of the resistance shown.
+// The captions that name a box by the metal chosen: the price per kilogram
+// and the resistance of one bar.
 struct MetalCaptions {
     QString price, resistance;
 };
@@ -76,47 +76,45 @@ Form53::Form53() : ui::Form(QStringLiteral("Form53"), QStringLiteral("Bara Hesap
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 2280, 8055, 855);
 
     struct ResultRow {
-        const char* label;
-        const char* caption;
-        const char* box;
+        ui::Label* Form53::*caption;
+        const char* captionName;
+        const char* text;
+        QLineEdit* Form53::*box;
+        const char* boxName;
         int top;
         const char* unitName;
         const char* unit;
     };
     const ResultRow rows[] = {
-        {"Label3", "Baranın Kesiti", "Text1", 3360, "Label4", "mm²"},
-        {"Label5", "1Metrelik Baranın Ağırlığı", "Text2", 3720, "Label6", "kg / m"},
-        {"Label7", "Devamlı Yüklenme Akımı", "Text3", 4080, "Label8", "A"},
-        {"Label21", "1 Adet Bakır Baranın Direnci", "Text10", 4440, nullptr, nullptr},
-        {"Label11", "1 Adet Bara Uzunluğuna Göre Toplam Ağırlık", "Text5", 4800, "Label12", "kg"},
-        {"Label16", "1 Adet Baranın Toplam Maliyeti", "Text7", 5160, "Label15", "TL"},
-        {"Label19", "Seçilen Adet Kadar Baranın Toplam Ağırlığı", "Text8", 5505, "Label20", "kg"},
-        {"Label17", "Seçilen Adet Kadar Baranın Toplam Maliyeti", "Text9", 5880, "Label18", "TL"},
+        {&Form53::Label3, "Label3", "Baranın Kesiti", &Form53::Text1, "Text1", 3360, "Label4", "mm²"},
+        {&Form53::Label5, "Label5", "1Metrelik Baranın Ağırlığı", &Form53::Text2, "Text2", 3720, "Label6", "kg / m"},
+        {&Form53::Label7, "Label7", "Devamlı Yüklenme Akımı", &Form53::Text3, "Text3", 4080, "Label8", "A"},
+        {&Form53::Label21, "Label21", nullptr, &Form53::Text10, "Text10", 4440, nullptr, nullptr},
+        {&Form53::Label11, "Label11", "1 Adet Bara Uzunluğuna Göre Toplam Ağırlık", &Form53::Text5, "Text5", 4800,
+         "Label12", "kg"},
+        {&Form53::Label16, "Label16", "1 Adet Baranın Toplam Maliyeti", &Form53::Text7, "Text7", 5160, "Label15", "TL"},
+        {&Form53::Label19, "Label19", "Seçilen Adet Kadar Baranın Toplam Ağırlığı", &Form53::Text8, "Text8", 5505,
+         "Label20", "kg"},
+        {&Form53::Label17, "Label17", "Seçilen Adet Kadar Baranın Toplam Maliyeti", &Form53::Text9, "Text9", 5880,
+         "Label18", "TL"},
     };
     for (const ResultRow& r : rows) {
-        label(r.label, QString::fromUtf8(r.caption), 1200, r.top + 30, 3375, 255);
-        resultBox(r.box, 4560, r.top, 1935, 315);
+        // The resistance box is named by the metal, as the price box is.
+        const QString text = r.text ? QString::fromUtf8(r.text) : captionsOf(Metal::Copper).resistance;
+        this->*r.caption = label(r.captionName, text, 1200, r.top + 30, 3375, 255);
+        this->*r.box = resultBox(r.boxName, 4560, r.top, 1935, 315);
         if (r.unitName)
             label(r.unitName, QString::fromUtf8(r.unit), 6600, r.top + 30, 615, 255);
     }
     Image8 = ui::OhmSign(this, "Image8", 6600, 4485);
-    auto box = [this](const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); };
-    auto caption = [this](const char* name) { return findChild<ui::Label*>(QString::fromLatin1(name)); };
-    Text1 = box("Text1"), Text2 = box("Text2"), Text3 = box("Text3"), Text5 = box("Text5");
-    Text7 = box("Text7"), Text8 = box("Text8"), Text9 = box("Text9"), Text10 = box("Text10");
-    Label3 = caption("Label3"), Label5 = caption("Label5"), Label7 = caption("Label7"), Label11 = caption("Label11");
-    Label16 = caption("Label16"), Label17 = caption("Label17"), Label19 = caption("Label19");
-    Label21 = caption("Label21");
 
-    // The resistance caption names the metal of the resistance shown: it is a
-    // result. The other captions and units name the boxes; the metal renames
-    // the price box.
-    const QList<QWidget*> names = QList<QWidget*>{Image8} +
-                                  controls({"Label1", "Label2", "Label9", "Label10", "Label13", "Label14", "Label3",
-                                            "Label4", "Label5", "Label6", "Label7", "Label8", "Label11", "Label12",
-                                            "Label16", "Label15", "Label19", "Label20", "Label17", "Label18"});
-    results_ = new ui::Results(
-        this, {.shown = {Text1, Text2, Text3, Text5, Text7, Text8, Text9, Text10, Label21}, .names = names});
+    // The captions and units name the boxes; the metal renames the price box
+    // and the resistance box, and so empties the results.
+    const QList<QWidget*> names =
+        QList<QWidget*>{Image8} + controls({"Label1", "Label2", "Label9", "Label10", "Label13", "Label14", "Label3",
+                                            "Label4", "Label5", "Label6", "Label7", "Label8", "Label21", "Label11",
+                                            "Label12", "Label16", "Label15", "Label19", "Label20", "Label17", "Label18"});
+    results_ = new ui::Results(this, {.shown = {Text1, Text2, Text3, Text5, Text7, Text8, Text9, Text10}, .names = names});
 
     Command4 = button("Command4", QStringLiteral("Not"), 120, 6480, 1815, 615);
     Command2 = button("Command2", QStringLiteral("Temizle"), 2040, 6480, 3045, 615);
@@ -158,16 +156,15 @@ void Form53::Form_Load() {
     Option5->setChecked(true);
 }
 
-void Form53::Option1_Click() {
-    ui::fillList(Combo1, busbar::BusbarSizeList(Metal::Copper));
-    Combo1->setCurrentIndex(0);
-    ui::setIfChanged(Label13, captionsOf(Metal::Copper).price);
-}
+void Form53::Option1_Click() { metalChosen(Metal::Copper); }
 
-void Form53::Option2_Click() {
-    ui::fillList(Combo1, busbar::BusbarSizeList(Metal::Aluminium));
+void Form53::Option2_Click() { metalChosen(Metal::Aluminium); }
+
+void Form53::metalChosen(Metal metal) {
+    ui::fillList(Combo1, busbar::BusbarSizeList(metal));
     Combo1->setCurrentIndex(0);
-    ui::setIfChanged(Label13, captionsOf(Metal::Aluminium).price);
+    ui::setIfChanged(Label13, captionsOf(metal).price);
+    ui::setIfChanged(Label21, captionsOf(metal).resistance);
 }
 
 int Form53::selectedBars() const {
@@ -210,7 +207,6 @@ void Form53::metalStep(Metal metal) {
     const busbar::MetalConstants c = busbar::ConstantsOf(metal);
     MetalDensity = c.density;
     MetalResistivity = c.resistivity;
-    ui::setIfChanged(Label21, captionsOf(metal).resistance);
     if (Option3->isChecked())
         rowStep(busbar::BusbarTable(metal, Finish::Painted));
     if (Option4->isChecked())
@@ -247,10 +243,11 @@ void Form53::Command4_Click() {
                                 "Devamlı Yüklenme Akımı (A) - 50 Hz A.C."));
 }
 
+// A weight or a diameter of 0 or below is no conductor.
 void Form53::equivalent(const QString& prompt, double factor, const QString& prefix, const QString& suffix) {
-    const QString answer = ui::PromptText(prompt);
     double value = 0;
-    if (ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [&] { value = busbar::Equivalent(ui::Num(answer), factor); }))
+    if (ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"),
+                      [&] { value = busbar::Equivalent(ui::PromptForSize(prompt), factor); }))
         ui::ShowResult(prefix + ui::Txt(value) + suffix);
 }
 
@@ -275,13 +272,15 @@ void Form53::mn_CAPBA_Click() {
 }
 
 // Both prompts come first, whatever the first answer; the answers are read
-// only by the calculation.
+// only by the calculation. A section or a length of 0 or below is no
+// conductor.
 void Form53::weightAndResistance(Metal metal, const QString& name) {
     const QString section = ui::PromptText(name + QStringLiteral(" Kesitini Milimetrekare (mm²) Cinsinden Giriniz..."));
     const QString length = ui::PromptText(name + QStringLiteral(" Uzunluğunu Metre (m) Cinsinden Giriniz..."));
     busbar::WeightAndResistance r{};
     if (!ui::TryOrWarn(QStringLiteral("DEĞERLERİ GİRİNİZ"), [&] {
-            r = busbar::ConductorWeight(ui::Num(section), ui::Num(length), busbar::ConstantsOf(metal));
+            r = busbar::ConductorWeight(ui::SizeFromAnswer(section), ui::SizeFromAnswer(length),
+                                        busbar::ConstantsOf(metal));
         }))
         return;
     ui::ShowResult(name + QStringLiteral(" Ağırlığı ") + ui::Txt(r.weight) + QStringLiteral(" kg'dır.\nEk Hesaplama:\n") +

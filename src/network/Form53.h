@@ -51,6 +51,9 @@ private:
     // section, the weight per metre and the current; adjusts the bar-count
     // options on the way.
     void rowStep(const std::vector<korvalis::busbar::BusbarRow>& table);
+    // The size list of the metal, and the captions that name the price and
+    // the resistance box by it.
+    void metalChosen(korvalis::busbar::Metal metal);
     void metalStep(korvalis::busbar::Metal metal);
     int selectedBars() const;
     void equivalent(const QString& prompt, double factor, const QString& prefix, const QString& suffix);

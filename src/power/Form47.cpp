@@ -374,10 +374,11 @@ void Form47::Command9_Click() {
 void Form47::Command3_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form10"), QStringLiteral("Form12")}); }
 
 void Form47::mn_ROTOR_Click() {
-    const QString area =
-        ui::PromptText(QStringLiteral("Rotor Kanatlarının Süpürdüğü Alanı MetreKare (m²) Cinsinden Giriniz..."));
     double diameter = 0;
-    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] { diameter = wind_hydro::RotorDiameter(ui::s(area)); }))
+    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
+            diameter = wind_hydro::RotorDiameter(ui::PromptForSize(
+                QStringLiteral("Rotor Kanatlarının Süpürdüğü Alanı MetreKare (m²) Cinsinden Giriniz...")));
+        }))
         return;
     // Only the diameter box takes the diameter: under the other option the
     // box holds the wanted power, which stays.
@@ -391,8 +392,12 @@ void Form47::mn_Debi_Click() {
         ui::PromptText(QStringLiteral("Akarsuyun Ortalama Kesit Alanını Metrekare (m²) Cinsinden Giriniz..."));
     const QString velocity =
         ui::PromptText(QStringLiteral("Akarsuyun Ortalama Hızını Metre/Saniye (m/s) Cinsinden Giriniz..."));
+    // Both questions come first; a section or a speed of 0 or below is no
+    // river, and the flow box keeps what it held.
     double flow = 0;
-    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [&] { flow = wind_hydro::Flow(ui::s(section), ui::s(velocity)); }))
+    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [&] {
+            flow = wind_hydro::Flow(ui::SizeFromAnswer(section), ui::SizeFromAnswer(velocity));
+        }))
         return;
     Text5->setText(ui::Txt(flow));
     ui::ShowResult(QStringLiteral("Akarsuyun Ortalama Debisi ") + ui::Txt(flow) +

@@ -44,11 +44,9 @@ std::string HydroPower(const std::string& efficiency, const std::string& head, c
     return rounded((((e / 100) * kGravity) * TextToNumber(head)) * TextToNumber(flow), 4);
 }
 
-double Flow(const std::string& section, const std::string& velocity) {
-    return Finite(TextToNumber(section) * TextToNumber(velocity));
-}
+double Flow(double section, double velocity) { return Finite(section * velocity); }
 
-double RotorDiameter(const std::string& area) { return RoundToDecimals(diameterOfArea(TextToNumber(area)), 2); }
+double RotorDiameter(double area) { return RoundToDecimals(diameterOfArea(area), 2); }
 
 std::vector<std::string> WindReportLines(bool diameterMode, const std::string& input, const std::string& efficiencyEntry,
                                          const std::string& speed, const std::string& efficiency, double stored,

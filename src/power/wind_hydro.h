@@ -28,15 +28,16 @@ WindDiameter DiameterForPower(const std::string& power, const std::string& speed
 // Hydroelectric power (eta / 100) x 9.81 x H x Q in kW, rounded to 4 decimals.
 std::string HydroPower(const std::string& efficiency, const std::string& head, const std::string& flow);
 
-// A river's mean flow: section (m²) x velocity (m/s), not rounded.
-double Flow(const std::string& section, const std::string& velocity);
+// A river's mean flow: section (m²) x velocity (m/s), not rounded; throws
+// CalcError for an overflow.
+double Flow(double section, double velocity);
 
 // The rotor diameter of a swept area (m²), rounded to 2 decimals; throws
-// CalcError for an unreadable or negative area.
-double RotorDiameter(const std::string& area);
+// CalcError for a negative area.
+double RotorDiameter(double area);
 
-// Every function above throws CalcError for an unreadable text or a zero
-// divisor.
+// Every function above throws CalcError for a zero divisor, and those that
+// read a text for an unreadable one.
 
 // The wind report; `diameterMode` is the power-from-diameter calculation.
 // input, efficiencyEntry, speed and result are the boxes' and lists' texts;

@@ -232,6 +232,8 @@ QString PromptText(const QString& prompt) {
 
 double PromptForNumber(const QString& prompt) { return Num(PromptText(prompt)); }
 
-double PromptForSize(const QString& prompt) { return korvalis::PositiveSize(PromptForNumber(prompt)); }
+double SizeFromAnswer(const QString& answer) { return korvalis::PositiveSize(Num(answer)); }
+
+double PromptForSize(const QString& prompt) { return SizeFromAnswer(PromptText(prompt)); }
 
 } // namespace ui

@@ -73,9 +73,14 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 // "45,5" and "45.5" are both 45.5 under either symbol.
 QString PromptText(const QString& prompt);
 double PromptForNumber(const QString& prompt);
-// The prompt for a size, a diameter or a frequency: an answer of 0 or
-// below, which nothing measures, is refused as an unreadable one is (it
-// throws CalcError, and the prompt's warning follows).
+// The prompt for a quantity that only has values above 0: a length, an
+// area or section, a diameter, a weight, a volume, a speed of flow, a
+// frequency. An answer of 0 or below, which nothing measures, is refused as
+// an unreadable one is (it throws CalcError, and the prompt's warning
+// follows).
 double PromptForSize(const QString& prompt);
+// The same refusal for an answer PromptText gave earlier: an item that asks
+// all its questions before it reads any answer reads each size with it.
+double SizeFromAnswer(const QString& answer);
 
 } // namespace ui

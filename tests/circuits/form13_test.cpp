@@ -151,8 +151,9 @@ TEST_F(Form13Test, EnergyOverWorkingTime) {
     }
 }
 
-// A working time, a heat-to-power answer or a volume of water below zero
-// gets the item's own warning and no result; 0 is an answer. At 4400 W, −5 h
+// A working time or a heat-to-power answer below zero gets the item's own
+// warning and no result; 0 is an answer. A volume of water of 0 or below is
+// no water and is refused the same way. At 4400 W, −5 h
 // would be −22 kWh and −19008 kcal; −5 cal at 100 % over 5 min would be
 // −5 / 72 = −0.0694 W; −4 litres to 80 °C would be −240 kcal. Water from
 // 20 °C: Q = m × c × Δt = 10 kg × 1 kcal/(kg·°C) × (80 − 20) °C = 600 kcal.
@@ -174,8 +175,7 @@ TEST_F(Form13Test, AnswersBelowZeroAreRefused) {
         {f->mn_kalor, {"-4", "80"}, "DEĞERLERİ GİRİNİZ...", "UYARI"},
         {f->mn_kalor, {"10", "80"}, "Girdiğiniz Değerden Su'yu Isıtmak için Gerekli Isı 600 KiloKalori'dir.",
          ui::appTitle()},
-        {f->mn_kalor, {"0", "80"}, "Girdiğiniz Değerden Su'yu Isıtmak için Gerekli Isı 0 KiloKalori'dir.",
-         ui::appTitle()},
+        {f->mn_kalor, {"0", "80"}, "DEĞERLERİ GİRİNİZ...", "UYARI"},
     };
     for (const Case& c : cases) {
         dialogs().reset();

@@ -171,8 +171,8 @@ TEST(Form53, MetalChangeRefillsTheListAndKeepsTheOtherChoices) {
 }
 
 // The metal renames the price box ("Bakır kg Fiyatı", "Alüminyum kg
-// Fiyatı"): no result of the other metal stands, and the resistance caption
-// reads as on a fresh window until the next calculation; length and price
+// Fiyatı") and the resistance box: no result of the other metal stands, and
+// the resistance caption names the metal chosen at once; length and price
 // stay as typed. A finish or a bar count renames nothing: the results
 // stand. Worked by hand, two painted bars 40x10 of 3 m at 250 TL/kg, section
 // 400 mm²: copper 400 x 0.001 x 8.9 = 3.56 kg/m, 1500 A, 3.56 x 3 = 10.68 kg,
@@ -183,7 +183,6 @@ TEST(Form53, MetalChangeRefillsTheListAndKeepsTheOtherChoices) {
 TEST(Form53, TheMetalEmptiesTheResultsAndKeepsLengthAndPrice) {
     const QStringList copper = {"400", "3.56", "1500", "10.68", "2670", "21.36", "5340", "0.0001335"};
     const QStringList aluminium = {"400", "1.08", "1140", "3.24", "810", "6.48", "1620", "0.00021375"};
-    const QString copperBar = QStringLiteral("1 Adet Bakır Baranın Direnci");
     Form53* f = window();
     calculate(f, true, true, "40x10", 2, "3", "250");
     ASSERT_EQ(results(f), copper);
@@ -201,7 +200,7 @@ TEST(Form53, TheMetalEmptiesTheResultsAndKeepsLengthAndPrice) {
         ui::press(s.metal);
         EXPECT_EQ(f->Label13->text(), QString::fromUtf8(s.price));
         EXPECT_EQ(results(f), QStringList(8, QString()));
-        EXPECT_EQ(f->Label21->text(), copperBar);
+        EXPECT_EQ(f->Label21->text(), QString::fromUtf8(s.resistance));
         EXPECT_EQ(wh::texts({f->Text4, f->Text6}), QStringList({"3", "250"}));
         EXPECT_TRUE(f->Option3->isChecked());
         EXPECT_TRUE(f->Option6->isChecked());
@@ -218,8 +217,9 @@ TEST(Form53, TheMetalEmptiesTheResultsAndKeepsLengthAndPrice) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
-// The price caption names the metal chosen; the resistance caption names the
-// metal of the resistance shown, so it changes with the next calculation.
+// The price caption and the resistance caption name their boxes by the
+// metal chosen: both change with the metal option, and a calculation
+// changes neither.
 TEST(Form53, CaptionsNameTheMetalOfWhatTheyDescribe) {
     const QString copperPrice = QStringLiteral("Bakır kg Fiyatı"), aluminiumPrice = QStringLiteral("Alüminyum kg Fiyatı");
     const QString copperBar = QStringLiteral("1 Adet Bakır Baranın Direnci"),
@@ -230,14 +230,14 @@ TEST(Form53, CaptionsNameTheMetalOfWhatTheyDescribe) {
     EXPECT_EQ(f->Label21->text(), copperBar);
     ui::press(f->Option2);
     EXPECT_EQ(f->Label13->text(), aluminiumPrice);
-    EXPECT_EQ(f->Label21->text(), copperBar);  // as on a fresh window: no resistance shown
+    EXPECT_EQ(f->Label21->text(), aluminiumBar);
     ui::press(f->Command1);
     EXPECT_EQ(f->Label21->text(), aluminiumBar);
     EXPECT_EQ(f->Text10->text(), QStringLiteral("0.0011875"));  // 12x2 of aluminium
     ui::press(f->Option1);
     EXPECT_EQ(f->Label13->text(), copperPrice);
-    EXPECT_EQ(f->Label21->text(), copperBar);  // the aluminium resistance went with the metal
-    EXPECT_EQ(f->Text10->text(), QString());
+    EXPECT_EQ(f->Label21->text(), copperBar);
+    EXPECT_EQ(f->Text10->text(), QString());  // the aluminium resistance went with the metal
     ui::press(f->Command1);
     EXPECT_EQ(f->Label21->text(), copperBar);
 }
@@ -254,19 +254,25 @@ TEST(Form53, ClearEmptiesResultsAndPutsBackLengthAndPrice) {
     EXPECT_EQ(f->BarCount, 3);
 }
 
-// The resistance caption goes with the resistance it named: "Temizle" leaves
-// it as a fresh window (and a failed calculation) shows it, while the price
-// caption keeps naming the metal still chosen.
-TEST(Form53, ClearPutsTheResistanceCaptionBackWithItsResult) {
+// The resistance caption names its box, as the price caption does: "Temizle"
+// empties the resistance as a fresh window shows it, and both captions keep
+// naming the metal still chosen.
+TEST(Form53, ClearKeepsTheCaptionsOfTheMetalChosen) {
     Form53* f = window();
-    const testing_support::Shown fresh = testing_support::shown({f->Text10, f->Label21});
+    const testing_support::Shown fresh = testing_support::shown({f->Text10});
     calculate(f, false, true, "40x5", 1);
-    ASSERT_EQ(f->Label21->text(), QStringLiteral("1 Adet Alüminyum Baranın Direnci"));
+    ASSERT_EQ(f->Text10->text(), QStringLiteral("0.0001425"));  // 40 x 5 = 200 mm², 1 m / 200 x 0.0285 Ω
     ui::press(f->Command2);
-    EXPECT_EQ(testing_support::shown({f->Text10, f->Label21}), fresh);
-    EXPECT_EQ(f->Label21->text(), QStringLiteral("1 Adet Bakır Baranın Direnci"));
+    EXPECT_EQ(testing_support::shown({f->Text10}), fresh);
+    EXPECT_EQ(f->Label21->text(), QStringLiteral("1 Adet Alüminyum Baranın Direnci"));
     EXPECT_EQ(f->Label13->text(), QStringLiteral("Alüminyum kg Fiyatı"));
     EXPECT_TRUE(f->Option2->isChecked());
+
+    // With copper chosen the captions read as on the fresh window throughout.
+    calculate(f, true, true, "40x5", 1);
+    ui::press(f->Command2);
+    EXPECT_EQ(f->Label21->text(), QStringLiteral("1 Adet Bakır Baranın Direnci"));
+    EXPECT_EQ(f->Label13->text(), QStringLiteral("Bakır kg Fiyatı"));
 }
 
 // A calculation that ends in a warning leaves no result beside it: while
@@ -285,29 +291,33 @@ TEST(Form53, AFailedCalculationLeavesNoResultOfEarlierInputs) {
     const Case cases[] = {{"", "250", true, false}, {".", "250", false, false}, {"3", "", false, true},
                           {"", "", true, true}};
     const QStringList worked = {"400", "3.56", "1500", "10.68", "2670", "21.36", "5340", "0.0001335"};
-    const QString copperBar = QStringLiteral("1 Adet Bakır Baranın Direnci");
+    const QString aluminiumBar = QStringLiteral("1 Adet Alüminyum Baranın Direnci");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.length) + "/" + c.price);
         ui::Registry::reset();
         dialogs().reset();
         Form53* f = window();
         const auto shownResults = [&] {
-            return testing_support::shown(
-                {f->Text1, f->Text2, f->Text3, f->Text5, f->Text7, f->Text8, f->Text9, f->Text10, f->Label21});
+            return testing_support::shown({f->Text1, f->Text2, f->Text3, f->Text5, f->Text7, f->Text8, f->Text9, f->Text10});
         };
         const testing_support::Shown fresh = shownResults();
-        ASSERT_EQ(fresh.texts, QStringList(8, QString()) << copperBar);
+        ASSERT_EQ(fresh.texts, QStringList(8, QString()));
         calculate(f, true, true, "40x10", 2, "3", "250");
         ASSERT_EQ(results(f), worked);
-        // The caption names the metal of the resistance shown.
+        // The resistance caption names the box by the metal chosen, also
+        // beside the warning.
         ui::press(f->Option2);
         calculate(f, false, true, "40x10", 2, "3", "250");
-        ASSERT_EQ(f->Label21->text(), QStringLiteral("1 Adet Alüminyum Baranın Direnci"));
+        ASSERT_EQ(f->Label21->text(), aluminiumBar);
         dialogs().reset();
         wh::type(f->Text4, c.length);
         wh::type(f->Text6, c.price);
         testing_support::expectWarned(
-            f->Command1, "DEĞERLERİ GİRİNİZ VE BARA KESİTİNİ SEÇİNİZ...", [&] { EXPECT_EQ(shownResults(), fresh); },
+            f->Command1, "DEĞERLERİ GİRİNİZ VE BARA KESİTİNİ SEÇİNİZ...",
+            [&] {
+                EXPECT_EQ(shownResults(), fresh);
+                EXPECT_EQ(f->Label21->text(), aluminiumBar);
+            },
             [&] {
                 EXPECT_EQ(wh::isRed(f->Text4), c.lengthRed);
                 EXPECT_EQ(wh::isRed(f->Text6), c.priceRed);
@@ -318,6 +328,7 @@ TEST(Form53, AFailedCalculationLeavesNoResultOfEarlierInputs) {
         EXPECT_TRUE(wh::isWindowColour(f->Text6));
         EXPECT_EQ(f->Text4->text(), QString::fromLatin1(c.length));
         EXPECT_EQ(f->Text6->text(), QString::fromLatin1(c.price));
+        EXPECT_EQ(f->Label21->text(), aluminiumBar);
 
         calculate(f, true, true, "40x10", 2, "3", "250");
         EXPECT_EQ(dialogs().boxes.size(), 1u);
@@ -449,8 +460,6 @@ TEST(Form53, EquivalentsFromTheMenu) {
         {&Form53::mn_CAPBA, "10", "Bakırın Çapını Milimetre (mm) Cinsinden Giriniz...", "Alüminyumun Çapı 13 mm'dir..."},
         {&Form53::mn_CAPAB, "10", "Alüminyumun Çapını Milimetre (mm) Cinsinden Giriniz...",
          "Bakırın Çapı 7.7 mm'dir..."},
-        {&Form53::mn_CAPAB, "0", "Alüminyumun Çapını Milimetre (mm) Cinsinden Giriniz...",
-         "Bakırın Çapı 0 mm'dir..."},
     };
     Form53* f = window();
     for (const Case& c : cases) {
@@ -463,13 +472,14 @@ TEST(Form53, EquivalentsFromTheMenu) {
         EXPECT_EQ(dialogs().last().title, QStringLiteral("SONUÇ"));
         EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Information);
     }
-    // No diameter or weight is negative: a negative answer is refused like
-    // an unreadable one, on every equivalent.
+    // No diameter or weight is 0 or below: such an answer is refused like an
+    // unreadable one, on every equivalent.
     struct Refused { QAction* Form53::*item; std::optional<QString> answer; };
     const Refused refused[] = {
         {&Form53::mn_CAPAB, std::nullopt}, {&Form53::mn_CAPAB, "abc"},      {&Form53::mn_CAPAB, ""},
         {&Form53::mn_CAPAB, "-10"},        {&Form53::mn_CAPBA, "-0,5"},     {&Form53::mn_agırlıkAB, "-2"},
-        {&Form53::mn_agırlıkBA, "-0.01"},
+        {&Form53::mn_agırlıkBA, "-0.01"},  {&Form53::mn_CAPAB, "0"},        {&Form53::mn_CAPBA, "0,0"},
+        {&Form53::mn_agırlıkAB, "0"},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.answer.value_or("<cancel>").toStdString());
@@ -482,6 +492,9 @@ TEST(Form53, EquivalentsFromTheMenu) {
     }
 }
 
+// Worked by hand, S 10 mm² and L 100 m: copper 10 x 0.001 x 8.9 x 100 =
+// 8.9 kg and 100 / 10 x 0.0178 = 0.178 Ω; aluminium 10 x 0.001 x 2.7 x 100 =
+// 2.7 kg and 100 / 10 x 0.0285 = 0.285 Ω.
 TEST(Form53, WeightAndResistanceFromTheMenu) {
     struct Case { QAction* Form53::*item; const char *section, *length, *shown; };
     const Case cases[] = {
@@ -489,7 +502,6 @@ TEST(Form53, WeightAndResistanceFromTheMenu) {
          "Bakırın Ağırlığı 8.9 kg'dır.\nEk Hesaplama:\nBakırın Direnci 0.178 Ohm'dur..."},
         {&Form53::mn_alüminyumagırlık, "10", "100",
          "Alüminyumun Ağırlığı 2.7 kg'dır.\nEk Hesaplama:\nAlüminyumun Direnci 0.285 Ohm'dur..."},
-        {&Form53::mn_bakıragırlık, "10", "0", "Bakırın Ağırlığı 0 kg'dır.\nEk Hesaplama:\nBakırın Direnci 0 Ohm'dur..."},
     };
     Form53* f = window();
     for (const Case& c : cases) {
@@ -511,9 +523,10 @@ TEST(Form53, WeightAndResistanceFromTheMenu) {
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERLERİ GİRİNİZ"));
     EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
 
-    // A section of 0, and a negative section or length, give no weight.
+    // A section or a length of 0 or below is no conductor: both questions,
+    // then the warning.
     const std::pair<const char*, const char*> refused[] = {{"0", "100"}, {"-10", "100"}, {"10", "-100"},
-                                                           {"-10", "-100"}};
+                                                           {"-10", "-100"}, {"10", "0"}, {"0", "0"}};
     for (const auto& [section, length] : refused) {
         SCOPED_TRACE(std::string(section) + " / " + length);
         dialogs().reset();

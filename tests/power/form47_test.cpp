@@ -240,15 +240,31 @@ TEST(Form47, RotorDiameterWritesOnlyTheDiameterBox) {
     EXPECT_TRUE(w->Command8->isEnabled());
     EXPECT_EQ(d.last().text, "Rotorun Çapı 11.28 metredir.");
 
-    for (const char* bad : {"", "-5", "x"}) {
+    // An area of 0 or below sweeps nothing: refused as an unreadable one.
+    for (const char* bad : {"", "-5", "x", "0", "-0,5"}) {
         d.reset();
         d.answerInput(QString::fromLatin1(bad));
         ui::press(w->Option1);
         wh::type(w->Text1, "7");
         w->mn_ROTOR->trigger();
+        ASSERT_EQ(d.boxes.size(), 2u) << bad;
         EXPECT_EQ(d.last().text, "DEĞERİ GİRİNİZ...") << bad;
+        EXPECT_EQ(d.last().title, "UYARI") << bad;
         EXPECT_EQ(w->Text1->text(), "7");
     }
+}
+
+// Worked by hand: 78.54 x 4 / 3.14159265358979 = 100.000234, whose root
+// 10.0000117 rounds to 10.00 at two decimals, shown "10".
+TEST(Form47, RotorDiameterOfARoundArea) {
+    auto& d = dialogs();
+    auto* w = wind(true, "7");
+    d.reset();
+    d.answerInput(QStringLiteral("78,54"));
+    w->mn_ROTOR->trigger();
+    EXPECT_EQ(w->Text1->text(), "10");
+    EXPECT_EQ(d.last().text, "Rotorun Çapı 10 metredir.");
+    EXPECT_EQ(d.last().title, "SONUÇ");
 }
 
 TEST(Form47, MeanFlowGoesToTheFlowBox) {
@@ -268,6 +284,32 @@ TEST(Form47, MeanFlowGoesToTheFlowBox) {
     ASSERT_EQ(d.boxes.size(), 3u);
     EXPECT_EQ(d.last().text, "DEĞERİ GİRİNİZ");
     EXPECT_EQ(w->Text5->text(), "12.5");
+}
+
+// A river's section and speed are above 0: 2 m² at 3 m/s carry 2 x 3 =
+// 6 m³/s; a section or a speed of 0 or below is refused after both
+// questions, and the flow box keeps what it held.
+TEST(Form47, MeanFlowOfARiverOnly) {
+    auto& d = dialogs();
+    auto* w = wh::openShown<Form47>();
+    d.answerInput(QStringLiteral("2"));
+    d.answerInput(QStringLiteral("3"));
+    w->mn_Debi->trigger();
+    EXPECT_EQ(w->Text5->text(), "6");
+    EXPECT_EQ(d.last().text, "Akarsuyun Ortalama Debisi 6 Metreküp/Saniye'dir.\nHesapladığınız Debi Aktarılmıştır...");
+    const std::pair<const char*, const char*> refused[] = {{"-2", "3"}, {"2", "-3"}, {"0", "3"}, {"2", "0"}, {"-2", "-3"}};
+    for (const auto& [section, speed] : refused) {
+        SCOPED_TRACE(std::string(section) + " x " + speed);
+        d.reset();
+        d.answerInput(QString::fromLatin1(section));
+        d.answerInput(QString::fromLatin1(speed));
+        w->mn_Debi->trigger();
+        ASSERT_EQ(d.boxes.size(), 3u);
+        EXPECT_EQ(d.boxes[1].text, "Akarsuyun Ortalama Hızını Metre/Saniye (m/s) Cinsinden Giriniz...");
+        EXPECT_EQ(d.last().text, "DEĞERİ GİRİNİZ");
+        EXPECT_EQ(d.last().title, "UYARI");
+        EXPECT_EQ(w->Text5->text(), "6");
+    }
 }
 
 TEST(Form47, NotesAndCompanions) {

@@ -47,11 +47,10 @@ TEST(WindHydro, HydroFlowAndRotor) {
     EXPECT_EQ(HydroPower("100", "12.5", "1"), "122.625");
     for (auto [h, q] : {std::pair{"", "2"}, {"10", ""}, {".", "2"}})
         EXPECT_THROW(HydroPower("60", h, q), korvalis::CalcError);
-    EXPECT_EQ(Flow("5", "2.5"), 12.5);
-    EXPECT_THROW(Flow("", "2.5"), korvalis::CalcError);
-    EXPECT_EQ(RotorDiameter("100"), 11.28);
-    for (const char* bad : {"", "x", "-1"})
-        EXPECT_THROW(RotorDiameter(bad), korvalis::CalcError) << bad;
+    EXPECT_EQ(Flow(5, 2.5), 12.5);
+    EXPECT_THROW(Flow(1e200, 1e200), korvalis::CalcError);
+    EXPECT_EQ(RotorDiameter(100), 11.28);
+    EXPECT_THROW(RotorDiameter(-1), korvalis::CalcError);
 }
 
 TEST(WindHydro, WindReportLines) {
