@@ -86,7 +86,7 @@ TEST(ControlLookup, AMissingNameOrAnotherKindStopsWithTheWindowAndTheControl) {
         SCOPED_TRACE(c.what);
         const std::string message = thrownBy(c.lookup);
         for (const char* name : c.named)
-            EXPECT_NE(message.find(name), std::string::npos) << message;
+            EXPECT_TRUE(message.find(name) != std::string::npos) << "\"" << name << "\" not in: " << message;
     }
 }
 

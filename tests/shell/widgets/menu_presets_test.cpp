@@ -25,8 +25,8 @@ TEST(MenuPresets, ANameTheMenuLacksStopsWithItsName) {
         ADD_FAILURE() << "a missing name was passed over";
     } catch (const std::logic_error& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("TestMenu"), std::string::npos) << message;
-        EXPECT_NE(message.find("Command3"), std::string::npos) << message;
+        EXPECT_TRUE(message.find("TestMenu") != std::string::npos) << message;
+        EXPECT_TRUE(message.find("Command3") != std::string::npos) << message;
     }
 }
 
