@@ -216,7 +216,7 @@ void Form52::Form_Load() {
     for (const InstallationPicture& p : InstallationPictures())
         Images[p.image]->setToolTip(ui::InForce(q(p.tooltip)));
     for (const ArrangementTooltip& t : ArrangementTooltips())
-        findChild<QRadioButton*>(QStringLiteral("Option%1").arg(t.option))->setToolTip(q(t.tooltip));
+        control<QRadioButton>(QStringLiteral("Option%1").arg(t.option))->setToolTip(q(t.tooltip));
 }
 
 void Form52::showGround(bool ground) {

@@ -33,16 +33,16 @@ Form8::Form8() : ui::Form(QStringLiteral("Form8"), QStringLiteral("Direnç İle 
     Text3 = inputRow("Label3", QStringLiteral("R3 Nolu Direncin Değerini Giriniz"), "Text3", 2520, bridgeTab);
     ui::OhmSign(this, "Image5", 5220, 2565, bridgeTab);
     Text4 = inputRow("Label4", QStringLiteral("R4 Nolu Direncin Değerini Giriniz"), "Text4", 2940, bridgeTab);
-    Label4 = bridgeTab->findChild<ui::Label*>(QStringLiteral("Label4"));
+    Label4 = control<ui::Label>(QStringLiteral("Label4"));
     OhmR4 = ui::OhmSign(this, "Image6", 5220, 2985, bridgeTab);
     Text5 = inputRow("Label5", QStringLiteral(" Wheatstone Köprüsüne Uygulanan Gerilimi Giriniz"), "Text5", 3390,
                      bridgeTab);
-    Label5 = bridgeTab->findChild<ui::Label*>(QStringLiteral("Label5"));
+    Label5 = control<ui::Label>(QStringLiteral("Label5"));
     VoltSupply = label("Label7", QStringLiteral("V"), 5250, 3420, 240, 255, bridgeTab);
     Command1 = button("Command1", QStringLiteral("Hesapla"), 240, 3960, 2400, 495, bridgeTab);
     Command4 = button("Command4", QStringLiteral("Temizle"), 2760, 3960, 2400, 495, bridgeTab);
     Text6 = inputRow("Label6", QString(), "Text6", 4620, bridgeTab, true);
-    Label6 = bridgeTab->findChild<ui::Label*>(QStringLiteral("Label6"));
+    Label6 = control<ui::Label>(QStringLiteral("Label6"));
     OhmResult = ui::OhmSign(this, "Image7", 5220, 4665, bridgeTab);
     VoltResult = label("Label8", QStringLiteral("V"), 5250, 4650, 240, 255, bridgeTab);
     Image1 = add<ui::PictureBox>("Image1", 5760, 480, 3720, 4680, bridgeTab);

@@ -39,9 +39,10 @@ Form16::Form16() : ui::BandReaderForm("Form16", QStringLiteral("4 Band Bobin Ren
     Text1 = toleranceBox_;
     // "µH" and "mH" are wider than the ohm glyphs: keep them clear of the
     // arrows, which start a little later and keep their tips.
-    for (int n = 14; n <= 22; ++n)
-        if (auto* unit = findChild<QLabel*>(QStringLiteral("Label%1").arg(n)))
-            unit->move(unit->x() - ui::tw(45), unit->y());
+    for (int n = 14; n <= 22; ++n) {
+        auto* unit = control<QLabel>(QStringLiteral("Label%1").arg(n));
+        unit->move(unit->x() - ui::tw(45), unit->y());
+    }
     for (auto* arrow : findChildren<ui::ArrowPicture*>())
         arrow->setGeometry(arrow->geometry().adjusted(ui::tw(90), 0, 0, 0));
 }

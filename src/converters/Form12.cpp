@@ -55,9 +55,9 @@ Form12::Form12() : ui::Form(QStringLiteral("Form12"), QStringLiteral("Birim'ler 
     buildMagneticTab(5, "Frame15", "Text56", "Text55", "Label26", "Label25", "Option80", "Option81");
     buildMagneticTab(6, "Frame6", "Text54", "Text53", "Label24", "Label23", "Option78", "Option79");
 
-    auto box = [this](const char* n) { return findChild<QLineEdit*>(QString::fromLatin1(n)); };
-    auto lbl = [this](const char* n) { return findChild<ui::Label*>(QString::fromLatin1(n)); };
-    auto opt = [this](const char* n) { return findChild<QRadioButton*>(QString::fromLatin1(n)); };
+    auto box = [this](const char* n) { return control<QLineEdit>(QString::fromLatin1(n)); };
+    auto lbl = [this](const char* n) { return control<ui::Label>(QString::fromLatin1(n)); };
+    auto opt = [this](const char* n) { return control<QRadioButton>(QString::fromLatin1(n)); };
     Text1 = box("Text1"); Text14 = box("Text14"); Text25 = box("Text25"); Text36 = box("Text36");
     Text44 = box("Text44"); Text56 = box("Text56"); Text54 = box("Text54"); Text55 = box("Text55");
     Text53 = box("Text53");

@@ -56,19 +56,19 @@ Form49::Form49() : ui::Form(QStringLiteral("Form49"), QStringLiteral("Aydınlatm
                   QStringLiteral("Lüks"), 4080, 2040, 6120);
     Text7 = input("Label16", QStringLiteral("Tesis'te Kullanacağınız Işık Kaynağının Verdiği Işık Akısı"), "Text7",
                   "Label15", QStringLiteral("lm"), 4080, 2760, 6120);
-    Label1 = findChild<ui::Label*>("Label1");
-    Label2 = findChild<ui::Label*>("Label2");
-    Label3 = findChild<ui::Label*>("Label3");
-    Label4 = findChild<ui::Label*>("Label4");
-    Label5 = findChild<ui::Label*>("Label5");
-    Label6 = findChild<ui::Label*>("Label6");
-    Label7 = findChild<ui::Label*>("Label7");
-    Label8 = findChild<ui::Label*>("Label8");
-    Label12 = findChild<ui::Label*>("Label12");
-    Label13 = findChild<ui::Label*>("Label13");
-    Label14 = findChild<ui::Label*>("Label14");
-    Label15 = findChild<ui::Label*>("Label15");
-    Label16 = findChild<ui::Label*>("Label16");
+    Label1 = control<ui::Label>(QStringLiteral("Label1"));
+    Label2 = control<ui::Label>(QStringLiteral("Label2"));
+    Label3 = control<ui::Label>(QStringLiteral("Label3"));
+    Label4 = control<ui::Label>(QStringLiteral("Label4"));
+    Label5 = control<ui::Label>(QStringLiteral("Label5"));
+    Label6 = control<ui::Label>(QStringLiteral("Label6"));
+    Label7 = control<ui::Label>(QStringLiteral("Label7"));
+    Label8 = control<ui::Label>(QStringLiteral("Label8"));
+    Label12 = control<ui::Label>(QStringLiteral("Label12"));
+    Label13 = control<ui::Label>(QStringLiteral("Label13"));
+    Label14 = control<ui::Label>(QStringLiteral("Label14"));
+    Label15 = control<ui::Label>(QStringLiteral("Label15"));
+    Label16 = control<ui::Label>(QStringLiteral("Label16"));
 
     Command1 = button("Command1", QStringLiteral("Hesapla"), 120, 3780, 10080, 435);
     Label17 = label("Label17", QStringLiteral("Hesaplanan Işık Kaynağı Sayısı"), 120, 4380, 3720, 255);

@@ -159,8 +159,8 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
     Text39 = box("Text39");
     Text40 = box("Text40");
     Text41 = box("Text41");
-    Image4 = findChild<ui::PaintedPicture*>(QStringLiteral("Image4"));
-    Command14 = findChild<ui::CommandButton*>(QStringLiteral("Command14"));
+    Image4 = control<ui::PaintedPicture>(QStringLiteral("Image4"));
+    Command14 = control<ui::CommandButton>(QStringLiteral("Command14"));
 
     Command4 = button("Command4", QStringLiteral("Hepsini Temizle"), 5400, 7200, 2640, 435);
     Command5 = mainMenuReturn("Command5", 8160, 7200, 2640, 435, QString());
@@ -171,16 +171,16 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
                                &Text31, &Text32, &Text33, &Text34, &Text35, &Text36, &Text37};
     for (int i = 0; i < 14; ++i)
         *lvMembers[i] = box(lvBoxes[i]);
-    Label48 = findChild<ui::Label*>(QStringLiteral("Label48"));
-    Label49 = findChild<ui::Label*>(QStringLiteral("Label49"));
-    Label52 = findChild<ui::Label*>(QStringLiteral("Label52"));
-    Label66 = findChild<ui::Label*>(QStringLiteral("Label66"));
-    Command11 = findChild<ui::CommandButton*>(QStringLiteral("Command11"));
-    Command12 = findChild<ui::CommandButton*>(QStringLiteral("Command12"));
-    Command13 = findChild<ui::CommandButton*>(QStringLiteral("Command13"));
-    Image1 = findChild<ui::PaintedPicture*>(QStringLiteral("Image1"));
-    Image2 = findChild<ui::PaintedPicture*>(QStringLiteral("Image2"));
-    Image3 = findChild<ui::PaintedPicture*>(QStringLiteral("Image3"));
+    Label48 = control<ui::Label>(QStringLiteral("Label48"));
+    Label49 = control<ui::Label>(QStringLiteral("Label49"));
+    Label52 = control<ui::Label>(QStringLiteral("Label52"));
+    Label66 = control<ui::Label>(QStringLiteral("Label66"));
+    Command11 = control<ui::CommandButton>(QStringLiteral("Command11"));
+    Command12 = control<ui::CommandButton>(QStringLiteral("Command12"));
+    Command13 = control<ui::CommandButton>(QStringLiteral("Command13"));
+    Image1 = control<ui::PaintedPicture>(QStringLiteral("Image1"));
+    Image2 = control<ui::PaintedPicture>(QStringLiteral("Image2"));
+    Image3 = control<ui::PaintedPicture>(QStringLiteral("Image3"));
 
     // The rows of the peak and night rates and the three result rows, shown
     // only with the three-rate tariff.
@@ -189,7 +189,7 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
                                     "Text28", "Text29", "Image3", "Command13", "Text32", "Text33", "Text34", "Text35",
                                     "Text36", "Text37"});
     for (int i = 67; i <= 78; ++i)
-        threeRateControls_ << findChild<QWidget*>(QStringLiteral("Label%1").arg(i));
+        threeRateControls_ << control<QWidget>(QStringLiteral("Label%1").arg(i));
 
     ui::fillList(Combo1, consumption::EntryTexts(consumption::LvCurrentTransformerList()));
     ui::fillList(Combo2, consumption::EntryTexts(consumption::MvCurrentTransformerList()));
@@ -208,7 +208,7 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
     auto labels = [this](int first, int last) {
         QList<QWidget*> names;
         for (int i = first; i <= last; ++i)
-            names << findChild<QWidget*>(QStringLiteral("Label%1").arg(i));
+            names << control<QWidget>(QStringLiteral("Label%1").arg(i));
         return names;
     };
     applianceResults_ = new ui::Results(this, {.shown = applianceResults, .names = labels(1, 42)});
@@ -233,7 +233,7 @@ Form51::Form51() : ui::Form(QStringLiteral("Form51"), QStringLiteral("Basit Elek
     setDefaultButton(Command1);
 }
 
-QLineEdit* Form51::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QLineEdit* Form51::box(const char* name) const { return control<QLineEdit>(QString::fromLatin1(name)); }
 
 void Form51::Form_Load() {
     SSTab1->setCurrentIndex(0);

@@ -142,7 +142,7 @@ void Form3::Command1_Click() {
         return;  // a failed design does not bring the results window up
     ui::Form* results = ui::OpenAsCompanion(QStringLiteral("Form4"));
     for (int k = 0; k < trafo::kHandoffRows; ++k) {
-        auto* box = results->findChild<QLineEdit*>(QString::fromLatin1(trafo::HandoffRows()[k].box));
+        auto* box = results->control<QLineEdit>(QString::fromLatin1(trafo::HandoffRows()[k].box));
         ui::setIfChanged(box, ui::q(texts[k]));
     }
 }

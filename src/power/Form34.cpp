@@ -117,7 +117,7 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     Image2 = add<power::CosPhiPicture>("Image2", 6360, 1080, 495, 225, t1);
     ratioFrame({"Frame1", "Option1", "Label19", "Combo3", "Label27", "Option2", "Label20", "Combo4", "Label28"}, 1500,
                t1);
-    Frame1 = findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    Frame1 = control<QGroupBox>(QStringLiteral("Frame1"));
     Command5 = button("Command5", QStringLiteral("Hesapla"), kBoxLeft, 3480, kBoxWidth, 495, t1);
     Label21 = caption("Label21", "Dizel Motor Gücü", 4140, t1);
     Text11 = resultBox("Text11", kBoxLeft, 4140, kBoxWidth, 345, t1);
@@ -142,7 +142,7 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     Combo7 = combo("Combo7", kBoxLeft, 1860, 3015, 345, t2);
     ratioFrame({"Frame2", "Option4", "Label35", "Combo9", "Label33", "Option3", "Label34", "Combo8", "Label32"}, 2340,
                t2);
-    Frame2 = findChild<QGroupBox*>(QStringLiteral("Frame2"));
+    Frame2 = control<QGroupBox>(QStringLiteral("Frame2"));
     Command8 = button("Command8", QStringLiteral("Hesapla"), kBoxLeft, 4320, kBoxWidth, 495, t2);
     Label39 = caption("Label39", "Dizel Motor Gücü", 4920, t2);
     Text13 = resultBox("Text13", kBoxLeft, 4920, kBoxWidth, 345, t2);
@@ -157,8 +157,8 @@ Form34::Form34() : ui::Form(QStringLiteral("Form34"), QStringLiteral("Trifaze Je
     Command11 = sectionClose("Command11", 6960, 6720, 2760, 495);
     setTwoModeButtons(Command2, Command11);
 
-    auto list = [this](const char* name) { return findChild<QComboBox*>(QString::fromLatin1(name)); };
-    auto choice = [this](const char* name) { return findChild<QRadioButton*>(QString::fromLatin1(name)); };
+    auto list = [this](const char* name) { return control<QComboBox>(QString::fromLatin1(name)); };
+    auto choice = [this](const char* name) { return control<QRadioButton>(QString::fromLatin1(name)); };
     Combo3 = list("Combo3"), Combo4 = list("Combo4"), Combo8 = list("Combo8"), Combo9 = list("Combo9");
     Option1 = choice("Option1"), Option2 = choice("Option2"), Option3 = choice("Option3"), Option4 = choice("Option4");
     for (QLineEdit* box : {Text1, Text10, Text6})

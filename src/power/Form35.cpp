@@ -245,10 +245,11 @@ void Form35::resizeEvent(QResizeEvent* e) {
 void Form35::Command1_Click() { ui::CloseCompanion(this); }
 
 // The cell's text goes unchanged into the generator window's box, which
-// reads it as a number only when it calculates.
+// reads it as a number only when it calculates. Without the generator window
+// in the program the cell only closes the viewer.
 void Form35::Cell_Click(QLineEdit* cell, const QString& target) {
-    if (auto* box = ui::control<QLineEdit>(QStringLiteral("Form34"), target))
-        box->setText(cell->text());
+    if (ui::Registry::has(QStringLiteral("Form34")))
+        ui::control<QLineEdit>(QStringLiteral("Form34"), target)->setText(cell->text());
     hide();
 }
 
@@ -256,6 +257,7 @@ void Form35::Image_Click() { hide(); }
 
 Form35* ShowViewerPanel(const QString& panel, int outerHeightTwips, int outerWidthTwips, const QString& caption) {
     auto* v = ui::form<Form35>();
+    QWidget* chosen = v->control<QWidget>(panel);
     // Sized before it is shown, so that a first opening centres it at its
     // new size; the frame, known once shown, is then taken into account.
     v->setOuterHeightTwips(outerHeightTwips);
@@ -263,6 +265,6 @@ Form35* ShowViewerPanel(const QString& panel, int outerHeightTwips, int outerWid
     v->setWindowTitle(caption);
     v->showWindow();
     for (QWidget* p : v->panels())
-        p->setVisible(p->objectName() == panel);
+        p->setVisible(p == chosen);
     return v;
 }

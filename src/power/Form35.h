@@ -60,5 +60,6 @@ private:
 // What an opener does: show the viewer modeless beside itself, give it its
 // outer height and width in twips (frame included) and its caption, and show
 // the panel named (Frame1 to Frame5, Image1 to Image4) with the other eight
-// hidden. Nothing the viewer shows is reset.
+// hidden; a name the viewer has no control of throws before anything changes.
+// Nothing the viewer shows is reset.
 Form35* ShowViewerPanel(const QString& panel, int outerHeightTwips, int outerWidthTwips, const QString& caption);

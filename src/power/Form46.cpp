@@ -114,11 +114,11 @@ Form46::Form46()
     connect(Command1, &QPushButton::clicked, this, &Form46::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form46::Command2_Click);
 
-    auto box = [this](const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    auto box = [this](const char* name) { return control<QLineEdit>(QString::fromLatin1(name)); };
     Text2 = box("Text2"); Text3 = box("Text3"); Text4 = box("Text4"); Text5 = box("Text5");
     Text7 = box("Text7"); Text9 = box("Text9"); Text11 = box("Text11"); Text12 = box("Text12");
     Text13 = box("Text13"); Text14 = box("Text14"); Text15 = box("Text15");
-    auto twoBox = [this](const char* name) { return findChild<power::TwoLineBox*>(QString::fromLatin1(name)); };
+    auto twoBox = [this](const char* name) { return control<power::TwoLineBox>(QString::fromLatin1(name)); };
     Text6 = twoBox("Text6"); Text8 = twoBox("Text8"); Text10 = twoBox("Text10");
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
 }

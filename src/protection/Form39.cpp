@@ -67,16 +67,16 @@ Form39::Form39()
     Command5 = button("Command5", QStringLiteral("Temizle"), 7200, 4920, 2340, 495);
     Command2 = mainMenuReturn("Command2", 9660, 4920, 2340, 495, QString());
 
-    Text8 = Frame1->findChild<QLineEdit*>(QStringLiteral("Text8"));
-    Text11 = Frame2->findChild<QLineEdit*>(QStringLiteral("Text11"));
-    Command3 = Frame1->findChild<ui::CommandButton*>(QStringLiteral("Command3"));
-    Command4 = Frame2->findChild<ui::CommandButton*>(QStringLiteral("Command4"));
-    Image1 = Frame1->findChild<ui::PaintedPicture*>(QStringLiteral("Image1"));
-    Image2 = Frame1->findChild<ui::PaintedPicture*>(QStringLiteral("Image2"));
-    Image3 = Frame1->findChild<ui::PaintedPicture*>(QStringLiteral("Image3"));
-    Image4 = Frame2->findChild<ui::PaintedPicture*>(QStringLiteral("Image4"));
-    Image5 = Frame2->findChild<ui::PaintedPicture*>(QStringLiteral("Image5"));
-    Image6 = Frame2->findChild<ui::PaintedPicture*>(QStringLiteral("Image6"));
+    Text8 = control<QLineEdit>(QStringLiteral("Text8"));
+    Text11 = control<QLineEdit>(QStringLiteral("Text11"));
+    Command3 = control<ui::CommandButton>(QStringLiteral("Command3"));
+    Command4 = control<ui::CommandButton>(QStringLiteral("Command4"));
+    Image1 = control<ui::PaintedPicture>(QStringLiteral("Image1"));
+    Image2 = control<ui::PaintedPicture>(QStringLiteral("Image2"));
+    Image3 = control<ui::PaintedPicture>(QStringLiteral("Image3"));
+    Image4 = control<ui::PaintedPicture>(QStringLiteral("Image4"));
+    Image5 = control<ui::PaintedPicture>(QStringLiteral("Image5"));
+    Image6 = control<ui::PaintedPicture>(QStringLiteral("Image6"));
 
     // The length box takes any character.
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text8, Text11})

@@ -200,7 +200,7 @@ void Form1::buildButtons() {
         connect(b, &QPushButton::clicked, this,
                 [this, name = QString::fromLatin1(r.name), target] { openFrom(name, target); });
     }
-    auto btn = [this](const char* n) { return findChild<ui::CommandButton*>(QString::fromLatin1(n)); };
+    auto btn = [this](const char* n) { return control<ui::CommandButton>(QString::fromLatin1(n)); };
     Command1 = btn("Command1"); Command2 = btn("Command2"); Command3 = btn("Command3"); Command4 = btn("Command4");
     Command5 = btn("Command5"); Command6 = btn("Command6"); Command7 = btn("Command7"); Command8 = btn("Command8");
     Command9 = btn("Command9"); Command10 = btn("Command10"); Command11 = btn("Command11");

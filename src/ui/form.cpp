@@ -182,14 +182,19 @@ Label* Form::label(const char* name, const QString& caption, int l, int t, int w
     return lb;
 }
 
+void Form::throwNoControl(const QString& name, const QMetaObject& kind) const {
+    const std::string window = objectName().toStdString();
+    const QObject* other = findChild<QObject*>(name);
+    if (!other)
+        throw std::logic_error(window + " has no control named " + name.toStdString());
+    throw std::logic_error(window + "'s control " + name.toStdString() + " is a " + other->metaObject()->className() +
+                           ", not a " + kind.className());
+}
+
 QList<QWidget*> Form::controls(std::initializer_list<const char*> names) const {
     QList<QWidget*> out;
-    for (const char* name : names) {
-        auto* w = findChild<QWidget*>(QString::fromUtf8(name));
-        if (!w)
-            throw std::logic_error(std::string("no control named ") + name);
-        out << w;
-    }
+    for (const char* name : names)
+        out << control<QWidget>(QString::fromUtf8(name));
     return out;
 }
 

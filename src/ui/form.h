@@ -98,6 +98,22 @@ public:
     // captions a calculation names, a row an option shows). A name the
     // window has no control of is a fault of the program: it throws.
     QList<QWidget*> controls(std::initializer_list<const char*> names) const;
+    // One control of the window by its name, of the kind T: for a control a
+    // helper or a table made, which the window keeps a member for. A name the
+    // window has no control of, or a control of another kind, is a fault of
+    // the program: it throws, naming the window and the control.
+    template <class T>
+    T* control(const QString& name) const {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<T>::Value, "a control's kind is told by its own Q_OBJECT");
+        if (T* c = findChild<T*>(name))
+            return c;
+        throwNoControl(name, T::staticMetaObject);
+    }
+
+private:
+    [[noreturn]] void throwNoControl(const QString& name, const QMetaObject& kind) const;
+
+public:
 
     // Size of the inner area in twips; the window cannot be resized.
     void setClientSizeTwips(int widthTwips, int heightTwips);

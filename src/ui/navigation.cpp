@@ -64,11 +64,11 @@ Form* OpenAsCompanion(const QString& target, int tab) {
     Form* t = Registry::get(target);
     if (!t)
         return nullptr;
+    QTabWidget* tabs = tab >= 0 ? t->control<QTabWidget>(QStringLiteral("SSTab1")) : nullptr;
     const bool shownAsSection = t->isVisible() && t->inSectionLook();
     t->showWindow();
-    if (tab >= 0)
-        if (auto* tabs = t->findChild<QTabWidget*>(QStringLiteral("SSTab1")))
-            tabs->setCurrentIndex(tab);
+    if (tabs)
+        tabs->setCurrentIndex(tab);
     if (!shownAsSection)
         setCompanionLook(t);
     return t;

@@ -25,7 +25,8 @@ Form* OpenAsSection(Form* opener, const QString& target);
 Form* OpenByCrossLink(Form* opener, const QString& target);
 
 // Opens target beside the caller: modeless, no owner, on tab `tab` of its
-// "SSTab1" when given, in companion look. An open companion comes to the
+// "SSTab1" when given (a target without one is a fault of the opener: it
+// throws before anything is shown), in companion look. An open companion comes to the
 // front, switches tab and keeps its inputs. A window already shown as a
 // section keeps its section look: it stays a section, and its "Ana Menüye
 // Dön" stays, whoever opened it beside themselves.

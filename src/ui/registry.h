@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 
 namespace ui {
 
@@ -33,11 +34,16 @@ T* form() {
 }
 
 // A control of a window by the window's and the control's names; touching it
-// loads the window without showing it.
+// loads the window without showing it. Checked as Form::control is: a window
+// not built into the program, a name the window has no control of, or a
+// control of another kind throws, naming the window and the control.
 template <class T>
 T* control(const QString& formName, const QString& controlName) {
     Form* f = Registry::get(formName);
-    return f ? f->findChild<T*>(controlName) : nullptr;
+    if (!f)
+        throw std::logic_error("no window named " + formName.toStdString() + " to take " +
+                               controlName.toStdString() + " from");
+    return f->control<T>(controlName);
 }
 
 } // namespace ui

@@ -116,7 +116,7 @@ ui::Form* formOf(const char* window) { return ui::form(QString::fromLatin1(windo
 
 template <class T>
 T* controlOf(const char* window, const char* name) {
-    T* c = ui::control<T>(QString::fromLatin1(window), QString::fromLatin1(name));
+    T* c = wh::controlOrNull<T>(QString::fromLatin1(window), QString::fromLatin1(name));
     if (!c)
         ADD_FAILURE() << window << " has no control " << name << " of the kind the case needs";
     return c;

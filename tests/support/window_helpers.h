@@ -156,6 +156,16 @@ T* openShown() {
     return f;
 }
 
+// A control of a window by name and kind, or null where the window has no
+// such control: for a script that asks which kind a named control is. A
+// test that knows what it looks for takes ui::control, which stops with the
+// name.
+template <class T>
+T* controlOrNull(const QString& window, const QString& name) {
+    ui::Form* f = ui::Registry::get(window);
+    return f ? f->findChild<T*>(name) : nullptr;
+}
+
 inline QAbstractButton* buttonOf(const char* window, const char* name) {
     return ui::control<QAbstractButton>(QString::fromLatin1(window), QString::fromLatin1(name));
 }

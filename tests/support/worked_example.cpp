@@ -2,6 +2,7 @@
 
 #include "platform/settings_store.h"
 #include "support/fake_dialogs.h"
+#include "support/window_helpers.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/picture_box.h"
@@ -152,7 +153,7 @@ void tickAll() {
 
 template <class T>
 T* find(const Step& s, Outcome& o) {
-    T* c = ui::control<T>(s.window, s.control);
+    T* c = wh::controlOrNull<T>(s.window, s.control);
     if (!c)
         o.failures << QStringLiteral("no control %1.%2 of the expected kind").arg(s.window, s.control);
     return c;
@@ -213,7 +214,7 @@ Outcome run(const Example& example, bool comma) {
             break;
         case K::Pick:
             watch(s.window);
-            if (auto* list = ui::control<QListWidget>(s.window, s.control))
+            if (auto* list = wh::controlOrNull<QListWidget>(s.window, s.control))
                 list->setCurrentRow(s.index);
             else if (auto* combo = find<QComboBox>(s, o))
                 combo->setCurrentIndex(s.index);
@@ -229,7 +230,7 @@ Outcome run(const Example& example, bool comma) {
             break;
         case K::Trigger:
             watch(s.window);
-            if (auto* action = ui::control<QAction>(s.window, s.control))
+            if (auto* action = wh::controlOrNull<QAction>(s.window, s.control))
                 action->trigger();
             else
                 o.failures << QStringLiteral("no menu item %1.%2").arg(s.window, s.control);
@@ -259,13 +260,13 @@ Outcome run(const Example& example, bool comma) {
             // The swap is its own inverse: under "." the comma form swapped back.
             const QString expected = comma ? s.text : commaForm(s.text);
             QString shown;
-            if (auto* box = ui::control<QLineEdit>(s.window, s.control))
+            if (auto* box = wh::controlOrNull<QLineEdit>(s.window, s.control))
                 shown = box->text();
-            else if (auto* label = ui::control<QLabel>(s.window, s.control))
+            else if (auto* label = wh::controlOrNull<QLabel>(s.window, s.control))
                 shown = label->text();
-            else if (auto* combo = ui::control<QComboBox>(s.window, s.control))
+            else if (auto* combo = wh::controlOrNull<QComboBox>(s.window, s.control))
                 shown = combo->currentText();
-            else if (auto* button = ui::control<QAbstractButton>(s.window, s.control))
+            else if (auto* button = wh::controlOrNull<QAbstractButton>(s.window, s.control))
                 shown = button->text();
             else
                 o.failures << QStringLiteral("no control %1.%2 to look at").arg(s.window, s.control);
@@ -285,7 +286,7 @@ Outcome run(const Example& example, bool comma) {
         case K::Entries: {
             watch(s.window);
             QString shown;
-            if (auto* list = ui::control<QListWidget>(s.window, s.control))
+            if (auto* list = wh::controlOrNull<QListWidget>(s.window, s.control))
                 shown = itemsOf(list).join(QLatin1Char('|'));
             else if (auto* combo = find<QComboBox>(s, o))
                 shown = itemsOf(combo).join(QLatin1Char('|'));

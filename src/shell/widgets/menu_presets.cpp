@@ -12,8 +12,7 @@ void ApplyConfiguration(Form* window, const std::vector<const char*>& shown, con
                         const QString& caption) {
     auto set = [window](const std::vector<const char*>& names, bool visible) {
         for (const char* name : names)
-            if (auto* w = window->findChild<QWidget*>(QString::fromLatin1(name)))
-                w->setVisible(visible);
+            window->control<QWidget>(QString::fromLatin1(name))->setVisible(visible);
     };
     set(shown, true);
     set(hidden, false);

@@ -11,8 +11,8 @@ namespace ui {
 class Form;
 
 // Sets a window whose content is chosen by its opener: the named controls
-// shown, then the named ones hidden, then the caption. Names the window does
-// not have are passed over.
+// shown, then the named ones hidden, then the caption. A name the window does
+// not have throws, as any lookup of a control does.
 void ApplyConfiguration(Form* window, const std::vector<const char*>& shown, const std::vector<const char*>& hidden,
                         const QString& caption);
 
