@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -19,4 +20,31 @@ TEST(FrameworkNames, NoFileOfTheFrameworkNamesAWindow) {
             EXPECT_FALSE(lines[i].contains(window))
                 << name.toStdString() << ":" << i + 1 << ": " << lines[i].toStdString();
     }
+}
+
+// A control is reached by its name only through the window's checked lookup,
+// which stops with the window's and the control's names: a plain findChild
+// gives a null pointer for a control renamed later, and the window crashes
+// where it uses it. The framework's lookup itself, and its look into the
+// toolkit's own file dialog, are the only places that search by name.
+TEST(FrameworkNames, NoWindowLooksAControlUpUnchecked) {
+    const QString root = QStringLiteral(KORVALIS_SOURCE_DIR "/src");
+    const QStringList allowed = {QStringLiteral("ui/form.h"), QStringLiteral("ui/form.cpp"),
+                                 QStringLiteral("ui/dialogs.cpp")};
+    const QRegularExpression lookup(QStringLiteral("\\bfindChild\\s*<"));
+    int read = 0;
+    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        ++read;
+        if (allowed.contains(name))
+            continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_FALSE(lines[i].contains(lookup)) << name.toStdString() << ":" << i + 1 << ": " << lines[i].toStdString();
+    }
+    EXPECT_GT(read, 0) << root.toStdString();
 }
