@@ -112,7 +112,8 @@ TEST(EveryWindow, AClickOnTheChosenOptionChangesNoOption) {
 }
 
 // What a user reads off a caption (a label, a frame's title, an option's
-// text) or a sign (a label's picture), and whether the window shows it.
+// text) or a sign (a label's picture), whether the window shows it, and
+// where; of a box, where it stands and whether it is shown.
 struct Look {
     QString text;
     QImage picture;
@@ -196,8 +197,8 @@ QSet<const QWidget*> renamed(const std::map<const QWidget*, Look>& before,
 
 // Windows whose options rename boxes that hold no result of a calculation
 // to empty: what the user lists (the list and its sum belong to the values
-// listed, and stay), and a live table that its ticks write anew from the
-// options chosen.
+// listed, and stay), and live tables and converters that their ticks write
+// anew from the options chosen.
 const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form14"), "the running sum: the captions swap with the component, the sum stays true"},
     {QStringLiteral("Form42"), "the line list: the conductor kind names the next line to add"},
@@ -206,21 +207,33 @@ const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form10"), "the power converter: every tick converts anew into the kind and unit chosen"},
 };
 
-// Captions that an option renames in the other windows without their naming
-// a box of a calculation, and why no result stands under another name.
-const std::map<std::pair<QString, QString>, const char*> kNoNameOfABox = {
-    {{QStringLiteral("Form32"), QStringLiteral("Label11")},
+// Captions of the other windows that an option changes without their
+// naming a box of a calculation, and why no result stands under another
+// name there.
+struct NoNameOfABox {
+    const char* window;
+    QStringList captions;
+    const char* why;
+};
+const NoNameOfABox kNoNameOfABox[] = {
+    {"Form32", {QStringLiteral("Label11")},
      "the section list's unit: every option of the window empties it first as Temizle does, and the tick then "
      "shows the list of the conductor chosen (the all-aluminium one lists names, without a unit)"},
-    {{QStringLiteral("Form52"), QStringLiteral("Option17")}, "a spacing the laying offers: a choice, not a name"},
-    {{QStringLiteral("Form52"), QStringLiteral("Option18")}, "a spacing the laying offers: a choice, not a name"},
-    {{QStringLiteral("Form52"), QStringLiteral("Option19")}, "a spacing the laying offers: a choice, not a name"},
+    {"Form52", {QStringLiteral("Option17"), QStringLiteral("Option18"), QStringLiteral("Option19")},
+     "the spacings the laying offers: choices, as the entries of a list are, and the laying chooses one anew"},
 };
+
+bool namesNoBox(const QString& window, const QWidget* caption) {
+    return std::any_of(std::begin(kNoNameOfABox), std::end(kNoNameOfABox), [&](const NoNameOfABox& e) {
+        return window == QLatin1String(e.window) && e.captions.contains(caption->objectName());
+    });
+}
 
 // Every option of every window, chosen after each other option of its set:
 // a caption or sign it renames (as the user sees it, see renamed()) names a
 // box of one of the window's calculations or is itself a result, and a
-// calculation whose names it renamed shows no result of the old names.
+// calculation whose names it renamed shows no result of the old names. The
+// windows' timers do not tick here: what a tick writes is a live result.
 TEST(EveryWindow, AnOptionThatRelabelsABoxEmptiesThatCalculationsResults) {
     platform::SetWebViewCreator(testing_support::StillBrowser::create);
     answerEveryBox();
@@ -254,7 +267,7 @@ TEST(EveryWindow, AnOptionThatRelabelsABoxEmptiesThatCalculationsResults) {
                 const QSet<const QWidget*> changed = renamed(before, looks(f));
                 if (!listsStay) {
                     for (const QWidget* w : changed)
-                        EXPECT_TRUE(named.contains(w) || kNoNameOfABox.count({name, w->objectName()}))
+                        EXPECT_TRUE(named.contains(w) || namesNoBox(name, w))
                             << w->objectName().toStdString() << " now reads \"" << lookOf(w, f).text.toStdString()
                             << "\"" << (w->isHidden() ? " (hidden)" : "")
                             << " and names no box of a calculation of the window";
