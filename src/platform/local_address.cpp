@@ -61,10 +61,8 @@ public:
         std::vector<NetworkInterface> interfaces;
         for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
             NetworkInterface n;
-            n.name = i.name().toStdString();
             n.up = i.flags().testFlag(QNetworkInterface::IsUp);
             n.loopback = i.flags().testFlag(QNetworkInterface::IsLoopBack);
-            n.running = i.flags().testFlag(QNetworkInterface::IsRunning);
             for (const QNetworkAddressEntry& e : i.addressEntries())
                 n.addresses.push_back(e.ip().toString().toStdString());
             interfaces.push_back(std::move(n));

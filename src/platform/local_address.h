@@ -31,20 +31,19 @@ public:
     virtual std::optional<std::vector<std::uint8_t>> interfaceAddress() = 0;
 };
 
-// A network interface as the system lists it.
+// A network interface as the system lists it: what the choice of the
+// machine's address looks at.
 struct NetworkInterface {
-    std::string name;
     bool up = false;
     bool loopback = false;
-    bool running = false;                // has a carrier
     std::vector<std::string> addresses;  // IPv4 or IPv6 text, in the system's order
 };
 
 // The machine's own address on its network: the first IPv4 address that is
 // not a loopback address, of the first interface that is up and is not the
 // loopback, as its four bytes; nullopt when no interface has one. Whether an
-// interface has a carrier does not count, and text that is no address is
-// passed over.
+// interface has a carrier does not count (it is not even read), and text
+// that is no address is passed over.
 std::optional<std::vector<std::uint8_t>> ChooseInterfaceAddress(const std::vector<NetworkInterface>& interfaces);
 
 // The layer in use: the system's, unless a test installed its own.

@@ -131,8 +131,6 @@ bool Calculate(const QList<QLineEdit*>& required, const QString& message, const 
 
 bool Calculate(const QList<QLineEdit*>& required, const QString& message, const std::function<void()>& steps,
                Results* results, const QString& title) {
-    if (results)
-        results->noteNames();
     return calculate(required, message, steps, title, [results] {
         if (results)
             results->clear();
@@ -197,8 +195,6 @@ QStringList Results::namesNow() const {
     }
     return now;
 }
-
-void Results::noteNames() { names_ = namesNow(); }
 
 // A click on an option runs the window's own handlers first (they were
 // connected when it was built), then this look at the names.

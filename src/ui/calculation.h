@@ -32,10 +32,12 @@ struct ResultParts {
     std::function<void()> more = {};
     // What names the calculation's boxes, inputs and results alike: their
     // captions, unit marks and signs. When a click on an option leaves any of
-    // them otherwise than the last calculation found them (another text or
-    // picture, shown or hidden), the results would stand for another
-    // quantity: they are emptied as on a failure, and the inputs keep what
-    // was typed.
+    // them otherwise than it found them (another text or picture, shown or
+    // hidden), the results would stand for another quantity: they are
+    // emptied as on a failure, and the inputs keep what was typed. Only the
+    // window's options change a name: a caption the calculation writes is a
+    // result (in `shown`), and nothing else writes names, so what the last
+    // option left is what the results stand under.
     QList<QWidget*> names = {};
 };
 
@@ -46,9 +48,7 @@ public:
     ~Results() override;
     // Puts every result back as the fresh window showed it.
     void clear();
-    // A calculation starts: its results will stand under the names as they
-    // are now (Calculate calls it).
-    void noteNames();
+    // For the tests that walk every window: what the window declared.
     const ResultParts& parts() const { return parts_; }
     // Notes the fresh look of every Results object of a window and starts
     // following the window's options; the registry calls it once, right

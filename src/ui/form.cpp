@@ -198,13 +198,9 @@ QList<QWidget*> Form::controls(std::initializer_list<const char*> names) const {
     return out;
 }
 
-QButtonGroup* Form::optionSet(const QWidget* container) {
-    return container ? container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
 void Form::joinOptionSet(QRadioButton* option) {
     QWidget* container = option->parentWidget();
-    QButtonGroup* set = optionSet(container);
+    auto* set = container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
     if (!set) {
         set = new QButtonGroup(container);
         set->setObjectName(container->objectName() + QStringLiteral("_options"));

@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <type_traits>
 
-class QButtonGroup;
 class QScrollArea;
 
 namespace ui {
@@ -47,7 +46,7 @@ public:
 
     // Places a new control of type T named `name` on parent (the client area
     // by default). A TabControl parent page is placed through its offset.
-    // An option joins the set of its container (see optionSet).
+    // An option joins the set of its container (see joinOptionSet).
     template <class T>
     T* add(const char* name, int left, int top, int width, int height, QWidget* parent = nullptr) {
         auto* w = new T(parent ? parent : client_);
@@ -84,14 +83,6 @@ public:
     QComboBox* combo(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
     QGroupBox* frame(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
     TabControl* tabs(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
-
-    // The set of options the user chooses one of: the options placed on one
-    // container (a frame, a tab, the client area), one exclusive group of its
-    // own. A click on the chosen option keeps it chosen. The toolkit's own
-    // grouping by parent is not used: it reaches into nested frames, so that
-    // the chosen option of an inner frame counted for the outer set, and a
-    // click on the outer set's chosen option unchose it.
-    static QButtonGroup* optionSet(const QWidget* container);
 
     // The window's controls by their names, in the order given: for a group
     // of controls a window made in a table and keeps no member for (the
@@ -200,6 +191,12 @@ protected:
 
 private:
     friend class FrameWatch;
+    // The set of options the user chooses one of: the options placed on one
+    // container (a frame, a tab, the client area), one exclusive group of its
+    // own. A click on the chosen option keeps it chosen. The toolkit's own
+    // grouping by parent is not used: it reaches into nested frames, so that
+    // the chosen option of an inner frame counted for the outer set, and a
+    // click on the outer set's chosen option unchose it.
     void joinOptionSet(QRadioButton* option);
     void placeControl(QWidget* w, int left, int top, int width, int height);
     void updateFixedSize();

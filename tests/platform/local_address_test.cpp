@@ -137,7 +137,7 @@ TEST_P(InterfaceChoice, TakesTheFirstIPv4AddressOfAnInterfaceThatIsUpAndNotTheLo
 // The loopback as the system lists it, here also carrying a service address
 // of its own (as a load balancer's host does): neither is the machine's
 // address on its network.
-const NetworkInterface kLoopback{"lo", true, true, true, {"127.0.0.1", "10.1.1.1", "::1"}};
+const NetworkInterface kLoopback{true, true, {"127.0.0.1", "10.1.1.1", "::1"}};
 const Bytes kNone = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,29 +146,30 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NoInterface", {}, kNone},
         ChoiceCase{"LoopbackOnly", {kLoopback}, kNone},
         ChoiceCase{"LoopbackFirstThenEthernet",
-                   {kLoopback, {"eth0", true, false, true, {"192.168.1.20", "fe80::a00:27ff:fe4e:66a1%eth0"}}},
+                   {kLoopback, {true, false, {"192.168.1.20", "fe80::a00:27ff:fe4e:66a1%eth0"}}},
                    Bytes{{192, 168, 1, 20}}},
         ChoiceCase{"DownInterfacePassedOver",
-                   {{"eth0", false, false, false, {"10.0.0.5"}}, {"wlan0", true, false, true, {"192.168.1.7"}}},
+                   {{false, false, {"10.0.0.5"}}, {true, false, {"192.168.1.7"}}},
                    Bytes{{192, 168, 1, 7}}},
-        ChoiceCase{"OnlyADownInterface", {kLoopback, {"eth0", false, false, false, {"10.0.0.5"}}}, kNone},
-        // Up without a carrier (the cable pulled) still counts.
-        ChoiceCase{"UpWithoutCarrier", {{"eth0", true, false, false, {"10.0.0.5"}}}, Bytes{{10, 0, 0, 5}}},
-        ChoiceCase{"IPv6Only", {kLoopback, {"eth0", true, false, true, {"2001:db8::5", "fe80::1%eth0"}}}, kNone},
+        ChoiceCase{"OnlyADownInterface", {kLoopback, {false, false, {"10.0.0.5"}}}, kNone},
+        // Up is what counts: an interface without a carrier (the cable
+        // pulled) is still up, and its carrier is not read.
+        ChoiceCase{"UpWithoutCarrier", {{true, false, {"10.0.0.5"}}}, Bytes{{10, 0, 0, 5}}},
+        ChoiceCase{"IPv6Only", {kLoopback, {true, false, {"2001:db8::5", "fe80::1%eth0"}}}, kNone},
         ChoiceCase{"IPv6OnlyThenIPv4",
-                   {{"eth0", true, false, true, {"2001:db8::5"}}, {"wlan0", true, false, true, {"192.168.1.7"}}},
+                   {{true, false, {"2001:db8::5"}}, {true, false, {"192.168.1.7"}}},
                    Bytes{{192, 168, 1, 7}}},
         // A machine no server gave an address names itself on its link.
-        ChoiceCase{"LinkLocal", {{"eth0", true, false, true, {"fe80::1%eth0", "169.254.10.20"}}},
+        ChoiceCase{"LinkLocal", {{true, false, {"fe80::1%eth0", "169.254.10.20"}}},
                    Bytes{{169, 254, 10, 20}}},
         ChoiceCase{"SeveralAddressesTheFirstIPv4",
-                   {{"eth0", true, false, true, {"fe80::1%eth0", "10.0.0.5", "10.0.0.6"}}}, Bytes{{10, 0, 0, 5}}},
+                   {{true, false, {"fe80::1%eth0", "10.0.0.5", "10.0.0.6"}}}, Bytes{{10, 0, 0, 5}}},
         ChoiceCase{"SeveralInterfacesTheFirstThatHasOne",
-                   {{"eth0", true, false, true, {"10.0.0.5"}}, {"wlan0", true, false, true, {"192.168.1.7"}}},
+                   {{true, false, {"10.0.0.5"}}, {true, false, {"192.168.1.7"}}},
                    Bytes{{10, 0, 0, 5}}},
         ChoiceCase{"LoopbackAddressOnAnotherInterface",
-                   {{"dummy0", true, false, true, {"127.0.1.1", "10.0.255.1"}}}, Bytes{{10, 0, 255, 1}}},
-        ChoiceCase{"TextThatIsNoAddress", {{"eth0", true, false, true, {"", "eth0", "10.0.0.5"}}},
+                   {{true, false, {"127.0.1.1", "10.0.255.1"}}}, Bytes{{10, 0, 255, 1}}},
+        ChoiceCase{"TextThatIsNoAddress", {{true, false, {"", "eth0", "10.0.0.5"}}},
                    Bytes{{10, 0, 0, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,6 @@
 #include "protection/Form36.h"
 #include "protection/companions.h"
-#include "protection/dark_desktop.h"
+#include "support/tinted_desktop.h"
 #include "shell/Form1.h"
 #include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
@@ -329,7 +329,7 @@ TEST(Form36, ClearRestoresTheSoilBoxAndHidesTheVerdicts) {
 // the desktop's colour back, not a white of their own, and their verdicts
 // are hidden.
 TEST(Form36, ClearLeavesTheResultsAsTheFreshWindowShowsThem) {
-    protection_test::DarkDesktop dark;
+    testing_support::TintedDesktop dark;
     Form36* f = window();
     const QList<QWidget*> results = {f->Text25, f->Text27, f->Text28, f->Text29, f->Text30};
     const testing_support::Shown fresh = testing_support::shown(results);

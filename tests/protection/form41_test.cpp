@@ -1,6 +1,6 @@
 #include "protection/Form41.h"
 #include "protection/Form42.h"
-#include "protection/dark_desktop.h"
+#include "support/tinted_desktop.h"
 #include "shell/Form1.h"
 #include "support/failed_calculation.h"
 #include "support/fake_dialogs.h"
@@ -511,7 +511,7 @@ TEST(Form41, ClearKeepsTheSumsButNeedsANewList) {
 // takes the desktop's colour back, not a white of its own, and its verdict
 // is hidden.
 TEST(Form41, ClearLeavesTheResultsAsTheFreshWindowShowsThem) {
-    protection_test::DarkDesktop dark;
+    testing_support::TintedDesktop dark;
     Form41* f = window();
     QList<QWidget*> results;
     for (const auto& [name, text] : kWorkedExample)

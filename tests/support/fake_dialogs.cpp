@@ -13,6 +13,14 @@ std::vector<Box> FakeDialogs::messages() const {
     return out;
 }
 
+const Box& FakeDialogs::last() const {
+    if (!boxes.empty())
+        return boxes.back();
+    ADD_FAILURE() << "No box was shown, though the test looks at the last one";
+    static const Box none{};
+    return none;
+}
+
 void FakeDialogs::reset() {
     boxes.clear();
     messages_.clear();

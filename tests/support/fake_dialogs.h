@@ -40,7 +40,10 @@ public:
     std::optional<Improviser> improvise;
 
     std::vector<Box> boxes;
-    const Box& last() const { return boxes.back(); }
+    // The last box shown. With none shown (a calculation that should have
+    // warned went through) the running test fails, and an empty box stands
+    // in, so that the test's other checks and the later tests still run.
+    const Box& last() const;
     std::vector<Box> messages() const;
     bool pending() const { return !messages_.empty() || !inputs_.empty() || !saves_.empty(); }
     void reset();

@@ -9,12 +9,17 @@
 #include "ui/registry.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -106,39 +111,129 @@ TEST(EveryWindow, AClickOnTheChosenOptionChangesNoOption) {
     }
 }
 
-// What shows a caption: its text or picture (not whether it shows: an option
-// that adds a row of inputs renames none of them).
-QString captionOf(const QWidget* w) {
-    if (const auto* label = qobject_cast<const QLabel*>(w))
-        return label->text() + QString::number(label->pixmap().cacheKey());
-    if (const auto* frame = qobject_cast<const QGroupBox*>(w))
-        return frame->title();
-    return {};
+// What a user reads off a caption (a label, a frame's title, an option's
+// text) or a sign (a label's picture), whether the window shows it, and
+// where; of a box, where it stands and whether it is shown.
+struct Look {
+    QString text;
+    QImage picture;
+    bool hidden = false;
+    QRect place;  // on the window
+};
+
+bool isCaption(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QGroupBox*>(w) ||
+           qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w);
 }
 
-std::map<const QWidget*, QString> captions(const QWidget* window) {
-    std::map<const QWidget*, QString> out;
+bool isBox(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w); }
+
+Look lookOf(const QWidget* w, const QWidget* window) {
+    Look look;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        look.text = label->text();
+        if (!label->pixmap().isNull())
+            look.picture = label->pixmap().toImage();
+    } else if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
+        look.text = frame->title();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        look.text = button->text();
+    }
+    look.hidden = w->isHidden();
+    look.place = QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return look;
+}
+
+std::map<const QWidget*, Look> looks(const QWidget* window) {
+    std::map<const QWidget*, Look> out;
     for (const QWidget* w : window->findChildren<QWidget*>())
-        if (qobject_cast<const QLabel*>(w) || qobject_cast<const QGroupBox*>(w))
-            out[w] = captionOf(w);
+        if (isCaption(w) || isBox(w))
+            out[w] = lookOf(w, window);
+    return out;
+}
+
+// How far apart two places on the window are: the gap between them (0
+// where they touch or overlap), then the distance of their centres.
+std::pair<int, int> distance(const QRect& a, const QRect& b) {
+    const int dx = std::max({0, a.left() - b.right(), b.left() - a.right()});
+    const int dy = std::max({0, a.top() - b.bottom(), b.top() - a.bottom()});
+    const QPoint centres = a.center() - b.center();
+    return {dx * dx + dy * dy, centres.x() * centres.x() + centres.y() * centres.y()};
+}
+
+// The captions and signs an option click gave another name, judged from
+// what the user sees: a caption, frame title, option text or sign that
+// reads or looks otherwise; or a caption or sign that comes or goes while
+// the box it stands beside (the nearest box on its frame or tab that is in
+// sight before or after) stays in sight. A row that comes or goes with its
+// box renames nothing, nor does a frame of options that comes or goes.
+QSet<const QWidget*> renamed(const std::map<const QWidget*, Look>& before,
+                             const std::map<const QWidget*, Look>& after) {
+    QSet<const QWidget*> out;
+    for (const auto& [w, now] : after) {
+        if (!isCaption(w))
+            continue;
+        const Look& was = before.at(w);
+        if (was.text != now.text || was.picture != now.picture) {
+            out.insert(w);
+            continue;
+        }
+        if (was.hidden == now.hidden || !qobject_cast<const QLabel*>(w))
+            continue;
+        const QWidget* nearest = nullptr;
+        std::pair<int, int> nearestDistance;
+        for (const auto& [box, boxNow] : after) {
+            if (!isBox(box) || box->parentWidget() != w->parentWidget() || (boxNow.hidden && before.at(box).hidden))
+                continue;
+            const auto d = distance(boxNow.place, now.place);
+            if (!nearest || d < nearestDistance)
+                nearest = box, nearestDistance = d;
+        }
+        if (nearest && !before.at(nearest).hidden && !after.at(nearest).hidden)
+            out.insert(w);
+    }
     return out;
 }
 
 // Windows whose options rename boxes that hold no result of a calculation
 // to empty: what the user lists (the list and its sum belong to the values
-// listed, and stay), and a live table that its ticks write anew from the
-// options chosen.
+// listed, and stay), and live tables and converters that their ticks write
+// anew from the options chosen.
 const std::map<QString, const char*> kNoResultToEmpty = {
     {QStringLiteral("Form14"), "the running sum: the captions swap with the component, the sum stays true"},
     {QStringLiteral("Form42"), "the line list: the conductor kind names the next line to add"},
     {QStringLiteral("Form44"), "the load schedule: the load kind names the next load to add"},
     {QStringLiteral("Form58"), "the pole tables: every tick writes each box from the options chosen"},
+    {QStringLiteral("Form10"), "the power converter: every tick converts anew into the kind and unit chosen"},
 };
 
+// Captions of the other windows that an option changes without their
+// naming a box of a calculation, and why no result stands under another
+// name there.
+struct NoNameOfABox {
+    const char* window;
+    QStringList captions;
+    const char* why;
+};
+const NoNameOfABox kNoNameOfABox[] = {
+    {"Form32", {QStringLiteral("Label11")},
+     "the section list's unit: every option of the window empties it first as Temizle does, and the tick then "
+     "shows the list of the conductor chosen (the all-aluminium one lists names, without a unit)"},
+    {"Form52", {QStringLiteral("Option17"), QStringLiteral("Option18"), QStringLiteral("Option19")},
+     "the spacings the laying offers: choices, as the entries of a list are, and the laying chooses one anew"},
+};
+
+bool namesNoBox(const QString& window, const QWidget* caption) {
+    return std::any_of(std::begin(kNoNameOfABox), std::end(kNoNameOfABox), [&](const NoNameOfABox& e) {
+        return window == QLatin1String(e.window) && e.captions.contains(caption->objectName());
+    });
+}
+
 // Every option of every window, chosen after each other option of its set:
-// a caption it changes names a box of one of the window's calculations
-// (ui::ResultParts::names) or is itself a result, and a calculation whose
-// names changed shows no result of the old names.
+// a caption or sign it renames (as the user sees it, see renamed()) names a
+// box of one of the window's calculations or is itself a result, and a
+// calculation whose names it renamed shows no result of the old names. The
+// windows' timers do not tick here: what a tick writes is a live result.
 TEST(EveryWindow, AnOptionThatRelabelsABoxEmptiesThatCalculationsResults) {
     platform::SetWebViewCreator(testing_support::StillBrowser::create);
     answerEveryBox();
@@ -147,12 +242,10 @@ TEST(EveryWindow, AnOptionThatRelabelsABoxEmptiesThatCalculationsResults) {
         ui::Form* f = ui::Registry::get(name);
         const QList<ui::Results*> results = f->findChildren<ui::Results*>(QString(), Qt::FindDirectChildrenOnly);
         QSet<const QWidget*> named;
-        for (const ui::Results* r : results) {
-            for (const QWidget* w : r->parts().names)
-                named.insert(w);
-            for (const QWidget* w : r->parts().shown)
-                named.insert(w);
-        }
+        for (const ui::Results* r : results)
+            for (const QList<QWidget*>* part : {&r->parts().names, &r->parts().shown, &r->parts().hidden})
+                for (const QWidget* w : *part)
+                    named.insert(w);
         const bool listsStay = kNoResultToEmpty.count(name) > 0;
         for (QRadioButton* option : f->findChildren<QRadioButton*>()) {
             for (QAbstractButton* other : option->group()->buttons()) {
@@ -168,26 +261,20 @@ TEST(EveryWindow, AnOptionThatRelabelsABoxEmptiesThatCalculationsResults) {
                     for (QWidget* w : r->parts().shown)
                         if (auto* box = qobject_cast<QLineEdit*>(w))
                             box->setText(QStringLiteral("7"));
-                std::map<const ui::Results*, QStringList> namesBefore;
-                for (const ui::Results* r : results)
-                    for (const QWidget* w : r->parts().names)
-                        namesBefore[r] << captionOf(w) + (w->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
-                const auto before = captions(f);
+                const auto before = looks(f);
                 option->click();
                 processEvents();
-                const auto after = captions(f);
-                for (const auto& [w, caption] : after) {
-                    if (!listsStay && before.at(w) != caption) {
-                        EXPECT_TRUE(named.contains(w))
-                            << w->objectName().toStdString() << " now reads \"" << caption.toStdString()
-                            << "\" and names no box of a calculation of the window";
-                    }
+                const QSet<const QWidget*> changed = renamed(before, looks(f));
+                if (!listsStay) {
+                    for (const QWidget* w : changed)
+                        EXPECT_TRUE(named.contains(w) || namesNoBox(name, w))
+                            << w->objectName().toStdString() << " now reads \"" << lookOf(w, f).text.toStdString()
+                            << "\"" << (w->isHidden() ? " (hidden)" : "")
+                            << " and names no box of a calculation of the window";
                 }
                 for (const ui::Results* r : results) {
-                    QStringList namesAfter;
-                    for (const QWidget* w : r->parts().names)
-                        namesAfter << captionOf(w) + (w->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
-                    if (namesAfter == namesBefore[r])
+                    const auto& names = r->parts().names;
+                    if (std::none_of(names.begin(), names.end(), [&](QWidget* w) { return changed.contains(w); }))
                         continue;
                     for (QWidget* w : r->parts().shown) {
                         if (auto* box = qobject_cast<QLineEdit*>(w)) {

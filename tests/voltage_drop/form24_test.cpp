@@ -278,10 +278,10 @@ TEST(Form24, AnOptionThatRenamesTheLoadEmptiesTheResults) {
 // each emptying 2.5 mm² copper at 220 V, 100 m, 2000 W shows e =
 // 5.90318772137 % (above 5, red) and the heating lines.
 TEST(Form24, ClearAndAFailureEmptyTheResultsAlike) {
-    vd::TintedTheme theme;
+    testing_support::TintedDesktop theme;
     auto* f = wh::openShown<Form24>();
     const testing_support::Shown fresh = shownResults(f);
-    ASSERT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
+    ASSERT_EQ(ui::backColor(f->Text6), testing_support::TintedDesktop::base());
     vd::expectClearAndFailureAlike([&] { return shownResults(f); }, emptied(fresh), [&] {
         calculated({f->Option1, f->Option5, f->Option7, "100", "2000", 1, 0});
         f->Timer2->tick();

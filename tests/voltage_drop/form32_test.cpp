@@ -384,13 +384,13 @@ TEST_F(Form32Test, AWarningLeavesNoResultOfEarlierInputs) {
 // below Iz 115 A), both boxes green.
 class Form32UnderATintedTheme : public Form32Test {
 protected:
-    vd::TintedTheme theme;
+    testing_support::TintedDesktop theme;
 };
 
 TEST_F(Form32UnderATintedTheme, ClearAndAFailureBothGiveBackTheFreshLook) {
     const testing_support::Shown fresh = shownResults();
-    ASSERT_EQ(ui::backColor(f->Text6), vd::TintedTheme::base());
-    ASSERT_EQ(ui::backColor(f->Text2), vd::TintedTheme::base());
+    ASSERT_EQ(ui::backColor(f->Text6), testing_support::TintedDesktop::base());
+    ASSERT_EQ(ui::backColor(f->Text2), testing_support::TintedDesktop::base());
     vd::expectClearAndFailureAlike([&] { return shownResults(); }, fresh, [&] {
         calculate(f->Option3, f->Option5, 1, "100", "5000");
         ASSERT_EQ(wh::texts({f->Text6, f->Text3, f->Text2}), (QStringList{"2.85775", "6.28705", "28.41"}));

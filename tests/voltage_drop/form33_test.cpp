@@ -344,13 +344,13 @@ TEST_F(Form33Test, AWarningLeavesNoResultOfEarlierInputs) {
 // 167.35 A, all three judged red.
 class Form33UnderATintedTheme : public Form33Test {
 protected:
-    vd::TintedTheme theme;
+    testing_support::TintedDesktop theme;
 };
 
 TEST_F(Form33UnderATintedTheme, ClearAndAFailureBothGiveBackTheFreshLook) {
     const testing_support::Shown fresh = shownResults();
     for (QLineEdit* box : {f->Text3, f->Text5, f->Text6})
-        ASSERT_EQ(ui::backColor(box), vd::TintedTheme::base()) << box->objectName().toStdString();
+        ASSERT_EQ(ui::backColor(box), testing_support::TintedDesktop::base()) << box->objectName().toStdString();
     vd::expectClearAndFailureAlike([&] { return shownResults(); }, fresh, [&] {
         calculate("10000", "10");
         ASSERT_EQ(results(), (QStringList{"9.53", "902", "10.02", "167.35"}));
