@@ -14,6 +14,7 @@
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
+#include "ui/tab_rows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -374,8 +375,12 @@ private:
         if (!t->isTabEnabled(i))
             return QStringLiteral("disabled tab %1 of %2").arg(i).arg(nameOf(t));
         QTabBar* bar = t->tabBar();
-        if (bar->isVisible() && bar->tabRect(i).isValid())
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        // A bar that wraps its tabs into rows draws them elsewhere than its
+        // base class's one-row places: click where the tab is drawn.
+        const auto* rows = qobject_cast<const ui::RowTabBar*>(bar);
+        const QRect place = rows ? rows->rowTabRect(i) : bar->tabRect(i);
+        if (bar->isVisible() && place.isValid())
+            QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
         else
             t->setCurrentIndex(i);
         return QStringLiteral("tab %1 of %2").arg(i).arg(nameOf(t));
