@@ -5,20 +5,29 @@
 
 namespace testing_support {
 
-std::vector<Box> FakeDialogs::messages() const {
-    std::vector<Box> out;
+const Box& Boxes::at(size_type i) const {
+    if (i < size())
+        return std::vector<Box>::operator[](i);
+    ADD_FAILURE() << "No box number " << i + 1 << " was shown, though the test looks at it (" << size()
+                  << " shown)";
+    static const Box none{};
+    return none;
+}
+
+const Box& Boxes::back() const {
+    if (!empty())
+        return std::vector<Box>::back();
+    ADD_FAILURE() << "No box was shown, though the test looks at the last one";
+    static const Box none{};
+    return none;
+}
+
+Boxes FakeDialogs::messages() const {
+    Boxes out;
     for (const Box& b : boxes)
         if (b.kind == Box::Message)
             out.push_back(b);
     return out;
-}
-
-const Box& FakeDialogs::last() const {
-    if (!boxes.empty())
-        return boxes.back();
-    ADD_FAILURE() << "No box was shown, though the test looks at the last one";
-    static const Box none{};
-    return none;
 }
 
 void FakeDialogs::reset() {

@@ -19,6 +19,18 @@ struct Box {
     QString fileName;  // save: default file name
 };
 
+// The boxes shown, in order. Reading one that was not shown (a box the test
+// expected and the window did not show) fails the running test and gives an
+// empty box instead of reading past the end of the record, so that the
+// test's other checks and the later tests of the binary still run.
+class Boxes : public std::vector<Box> {
+public:
+    const Box& operator[](size_type i) const { return at(i); }
+    const Box& at(size_type i) const;
+    const Box& front() const { return at(0); }
+    const Box& back() const;
+};
+
 // Scripted dialogs: every box is recorded; answers come from queues. A box
 // with no scripted answer fails the test (it would have blocked a user) and
 // is answered with OK / Cancel.
@@ -39,12 +51,12 @@ public:
     };
     std::optional<Improviser> improvise;
 
-    std::vector<Box> boxes;
+    Boxes boxes;
     // The last box shown. With none shown (a calculation that should have
     // warned went through) the running test fails, and an empty box stands
-    // in, so that the test's other checks and the later tests still run.
-    const Box& last() const;
-    std::vector<Box> messages() const;
+    // in (see Boxes).
+    const Box& last() const { return boxes.back(); }
+    Boxes messages() const;
     bool pending() const { return !messages_.empty() || !inputs_.empty() || !saves_.empty(); }
     void reset();
 

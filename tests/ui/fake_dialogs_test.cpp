@@ -26,3 +26,16 @@ TEST(FakeDialogs, TheLastBoxWhenNoneWasShownFailsTheTestAndGoesOn) {
 }
 
 } // namespace
+
+// The same for a box read by its place, among all boxes or among the
+// messages, where fewer were shown than the test expected.
+TEST(FakeDialogs, ABoxReadByItsPlaceThatWasNotShownFailsTheTestAndGoesOn) {
+    ui::MsgBox(QStringLiteral("Birinci"));
+    EXPECT_EQ(dialogs().boxes[0].text, QStringLiteral("Birinci"));
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(dialogs().boxes[1].text, QString()), "No box number 2 was shown");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(dialogs().messages()[1].text, QString()), "No box number 2 was shown");
+    dialogs().boxes.clear();
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(dialogs().boxes.front().text, QString()), "No box number 1 was shown");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(dialogs().messages().front().text, QString()), "No box number 1 was shown");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(dialogs().boxes.back().text, QString()), "No box was shown");
+}
