@@ -466,8 +466,11 @@ private:
     }
 
     // Delivers what the step left to do, as the running program would. A
-    // program that still works after three seconds has not settled.
+    // program that still works after three seconds of its own processor
+    // time has not settled; the wall clock, which a busy machine runs on
+    // ahead, only bounds a program that stays busy while using little.
     bool settle(const QString& action) {
+        const qint64 start = testing_support::threadCpuMs();
         QElapsedTimer clock;
         clock.start();
         int quiet = 0;
@@ -476,7 +479,7 @@ private:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             quiet = counter_->count == before ? quiet + 1 : 0;
-            if (clock.elapsed() > 3000) {
+            if (testing_support::threadCpuMs() - start > 3000 || clock.elapsed() > 60000) {
                 ADD_FAILURE() << "the program did not settle after \"" << action.toStdString() << "\"\n"
                               << describe();
                 return false;

@@ -51,15 +51,13 @@ public:
     }
 };
 
-// Processor time this thread (the program's, running its event loop) has
-// used, in ms: the work of the program alone, however busy the machine.
+} // namespace
+
 qint64 threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
-
-} // namespace
 
 LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
     std::mutex m;

@@ -15,13 +15,20 @@ struct LoopRun {
     int busyEvents = 0;     // layout, resize and paint events in the last half of the run
     qint64 busyCpuMs = 0;   // processor time of the loop's own thread in the last half
                             // (the program's own work, not what else runs on the machine)
-    // Idle: back on time, and in the last half a few paints (a cursor
-    // blinking) and almost no processor time; a layout loop delivers
-    // thousands of events or keeps the processor busy inside one.
+    // Idle: in the last half a few paints (a cursor blinking) and almost no
+    // processor time of its own; a layout loop delivers thousands of events
+    // or keeps the processor busy inside one. How late the loop came back is
+    // not judged: on a busy machine that is the machine's doing, and a loop
+    // that never comes back is ended by the watchdog.
     bool idle() const {
-        return cameBack && elapsedMs < askedMs + 250 && busyEvents < 50 && busyCpuMs * 4 < askedMs / 2 + 20;
+        return cameBack && busyEvents < 50 && busyCpuMs * 4 < askedMs / 2 + 20;
     }
 };
+
+// Processor time the calling thread has used, in ms: the program's own work,
+// however many other programs share the machine. Tests that bound how much
+// work something takes measure this, never the time on the wall.
+qint64 threadCpuMs();
 
 // Runs the event loop for `ms`. A loop that has not come back some seconds
 // later is a freeze: the watchdog reports it and ends the test program, as

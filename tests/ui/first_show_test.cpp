@@ -1,6 +1,7 @@
 // What showing a window costs: the tab bars measure their captions once, a
 // hidden window keeps no picture of itself, and a menu bar reads no image
 // files when it is made.
+#include "support/event_loop.h"
 #include "support/fake_dialogs.h"
 #include "ui/controls.h"
 #include "ui/font_list.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -116,15 +116,14 @@ TEST(TabBars, FollowWidthCaptionAndFontChanges) {
 
 // Every control placed on a page asks where the pages begin; that answer
 // must not measure the captions again each time: five thousand controls on
-// thirteen tabs are placed in well under a second.
+// thirteen tabs are placed in well under a second of processor time.
 TEST(TabBars, PlacingManyControlsOnPagesStaysQuick) {
     for (TabsWindow::Kind kind : {TabsWindow::Rows, TabsWindow::Wrapped}) {
         TabsWindow w(kind, 12160);
-        QElapsedTimer t;
-        t.start();
+        const qint64 start = testing_support::threadCpuMs();
         for (int i = 0; i < 5000; ++i)
             w.add<QWidget>("Box", 240 + (i % 20) * 500, 1200 + (i / 20 % 10) * 300, 480, 240, w.SSTab1->page(i % 13));
-        EXPECT_LT(t.elapsed(), 750) << (kind == TabsWindow::Rows ? "rows" : "wrapped");
+        EXPECT_LT(testing_support::threadCpuMs() - start, 750) << (kind == TabsWindow::Rows ? "rows" : "wrapped");
     }
 }
 
