@@ -449,12 +449,16 @@ std::string FormatWithPattern(double x, const std::string& pattern, const Number
     if (carry)
         integer.insert(0, "1");
 
+    // A value whose written digits are all zero is zero: "-0.00" would
+    // show a sign that belongs to no number on the screen.
+    const bool writtenAsZero =
+        integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
     integer.erase(0, integer.find_first_not_of('0'));
     if (integer.size() < p.minIntegerDigits)
         integer.insert(0, p.minIntegerDigits - integer.size(), '0');
     trimTrailingZeros(fraction, p.minDecimals);
 
-    std::string out = x < 0 ? "-" : "";
+    std::string out = x < 0 && !writtenAsZero ? "-" : "";
     out += p.prefix;
     out += p.grouping ? grouped(integer, symbols.grouping) : integer;
     if (!fraction.empty())

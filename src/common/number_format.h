@@ -107,7 +107,8 @@ double RoundConductorSize(double x, int decimals);
 // like. Literal characters before and after the digit part are kept; ","
 // inside the digit part asks for grouping; the zeros after "." give the
 // number of decimals. The value is first taken to 15 significant digits, then
-// rounded half away from zero; a negative that rounds to zero keeps its "-".
+// rounded half away from zero; a negative that rounds to zero is written
+// without a sign ("0.00", never "-0.00").
 // In the digit part "0" is a digit always written, "#" one written only when
 // needed. Throws CalcError for inf and nan, std::invalid_argument for a
 // pattern without a digit part. Uses the decimal symbol in force and the

@@ -10,7 +10,8 @@ namespace korvalis {
 std::vector<std::string> CosPhiList()
 {
     // The value is stepped by repeated addition on purpose: the last step
-    // lands slightly below zero and is shown "-0.00".
+    // lands slightly below zero (-7.5e-16), which is written "0.00" as any
+    // value that rounds to zero is.
     // The entries are written in the source form, whatever symbol is in
     // force: a list shows them with the one in force.
     std::vector<std::string> entries;

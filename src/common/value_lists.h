@@ -4,7 +4,7 @@
 
 namespace korvalis {
 
-// 101 entries "1.00", "0.99", ... "0.01", "-0.00": a double stepped from 1 by
+// 101 entries "1.00", "0.99", ... "0.01", "0.00": a double stepped from 1 by
 // -0.01 while it is not below -0.01, each written "#,0.00".
 // Texts in the source form ("." as decimal point) under either symbol, for
 // fillList.

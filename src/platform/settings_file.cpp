@@ -411,16 +411,32 @@ bool readsBack(const QByteArray& before, const QByteArray& after, const QString&
 
 } // namespace
 
-std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key) {
-    std::optional<QString> value;
+namespace {
+
+// The bytes of the value of `key` in `section` as they stand after "=",
+// from the key's last line; nullopt when the file does not have the key.
+std::optional<QByteArray> rawValue(const QByteArray& file, const QString& section, const QString& key) {
+    std::optional<QByteArray> value;
     bool inSection = false;
     for (const Entry& e : entriesOf(file)) {
         if (e.section)
             inSection = e.name == section;
         else if (inSection && e.name == key)
-            value = valueText(valueOf(file, e.line));
+            value = valueOf(file, e.line);
     }
     return value;
+}
+
+} // namespace
+
+std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key) {
+    const std::optional<QByteArray> raw = rawValue(file, section, key);
+    return raw ? std::optional<QString>(valueText(*raw)) : std::nullopt;
+}
+
+std::optional<QByteArray> WrittenValue(const QByteArray& file, const QString& section, const QString& key) {
+    const std::optional<QByteArray> raw = rawValue(file, section, key);
+    return raw ? std::optional<QByteArray>(raw->trimmed()) : std::nullopt;
 }
 
 QByteArray With(const QByteArray& file, const QString& section, const Values& values) {

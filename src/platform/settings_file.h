@@ -29,6 +29,14 @@ namespace platform::settings_file {
 // reader would descend into it.
 std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key);
 
+// The value of `key` in `section` as it stands in the file, before the
+// reader undoes anything: the bytes after "=" up to a comment or the line's
+// end, without the blanks around them, quotes and escapes kept (`,` and
+// `","` as they are); nullopt when the file does not have the key. A key
+// given twice counts by its last line, as with Read. For a value a user
+// writes by hand that the reader would take for something else.
+std::optional<QByteArray> WrittenValue(const QByteArray& file, const QString& section, const QString& key);
+
 using Values = std::vector<std::pair<QString, QString>>;  // key, value
 
 // The file with each key of `section` set to its value. A line the key

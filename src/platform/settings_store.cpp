@@ -57,10 +57,16 @@ void WaitForSettingsSaved() {
         pending.join();
 }
 
+// The settings file's bytes once a save under way is done; nullopt when it
+// cannot be read.
+static std::optional<QByteArray> settingsNow(const QString& app) {
+    WaitForSettingsSaved();
+    return readFile(SettingsFilePath(app));
+}
+
 // The stored text; nullopt when the key is absent or the file unreadable.
 static std::optional<QString> stored(const QString& app, const QString& section, const QString& key) {
-    WaitForSettingsSaved();
-    const std::optional<QByteArray> file = readFile(SettingsFilePath(app));
+    const std::optional<QByteArray> file = settingsNow(app);
     return file ? settings_file::Read(*file, section, key) : std::nullopt;
 }
 
@@ -117,10 +123,18 @@ static bool usableDecimalSymbol(const QString& symbol) {
 }
 
 QString DecimalSymbol() {
-    const std::optional<QString> symbol = stored(kAppName, kSection, kDecimalKey);
-    if (!symbol)
+    const std::optional<QByteArray> file = settingsNow(kAppName);
+    const std::optional<QByteArray> written =
+        file ? settings_file::WrittenValue(*file, kSection, kDecimalKey) : std::nullopt;
+    if (!written)
         return QLocale::system().decimalPoint();
-    return usableDecimalSymbol(*symbol) ? *symbol : QStringLiteral(".");
+    // "sDecimal=," is how a user writes the comma by hand; the toolkit's
+    // reader would take it for a list of two empty texts. Quoted, and as
+    // ".", it reads as written anyway.
+    if (*written == ",")
+        return QStringLiteral(",");
+    const QString symbol = settings_file::Read(*file, kSection, kDecimalKey).value_or(QString());
+    return usableDecimalSymbol(symbol) ? symbol : QStringLiteral(".");
 }
 
 void ApplyNumberSymbols() { ApplyNumberSymbols(DecimalSymbol()); }

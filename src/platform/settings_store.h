@@ -41,7 +41,8 @@ long long ReadCounter(const QString& key);
 long long NextCount(long long count);
 
 // The program keeps its own decimal symbol; when it has none stored the
-// user's locale gives it. A stored symbol that is not one printable
+// user's locale gives it. It is read as written, quoted or not: `sDecimal=,`
+// and `sDecimal=","` both give ",". A stored symbol that is not one printable
 // punctuation character other than a dash ("." "," "٫"), as a damaged or
 // hand-edited file may hold, is ignored and "." used. Applying it sets what
 // TextToNumber and NumberToText use. The program never changes a

@@ -245,7 +245,7 @@ TEST_F(NumberSymbolsTest, NumbersWrittenInTheSourceForm)
         const char* source;
     };
     const Case cases[] = {
-        {0.8, "#,0.00", "0.80"},   {-0.0001, "#,0.00", "-0.00"}, {1234.5, "#,0.00", "1234.50"},
+        {0.8, "#,0.00", "0.80"},   {-0.0001, "#,0.00", "0.00"}, {1234.5, "#,0.00", "1234.50"},
         {1.5, nullptr, "1.5"},     {2.0 / 3 * 1e-5, nullptr, "6.66666666666667E-06"},
         {1234567.25, nullptr, "1234567.25"}, {95, nullptr, "95"},
     };
@@ -319,7 +319,7 @@ TEST(FormatWithPattern, FifteenDigitsThenHalfAwayFromZero)
         {1234.5, "#0.00", "1234.50"},
         {1234567.891, "#,0", "1,234,568"},
         {0.7999999999999998, "#,0.00", "0.80"},
-        {-7.5287e-16, "#,0.00", "-0.00"},
+        {-7.5287e-16, "#,0.00", "0.00"},
         {-0.0, "0.00", "0.00"},
         {0, "#,0.00", "0.00"},
         {2.675, "0.00", "2.68"},    // 2.67499999... in binary, 2.675 at 15 digits
@@ -358,6 +358,49 @@ TEST(ToInteger16, NearestWithTiesToEvenInsideTheRange)
     EXPECT_EQ(ToInteger16(-32768.5), -32768);
     for (double x : {32767.5, 32768.0, -32769.0, 1e10, kInf, -kInf, kNan})
         EXPECT_THROW(ToInteger16(x), CalcError) << x;
+}
+
+// A value whose shown digits are all zero is shown without a sign, by every
+// way a number is written to fixed decimals, under either symbol; a value
+// that shows a digit other than zero keeps its "-", and NumberToText of a
+// value that is not rounded (-0.0009 is not zero) keeps it too.
+TEST_F(NumberSymbolsTest, AValueShownAsZeroHasNoSign)
+{
+    struct Case {
+        double value;
+        const char* pattern;  // nullptr: NumberToText(RoundToDecimals(value, decimals))
+        int decimals;         // -1: NumberToText(value), not rounded
+        const char* point;
+        const char* comma;
+    };
+    const Case cases[] = {
+        {-1.0 / 1100, "#0.00", 0, "0.00", "0,00"},  // a cosine of -1 W / (220 V x 5 A)
+        {-0.0049, "#,0.00", 0, "0.00", "0,00"},
+        {-0.005, "#,0.00", 0, "-0.01", "-0,01"},  // half away from zero
+        {-7.5287e-16, "#,0.00", 0, "0.00", "0,00"},  // the last step of the power-factor list
+        {-0.04, "0.0", 0, "0.0", "0,0"},
+        {-0.05, "0.0", 0, "-0.1", "-0,1"},
+        {-0.4, "#,0", 0, "0", "0"},
+        {-0.5, "#,0", 0, "-1", "-1"},
+        {-0.4, "%#,0", 0, "%0", "%0"},
+        {-0.001, "#.00", 0, ".00", ",00"},
+        {-0.0004, "0.00 mm", 0, "0.00 mm", "0,00 mm"},
+        {-4e-7, "0.000000", 0, "0.000000", "0,000000"},
+        {-999.995, "#,0.00", 0, "-1,000.00", "-1.000,00"},
+        {-0.004, nullptr, 2, "0", "0"},
+        {-0.006, nullptr, 2, "-0.01", "-0,01"},
+        {-0.0009, nullptr, -1, "-0.0009", "-0,0009"},
+    };
+    for (const Case& c : cases) {
+        for (const bool comma : {false, true}) {
+            useDecimalComma(comma);
+            const std::string shown = c.pattern       ? FormatWithPattern(c.value, c.pattern)
+                                      : c.decimals < 0 ? NumberToText(c.value)
+                                                       : NumberToText(RoundToDecimals(c.value, c.decimals));
+            EXPECT_EQ(shown, comma ? c.comma : c.point)
+                << c.value << " by " << (c.pattern ? c.pattern : "NumberToText") << (comma ? " with ," : " with .");
+        }
+    }
 }
 
 // With no decimal symbol set the point is in force, for the writer, the

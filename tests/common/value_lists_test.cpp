@@ -7,7 +7,7 @@
 
 using namespace korvalis;
 
-TEST(CosPhiList, HundredAndOneEntriesEndingInMinusZero)
+TEST(CosPhiList, HundredAndOneEntriesEndingInZero)
 {
     const auto entries = CosPhiList();
     ASSERT_EQ(entries.size(), 101u);
@@ -15,7 +15,8 @@ TEST(CosPhiList, HundredAndOneEntriesEndingInMinusZero)
     EXPECT_EQ(entries[1], "0.99");
     EXPECT_EQ(entries[kCosPhiDefaultIndex], "0.80");
     EXPECT_EQ(entries[99], "0.01");
-    EXPECT_EQ(entries[100], "-0.00");
+    // The last step lands slightly below zero, and a zero shows no sign.
+    EXPECT_EQ(entries[100], "0.00");
     // Every entry reads back as its exact hundredth, the last as 0.
     for (int i = 0; i < 101; ++i)
         EXPECT_EQ(TextToNumber(entries[i]), (100 - i) / 100.0) << entries[i];
@@ -84,7 +85,7 @@ TEST_F(NumberSymbolsTest, CosPhiListIsSourceTextUnderEitherDecimalSymbol)
     const auto entries = CosPhiList();
     EXPECT_EQ(entries[0], "1.00");
     EXPECT_EQ(entries[kCosPhiDefaultIndex], "0.80");
-    EXPECT_EQ(entries[100], "-0.00");
+    EXPECT_EQ(entries[100], "0.00");
 }
 
 // Series entries go to a list in the source form, "." as the decimal point,

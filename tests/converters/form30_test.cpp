@@ -139,7 +139,7 @@ TEST(Form30, FailuresWarnAndEmptyTheResults) {
         QRadioButton* (*option)(Form30*);
         const char* cosine;
     };
-    for (const Case& c : {Case{reactive, "1.00"}, Case{active, "-0.00"}}) {
+    for (const Case& c : {Case{reactive, "1.00"}, Case{active, "0.00"}}) {
         calculate(apparent, "1000", "0.80");
         d.reset();
         d.whileOpen = [&](const testing_support::Box&) { redWhileOpen = ui::backColor(f->Text1) == ui::vbColor(255); };

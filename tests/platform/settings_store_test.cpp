@@ -1,4 +1,5 @@
 #include "circuits/Form9.h"
+#include "common/number_format.h"
 #include "platform/first_run.h"
 #include "platform/settings_store.h"
 #include "shell/Form1.h"
@@ -80,6 +81,35 @@ TEST(SettingsStore, ADecimalSymbolThatCannotBeOneIsIgnored) {
     wh::type(f->Text2, "2");
     ui::press(f->Command1);
     EXPECT_EQ(wh::texts({f->Text3, f->Text4, f->Text5, f->Text6}), QStringList({"25", "2", "12.5", "50"}));
+}
+
+// The symbol as a user writes it by hand in the settings file: a lone ","
+// or ".", quoted or not, is that symbol from the next start on; anything
+// else is no symbol and "." is used.
+TEST(SettingsStore, TheDecimalSymbolReadsAsWrittenByHand) {
+    const struct {
+        const char* written;  // the text after "sDecimal="
+        const char* shown;    // 12.5 as the windows then write it
+    } cases[] = {
+        {",", "12,5"}, {".", "12.5"}, {"\",\"", "12,5"}, {"\".\"", "12.5"},
+        {" , ; elle", "12,5"},  // blanks around it and a comment after it
+        // no symbol, another character, a comment, a list, two symbols, an
+        // escaped comma, an open quote
+        {"", "12.5"}, {"x", "12.5"}, {";", "12.5"}, {", ,", "12.5"}, {",,", "12.5"}, {"\",,\"", "12.5"},
+        {"\\,", "12.5"}, {"\",", "12.5"},
+    };
+    const QString path = SettingsFilePath(kAppName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=") + c.written + "\n");
+        f.close();
+        mdl_start::Main();  // the next start; a setup question would fail the test
+        EXPECT_EQ(korvalis::NumberToText(12.5), c.shown);
+        WaitForSettingsSaved();  // the run count, before the file is written anew
+        ui::Registry::reset();
+    }
 }
 
 // A letter or a sign kept as the symbol would break numbers the program

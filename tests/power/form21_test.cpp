@@ -214,7 +214,7 @@ TEST(Form21, CurrentFromWatts) {
 
     // Cancelled, or a zero divisor: a plain warning, nothing changes.
     const QString before = f->Text2->text();
-    for (auto [cos, answer] : {std::pair{"0.80", ""}, {"-0.00", "1000"}}) {
+    for (auto [cos, answer] : {std::pair{"0.80", ""}, {"0.00", "1000"}}) {
         d.reset();
         f->Combo1->setCurrentText(QString::fromLatin1(cos));
         d.answerInput(QString::fromLatin1(answer));

@@ -119,8 +119,8 @@ TEST(Form22, FailuresPaintEmptyBoxesAndLeaveNoResult) {
     struct Row {
         const char *p, *i, *fi, *teta, *f;
     };
-    for (const Row& r : {Row{"1000", "5", "0.80", "0.99", "0"}, Row{"1000", "5", "-0.00", "0.99", "50"},
-                         Row{"1000", "5", "0.80", "-0.00", "50"}, Row{"1000", ".", "0.80", "0.99", "50"}}) {
+    for (const Row& r : {Row{"1000", "5", "0.80", "0.99", "0"}, Row{"1000", "5", "0.00", "0.99", "50"},
+                         Row{"1000", "5", "0.80", "0.00", "50"}, Row{"1000", ".", "0.80", "0.99", "50"}}) {
         d.reset();
         d.whileOpen = {};
         calculate(false, r.p, r.i, r.fi, r.teta, r.f);

@@ -106,7 +106,7 @@ TEST(Form27, FailureLeavesNoResult) {
     EXPECT_EQ(ac_tests::onlyBox(), "UYARI|DEĞERİ GİRİNİZ...");
     EXPECT_TRUE(red);
     EXPECT_TRUE(wh::isWindowColour(w->Text1));
-    for (auto [p, fi, teta] : {std::tuple{".", "0.70", "0.99"}, {"50", "-0.00", "0.99"}, {"50", "0.70", "-0.00"}}) {
+    for (auto [p, fi, teta] : {std::tuple{".", "0.70", "0.99"}, {"50", "0.00", "0.99"}, {"50", "0.70", "0.00"}}) {
         d.reset();
         d.whileOpen = [&](const testing_support::Box&) { red = wh::isRed(w->Text1); };
         calculate(false, p, fi, teta);

@@ -26,6 +26,14 @@ const std::vector<Example> kExamples = {
      {press("Form1", "Command11"), press("Form23", "Command6"), press("Form23", "Option4"), answer("1385,64"),
       answer("100"), answer("10"), press("Form23", "Command4"), press("Form23", "Option3"), answer("0,8"),
       answer("1"), answer("1.0"), press("Form23", "Command4")}},
+    // P = -1 W, V = 220 V, I = 5 A, one phase: cos = -1 / 1100 = -0.000909,
+    // which is 0.00 to two decimals and shows without a sign; its sine is
+    // √(1 − 0²) = 1, the angle atan(0 / 1) = 0 and the phase difference
+    // 90 − 0 = 90.00 degrees.
+    {"Form23_power_factor_rounds_to_zero",
+     {press("Form1", "Command11"), press("Form23", "Command6"), answer("-1"), answer("220"), answer("5"),
+      press("Form23", "Command4"),
+      expectMessage("Cosinüs Değeri  0,00\nVe Akım ve Gerilim Arasındaki Faz Farkı 90,00 Derecedir...")}},
     // Q = 600 VAr of 1000 VA: sin 0.60, φ = atan(0.6 / 0.8) = 36.87 degrees,
     // whose cosine is 0.799998928148509.
     {"Form23_power_factor_reactive",
