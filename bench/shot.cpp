@@ -27,11 +27,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::ApplyNumberSymbols();
-    ui::Form* f = ui::Registry::get(QString::fromLocal8Bit(argv[1]));
-    if (!f) {
+    // The name is the user's: one that is no window is told, not a fault.
+    if (!ui::Registry::has(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "no window %s\n", argv[1]);
         return 1;
     }
+    ui::Form* f = ui::form(QString::fromLocal8Bit(argv[1]));
     f->showWindow();
     int next = 3;
     bool isTab = false;

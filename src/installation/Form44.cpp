@@ -426,10 +426,7 @@ void Form44::Command8_Click() {
 
 void Form44::mn_guc_Click() { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); }
 
-void Form44::mn_Daire_Click() {
-    if (ui::Registry::has(QStringLiteral("Form45")))
-        ui::form(QStringLiteral("Form45"))->showWindow();
-}
+void Form44::mn_Daire_Click() { ui::form(QStringLiteral("Form45"))->showWindow(); }
 
 void Form44::mn_cos_Click() {
     ui::CosineInfoBox(QStringLiteral("Seçilen Cosinüs Değeri  "), Combo3->currentText(), QStringLiteral("SONUÇLAR"));

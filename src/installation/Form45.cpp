@@ -77,7 +77,7 @@ void Form45::Command1_Click() {
 
 void Form45::Command2_Click() {
     hide();
-    if (Text4->text().isEmpty() || !ui::Registry::has(QStringLiteral("Form44")))
+    if (Text4->text().isEmpty())
         return;
     auto schedule = [](const char* box) {
         return ui::control<QLineEdit>(QStringLiteral("Form44"), QString::fromLatin1(box));

@@ -29,8 +29,8 @@ void ExtractOcxResource(const QString&, const QString&, bool) {}
 
 static void showMainMenu() {
     // Loading the main menu ends a second copy of the program: nothing more is shown then.
-    ui::Form* menu = ui::Registry::get(QStringLiteral("Form1"));
-    if (menu && !platform::ExitRequested())
+    ui::Form* menu = ui::form(QStringLiteral("Form1"));
+    if (!platform::ExitRequested())
         menu->showWindow();
 }
 

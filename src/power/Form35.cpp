@@ -245,11 +245,9 @@ void Form35::resizeEvent(QResizeEvent* e) {
 void Form35::Command1_Click() { ui::CloseCompanion(this); }
 
 // The cell's text goes unchanged into the generator window's box, which
-// reads it as a number only when it calculates. Without the generator window
-// in the program the cell only closes the viewer.
+// reads it as a number only when it calculates.
 void Form35::Cell_Click(QLineEdit* cell, const QString& target) {
-    if (ui::Registry::has(QStringLiteral("Form34")))
-        ui::control<QLineEdit>(QStringLiteral("Form34"), target)->setText(cell->text());
+    ui::control<QLineEdit>(QStringLiteral("Form34"), target)->setText(cell->text());
     hide();
 }
 

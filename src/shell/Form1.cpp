@@ -358,8 +358,6 @@ const MenuPreset kMenuPresets[] = {
 
 void Form1::openFrom(const QString& control, const QString& target) {
     ui::Form* opened = ui::OpenAsSection(this, target);
-    if (!opened)
-        return;
     if (control == QLatin1String("Command11")) {
         opened->setOuterHeightTwips(3450);
     } else if (control == QStringLiteral("mn_DörtDB")) {

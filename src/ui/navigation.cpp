@@ -24,8 +24,6 @@ namespace {
 // Shows target in place of the opener.
 Form* showInstead(Form* opener, const QString& target) {
     Form* t = Registry::get(target);
-    if (!t)
-        return nullptr;
     t->showWindow();
     if (opener && opener != t)
         opener->hide();
@@ -43,14 +41,13 @@ QStringList& recordedTargets() {
 
 Form* OpenAsSection(Form* opener, const QString& target) {
     Form* t = showInstead(opener, target);
-    if (t)
-        setSectionLook(t);
+    setSectionLook(t);
     return t;
 }
 
 Form* OpenByCrossLink(Form* opener, const QString& target) {
     Form* t = showInstead(opener, target);
-    if (t && t->isTwoMode()) {
+    if (t->isTwoMode()) {
         QAbstractButton* cross = t->crossLinkButton();
         const bool crossHidden = cross && cross->isHidden();
         t->setSectionLook(true);
@@ -62,8 +59,6 @@ Form* OpenByCrossLink(Form* opener, const QString& target) {
 
 Form* OpenAsCompanion(const QString& target, int tab) {
     Form* t = Registry::get(target);
-    if (!t)
-        return nullptr;
     QTabWidget* tabs = tab >= 0 ? t->control<QTabWidget>(QStringLiteral("SSTab1")) : nullptr;
     const bool shownAsSection = t->isVisible() && t->inSectionLook();
     t->showWindow();
@@ -118,8 +113,6 @@ void CloseCompanion(Form* self) { self->hide(); }
 
 void CloseCompanionByName(const QString& window) {
     Form* f = Registry::get(window);
-    if (!f)
-        return;
     if (QAbstractButton* b = f->closeButton()) {
         press(b);
         return;
@@ -128,8 +121,12 @@ void CloseCompanionByName(const QString& window) {
 }
 
 void ReturnToMainMenu(Form* self, const QStringList& companions, const QStringList& hideDirectly) {
-    if (Form* menu = Registry::get(MainMenu()))
-        menu->showWindow();
+    // A name in the lists that is no window is a fault of the section: it
+    // stops, naming it, before anything is shown or hidden.
+    for (const QStringList* names : {&companions, &hideDirectly})
+        for (const QString& name : *names)
+            Registry::check(name);
+    Registry::get(MainMenu())->showWindow();
     self->hide();
     for (const QString& c : companions)
         CloseCompanionByName(c);

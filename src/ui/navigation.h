@@ -10,6 +10,10 @@ namespace ui {
 
 class Form;
 
+// Every window named here is looked up through the registry's checked
+// lookup (Registry::get): a name that is no window throws std::logic_error
+// naming it, where it would otherwise open or close nothing unnoticed.
+
 // Section look / companion look of a two-mode window (see
 // Form::setTwoModeButtons); a window with one mode is left as it is.
 void setSectionLook(Form* target);
@@ -57,7 +61,8 @@ void CloseCompanion(Form* self);
 // "Ana Menüye Dön": shows the main menu, hides the section, then presses the
 // close buttons of the companions the section may have opened, in order
 // (a companion never used is loaded by that press and stays hidden). Names
-// listed in hideDirectly are hidden without a press.
+// listed in hideDirectly are hidden without a press. A name in either list
+// that is no window throws before anything is shown or hidden.
 void ReturnToMainMenu(Form* self, const QStringList& companions = {}, const QStringList& hideDirectly = {});
 
 // Presses the close button ("Bu Bölümü Kapat") of a two-mode or single-mode

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <map>
+#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -19,6 +20,14 @@ std::map<QString, Entry>& entries() {
     return e;
 }
 
+// The entry of a window by its name; a name that is no window stops here.
+Entry& entryOf(const QString& name) {
+    auto it = entries().find(name);
+    if (it == entries().end())
+        throw std::logic_error("no window named " + name.toStdString());
+    return it->second;
+}
+
 } // namespace
 
 bool Registry::add(const QString& name, Factory factory) {
@@ -28,16 +37,12 @@ bool Registry::add(const QString& name, Factory factory) {
 
 bool Registry::has(const QString& name) { return entries().count(name) > 0; }
 
-bool Registry::isLoaded(const QString& name) {
-    auto it = entries().find(name);
-    return it != entries().end() && it->second.instance;
-}
+void Registry::check(const QString& name) { entryOf(name); }
+
+bool Registry::isLoaded(const QString& name) { return !entryOf(name).instance.isNull(); }
 
 Form* Registry::get(const QString& name) {
-    auto it = entries().find(name);
-    if (it == entries().end())
-        return nullptr;
-    Entry& e = it->second;
+    Entry& e = entryOf(name);
     if (!e.instance) {
         Form* f = e.factory();
         e.instance = f;

@@ -16,9 +16,18 @@ public:
     using Factory = std::function<Form*()>;
 
     static bool add(const QString& name, Factory factory);
+    // Whether a window of this name is built into the program: only for an
+    // opener that stays disabled while its window is not. Anything that uses
+    // a window asks for it by get (or form) and is stopped by a wrong name.
     static bool has(const QString& name);
+    // Stops with the name when no window of that name is built into the
+    // program: a misspelt name is a fault of the program, never "no window".
+    static void check(const QString& name);
+    // Whether the window was touched already; checked as get is.
     static bool isLoaded(const QString& name);
     // The window, created and loaded when it is touched the first time.
+    // Checked: a name that is no window throws std::logic_error naming it,
+    // so the window is never null.
     static Form* get(const QString& name);
     static QList<Form*> loaded();
     static QStringList names();
@@ -26,6 +35,7 @@ public:
     static void reset();
 };
 
+// The one lookup of a window by its name (see Registry::get).
 inline Form* form(const QString& name) { return Registry::get(name); }
 
 template <class T>
@@ -39,11 +49,10 @@ T* form() {
 // control of another kind throws, naming the window and the control.
 template <class T>
 T* control(const QString& formName, const QString& controlName) {
-    Form* f = Registry::get(formName);
-    if (!f)
+    if (!Registry::has(formName))
         throw std::logic_error("no window named " + formName.toStdString() + " to take " +
                                controlName.toStdString() + " from");
-    return f->control<T>(controlName);
+    return Registry::get(formName)->control<T>(controlName);
 }
 
 } // namespace ui

@@ -429,6 +429,57 @@ TEST(Form6, EveryOpenerNamesItsBandCountOnAFreshWindow)
     }
 }
 
+// Each of the main menu's finder items, pressed while the finder stands in
+// another band count with "%1" and 5 ppm/K chosen, shows its own band count,
+// the "%5" tolerance and, for six bands, 100 ppm/K: 4700 Ω is 47 x 10^2
+// (yellow, violet, red) in four bands and 470 x 10^1 (yellow, violet, black,
+// brown) in five and six; "%5" is gold, 100 ppm/K brown.
+TEST(Form6, EachMainMenuItemPresetsItsOwnBandCount)
+{
+    struct Item {
+        const char* name;
+        const char* leftIn;  // the band count the finder stood in
+        const char* bandCount;
+        bool twentyPercent;  // "%20" offered: four bands only
+        bool coefficients;   // the temperature frame: six bands only
+        std::vector<int> bands;
+        const char* caption;
+    };
+    const Item items[] = {
+        {"mn_DörtDB", "Option8", "Option7", true, false, {YELLOW, VIOLET, RED, kHidden, GOLD, kHidden},
+         "4 Band Direnç Renk Kodunu Bulma"},
+        {"mn_BesDB", "Option7", "Option6", false, false, {YELLOW, VIOLET, BLACK, BROWN, GOLD, kHidden},
+         "5 Band Direnç Renk Kodunu Bulma"},
+        {"mn_AltıDB", "Option6", "Option8", false, true, {YELLOW, VIOLET, BLACK, BROWN, GOLD, BROWN},
+         "6 Band Direnç Renk Kodunu Bulma"},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        auto* f = ui::form<Form6>();
+        for (const char* option : {item.leftIn, "Option1", "Option14"})
+            ui::press(f->control<QRadioButton>(QString::fromLatin1(option)));
+        auto* menu = ui::form(QStringLiteral("Form1"));
+        menu->showWindow();
+        QAction* opener = menu->control<QAction>(QString::fromUtf8(item.name));
+        ASSERT_TRUE(opener->isEnabled());
+        opener->trigger();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(menu->isHidden());
+        for (QRadioButton* o : {f->Option7, f->Option6, f->Option8})
+            EXPECT_EQ(o->isChecked(), o->objectName() == QLatin1String(item.bandCount)) << o->objectName().toStdString();
+        EXPECT_TRUE(f->Option3->isChecked());
+        EXPECT_EQ(f->Option5->isEnabled(), item.twentyPercent);
+        EXPECT_EQ(f->Frame3->isVisible(), item.coefficients);
+        if (item.coefficients) {
+            EXPECT_TRUE(f->Option9->isChecked());
+        }
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(f->Text1->text(), "");
+        QTest::keyClicks(f->Text1, "4700");
+        EXPECT_EQ(bands(f), item.bands);
+    }
+}
+
 TEST(Form6, ReopeningInTheSameModeKeepsTheValue)
 {
     auto* f = openWithPreset(4);

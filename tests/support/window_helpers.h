@@ -162,8 +162,7 @@ T* openShown() {
 // name.
 template <class T>
 T* controlOrNull(const QString& window, const QString& name) {
-    ui::Form* f = ui::Registry::get(window);
-    return f ? f->findChild<T*>(name) : nullptr;
+    return ui::form(window)->findChild<T*>(name);
 }
 
 inline QAbstractButton* buttonOf(const char* window, const char* name) {

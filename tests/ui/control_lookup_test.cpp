@@ -1,6 +1,8 @@
 // A control looked up by name is there and of its kind, or the lookup stops
 // with the names of the window and of the control: a control renamed later
 // is reported where it is looked up, never met as a null pointer afterwards.
+// A window named anywhere (a lookup, an opener, a list of companions) is
+// there too, or the name stops the program where it is used.
 #include "support/window_helpers.h"
 #include "ui/controls.h"
 #include "ui/navigation.h"
@@ -32,6 +34,11 @@ public:
 
 const bool registered =
     ui::Registry::add(QStringLiteral("TestLookup"), [] { return new LookupWindow; });
+
+// A companion the window may open beside itself.
+const bool companionRegistered = ui::Registry::add(QStringLiteral("TestLookupCompanion"), [] {
+    return new ui::Form(QStringLiteral("TestLookupCompanion"), QStringLiteral("Yan"), 2000, 1000);
+});
 
 LookupWindow* window() { return static_cast<LookupWindow*>(ui::form(QStringLiteral("TestLookup"))); }
 
@@ -87,6 +94,57 @@ TEST(ControlLookup, AMissingNameOrAnotherKindStopsWithTheWindowAndTheControl) {
         const std::string message = thrownBy(c.lookup);
         for (const char* name : c.named)
             EXPECT_TRUE(message.find(name) != std::string::npos) << "\"" << name << "\" not in: " << message;
+    }
+}
+
+// Every way of naming a window stops with a name that is no window, where it
+// would otherwise open, close or hide nothing and no test would notice.
+TEST(WindowLookup, ANameThatIsNoWindowStopsWithIt) {
+    ASSERT_TRUE(registered);
+    LookupWindow* w = window();
+    const QString wrong = QStringLiteral("Form1O");  // a letter O for the zero
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+    };
+    const Case cases[] = {
+        {"the lookup", [&] { ui::form(wrong); }},
+        {"whether it was touched", [&] { ui::Registry::isLoaded(wrong); }},
+        {"opened as a section", [&] { ui::OpenAsSection(w, wrong); }},
+        {"opened by a cross-link", [&] { ui::OpenByCrossLink(w, wrong); }},
+        {"opened as a companion", [&] { ui::OpenAsCompanion(wrong, 1); }},
+        {"a companion closed", [&] { ui::CloseCompanionByName(wrong); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = thrownBy(c.use);
+        EXPECT_TRUE(message.find("Form1O") != std::string::npos) << message;
+    }
+}
+
+// The section's return names its companions; a wrong one among them stops
+// the return, naming it, before the section hides or any companion closes.
+TEST(WindowLookup, AWrongCompanionInAReturnListStopsBeforeAnythingMoves) {
+    ASSERT_TRUE(registered);
+    LookupWindow* w = window();
+    ASSERT_TRUE(companionRegistered);
+    const QString companion = QStringLiteral("TestLookupCompanion");
+    struct Case {
+        const char* what;
+        QStringList companions, hideDirectly;
+    };
+    const Case cases[] = {
+        {"among the companions closed by their buttons", {companion, QStringLiteral("Form1O")}, {}},
+        {"among those hidden directly", {companion}, {QStringLiteral("Form1O")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->showWindow();
+        ui::OpenAsCompanion(companion);
+        const std::string message = thrownBy([&] { ui::ReturnToMainMenu(w, c.companions, c.hideDirectly); });
+        EXPECT_TRUE(message.find("Form1O") != std::string::npos) << message;
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(ui::form(companion)->isVisible());
     }
 }
 

@@ -105,7 +105,9 @@ TEST(Registry, CreatesAndLoadsOnceOnFirstTouch) {
     EXPECT_EQ(window()->loads, 1);
     ui::press(b);  // hidden, never shown
     EXPECT_EQ(window()->pressed, QStringList{QStringLiteral("Command3")});
-    EXPECT_EQ(ui::form(QStringLiteral("NoSuchWindow")), nullptr);
+    // A name that is no window is a fault, never a null window.
+    EXPECT_FALSE(ui::Registry::has(QStringLiteral("NoSuchWindow")));
+    EXPECT_THROW(ui::form(QStringLiteral("NoSuchWindow")), std::logic_error);
 }
 
 TEST(DefaultButtonPerTab, EnterAndEscFollowTheTab) {

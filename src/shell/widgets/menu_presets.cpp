@@ -24,7 +24,8 @@ void ConnectSectionOpener(Form* menu, QAbstractButton* button, const QString& ta
     RecordTarget(target, button);
     button->setEnabled(Registry::has(target));
     QObject::connect(button, &QAbstractButton::clicked, menu, [menu, target, presets = std::move(presets)] {
-        if (Form* opened = OpenAsSection(menu, target); opened && presets)
+        Form* opened = OpenAsSection(menu, target);
+        if (presets)
             presets(opened);
     });
 }
