@@ -203,7 +203,7 @@ void Form13::mn_kalor_Click() {
                 "Su'yu Kaç Santigrad Dereceye Kadar Isıtacaksınız\n(20 Santigrad Dereceden Sizin Belirteceğiniz "
                 "Dereceye Kadar)"));
             // No water is 0 litres or less; a target below 20 °C is a cooling.
-            kcal = korvalis::WaterHeatKcal(ui::SizeFromAnswer(litres), ui::Num(target));
+            kcal = korvalis::WaterHeatKcal(ui::PositiveFromAnswer(litres), ui::Num(target));
         }))
         return;
     dd(kcal);

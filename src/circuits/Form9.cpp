@@ -159,7 +159,7 @@ void Form9::Command2_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form1
 
 void Form9::mn_iletkenlik_Click() {
     ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [] {
-        const double g = ohm::Reciprocal(ui::PromptForNumber(QStringLiteral("Alıcı Elemanın Direncini Giriniz(Ohm)")));
+        const double g = ohm::Reciprocal(ui::PromptForPositive(QStringLiteral("Alıcı Elemanın Direncini Giriniz(Ohm)")));
         ui::ShowResult(ui::q(ohm::ConductanceText(g)));
     });
 }
@@ -167,7 +167,7 @@ void Form9::mn_iletkenlik_Click() {
 void Form9::mn_SDenDir_Click() {
     ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [] {
         const double r = ohm::Reciprocal(
-            ui::PromptForNumber(QStringLiteral("Alıcı Elemanın Siemens(İletkenlik) Değerini Giriniz")));
+            ui::PromptForPositive(QStringLiteral("Alıcı Elemanın Siemens(İletkenlik) Değerini Giriniz")));
         ui::ShowResult(ui::q(ohm::ResistanceFromConductanceText(r)));
     });
 }

@@ -46,6 +46,20 @@ double Mul(double a, double b)
     return Finite(Finite(a) * Finite(b));
 }
 
+double Positive(double x)
+{
+    if (!(Finite(x) > 0))
+        throw CalcError("a value that must be above 0");
+    return x;
+}
+
+double NotNegative(double x)
+{
+    if (Finite(x) < 0)
+        throw CalcError("a value that must not be below 0");
+    return x;
+}
+
 int TableIndex(int index, int count)
 {
     if (index < 0 || index >= count)

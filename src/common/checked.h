@@ -13,6 +13,9 @@ double Ln(double x);                  // natural log, throws on x <= 0
 double Pow(double base, double exp);  // throws on 0 to a negative power, a negative base
                                       // with a fractional exponent, and overflow
 double Mul(double a, double b);       // throws on overflow to inf
+double Positive(double x);            // returns x; throws unless x > 0: a length, a time span,
+                                      // a resistance, ... that nothing measures at 0 or below
+double NotNegative(double x);         // returns x; throws on x < 0: a reading that may be 0
 
 // A position in a table of `count` rows: returns index, or throws CalcError
 // outside 0 .. count - 1, as for a list with nothing chosen (-1).

@@ -10,10 +10,4 @@ double DiameterFromSection(double section, double pi) { return Pow(Div(section *
 
 double WattsFromHorsepower(double hp) { return Finite(kWattsPerHorsepower * hp); }
 
-double PositiveSize(double x) {
-    if (!(Finite(x) > 0))
-        throw CalcError("a size must be above 0");
-    return x;
-}
-
 } // namespace korvalis

@@ -12,9 +12,5 @@ double SectionFromDiameter(double diameter, double pi);
 // (A × 4 / π) ^ 0.5; throws CalcError for a negative section.
 double DiameterFromSection(double section, double pi);
 double WattsFromHorsepower(double hp);
-// An answer that is a size (a length, an area, a diameter, a weight, a
-// volume, a speed of flow): returned as it is; throws CalcError when it is
-// not above 0, which nothing measures.
-double PositiveSize(double x);
 
 } // namespace korvalis

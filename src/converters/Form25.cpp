@@ -652,14 +652,14 @@ void Form25::Command31_Click() { ui::CloseCompanion(this); }
 
 void Form25::mn_BoİletTer_Click() {
     ui::TryOrWarn(kValue, [] {
-        const double b = aux::Reciprocal(ui::PromptForNumber(QStringLiteral("Endüktif Reaktans(Ohm) Giriniz(XL)")));
+        const double b = aux::Reciprocal(ui::PromptForPositive(QStringLiteral("Endüktif Reaktans(Ohm) Giriniz(XL)")));
         ui::ShowResult(ui::q(aux::SusceptanceText(b)));
     });
 }
 
 void Form25::mn_EndBul_Click() {
     ui::TryOrWarn(kValue, [] {
-        const double xl = aux::Reciprocal(ui::PromptForNumber(QStringLiteral("Bobinin Süseptansını Giriniz")));
+        const double xl = aux::Reciprocal(ui::PromptForPositive(QStringLiteral("Bobinin Süseptansını Giriniz")));
         ui::ShowResult(ui::q(aux::CoilReactanceText(xl)));
     });
 }
@@ -675,7 +675,7 @@ void Form25::mn_CapHesap_Click() {
 
 void Form25::mn_Anten_Click() {
     ui::TryOrWarn(kValue, [] {
-        const auto lengths = aux::QuarterAntenna(ui::PromptForSize(QStringLiteral("Hesaplanan Anten Boyunu (Metre) Giriniz")));
+        const auto lengths = aux::QuarterAntenna(ui::PromptForPositive(QStringLiteral("Hesaplanan Anten Boyunu (Metre) Giriniz")));
         ui::ShowResult(ui::q(aux::AntennaText(lengths)));
     });
 }

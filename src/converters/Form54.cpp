@@ -114,7 +114,7 @@ void Form54::mn_AWGtoMetrik_Click() {
 
 void Form54::mn_MCMtoMetrik_Click() {
     gaugeCalculator(QStringLiteral("MCM Kesitini Giriniz..."),
-                    [](const QString& answer) { return korvalis::McmToMetric(ui::SizeFromAnswer(answer)); });
+                    [](const QString& answer) { return korvalis::McmToMetric(ui::PositiveFromAnswer(answer)); });
 }
 
 void Form54::mn_kesit_Click() {

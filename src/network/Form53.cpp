@@ -247,7 +247,7 @@ void Form53::Command4_Click() {
 void Form53::equivalent(const QString& prompt, double factor, const QString& prefix, const QString& suffix) {
     double value = 0;
     if (ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"),
-                      [&] { value = busbar::Equivalent(ui::PromptForSize(prompt), factor); }))
+                      [&] { value = busbar::Equivalent(ui::PromptForPositive(prompt), factor); }))
         ui::ShowResult(prefix + ui::Txt(value) + suffix);
 }
 
@@ -279,7 +279,7 @@ void Form53::weightAndResistance(Metal metal, const QString& name) {
     const QString length = ui::PromptText(name + QStringLiteral(" Uzunluğunu Metre (m) Cinsinden Giriniz..."));
     busbar::WeightAndResistance r{};
     if (!ui::TryOrWarn(QStringLiteral("DEĞERLERİ GİRİNİZ"), [&] {
-            r = busbar::ConductorWeight(ui::SizeFromAnswer(section), ui::SizeFromAnswer(length),
+            r = busbar::ConductorWeight(ui::PositiveFromAnswer(section), ui::PositiveFromAnswer(length),
                                         busbar::ConstantsOf(metal));
         }))
         return;

@@ -192,8 +192,11 @@ void Form27::Mn_SYCKOM_Click() {
     const bool ok = ui::Calculate(
         {}, QStringLiteral("DEĞERLERİ GİRİNİZ..."),
         [&] {
-            const double qc = comp::CapacitorFromMeters(ui::s(active), ui::s(reactive), ui::s(hours),
-                                                        ui::s(Combo2->currentText()));
+            // Meters count up from 0: the active energy and the time span are
+            // above it, and the reactive meter may have counted nothing.
+            const double qc = comp::CapacitorFromMeters(ui::PositiveFromAnswer(active),
+                                                        ui::NotNegativeFromAnswer(reactive),
+                                                        ui::PositiveFromAnswer(hours), ui::s(Combo2->currentText()));
             Text2->setText(ui::Txt(qc));
         },
         meterResults_);

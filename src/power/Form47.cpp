@@ -376,7 +376,7 @@ void Form47::Command3_Click() { ui::ReturnToMainMenu(this, {QStringLiteral("Form
 void Form47::mn_ROTOR_Click() {
     double diameter = 0;
     if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-            diameter = wind_hydro::RotorDiameter(ui::PromptForSize(
+            diameter = wind_hydro::RotorDiameter(ui::PromptForPositive(
                 QStringLiteral("Rotor Kanatlarının Süpürdüğü Alanı MetreKare (m²) Cinsinden Giriniz...")));
         }))
         return;
@@ -396,7 +396,7 @@ void Form47::mn_Debi_Click() {
     // river, and the flow box keeps what it held.
     double flow = 0;
     if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [&] {
-            flow = wind_hydro::Flow(ui::SizeFromAnswer(section), ui::SizeFromAnswer(velocity));
+            flow = wind_hydro::Flow(ui::PositiveFromAnswer(section), ui::PositiveFromAnswer(velocity));
         }))
         return;
     Text5->setText(ui::Txt(flow));

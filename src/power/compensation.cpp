@@ -122,12 +122,10 @@ InstallationResults Installation(Transformer t, const std::string& power, const 
     return r;
 }
 
-double CapacitorFromMeters(const std::string& activeKwh, const std::string& reactiveKvarh, const std::string& hours,
-                           const std::string& cosTeta) {
-    const double wp = TextToNumber(activeKwh);
-    const double tanFi = Div(TextToNumber(reactiveKvarh), wp);
+double CapacitorFromMeters(double activeKwh, double reactiveKvarh, double hours, const std::string& cosTeta) {
+    const double tanFi = Div(reactiveKvarh, activeKwh);
     const double tanTeta = TangentFromCosine(TextToNumber(cosTeta));
-    return Finite((tanFi - tanTeta) * Div(wp, TextToNumber(hours)));
+    return Finite((tanFi - tanTeta) * Div(activeKwh, hours));
 }
 
 std::vector<std::string> InstallationReportLines(Transformer t, const InstallationReportTexts& r,

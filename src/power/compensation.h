@@ -70,8 +70,8 @@ InstallationResults Installation(Transformer t, const std::string& power, const 
 
 // The capacitor power from the readings of the active (kWh) and reactive
 // (kVArh) meters over t hours, for the desired cos theta: not rounded.
-double CapacitorFromMeters(const std::string& activeKwh, const std::string& reactiveKvarh, const std::string& hours,
-                           const std::string& cosTeta);
+// Throws CalcError for no active energy or no time.
+double CapacitorFromMeters(double activeKwh, double reactiveKvarh, double hours, const std::string& cosTeta);
 
 struct InstallationReportTexts {
     std::string power, cosFi, cosTeta;

@@ -284,7 +284,8 @@ void Form50::mn_KCCevır_Click() {
     const QString wanted =
         ui::PromptText(QStringLiteral("Hesaplanmasını İstediğiniz K veya C Katsayısının İşletme Gerilimini Giriniz..."));
     ui::TryOrWarn(kMissing, [&] {
-        const double value = lp::CoefficientAtVoltage(ui::Num(coefficient), ui::Num(present), ui::Num(wanted));
+        const double value = lp::CoefficientAtVoltage(ui::PositiveFromAnswer(coefficient),
+                                                      ui::PositiveFromAnswer(present), ui::PositiveFromAnswer(wanted));
         ui::ShowResult(QStringLiteral("Hesaplanan Yeni K veya C Katsayısı: ") + ui::Txt(value));
     });
 }

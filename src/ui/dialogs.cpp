@@ -1,6 +1,6 @@
 #include "ui/dialogs.h"
 
-#include "common/menu_formulas.h"
+#include "common/checked.h"
 #include "common/number_format.h"
 
 #include "ui/controls.h"
@@ -232,8 +232,10 @@ QString PromptText(const QString& prompt) {
 
 double PromptForNumber(const QString& prompt) { return Num(PromptText(prompt)); }
 
-double SizeFromAnswer(const QString& answer) { return korvalis::PositiveSize(Num(answer)); }
+double PositiveFromAnswer(const QString& answer) { return korvalis::Positive(Num(answer)); }
 
-double PromptForSize(const QString& prompt) { return SizeFromAnswer(PromptText(prompt)); }
+double NotNegativeFromAnswer(const QString& answer) { return korvalis::NotNegative(Num(answer)); }
+
+double PromptForPositive(const QString& prompt) { return PositiveFromAnswer(PromptText(prompt)); }
 
 } // namespace ui

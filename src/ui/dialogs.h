@@ -75,12 +75,17 @@ QString PromptText(const QString& prompt);
 double PromptForNumber(const QString& prompt);
 // The prompt for a quantity that only has values above 0: a length, an
 // area or section, a diameter, a weight, a volume, a speed of flow, a
-// frequency. An answer of 0 or below, which nothing measures, is refused as
-// an unreadable one is (it throws CalcError, and the prompt's warning
+// frequency, a time span, an active meter reading, a line's coefficient or
+// voltage, a load's resistance or conductance, a coil's reactance or
+// susceptance. An answer of 0 or below, which nothing measures, is refused
+// as an unreadable one is (it throws CalcError, and the prompt's warning
 // follows).
-double PromptForSize(const QString& prompt);
+double PromptForPositive(const QString& prompt);
 // The same refusal for an answer PromptText gave earlier: an item that asks
-// all its questions before it reads any answer reads each size with it.
-double SizeFromAnswer(const QString& answer);
+// all its questions before it reads any answer reads each value with it.
+double PositiveFromAnswer(const QString& answer);
+// For a quantity that may be 0 but has no value below it (the reactive
+// meter's reading): an answer below 0 is refused the same way.
+double NotNegativeFromAnswer(const QString& answer);
 
 } // namespace ui

@@ -12,7 +12,7 @@ namespace {
 std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, double (*formula)(double, double)) {
     std::optional<double> result;
     TryOrWarn(row.failure, [&] {
-        double value = formula(PromptForSize(prompt), row.pi);
+        double value = formula(PromptForPositive(prompt), row.pi);
         if (row.radius)
             value = value / 2;
         if (row.decimals >= 0)

@@ -128,7 +128,7 @@ void Form48::Command2_Click() {
     Option2->setEnabled(false);
     ui::Calculate({Text5}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
         // A cable of 0 mm measures nothing, yet would count in the fill factor.
-        const double square = korvalis::Pow(korvalis::PositiveSize(ui::Num(Text5)), 2);
+        const double square = korvalis::Pow(korvalis::Positive(ui::Num(Text5)), 2);
         LastSquare = square;
         SumOfSquares += square;
         List1->addItem(ui::q(ConduitCableLine(ui::s(Text5->text()))));

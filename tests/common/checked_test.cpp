@@ -42,6 +42,13 @@ TEST(Checked, FailuresThrowCalcError)
         {"1e200*1e200", [] { return Mul(1e200, 1e200); }},
         {"finite(inf)", [] { return Finite(kInf); }},
         {"finite(nan)", [] { return Finite(kNan); }},
+        {"positive(0)", [] { return Positive(0); }},
+        {"positive(-0)", [] { return Positive(-0.0); }},
+        {"positive(-tiny)", [] { return Positive(-1e-300); }},
+        {"positive(nan)", [] { return Positive(kNan); }},
+        {"positive(inf)", [] { return Positive(kInf); }},
+        {"notNegative(-tiny)", [] { return NotNegative(-1e-300); }},
+        {"notNegative(nan)", [] { return NotNegative(kNan); }},
     };
     for (const auto& c : cases)
         EXPECT_THROW(c.call(), CalcError) << c.name;
@@ -60,6 +67,9 @@ TEST(Checked, DefinedValuesPassThrough)
     EXPECT_EQ(Pow(2.5, 2), 6.25);
     EXPECT_EQ(Mul(-3, 0.5), -1.5);
     EXPECT_EQ(Finite(-7.5), -7.5);
+    EXPECT_EQ(Positive(1e-300), 1e-300);
+    EXPECT_EQ(NotNegative(0), 0);
+    EXPECT_EQ(NotNegative(2.5), 2.5);
 }
 
 // Every failure of a checked step is input that cannot be calculated: the

@@ -125,10 +125,10 @@ TEST(Installation, FailureLeavesTheTangents) {
 
 TEST(Installation, FromMeterReadings) {
     const double expected = (0.8 - std::sqrt(1 - 0.99 * 0.99) / 0.99) * 100;
-    EXPECT_DOUBLE_EQ(CapacitorFromMeters("1000", "800", "10", "0.99"), expected);
+    EXPECT_DOUBLE_EQ(CapacitorFromMeters(1000, 800, 10, "0.99"), expected);
     EXPECT_NEAR(expected, 65.75, 0.01);
-    for (auto [wp, wq, h, teta] : {std::tuple{"0", "800", "10", "0.99"}, {"1000", "800", "0", "0.99"},
-                                   {"", "800", "10", "0.99"}, {"1000", "800", "10", "-0.00"}})
+    for (auto [wp, wq, h, teta] : {std::tuple{0.0, 800.0, 10.0, "0.99"}, {1000.0, 800.0, 0.0, "0.99"},
+                                   {1000.0, 800.0, 10.0, ""}, {1000.0, 800.0, 10.0, "-0.00"}})
         EXPECT_THROW(CapacitorFromMeters(wp, wq, h, teta), korvalis::CalcError);
 }
 

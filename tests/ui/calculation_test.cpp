@@ -283,7 +283,7 @@ TEST(ChosenOption, ThePlaceOfTheChosenOneOrTheWarning) {
 
 // A size, a diameter or a frequency the user answers is refused at 0 and
 // below, with the prompt's warning, as an unreadable answer is.
-TEST(PromptForSize, RefusesWhatNothingMeasures) {
+TEST(PromptForPositive, RefusesWhatNothingMeasures) {
     const struct {
         const char* answer;
         bool read;
@@ -297,7 +297,7 @@ TEST(PromptForSize, RefusesWhatNothingMeasures) {
         dialogs().answerInput(QString::fromUtf8(c.answer));
         double value = 0;
         const bool read = ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."),
-                                        [&] { value = ui::PromptForSize(QStringLiteral("Çapı Giriniz")); });
+                                        [&] { value = ui::PromptForPositive(QStringLiteral("Çapı Giriniz")); });
         EXPECT_EQ(read, c.read);
         if (read) {
             EXPECT_EQ(value, c.value);
