@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include "ui/key_filters.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -173,6 +175,7 @@ QLineEdit* Form::textBox(const char* name, int l, int t, int w, int h, QWidget* 
 QLineEdit* Form::resultBox(const char* name, int l, int t, int w, int h, QWidget* parent) {
     auto* b = add<QLineEdit>(name, l, t, w, h, parent);
     b->setReadOnly(true);
+    RefuseInputMethodWhileLocked(b);
     return b;
 }
 

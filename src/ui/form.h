@@ -76,6 +76,9 @@ public:
     static QString mainMenuCaption() { return QStringLiteral("Ana Menüye Dön"); }
     static QString closeCaption() { return QStringLiteral("Bu Bölümü Kapat"); }
     QLineEdit* textBox(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
+    // A result box: written by the program only. It is read-only, and no
+    // input method writes into it (RefuseInputMethodWhileLocked); the user
+    // selects and copies from it.
     QLineEdit* resultBox(const char* name, int l, int t, int w, int h, QWidget* parent = nullptr);
     Label* label(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);
     QRadioButton* option(const char* name, const QString& caption, int l, int t, int w, int h, QWidget* parent = nullptr);

@@ -7,11 +7,14 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -37,11 +40,63 @@ bool typesNoCharacter(const QKeyEvent* e) {
     return std::all_of(text.begin(), text.end(), [](char32_t c) { return QChar::category(c) == QChar::Other_Control; });
 }
 
+// How many characters the box takes over its selection: its length limit
+// less what it keeps beside the selection.
+qsizetype roomLeft(const QLineEdit* box) {
+    return box->maxLength() - (box->text().size() - box->selectedText().size());
+}
+
+// Read-only or disabled: the user writes nothing into the box.
+bool isLocked(const QWidget* box) {
+    if (!box->isEnabled())
+        return true;
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->isReadOnly();
+    if (auto* rich = qobject_cast<const QTextEdit*>(box))
+        return rich->isReadOnly();
+    return false;
+}
+
+// The toolkit's text boxes insert what an input method commits, and show
+// what it composes, also while they are read-only, and they answer it that
+// they take input: a dead key and a letter over a result would write into
+// it. This stands in front of the box while it is locked.
+class InputMethodLock : public QObject {
+public:
+    explicit InputMethodLock(QWidget* box) : QObject(box), box_(box) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_ || !isLocked(box_))
+            return false;
+        switch (event->type()) {
+        case QEvent::InputMethod:
+            event->accept();
+            return true;  // neither the commit nor the preedit reaches the box
+        case QEvent::InputMethodQuery: {
+            // The box answers the rest of the query as it always does.
+            static_cast<QObject*>(box_)->event(event);
+            auto* query = static_cast<QInputMethodQueryEvent*>(event);
+            if (query->queries() & Qt::ImEnabled)
+                query->setValue(Qt::ImEnabled, false);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* box_;
+};
+
 class KeyFilter : public QObject {
 public:
     KeyFilter(QLineEdit* box, bool digitsOnly) : QObject(box), box_(box), digitsOnly_(digitsOnly) {
         box->setAcceptDrops(false);
         box->setProperty(kDigitsOnly, digitsOnly);
+        RefuseInputMethodWhileLocked(box);
     }
 
     static constexpr const char* kDigitsOnly = "korvalisDigitsOnly";
@@ -73,9 +128,13 @@ private:
         }
         if (typesNoCharacter(k))
             return false;  // the box handles it as it always does
+        if (isLocked(box_))
+            return true;  // a locked box takes no character
         const QString text = k->text();
+        // Digits the box types as it always does, when they fit; more than
+        // fits is refused whole.
         if (std::all_of(text.begin(), text.end(), [](QChar c) { return isDigit(c.unicode()); }))
-            return false;  // digits: the box types them as it always does
+            return text.size() > roomLeft(box_);
         land(landingOf(text));
         return true;
     }
@@ -94,7 +153,9 @@ private:
     // decimal symbol in force, so the box holds the number as the program
     // reads and writes it, unless the box's whole text already holds that
     // symbol. The first character that lands replaces the selection; till
-    // then the selected text counts as the box's.
+    // then the selected text counts as the box's. A landing longer than the
+    // room left in the box is refused whole (empty), as soon as it outgrows
+    // the room: cut to the box's length it would be another number.
     QString landingOf(const QString& text) const {
         const QString decimal = QString::fromStdString(korvalis::DecimalSymbolInForce());
         QString kept = box_->text();
@@ -102,6 +163,7 @@ private:
         if (box_->hasSelectedText())
             kept.remove(box_->selectionStart(), box_->selectedText().size());
         const bool decimalKept = kept.contains(decimal);
+        const qsizetype room = roomLeft(box_);
         QString landing;
         bool decimalLanded = false;
         for (char32_t c : text.toUcs4()) {
@@ -112,20 +174,22 @@ private:
                 landing += decimal;
                 decimalLanded = true;
             }
+            if (landing.size() > room)
+                return {};
         }
         return landing;
     }
 
     // What lands goes in as one edit: the box changes once and Ctrl+Z takes
     // it back whole. When nothing lands the selection stays, as it does under
-    // a refused key. A read-only box takes nothing.
+    // a refused key. A locked box takes nothing.
     void land(const QString& landing) {
-        if (!landing.isEmpty() && !box_->isReadOnly())
+        if (!landing.isEmpty() && !isLocked(box_))
             box_->insert(landing);
     }
 
     void paste(QClipboard::Mode mode) {
-        if (box_->isReadOnly())
+        if (isLocked(box_))
             return;
         const QString number = PastedNumber(box_, QApplication::clipboard()->text(mode));
         if (number.isNull())
@@ -215,10 +279,12 @@ QString PastedNumber(const QLineEdit* box, const QString& text) {
         remaining.remove(box->selectionStart(), box->selectedText().size());
     if (point && remaining.contains(decimal))
         return {};
-    if (remaining.size() + number.size() > box->maxLength())
+    if (number.size() > roomLeft(box))
         return {};  // the box would cut it to another number
     return number;
 }
+
+void RefuseInputMethodWhileLocked(QWidget* box) { box->installEventFilter(new InputMethodLock(box)); }
 
 void NumericKeyFilter(QLineEdit* box) { box->installEventFilter(new KeyFilter(box, false)); }
 void DigitKeyFilter(QLineEdit* box) { box->installEventFilter(new KeyFilter(box, true)); }

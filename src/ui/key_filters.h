@@ -4,6 +4,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QString;
+class QWidget;
 
 namespace ui {
 
@@ -18,15 +19,30 @@ namespace ui {
 // method or a compose key commits, goes through the same rule character by
 // character, as if its keys came one by one, and lands as one edit: the box
 // changes once, and Ctrl+Z takes it back whole as it does a run of typed
-// keys. A read-only box takes none. Text pasted with Ctrl+V,
-// Shift+Insert, the context menu or the middle button lands only as the
-// number it is (PastedNumber), as one step for Ctrl+Z; text dropped on the
-// box is refused.
+// keys. What would not fit in the box whole (its length limit, less what it
+// keeps beside the selection) is refused whole and the box keeps its text,
+// as a paste is: the box would cut it to another number. Text pasted with
+// Ctrl+V, Shift+Insert, the context menu or the middle button lands only as
+// the number it is (PastedNumber), as one step for Ctrl+Z; text dropped on
+// the box is refused. A locked box, read-only or disabled (a voltage box a
+// fixed-voltage option holds), takes nothing by any of these ways, and
+// answers an input method as RefuseInputMethodWhileLocked says.
 void NumericKeyFilter(QLineEdit* box);
 
 // Digits and Backspace only; anything else typed or committed is dropped,
-// and a paste lands only when it is digits alone.
+// and a paste lands only when it is digits alone. Text too long for the box
+// and a locked box are as under NumericKeyFilter.
 void DigitKeyFilter(QLineEdit* box);
+
+// A box the user does not write into while it is locked, read-only (every
+// result box, whichever way it is made) or disabled: no input method or
+// compose key writes into it then, neither what it commits nor what it is
+// still composing, and the box tells the input method that it takes no
+// input, so none is switched on over it. Keys are the box's own affair: a
+// read-only box types none, and selecting and copying (Ctrl+C, the context
+// menu) work as before. For one-line and multi-line boxes; a box that turns
+// read-only and back follows its state.
+void RefuseInputMethodWhileLocked(QWidget* box);
 
 // What a paste of `text` puts over the filtered box's selection: the text
 // without surrounding blanks, with "," and "." both written as the decimal

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
@@ -348,8 +349,18 @@ const InOnePiece kInOnePiece[] = {
     {"", "1\t2", "12"},
     {"", "\u0085", ""},
     {"1", "\u200F5", "15", true},
-    // what the box's length limit leaves room for, from the start
-    {"123", "4e56", "1234.", false, false, 5},
+    // more than the room the box's length limit leaves is refused whole, as
+    // a paste is: cut to the room it would be another number
+    {"123", "4e56", "123", false, false, 5},   // "4.56" in the room of 2
+    {"123", "4e", "1234.", false, false, 5},   // "4." fills the room
+    {"123", "45", "12345", false, false, 5},
+    {"123", "456", "123", false, false, 5},
+    {"123", "4x56", "123", true, false, 5},
+    {"123", "4\u200B5", "12345", false, false, 5},  // what is dropped takes no room
+    // over a selection the room is the limit less what the box keeps
+    {"12.5", "6789", "6789", false, true, 4},
+    {"12.5", "67890", "12.5", false, true, 4},
+    {"12.5", "6e789", "12.5", false, true, 4},
 };
 
 // The text with every character beyond ASCII written as its code point, so
@@ -383,14 +394,16 @@ void expectTheRuleOfTypedKeys(Way way) {
             arrive(&box, way, QString::fromUtf8(c.text));
             EXPECT_EQ(box.text().toStdString(), (comma ? withComma(c.expected) : QString::fromUtf8(c.expected)).toStdString());
         }
-        // A read-only box takes nothing.
-        for (const char* text : {"½1", "1e5", "\u200F1"}) {
-            QLineEdit locked;
-            ui::NumericKeyFilter(&locked);
-            locked.setText(QStringLiteral("34"));
-            locked.setReadOnly(true);
-            arrive(&locked, way, QString::fromUtf8(text));
-            EXPECT_EQ(locked.text().toStdString(), "34") << escaped(text);
+        // A locked box, read-only or disabled, takes nothing.
+        for (bool disabled : {false, true}) {
+            for (const char* text : {"½1", "1e5", "\u200F1", "15"}) {
+                QLineEdit locked;
+                ui::NumericKeyFilter(&locked);
+                locked.setText(QStringLiteral("34"));
+                disabled ? locked.setEnabled(false) : locked.setReadOnly(true);
+                arrive(&locked, way, QString::fromUtf8(text));
+                EXPECT_EQ(locked.text().toStdString(), "34") << escaped(text) << (disabled ? " disabled" : " read-only");
+            }
         }
     }
 }
@@ -416,6 +429,67 @@ TEST(NumericKeyFilter, LongCommitLandsAsOneEdit) {
     EXPECT_EQ(edits.count(), 1);
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QString());
+}
+
+// Text longer than the box takes (its limit, 32767 characters, less what it
+// keeps) is refused whole and at once, by a key event as by a commit: the
+// box keeps its text, never the first 32767 digits of another number.
+TEST(NumericKeyFilter, TextTooLongForTheBoxIsRefusedWhole) {
+    QString digits;
+    for (int i = 0; i < 10000; ++i)
+        digits += QStringLiteral("0123456789");
+    const QString withPoint = QStringLiteral("5,") + digits;
+    for (Way way : {Way::KeyEvent, Way::Commit}) {
+        for (bool digitsOnly : {false, true}) {
+            for (const QString& text : {digits, withPoint}) {
+                QLineEdit box;
+                digitsOnly ? ui::DigitKeyFilter(&box) : ui::NumericKeyFilter(&box);
+                box.setText(QStringLiteral("12"));
+                box.end(false);
+                QSignalSpy edits(&box, &QLineEdit::textEdited);
+                arrive(&box, way, text);
+                EXPECT_EQ(box.text().toStdString(), "12") << (way == Way::Commit ? "commit" : "key event") << " of "
+                                                          << text.size() << (digitsOnly ? ", digits only" : "");
+                EXPECT_EQ(edits.count(), 0);
+            }
+        }
+    }
+}
+
+// A locked box (read-only, or disabled as a voltage box that a fixed-voltage
+// option holds) takes nothing by keys typed one by one nor by a paste either,
+// and tells an input method that it takes no input, so none is switched on
+// over it.
+TEST(NumericKeyFilter, ALockedBoxTakesNoKeyNorPaste) {
+    for (bool digitsOnly : {false, true}) {
+        for (bool disabled : {false, true}) {
+            SCOPED_TRACE(std::string(disabled ? "disabled" : "read-only") + (digitsOnly ? ", digits only" : ""));
+            QLineEdit box;
+            digitsOnly ? ui::DigitKeyFilter(&box) : ui::NumericKeyFilter(&box);
+            box.setText(QStringLiteral("34"));
+            disabled ? box.setEnabled(false) : box.setReadOnly(true);
+            // (Key presses alone: a disabled box accepts no other key event.)
+            for (char k : std::string("1e5"))
+                QTest::keyPress(&box, k);
+            QApplication::clipboard()->setText(QStringLiteral("15"));
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QApplication::sendEvent(&box, &paste);
+            EXPECT_EQ(box.text(), QStringLiteral("34"));
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QApplication::sendEvent(&box, &query);
+            EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
+        }
+    }
+    // Unlocked again, it takes input as before.
+    QLineEdit box;
+    ui::NumericKeyFilter(&box);
+    box.setReadOnly(true);
+    box.setReadOnly(false);
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(&box, &query);
+    EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+    arrive(&box, Way::Commit, QStringLiteral("1,5"));
+    EXPECT_EQ(box.text(), QStringLiteral("1.5"));
 }
 
 TEST(DigitKeyFilter, DropsEverythingButDigits) {

@@ -1,10 +1,15 @@
 #include "power/widgets/clickable_box.h"
 
+#include "ui/key_filters.h"
+
 #include <QMouseEvent>
 
 namespace power {
 
-ClickableBox::ClickableBox(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
+ClickableBox::ClickableBox(QWidget* parent) : QLineEdit(parent) {
+    setReadOnly(true);
+    ui::RefuseInputMethodWhileLocked(this);
+}
 
 void ClickableBox::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);

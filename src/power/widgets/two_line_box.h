@@ -3,8 +3,10 @@
 
 namespace power {
 
-// A read-only result box two lines high. It keeps the text exactly as
-// written (a CR LF between the lines included) and shows one line per part.
+// A result box two lines high, read-only and shut to input methods as any
+// result box is (ui::RefuseInputMethodWhileLocked). It keeps the text
+// exactly as written (a CR LF between the lines included) and shows one line
+// per part.
 class TwoLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -1,0 +1,103 @@
+// A result box is written by the program only: in every window, whichever
+// way the box is made, an input method or a compose key writes nothing into
+// it, and what it shows can still be copied.
+#include "platform/web_view.h"
+#include "support/still_browser.h"
+#include "ui/registry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the box holds, one-line or multi-line.
+QString textOf(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    return static_cast<const QPlainTextEdit*>(box)->toPlainText();
+}
+
+void write(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit*>(box)->setPlainText(text);
+}
+
+void selectAll(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+    else
+        static_cast<QPlainTextEdit*>(box)->selectAll();
+}
+
+// Every read-only box of the window, one-line or multi-line.
+QList<QWidget*> readOnlyBoxes(const QWidget* window) {
+    QList<QWidget*> boxes;
+    for (QLineEdit* b : window->findChildren<QLineEdit*>())
+        if (b->isReadOnly())
+            boxes << b;
+    for (QPlainTextEdit* b : window->findChildren<QPlainTextEdit*>())
+        if (b->isReadOnly())
+            boxes << b;
+    return boxes;
+}
+
+bool takesInputMethod(QWidget* box) {
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(box, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+// What a compose key or an input method sends for a dead key and a letter:
+// the accent it is composing, then the letter it made, which ends the
+// composing. Gives the box as it looked while the accent was composed.
+QImage compose(QWidget* box, const QString& accent, const QString& letter) {
+    QInputMethodEvent composing(accent, {});
+    QApplication::sendEvent(box, &composing);
+    const QImage composed = box->grab().toImage();
+    QInputMethodEvent made;
+    made.setCommitString(letter);
+    QApplication::sendEvent(box, &made);
+    return composed;
+}
+
+TEST(EveryWindow, AnInputMethodWritesNothingIntoAResultBoxAndACopyStillCopies) {
+    platform::SetWebViewCreator(testing_support::StillBrowser::create);
+    const QString result = QStringLiteral("12.5");
+    int boxes = 0;
+    for (const QString& name : ui::Registry::names()) {
+        if (!name.startsWith(QLatin1String("Form")))
+            continue;
+        const ui::Form* f = ui::Registry::get(name);
+        for (QWidget* box : readOnlyBoxes(f)) {
+            SCOPED_TRACE(name.toStdString() + " " + box->objectName().toStdString());
+            ++boxes;
+            write(box, result);
+            EXPECT_FALSE(takesInputMethod(box));
+            // What is being composed does not show over the result either.
+            const QImage shown = box->grab().toImage();
+            EXPECT_TRUE(compose(box, QStringLiteral("^"), QStringLiteral("â")) == shown) << "the accent shows";
+            compose(box, QStringLiteral("´"), QStringLiteral("é"));
+            QInputMethodEvent commit;  // an input method that commits at once
+            commit.setCommitString(QStringLiteral("7"));
+            QApplication::sendEvent(box, &commit);
+            EXPECT_EQ(textOf(box).toStdString(), result.toStdString());
+
+            QApplication::clipboard()->clear();
+            selectAll(box);
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), result.toStdString());
+        }
+    }
+    EXPECT_GT(boxes, 0);
+}
+
+} // namespace
