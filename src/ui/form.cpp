@@ -169,7 +169,11 @@ CommandButton* Form::sectionClose(const char* name, int l, int t, int w, int h) 
 }
 
 QLineEdit* Form::textBox(const char* name, int l, int t, int w, int h, QWidget* parent) {
-    return add<QLineEdit>(name, l, t, w, h, parent);
+    // A box an option locks (a fixed voltage) takes no input method's text
+    // either, with or without a key filter.
+    auto* b = add<QLineEdit>(name, l, t, w, h, parent);
+    RefuseInputMethodWhileLocked(b);
+    return b;
 }
 
 QLineEdit* Form::resultBox(const char* name, int l, int t, int w, int h, QWidget* parent) {

@@ -284,7 +284,15 @@ QString PastedNumber(const QLineEdit* box, const QString& text) {
     return number;
 }
 
-void RefuseInputMethodWhileLocked(QWidget* box) { box->installEventFilter(new InputMethodLock(box)); }
+void RefuseInputMethodWhileLocked(QWidget* box) {
+    // Once is enough: a text box has it from the start, and its key filter
+    // asks again.
+    static const char* const kLocked = "korvalisInputMethodLock";
+    if (box->property(kLocked).toBool())
+        return;
+    box->setProperty(kLocked, true);
+    box->installEventFilter(new InputMethodLock(box));
+}
 
 void NumericKeyFilter(QLineEdit* box) { box->installEventFilter(new KeyFilter(box, false)); }
 void DigitKeyFilter(QLineEdit* box) { box->installEventFilter(new KeyFilter(box, true)); }

@@ -1,6 +1,7 @@
 // A result box is written by the program only: in every window, whichever
 // way the box is made, an input method or a compose key writes nothing into
-// it, and what it shows can still be copied.
+// it, and what it shows can still be copied. A box an option locks (a fixed
+// voltage) takes nothing either, however the text comes.
 #include "platform/web_view.h"
 #include "support/still_browser.h"
 #include "ui/registry.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest/QTest>
@@ -98,6 +100,37 @@ TEST(EveryWindow, AnInputMethodWritesNothingIntoAResultBoxAndACopyStillCopies) {
         }
     }
     EXPECT_GT(boxes, 0);
+}
+
+// Every box that is locked as the window opens (a voltage fixed by the
+// option chosen): a key event that carries several characters and an input
+// method's commit leave its text, and add nothing to take back.
+TEST(EveryWindow, ALockedBoxTakesNoTextByAnyWay) {
+    platform::SetWebViewCreator(testing_support::StillBrowser::create);
+    QStringList locked;
+    for (const QString& name : ui::Registry::names()) {
+        if (!name.startsWith(QLatin1String("Form")))
+            continue;
+        const ui::Form* f = ui::Registry::get(name);
+        for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+            if (box->isEnabled() || box->isReadOnly())
+                continue;
+            SCOPED_TRACE(name.toStdString() + " " + box->objectName().toStdString());
+            locked << name + QLatin1Char(' ') + box->objectName();
+            const QString before = box->text();
+            const bool undoBefore = box->isUndoAvailable();
+            QKeyEvent keys(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1e5"));
+            QApplication::sendEvent(box, &keys);
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("1.5"));
+            QApplication::sendEvent(box, &commit);
+            EXPECT_EQ(box->text().toStdString(), before.toStdString());
+            EXPECT_EQ(box->isUndoAvailable(), undoBefore);
+        }
+    }
+    // The boxes a fixed voltage locks when the window opens.
+    for (const char* box : {"Form21 Text1", "Form3 Text4", "Form3 Text5"})
+        EXPECT_TRUE(locked.contains(QString::fromLatin1(box))) << box << " is not locked as its window opens";
 }
 
 } // namespace
