@@ -3,15 +3,19 @@
 // side, the time to the window shown, the resident memory, the idle CPU, and
 // for the program the time to load every window, the idle CPU with all of
 // them loaded and the cost of one tick of all polling timers, each with its
-// target. The children run on the offscreen platform, and the start and
-// every window's first show on a 1366x768 screen are measured again on an X
-// server of the bench's own (Xvfb), as a desktop shows them.
+// target, and the datasheet search from the click that opens it to its window
+// and to a local page shown. The children run on the offscreen platform, and
+// the start, the datasheet search and every window's first show on a
+// 1366x768 screen are measured again on an X server of the bench's own
+// (Xvfb), as a desktop shows them.
 //
 // korvalis_bench --windows [FormNN...] prints every window's time from the
 // first touch to shown instead, one line each, for finding the slow ones.
 #include "platform/application.h"
 #include "platform/first_run.h"
 #include "platform/settings_store.h"
+#include "shell/Form20.h"
+#include "ui/controls.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
 
@@ -20,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -168,10 +173,54 @@ std::pair<double, QString> slowestFirstShow() {
     return {slowest, slowestName};
 }
 
+// The datasheet search opened from the main menu, as a click opens it: the
+// time from the click to its window on the screen and drawn, and to a local
+// page shown in its browser (the page's colour in the window's picture),
+// asked for as soon as the window is there. Nothing else runs between the
+// click and the window's exposure, which is when the toolkit draws it: what
+// the window leaves for after its drawing is not counted as its show.
+void datasheetSearch() {
+    constexpr QRgb kPageColour = 0xFFFF8000;
+    constexpr int kLimitMs = 60000;
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("sayfa.html"));
+    {
+        QFile f(page);
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Sayfa</title></head>"
+                    "<body style=\"background:#ff8000\"></body></html>") < 0)
+            return;
+    }
+    QAbstractButton* opener = ui::Registry::get(QStringLiteral("Form1"))->control<QAbstractButton>(QStringLiteral("Command16"));
+    QTimer wake;  // ends each wait for events, should nothing else come
+    wake.start(5);
+    QElapsedTimer t;
+    t.start();
+    ui::press(opener);
+    auto* f = static_cast<Form20*>(ui::Registry::get(QStringLiteral("Form20")));
+    // (Asked for anew each time: a browser drawn through OpenGL has the
+    // window's native window made again.)
+    const auto exposed = [f] { return f->windowHandle() && f->windowHandle()->isExposed(); };
+    while (!exposed() && t.elapsed() < kLimitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("search_shown_ms %.1f\n", t.nsecsElapsed() / 1e6);
+    std::fflush(stdout);
+    bool loaded = false;
+    Form20::ShowPage(QUrl::fromLocalFile(page), [&](bool ok) { loaded = ok; });
+    const QRect middle(f->WebBrowser1->rect().center(), QSize(1, 1));
+    while (t.elapsed() < kLimitMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (loaded && f->WebBrowser1->grab(middle).toImage().pixel(0, 0) == kPageColour) {
+            std::printf("search_page_ms %.1f\n", t.nsecsElapsed() / 1e6);
+            break;
+        }
+    }
+}
+
 // A child process: the minimal window or the program's main menu. With
 // startOnly it ends once the window is shown; with showsOnly it measures
-// only every window's first show.
-int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
+// only every window's first show; with search it opens the datasheet search.
+int child(bool minimal, bool startOnly, bool showsOnly, bool search, int argc, char** argv) {
     // The minimal window is the toolkit's bare start; the program's is its own.
     std::optional<QApplication> bare;
     std::optional<platform::Application> program;
@@ -203,6 +252,10 @@ int child(bool minimal, bool startOnly, bool showsOnly, int argc, char** argv) {
     std::fflush(stdout);
     if (startOnly)
         return 0;
+    if (search) {
+        datasheetSearch();
+        return 0;
+    }
     if (showsOnly) {
         const auto [slowest, slowestName] = slowestFirstShow();
         std::printf("slowest_ms %.1f\nslowest %s\n", slowest, qPrintable(slowestName));
@@ -481,10 +534,11 @@ int main(int argc, char** argv) {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool startOnly = argc > 2 && QByteArray(argv[2]) == "--start";
     const bool showsOnly = argc > 2 && QByteArray(argv[2]) == "--shows";
+    const bool search = argc > 2 && QByteArray(argv[2]) == "--search";
     if (mode == "--minimal")
-        return child(true, startOnly, false, argc, argv);
+        return child(true, startOnly, false, false, argc, argv);
     if (mode == "--korvalis")
-        return child(false, startOnly, showsOnly, argc, argv);
+        return child(false, startOnly, showsOnly, search, argc, argv);
     if (mode == "--windows")
         return everyWindow(argc, argv);
 
@@ -507,6 +561,7 @@ int main(int argc, char** argv) {
         QStringList start;   // the children's environment for the start, empty where it does not run
         QStringList laptop;  // and for the first shows on a 1366x768 screen
         double minStart = 1e9, korStart = 1e9, laptopSlowest = 1e9;
+        double searchShown = 1e9, searchPage = 1e9;  // the datasheet search, from the click
         QString laptopSlowestName{};
     };
     XServer xServer;
@@ -536,6 +591,9 @@ int main(int argc, char** argv) {
             keepBest(d.minStart, ms);
             runChild({QStringLiteral("--korvalis"), QStringLiteral("--start")}, ms, d.start);
             keepBest(d.korStart, ms);
+            auto search = runChild({QStringLiteral("--korvalis"), QStringLiteral("--search")}, ms, d.start);
+            keepBest(d.searchShown, search[QStringLiteral("search_shown_ms")].toDouble());
+            keepBest(d.searchPage, search[QStringLiteral("search_page_ms")].toDouble());
         }
     }
     std::map<QString, QString> mini, kor, miniIdle, korIdle;
@@ -596,6 +654,13 @@ int main(int argc, char** argv) {
     for (const Display& d : displays)
         std::printf(row, (std::string("start to window shown, ") + d.name + " (ms)").c_str(),
                     figure(d.minStart, "%.1f").c_str(), figure(d.korStart, "%.1f").c_str());
+    // The datasheet search, each beside the minimal window's start.
+    for (const Display& d : displays) {
+        std::printf(row, (std::string("Form20, click to window shown, ") + d.name + " (ms)").c_str(),
+                    figure(d.minStart, "%.1f").c_str(), figure(d.searchShown, "%.1f").c_str());
+        std::printf(row, (std::string("Form20, click to local page shown, ") + d.name + " (ms)").c_str(),
+                    figure(d.minStart, "%.1f").c_str(), figure(d.searchPage, "%.1f").c_str());
+    }
     std::printf(row, "resident memory (MiB)", val(mini, "rss").c_str(), val(kor, "rss").c_str());
     std::printf(row, "idle CPU, window shown (s per s)", val(mini, "idle").c_str(), val(kor, "idle").c_str());
     std::printf(row, "wake-ups per s, window shown", val(mini, "wakeups").c_str(), val(kor, "wakeups").c_str());

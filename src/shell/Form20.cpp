@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
 
 KORVALIS_REGISTER_FORM(Form20);
 
@@ -94,6 +96,9 @@ Form20::Form20()
     connect(Command2, &QPushButton::clicked, this, &Form20::Command2_Click);
     client()->installEventFilter(this);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
+    engineStart_.setSingleShot(true);
+    engineStart_.setInterval(0);
+    connect(&engineStart_, &QTimer::timeout, this, &Form20::startEngine);
 }
 
 Form20::~Form20() = default;
@@ -105,16 +110,57 @@ void Form20::Form_Load() {
 
 void Form20::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
-    browser();
+    // The engine starts once the window has been drawn (see eventFilter):
+    // started here, it would keep the window from the screen for seconds.
+    if (engine_ == Engine::None) {
+        engine_ = Engine::Starting;
+        showStarting(true);
+    }
 }
 
-platform::WebView* Form20::browser() {
-    if (browserTried_)
-        return browser_.get();
-    browserTried_ = true;
-    browser_ = platform::CreateWebView(WebBrowser1);
-    if (!browser_)
-        return nullptr;
+void Form20::hideEvent(QHideEvent* e) {
+    ui::Form::hideEvent(e);
+    // Hidden before its engine started, the window starts none; a search
+    // asked for meanwhile waits for the next show.
+    if (engine_ == Engine::Starting) {
+        engineStart_.stop();
+        engine_ = Engine::None;
+        showStarting(false);
+    }
+}
+
+// A busy cursor over the window, and a progress bar that runs to and fro,
+// while the engine is on its way.
+void Form20::showStarting(bool starting) {
+    if (starting) {
+        setCursor(Qt::BusyCursor);
+        ProgressBar1->setRange(0, 0);
+    } else {
+        unsetCursor();
+        ProgressBar1->setRange(0, 100);
+        ProgressBar1->setValue(0);
+    }
+}
+
+void Form20::startEngine() {
+    if (engine_ != Engine::Starting || !isVisible())
+        return;
+    // Where the page is drawn through OpenGL, the engine's page widget has
+    // the toolkit make the window's native window anew (see eventFilter).
+    if (QWindow* native = windowHandle())
+        native->installEventFilter(this);
+    std::unique_ptr<platform::WebView> made = platform::CreateWebView(WebBrowser1);
+    // (The window may have been hidden and shown again while the engine was
+    // made: it is there now all the same.)
+    engineStart_.stop();
+    engine_ = made ? Engine::Ready : Engine::Failed;
+    showStarting(false);
+    if (!made) {
+        waiting_.reset();
+        emit engineStarted(false);
+        return;
+    }
+    browser_ = std::move(made);
     platform::WebView::Events events;
     events.navigationRequested = [this](const QUrl& url) { WebBrowser1_BeforeNavigate2(url); };
     events.loadStarted = [this] { WebBrowser1_DownloadBegin(); };
@@ -136,14 +182,20 @@ platform::WebView* Form20::browser() {
     // The engine must let go of its pages before the application object
     // ends, and the windows outlive it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { browser_.reset(); });
-    return browser_.get();
+    if (std::optional<Request> r = std::exchange(waiting_, std::nullopt))
+        request(r->url, r->fillForm);
+    emit engineStarted(true);
 }
 
 QString Form20::LocationURL() const { return browser_ ? addressText(browser_->location()) : QString(); }
 
-void Form20::navigate(const QUrl& url) {
-    if (platform::WebView* b = browser())
-        b->navigate(url);
+void Form20::request(const QUrl& url, bool fillForm) {
+    if (browser_) {
+        fillPending_ = fillForm;
+        browser_->navigate(url);
+    } else if (engine_ == Engine::None || engine_ == Engine::Starting) {
+        waiting_ = Request{url, fillForm};  // the last search asked for is the one made
+    }
 }
 
 void Form20::setStatus(const QString& text) {
@@ -159,15 +211,13 @@ void Form20::Command1_Click() {
     // A new search replaces a form that is still waiting for its page.
     fillPending_ = false;
     if (Option1->isChecked())
-        navigate(searchAddress(services()[0].address, QStringLiteral("/view.jsp?Searchword="), code));
+        request(searchAddress(services()[0].address, QStringLiteral("/view.jsp?Searchword="), code), false);
     if (Option2->isChecked())
-        navigate(searchAddress(services()[1].address, QStringLiteral("/key/"), code));
-    if (Option3->isChecked()) {
-        // The form is filled when the page has loaded (see browser()); the
-        // other windows and timers go on meanwhile.
-        fillPending_ = browser() != nullptr;
-        navigate(QUrl(services()[2].address));
-    }
+        request(searchAddress(services()[1].address, QStringLiteral("/key/"), code), false);
+    // The form is filled when the page has loaded (see startEngine); the
+    // other windows and timers go on meanwhile.
+    if (Option3->isChecked())
+        request(QUrl(services()[2].address), true);
 }
 
 void Form20::Command2_Click() { ui::ReturnToMainMenu(this); }
@@ -189,6 +239,17 @@ void Form20::Timer1_Timer() {
 void Form20::Form_Click() { setStatus(LocationURL()); }
 
 bool Form20::eventFilter(QObject* watched, QEvent* e) {
+    // The native window made anew no longer has the keyboard: one that had
+    // it gets it back, so that typing into the code box goes on.
+    if (watched == windowHandle() && e->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed &&
+        QGuiApplication::focusWindow() == windowHandle()) {
+        QMetaObject::invokeMethod(
+            this, [this] { if (isVisible()) activateWindow(); }, Qt::QueuedConnection);
+    }
+    // The window is being drawn: the engine starts right after.
+    if (watched == client() && e->type() == QEvent::Paint && engine_ == Engine::Starting && !engineStart_.isActive())
+        engineStart_.start();
     // A click on a control is that control's own; the lamp is drawn on the
     // background and lets the click through.
     if (watched == client() && e->type() == QEvent::MouseButtonRelease) {
@@ -224,6 +285,6 @@ Form20* Form20::ShowPage(const QUrl& url, std::function<void(bool ok)> loaded) {
     f->showWindow();
     f->onLoaded_ = std::move(loaded);
     f->fillPending_ = false;
-    f->navigate(url);
+    f->request(url, false);
     return f;
 }

@@ -4,10 +4,12 @@
 
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform { class WebView; }
 namespace ui { class PollingTimer; }
@@ -53,24 +55,55 @@ public:
     void WebBrowser1_DownloadComplete();
     void WebBrowser1_ProgressChange(double progress, double maximum);
 
-    // The browser, created on first need; nullptr when it cannot be.
-    platform::WebView* browser();
+    // The browser engine is large and takes seconds to start: the window is
+    // shown first, with its controls and an empty page area, and the engine
+    // starts right after the window has been drawn, while the progress bar
+    // runs and the window shows a busy cursor. A search asked for meanwhile
+    // (the last one) is made as soon as the engine is there. Hidden before
+    // the engine starts, the window starts none; shown again, it does.
+    enum class Engine {
+        None,      // not started: the window has not been shown yet, or was hidden before its start
+        Starting,  // the window is shown; the engine starts once it has been drawn
+        Ready,     // browser() is there
+        Failed,    // the browser module could not be loaded; searches do nothing
+    };
+    Engine engine() const { return engine_; }
+    // The browser once the engine has started; nullptr before, and when it
+    // cannot start.
+    platform::WebView* browser() const { return browser_.get(); }
     // The address of the current page ("" before the first page).
     QString LocationURL() const;
-    // Shows the window with `url` in its browser; `loaded` runs once when that
-    // page has loaded (benchmark and screenshots).
+    // Shows the window with `url` in its browser, as soon as the engine is
+    // there; `loaded` runs once when that page has loaded (benchmark and
+    // screenshots).
     static Form20* ShowPage(const QUrl& url, std::function<void(bool ok)> loaded = {});
+
+signals:
+    // The engine has started, or could not (ok false); a search asked for
+    // while it started has been sent on.
+    void engineStarted(bool ok);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void navigate(const QUrl& url);
+    // A page to load: an address, and whether the search form of that page
+    // is to be filled in once it has loaded (the third service).
+    struct Request {
+        QUrl url;
+        bool fillForm = false;
+    };
+    void request(const QUrl& url, bool fillForm);
+    void startEngine();
+    void showStarting(bool starting);
     void setStatus(const QString& text);
 
     std::unique_ptr<platform::WebView> browser_;
-    bool browserTried_ = false;
-    bool fillPending_ = false;  // the third service's home page is on its way
+    Engine engine_ = Engine::None;
+    QTimer engineStart_;              // runs startEngine once the shown window has been drawn
+    std::optional<Request> waiting_;  // asked for before the engine was there
+    bool fillPending_ = false;        // the third service's home page is on its way
     std::function<void(bool)> onLoaded_;
 };

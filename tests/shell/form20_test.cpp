@@ -4,6 +4,7 @@
 #include "platform/web_view.h"
 #include "shell/Form20.h"
 #include "support/fake_dialogs.h"
+#include "support/still_browser.h"
 #include "ui/colors.h"
 #include "ui/polling_timer.h"
 #include "ui/registry.h"
@@ -25,6 +26,32 @@ bool engineInProcess() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
 }
 
+// "busy" while the window says its engine is on its way (a busy cursor over
+// it, the progress bar running to and fro), "idle" when it says nothing.
+const char* busyState(const Form20* f) {
+    const Qt::CursorShape cursor = f->cursor().shape();
+    const bool barRuns = f->ProgressBar1->minimum() == 0 && f->ProgressBar1->maximum() == 0;
+    if (cursor == Qt::BusyCursor && barRuns)
+        return "busy";
+    return cursor == Qt::ArrowCursor && f->ProgressBar1->maximum() == 100 ? "idle" : "half busy";
+}
+
+// Runs `seen` once, when `w` is first painted.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* w, std::function<void()> seen) : seen_(std::move(seen)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && seen_)
+            std::exchange(seen_, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> seen_;
+};
+
 // The value of a field as a form sent it in a query (spaces as "+").
 QString formValue(const QString& target, const QString& field) {
     QString query = target.mid(target.indexOf(QLatin1Char('?')) + 1);
@@ -44,17 +71,23 @@ protected:
     void TearDown() override {
         ui::Registry::reset();
         Form20::services() = Form20::defaultServices();
+        platform::SetWebViewCreator(nullptr);
     }
 
-    // Opens the window (which creates its browser) and records its status texts.
-    Form20* open() {
+    // Opens the window and records its status texts; with `started`, once
+    // its browser engine has started.
+    Form20* open(bool started = true) {
         auto* f = ui::form<Form20>();
         f->showWindow();
-        if (!f->browser())
+        if (started && (!waitForEngine(f) || !f->browser()))
             ADD_FAILURE() << "the browser module could not be loaded";
         QObject::connect(f->StatusBar1, &QStatusBar::messageChanged, f,
                          [this](const QString& m) { statuses << m; });
         return f;
+    }
+    // The engine starts once the shown window has been drawn.
+    static bool waitForEngine(Form20* f) {
+        return QTest::qWaitFor([f] { return f->engine() != Form20::Engine::Starting; }, kPageTimeoutMs);
     }
     bool waitForRequest(const QString& target) {
         return QTest::qWaitFor([&] { return server.requests.contains(target); }, kPageTimeoutMs);
@@ -170,29 +203,160 @@ TEST_F(Form20Test, ShowsTheLocalPageInsideTheWindow) {
 }
 
 // In a process of its own, since any earlier test that showed the window has
-// started the engine for good: one line after the load and one after the
-// first show, each with the page's address, whether the browser module is
-// loaded and whether the engine is in the process.
-const testing_support::ChildStep engineStep("engine started by the first show", [] {
+// started the engine for good: one line after the load, one right after the
+// first show, one when the window is first drawn (its progress bar painted)
+// and one when the engine has started, each with the page's address, whether
+// the browser module is loaded, whether the engine is in the process, and
+// whether the window says the engine is on its way.
+const testing_support::ChildStep engineStep("engine started after the first show", [] {
     FakeSockets sockets;
     auto* f = ui::form<Form20>();
     const auto report = [&](const char* when) {
-        // The last figure: the OpenGL share context the engine draws through,
-        // made with the engine and not at the start.
-        std::printf("%s [%s] %d %d %d\n", when, qPrintable(f->LocationURL()), int(platform::WebViewModuleLoaded()),
-                    int(engineInProcess()), int(QOpenGLContext::globalShareContext() != nullptr));
+        // The third figure: the OpenGL share context the engine draws
+        // through, made with the engine and not at the start.
+        std::printf("%s [%s] %d %d %d %s\n", when, qPrintable(f->LocationURL()), int(platform::WebViewModuleLoaded()),
+                    int(engineInProcess()), int(QOpenGLContext::globalShareContext() != nullptr), busyState(f));
     };
     report("loaded");
+    QSignalSpy started(f, &Form20::engineStarted);
+    FirstPaint drawn(f->ProgressBar1, [&] { report("drawn"); });
     f->showWindow();
     report("shown");
+    if (!started.wait(kPageTimeoutMs))
+        return 1;
+    report("started");
     return 0;
 });
 
-TEST_F(Form20Test, LoadingTheWindowDoesNotStartTheEngineShowingItDoes) {
-    const testing_support::ChildRun run = testing_support::runChild("engine started by the first show");
+TEST_F(Form20Test, TheEngineStartsOnlyAfterTheShownWindowIsDrawn) {
+    const testing_support::ChildRun run = testing_support::runChild("engine started after the first show");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, QStringLiteral("loaded [] 0 0 0\nshown [] 1 1 1\n"));
+    EXPECT_EQ(run.output, QStringLiteral("loaded [] 0 0 0 idle\n"
+                                         "shown [] 0 0 0 busy\n"
+                                         "drawn [] 0 0 0 busy\n"
+                                         "started [] 1 1 1 idle\n"));
+}
+
+// A browser that only counts how often one was made.
+int browsersMade = 0;
+platform::WebView* countedBrowser(QWidget* parent) {
+    ++browsersMade;
+    return testing_support::StillBrowser::create(parent);
+}
+platform::WebView* noBrowser(QWidget*) {
+    ++browsersMade;
+    return nullptr;
+}
+
+// The busy cursor and the running bar end on every path: the engine there,
+// the engine unable to start, the window hidden or destroyed before its
+// engine started (no browser is made then; a show later starts it).
+TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
+    enum class Leave { No, Hide, Destroy };
+    const struct {
+        const char* name;
+        platform::WebViewCreator create;
+        Leave leave;
+        Form20::Engine engine;
+    } paths[] = {
+        {"started", countedBrowser, Leave::No, Form20::Engine::Ready},
+        {"no browser module", noBrowser, Leave::No, Form20::Engine::Failed},
+        {"hidden first", countedBrowser, Leave::Hide, Form20::Engine::Ready},
+        {"destroyed first", countedBrowser, Leave::Destroy, Form20::Engine::Ready},
+    };
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.name);
+        ui::Registry::reset();
+        platform::SetWebViewCreator(p.create);
+        browsersMade = 0;
+        Form20* f = open(false);
+        EXPECT_EQ(f->engine(), Form20::Engine::Starting);
+        EXPECT_STREQ(busyState(f), "busy");
+        EXPECT_EQ(f->browser(), nullptr);
+        if (p.leave == Leave::Hide) {
+            ui::press(f->Command2);  // back to the main menu
+            EXPECT_EQ(f->engine(), Form20::Engine::None);
+            EXPECT_STREQ(busyState(f), "idle");
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::form(QStringLiteral("Form1"))));
+            EXPECT_EQ(f->engine(), Form20::Engine::None);
+            EXPECT_EQ(browsersMade, 0);
+            f->showWindow();
+        } else if (p.leave == Leave::Destroy) {
+            ui::Registry::reset();
+            ui::Form* menu = ui::form(QStringLiteral("Form1"));
+            menu->showWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            EXPECT_EQ(browsersMade, 0);
+            f = open(false);
+        }
+        QSignalSpy started(f, &Form20::engineStarted);
+        ASSERT_TRUE(started.wait(kPageTimeoutMs));
+        EXPECT_EQ(f->engine(), p.engine);
+        EXPECT_EQ(browsersMade, 1);
+        EXPECT_EQ(f->browser() != nullptr, p.engine == Form20::Engine::Ready);
+        EXPECT_STREQ(busyState(f), "idle");
+        EXPECT_EQ(f->ProgressBar1->value(), 0);
+    }
+}
+
+// "ARA" pressed while the engine starts: the code is in capitals at once,
+// and the last search asked for, of whichever service, is made as soon as
+// the engine is there; nothing goes out before, and the earlier one never.
+TEST_F(Form20Test, TheLastSearchAskedForWhileTheEngineStartsIsMadeWhenItIsThere) {
+    const struct {
+        const char* name;
+        int firstOption;
+        int lastOption;
+        QStringList requests;
+    } cases[] = {
+        {"same service", 1, 1, {QStringLiteral("/view.jsp?Searchword=NE555")}},
+        {"form of the third", 1, 3, {QStringLiteral("/"), QStringLiteral("/search?sWord=NE555")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Registry::reset();
+        server.requests.clear();
+        statuses.clear();
+        Form20* f = open(false);
+        QRadioButton* options[] = {f->Option1, f->Option2, f->Option3};
+        options[c.firstOption - 1]->setChecked(true);
+        QTest::keyClicks(f->Text1, QStringLiteral("bc547"));
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("BC547"));
+        f->Text1->clear();
+        options[c.lastOption - 1]->setChecked(true);
+        QTest::keyClicks(f->Text1, QStringLiteral("ne555"));
+        ui::press(f->Command1);
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("NE555"));
+        EXPECT_EQ(f->engine(), Form20::Engine::Starting);
+
+        const QString url = server.base() + c.requests.last();
+        ASSERT_TRUE(waitForStatus(QStringLiteral("Aktif sayfa :") + url)) << statuses.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(server.requests, c.requests);
+        EXPECT_EQ(f->LocationURL(), url);
+    }
+}
+
+// Back to the main menu before the engine is there: no engine starts while
+// the window is hidden; opened again, the window starts it and makes the
+// search asked for before.
+TEST_F(Form20Test, ASearchAskedForBeforeTheWindowWasLeftIsMadeWhenItIsOpenedAgain) {
+    Form20* f = open(false);
+    QTest::keyClicks(f->Text1, QStringLiteral("lm358n"));
+    ui::press(f->Command1);
+    ui::press(f->Command2);
+    ui::Form* menu = ui::form(QStringLiteral("Form1"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(f->engine(), Form20::Engine::None);
+    EXPECT_EQ(f->browser(), nullptr);
+
+    ui::press(menu->control<QAbstractButton>(QStringLiteral("Command16")));
+    ASSERT_TRUE(f->isVisible());
+    const QString url = server.base() + QStringLiteral("/view.jsp?Searchword=LM358N");
+    ASSERT_TRUE(waitForStatus(QStringLiteral("Aktif sayfa :") + url)) << statuses.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(server.requests, QStringList{QStringLiteral("/view.jsp?Searchword=LM358N")});
+    EXPECT_STREQ(busyState(f), "idle");
 }
 
 // The status timer, with the address layer faked: no browser is created.
