@@ -287,10 +287,9 @@ QString PastedNumber(const QLineEdit* box, const QString& text) {
 void RefuseInputMethodWhileLocked(QWidget* box) {
     // Once is enough: a text box has it from the start, and its key filter
     // asks again.
-    static const char* const kLocked = "korvalisInputMethodLock";
-    if (box->property(kLocked).toBool())
-        return;
-    box->setProperty(kLocked, true);
+    for (QObject* child : box->children())
+        if (dynamic_cast<InputMethodLock*>(child))
+            return;
     box->installEventFilter(new InputMethodLock(box));
 }
 
