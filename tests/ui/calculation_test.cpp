@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/picture_box.h"
+#include "ui/registry.h"
 #include "ui/report.h"
 
 #include <QLabel>
@@ -265,6 +266,65 @@ TEST(Results, AnOptionThatRenamesABoxEmptiesTheResultsAndKeepsTheInputs) {
     // Back to the power: the names of that result went again.
     w.power->click();
     EXPECT_EQ(w.out->text(), QString());
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// A window whose options give the input another unit by showing one unit
+// mark and hiding the other, both at one place: no caption's text changes,
+// only which of them is shown. The result is the power in W.
+class UnitMarksWindow : public ui::Form {
+public:
+    UnitMarksWindow() : ui::Form(QStringLiteral("TestUnitMarks"), QStringLiteral("Test"), 4200, 2400) {
+        Option1 = option("Option1", QStringLiteral("W"), 120, 120, 900, 285);
+        Option2 = option("Option2", QStringLiteral("kW"), 1200, 120, 900, 285);
+        Label1 = label("Label1", QStringLiteral("Gücü Giriniz"), 120, 540, 2400, 240);
+        Text1 = textBox("Text1", 120, 810, 2400, 345);
+        Label2 = label("Label2", QStringLiteral("W"), 2640, 855, 600, 240);
+        Label3 = label("Label3", QStringLiteral("kW"), 2640, 855, 600, 240);
+        Label4 = label("Label4", QStringLiteral("Güç (W)"), 120, 1320, 2400, 240);
+        Text2 = resultBox("Text2", 120, 1590, 2400, 345);
+        Command1 = button("Command1", QStringLiteral("Hesapla"), 2640, 1530, 1440, 450);
+        Option1->setChecked(true);
+        Label3->hide();
+        connect(Option2, &QRadioButton::toggled, this, [this](bool kilo) {
+            Label2->setVisible(!kilo);
+            Label3->setVisible(kilo);
+        });
+        connect(Command1, &QPushButton::clicked, this, [this] {
+            ui::Calculate({Text1}, QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
+                ui::setIfChanged(Text2, ui::Txt(korvalis::Mul(ui::Num(Text1), Option2->isChecked() ? 1000 : 1)));
+            }, results_);
+        });
+        results_ = new ui::Results(this, {.shown = {Text2}, .names = {Label1, Label2, Label3}});
+    }
+    QRadioButton *Option1, *Option2;
+    ui::Label *Label1, *Label2, *Label3, *Label4;
+    QLineEdit *Text1, *Text2;
+    ui::CommandButton* Command1;
+
+private:
+    ui::Results* results_ = nullptr;
+};
+
+const bool unitMarksRegistered =
+    ui::Registry::add(QStringLiteral("TestUnitMarks"), [] { return new UnitMarksWindow; });
+
+// 5 W is no result of 5 kW (5000 W), though no caption changed its text.
+TEST(Results, AnOptionThatShowsAnotherCaptionEmptiesTheResults) {
+    ASSERT_TRUE(unitMarksRegistered);
+    auto* w = static_cast<UnitMarksWindow*>(ui::form(QStringLiteral("TestUnitMarks")));
+    w->Text1->setText(QStringLiteral("5"));
+    ui::press(w->Command1);
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("5"));
+    w->Option2->click();
+    ASSERT_TRUE(w->Label2->isHidden());
+    EXPECT_EQ(w->Text2->text(), QString());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("5"));
+    ui::press(w->Command1);
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("5000"));
+    // Back to W: the kW mark is hidden again.
+    w->Option1->click();
+    EXPECT_EQ(w->Text2->text(), QString());
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
