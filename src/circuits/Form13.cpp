@@ -188,7 +188,8 @@ void Form13::mn_ÇapÇ_Click() {
 void Form13::mn_Jul_Click() {
     QString message;
     if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-            const double hours = ui::PromptForNumber(QStringLiteral("Çalışma Zamanını Saat Cinsinden Giriniz"));
+            // No working time is 0 hours or less.
+            const double hours = ui::PromptForPositive(QStringLiteral("Çalışma Zamanını Saat Cinsinden Giriniz"));
             message = ui::q(korvalis::WorkingEnergyMessage(hours, ui::Num(Text8), ui::Num(Text11)));
         }))
         return;

@@ -1,6 +1,5 @@
 #include "circuits/heater_element.h"
 
-#include "common/calc_error.h"
 #include "common/checked.h"
 #include "common/menu_formulas.h"
 #include "common/number_format.h"
@@ -8,18 +7,6 @@
 #include <initializer_list>
 
 namespace korvalis {
-
-namespace {
-
-// A working time, a heat, an efficiency or a volume of water below zero is
-// no value the user measured; 0 is one.
-void RefuseBelowZero(std::initializer_list<double> values, const char* what) {
-    for (double v : values)
-        if (v < 0)
-            throw CalcError(what);
-}
-
-} // namespace
 
 double HeaterWireSection(double diameterMm) { return SectionFromDiameter(diameterMm, kPiShort); }
 
@@ -32,7 +19,7 @@ double HeaterCurrentDensity(double amps, double sectionMm2) { return Div(amps, s
 double HeatOfEnergyKcal(double wattHours) { return Div(Mul(Mul(wattHours, 3600), 0.24), 1000); }
 
 std::string WorkingEnergyMessage(double hours, double volts, double amps) {
-    RefuseBelowZero({hours}, "working time below zero");
+    NotNegative(hours);
     // The energy is handed on as it is written; the sentence names the hours
     // the energy was computed for.
     const double wattHours = RoundToWrittenDigits(Mul(hours, Mul(volts, amps)));
@@ -42,7 +29,7 @@ std::string WorkingEnergyMessage(double hours, double volts, double amps) {
 }
 
 double WaterHeatKcal(double litres, double targetCelsius) {
-    RefuseBelowZero({litres}, "volume of water below zero");
+    NotNegative(litres);
     return Mul(Finite(targetCelsius - 20), litres);
 }
 
@@ -51,7 +38,10 @@ std::string WaterHeatMessage(double kcal) {
 }
 
 double PowerFromHeatWatts(double heatCal, double efficiencyPercent, double minutes) {
-    RefuseBelowZero({heatCal, efficiencyPercent, minutes}, "heat, efficiency or working time below zero");
+    // A heat, an efficiency or a working time below zero is no value the
+    // user measured; a heat of 0 is one.
+    for (double v : {heatCal, efficiencyPercent, minutes})
+        NotNegative(v);
     return Div(heatCal, Mul(Mul(Mul(Div(efficiencyPercent, 100), 0.24), minutes), 60));
 }
 

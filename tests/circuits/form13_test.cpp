@@ -151,12 +151,14 @@ TEST_F(Form13Test, EnergyOverWorkingTime) {
     }
 }
 
-// A working time or a heat-to-power answer below zero gets the item's own
-// warning and no result; 0 is an answer. A volume of water of 0 or below is
-// no water and is refused the same way. At 4400 W, −5 h
-// would be −22 kWh and −19008 kcal; −5 cal at 100 % over 5 min would be
-// −5 / 72 = −0.0694 W; −4 litres to 80 °C would be −240 kcal. Water from
-// 20 °C: Q = m × c × Δt = 10 kg × 1 kcal/(kg·°C) × (80 − 20) °C = 600 kcal.
+// A heat-to-power answer below zero gets the item's own warning and no
+// result; a heat of 0 is an answer. A working time or a volume of water of 0
+// or below is no time and no water and is refused the same way. At 4400 W,
+// −5 h would be −22 kWh and −19008 kcal, 0 h nothing at all, while 0.1 h is
+// 4.4 kW × 0.1 h = 0.44 kWh and 440 Wh × 3600 × 0.24 / 1000 = 380.16 kcal;
+// −5 cal at 100 % over 5 min would be −5 / 72 = −0.0694 W; −4 litres to
+// 80 °C would be −240 kcal. Water from 20 °C: Q = m × c × Δt = 10 kg ×
+// 1 kcal/(kg·°C) × (80 − 20) °C = 600 kcal.
 TEST_F(Form13Test, AnswersBelowZeroAreRefused) {
     example();
     struct Case {
@@ -167,8 +169,9 @@ TEST_F(Form13Test, AnswersBelowZeroAreRefused) {
     };
     const Case cases[] = {
         {f->mn_Jul, {"-5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
-        {f->mn_Jul, {"0"}, "0 Saat'te  0  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  0 KiloKoloridir...",
-         "SONUÇ"},
+        {f->mn_Jul, {"0"}, "DEĞERİ GİRİNİZ...", "UYARI"},
+        {f->mn_Jul, {"0,1"},
+         "0.1 Saat'te  0.44  KiloWattSaat Elektrik Harcamaktadır.\nVe Yaydığı Isı  380.16 KiloKoloridir...", "SONUÇ"},
         {f->mn_güçBul, {"-5", "100", "5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
         {f->mn_güçBul, {"86400", "100", "-5"}, "DEĞERİ GİRİNİZ...", "UYARI"},
         {f->mn_güçBul, {"0", "100", "10"}, "Girdiğiniz Değerlere Göre Bu Cihazın Güç'ü 0 Watt'tır...", "SONUÇ"},
