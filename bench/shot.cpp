@@ -2,12 +2,14 @@
 // layouts: korvalis_shot FORM OUT.png [TAB] [CONTROL...]
 // Each CONTROL (a button or an option, by name) is pressed before the picture
 // is taken, to show a mode the window does not open in; "+Name" shows and
-// "-Name" hides a control or a frame instead. With
+// "-Name" hides a control or a frame instead. A box a pressed control opens
+// is printed and answered, never shown, so the tool always ends. With
 // KORVALIS_SHOT_SCREEN set the whole screen is saved instead of the window, to
 // see what a real display without a window manager shows around it.
 #include "platform/application.h"
 #include "platform/settings_store.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/registry.h"
 
 #include <QAbstractButton>
@@ -16,12 +18,48 @@
 #include <QTimer>
 #include <cstdio>
 
+namespace {
+
+// Answers every box as a user who only presses Enter or Esc would: a message
+// box with its default button, the first of its buttons (OK, or Yes where it
+// asks Yes or No), an input box and the Save As dialog cancelled. No box is
+// shown (offscreen nobody could close it); each is printed on the standard
+// output as a block: what it is, its title and the answer, then its text.
+class AnsweringDialogs : public ui::DialogService {
+public:
+    ui::MsgAnswer message(const ui::MessageRequest& r) override {
+        const bool ok = r.buttons == ui::MsgButtons::Ok || r.buttons == ui::MsgButtons::OkCancel;
+        print("message box", r.title, ok ? "OK" : "Yes", r.text);
+        return ok ? ui::MsgAnswer::Ok : ui::MsgAnswer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest& r) override {
+        print("input box", r.title, "Cancel", r.prompt);
+        return std::nullopt;
+    }
+    std::optional<QString> saveAs(const ui::SaveRequest& r) override {
+        print("Save As dialog", r.title, "Cancel", r.fileName + QStringLiteral("  ") + r.filter);
+        return std::nullopt;
+    }
+
+private:
+    static void print(const char* kind, const QString& title, const char* answer, const QString& text) {
+        std::printf("%s \"%s\" -> %s\n", kind, title.toUtf8().constData(), answer);
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            std::printf("    %s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's start, so that the picture shows the window as the
     // program draws it: its fonts, its style, the toolkit's Turkish texts.
     platform::Application app(argc, argv);
+    static AnsweringDialogs answering;
+    ui::installDialogs(&answering);
     if (argc < 3) {
         std::fprintf(stderr, "usage: korvalis_shot FORM OUT.png [TAB] [CONTROL...]\n");
         return 2;
