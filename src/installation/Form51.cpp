@@ -342,10 +342,11 @@ void Form51::mn_guc_Click() { ui::OpenAsCompanion(QStringLiteral("Form10"), 5); 
 // installation's power: the low-voltage one from the current at 380 V, the
 // medium-voltage one from the current at the primary voltage of the voltage
 // transformer chosen on tab 2 (none chosen: that list stays). When none is
-// large enough a list stays as it was.
+// large enough a list stays as it was. An installation of 0 or below draws
+// no current to measure: refused, and the lists stay.
 void Form51::mn_akimtrhesapla_Click() {
     ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [this] {
-        const double power = ui::PromptForNumber(QStringLiteral("Tesisin Kurulu Gücünü Giriniz..."));
+        const double power = ui::PromptForPositive(QStringLiteral("Tesisin Kurulu Gücünü Giriniz..."));
         const double current = consumption::InstallationCurrent(power);
         const int lv = consumption::CurrentTransformerFor(consumption::LvCurrentTransformerList(), current);
         double mvVolts = 0;

@@ -102,9 +102,11 @@ void Form23::Command4_Click() {
         const QString power =
             ui::PromptText(active ? QStringLiteral("Aktif Güç'ü Giriniz(P)") : QStringLiteral("ReAktif Güç'ü Giriniz(Q)"));
         const QString voltage = ui::PromptText(QStringLiteral("Gerilim'i Giriniz(V)"));
-        const double current = ui::PromptForNumber(QStringLiteral("Akım'ı Giriniz(I)"));
+        // No load runs at a voltage or a current of 0 or below; the power
+        // keeps its sign: one that flows back gives a phase beyond 90°.
+        const double current = ui::PromptForPositive(QStringLiteral("Akım'ı Giriniz(I)"));
         const double p = ui::Num(power);
-        const double v = ui::Num(voltage);
+        const double v = ui::PositiveFromAnswer(voltage);
         const korvalis::PowerFactor r = active ? korvalis::PowerFactorFromActivePower(p, v, current, threePhase)
                                                : korvalis::PowerFactorFromReactivePower(p, v, current, threePhase);
         ui::ShowResult(ui::q(korvalis::PowerFactorText(r)));
@@ -119,7 +121,10 @@ void Form23::Command10_Click() {
         const QString active = ui::PromptText(QStringLiteral("Aktif Sayaçtaki Gücü Watt(W) Cinsinden Giriniz"));
         const QString reactive =
             ui::PromptText(QStringLiteral("Reaktif Sayaçtaki Gücü VoltAmperReaktif(VAr) Cinsinden Giriniz"));
-        const std::string cosine = korvalis::PowerFactorFromMeterReadings(ui::Num(active), ui::Num(reactive));
+        // Meters count up from 0: the active reading is above it, and the
+        // reactive meter may have counted nothing.
+        const std::string cosine = korvalis::PowerFactorFromMeterReadings(ui::PositiveFromAnswer(active),
+                                                                          ui::NotNegativeFromAnswer(reactive));
         ui::CosineInfoBox(QStringLiteral("Hesaplanan Cosinüs Değeri  "), ui::q(cosine));
     });
 }

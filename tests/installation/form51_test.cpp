@@ -388,6 +388,28 @@ TEST(Form51, CurrentTransformerFromThePower) {
     EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
 }
 
+// An installation of 0 VA or below draws no current to measure: the item's
+// warning, no result, and both lists keep the transformers they had. (Read
+// as it stands, -100000 VA would be -151.93 A at 380 V, below every entry,
+// so "Akım Trafosu Yok" and "10/5"; 0 VA would be 0 A, so "50/5".)
+TEST(Form51, NoInstalledPowerPicksNoTransformer) {
+    for (const char* answer : {"-100000", "0", "-0,5"}) {
+        SCOPED_TRACE(answer);
+        dialogs().reset();
+        Form51* f = window();
+        f->Combo1->setCurrentIndex(3);
+        f->Combo2->setCurrentIndex(2);
+        dialogs().answerInput(QString::fromLatin1(answer));
+        f->mn_akimtrhesapla->trigger();
+        ASSERT_EQ(dialogs().boxes.size(), 2u);
+        EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
+        EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+        EXPECT_EQ(dialogs().last().icon, ui::MsgIcon::Exclamation);
+        EXPECT_EQ(f->Combo1->currentIndex(), 3);
+        EXPECT_EQ(f->Combo2->currentIndex(), 2);
+    }
+}
+
 TEST(Form51, ConverterMenuAndReturn) {
     Form51* f = window();
     wh::checkConverterMenu({{f->mn_guc, 5}}, f->Command5);

@@ -128,12 +128,27 @@ TEST(Form23, CosineFromPowerVoltageAndCurrent) {
         {false, false, "800", "0", "10", kResultWarning},
         {false, false, std::nullopt, "100", "10", kResultWarning},
         {false, false, "800", "100", "", kResultWarning},
+        // No load runs at a voltage or a current of 0 or below: read as they
+        // stand, 455 W at 100 V and -5 A would give a cosine of -0.91, and
+        // 800 W at -100 V and 10 A one of -0.80.
+        {false, false, "455", "100", "-5", kResultWarning},
+        {false, false, "800", "-100", "10", kResultWarning},
+        {false, true, "1385.64", "100", "-10", kResultWarning},
+        {false, false, "800", "100", "0", kResultWarning},
+        // A power that flows back keeps its sign: cos = -800 / 1000 = -0.80,
+        // sin = 0.6, alpha = atan(-0.8 / 0.6) = -53.13, phase = 90 + 53.13.
+        {false, false, "-800", "100", "10", result("-0.80", "143.13")},
         {true, false, "600", "100", "10", result("0.799998928148509", "36.87")},
         {true, false, "1000", "100", "10", result("-3.49148133884313E-15", "90.00")},
         {true, false, "0,6", "1", "1", result("0.799998928148509", "36.87")},
         {true, false, "1100", "100", "10", kValueWarning},
         {true, true, "600", "0", "10", kValueWarning},
         {true, false, "x", "100", "10", kValueWarning},
+        {true, false, "600", "100", "-10", kValueWarning},
+        {true, false, "600", "-100", "10", kValueWarning},
+        // sin = -600 / 1000 = -0.60: the phase is -36.87 and its cosine that
+        // of +36.87.
+        {true, false, "-600", "100", "10", result("0.799998928148509", "-36.87")},
     };
     auto* f = ui::form<Form23>();
     for (const Row& r : rows) {
@@ -169,6 +184,14 @@ TEST(Form23, CosineFromMeterReadings) {
         {"1000", "0", "Hesaplanan Cosinüs Değeri  1\n"},
         {"1", "0,75", "Hesaplanan Cosinüs Değeri  0.799998928148508\n"},
         {"0", "750", kResultWarning},
+        // Meters count up from 0: an active reading of 0 or below, a reactive
+        // one below 0 is refused. Read as they stand, atan(750 / -1000) and
+        // atan(-750 / 1000) are both -36.87 degrees, whose cosine would show
+        // as for 1000 and 750.
+        {"-1000", "750", kResultWarning},
+        {"1000", "-750", kResultWarning},
+        {"-1000", "0", kResultWarning},
+        {"0", "0", kResultWarning},
         {std::nullopt, "750", kResultWarning},
         {"1000", "", kResultWarning},
     };
