@@ -76,8 +76,8 @@ double PromptForNumber(const QString& prompt);
 // The prompt for a quantity that only has values above 0: a length, an
 // area or section, a diameter, a weight, a volume, a speed of flow, a
 // frequency, a time span, an active meter reading, a line's coefficient or
-// voltage, a load's resistance or conductance, a coil's reactance or
-// susceptance. An answer of 0 or below, which nothing measures, is refused
+// voltage, a load's voltage, current, resistance or conductance, a coil's
+// reactance or susceptance, an installation's power. An answer of 0 or below, which nothing measures, is refused
 // as an unreadable one is (it throws CalcError, and the prompt's warning
 // follows).
 double PromptForPositive(const QString& prompt);

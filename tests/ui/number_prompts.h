@@ -8,7 +8,7 @@
 //   current, resistance or conductance, a coil's reactance or susceptance,
 //   an installation's power): 0 and below get the item's warning.
 // - RefusedBelowZero: 0 counts (the reactive meter that counted nothing, a
-//   working time or a heat of 0); only an answer below 0 gets the warning.
+//   heat of 0); only an answer below 0 gets the warning.
 // - SignKept: a value below 0 means something; the row says what.
 // The refused rows are tried through their items (positive_prompts_test);
 // the walk over every item and button of every window fails for a prompt
@@ -215,11 +215,12 @@ inline const std::vector<Prompt>& Prompts() {
          .shows = "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: "
                   "1.67 Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir..."},
 
-        // The heater's menu: its calculation refuses a time, a heat or an
-        // efficiency below 0; a time or a heat of 0 gives 0, an efficiency or
-        // a time of 0 in the heat-to-power item a division by zero.
+        // The heater's menu: no working time is 0 hours or less; its
+        // calculation refuses a heat or an efficiency below 0; a heat of 0
+        // gives 0, an efficiency or a time of 0 in the heat-to-power item a
+        // division by zero.
         {.window = "Form13", .item = "mn_Jul", .prompt = "Çalışma Zamanını Saat Cinsinden Giriniz",
-         .treats = T::RefusedBelowZero, .warning = "DEĞERİ GİRİNİZ...", .before = heaterCalculated},
+         .treats = T::Refused, .warning = "DEĞERİ GİRİNİZ...", .before = heaterCalculated},
         {.window = "Form13", .item = "mn_güçBul", .prompt = kHeat, .treats = T::RefusedBelowZero,
          .warning = "DEĞERİ GİRİNİZ...", .answers = {nullptr, "100", "5"}},
         {.window = "Form13", .item = "mn_güçBul", .prompt = kEfficiency, .treats = T::Refused,
