@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui {
 namespace {
@@ -30,12 +32,68 @@ bool showsNothing(char32_t c) {
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 
-// Keys that type no character keep their meaning in the box: Ctrl and Meta
-// combinations, and keys whose text is control characters alone (Enter,
-// Esc, Tab, Backspace, Delete) or none (arrows).
+// The shortcuts the toolkit's one-line box acts on, in the key bindings of
+// the running desktop.
+bool isShortcutOfBox(const QKeyEvent* e) {
+    static constexpr QKeySequence::StandardKey kShortcuts[] = {
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::SelectAll,
+        QKeySequence::Copy,
+        QKeySequence::Paste,
+        QKeySequence::Cut,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectEndOfBlock,
+        QKeySequence::MoveToNextChar,
+        QKeySequence::SelectNextChar,
+        QKeySequence::MoveToPreviousChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::Delete,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteCompleteLine,
+    };
+    return std::any_of(std::begin(kShortcuts), std::end(kShortcuts), [e](auto key) { return e->matches(key); });
+}
+
+// Whether the toolkit's box inserts the text of a key that is none of its
+// shortcuts: text that shows, or that starts with a format character, unless
+// Ctrl alone or Ctrl+Shift is held. So a chord of Ctrl+Alt (AltGr) or of
+// Meta (the Super key) types its character, and Ctrl+Shift types a
+// direction mark and what follows it.
+bool boxInsertsText(const QKeyEvent* e) {
+    const QString text = e->text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers held = e->modifiers();
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// Keys that type no character keep their meaning in the box: a Ctrl or Meta
+// chord that is one of the box's shortcuts or would type nothing in it, and
+// keys whose text is control characters alone (Enter, Esc, Tab, Backspace,
+// Delete) or none (arrows). A chord that would type goes through the rule as
+// the same text typed alone.
 bool typesNoCharacter(const QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return true;
+        return isShortcutOfBox(e) || !boxInsertsText(e);
     const auto text = e->text().toUcs4();
     return std::all_of(text.begin(), text.end(), [](char32_t c) { return QChar::category(c) == QChar::Other_Control; });
 }

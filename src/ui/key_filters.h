@@ -14,7 +14,11 @@ namespace ui {
 // (TypedSeparatorsInForce), and a second one is refused. Characters that show
 // nothing (control and format characters such as a right-to-left mark or a
 // zero-width space) are dropped. Keys that type no character (Enter, Esc,
-// Tab, Ctrl+C, Ctrl+X, Ctrl+A, Ctrl+Z) keep their usual meaning. Text that
+// Tab, Ctrl+C, Ctrl+X, Ctrl+A, Ctrl+Z) keep their usual meaning, and so does
+// a chord that is one of the box's shortcuts (undo, redo, copy, cut, select
+// all, cursor and selection moves, word and line deletes); a chord that
+// would type its character (Ctrl+Alt+minus, Super+E) types it as that
+// character typed alone would be, by this rule. Text that
 // arrives in one piece, a key event of several characters or what an input
 // method or a compose key commits, goes through the same rule character by
 // character, as if its keys came one by one, and lands as one edit: the box
