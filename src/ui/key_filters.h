@@ -4,7 +4,6 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QString;
-class QWidget;
 
 namespace ui {
 
@@ -38,15 +37,20 @@ void NumericKeyFilter(QLineEdit* box);
 // and a locked box are as under NumericKeyFilter.
 void DigitKeyFilter(QLineEdit* box);
 
-// A box the user does not write into while it is locked, read-only (every
-// result box, whichever way it is made) or disabled: no input method or
-// compose key writes into it then, neither what it commits nor what it is
+// One rule for the whole program: a text box the user does not write into
+// while it is locked, read-only (every result box, whichever way it is made)
+// or disabled (a voltage box a fixed-voltage option holds): no input method
+// or compose key writes into it then, neither what it commits nor what it is
 // still composing, and the box tells the input method that it takes no
-// input, so none is switched on over it. Keys are the box's own affair: a
-// read-only box types none, and selecting and copying (Ctrl+C, the context
-// menu) work as before. For one-line and multi-line boxes; a box that turns
-// read-only and back follows its state.
-void RefuseInputMethodWhileLocked(QWidget* box);
+// input, so none is switched on over it. It holds for one-line and
+// multi-line boxes and for lists the user types into, made any way and
+// locked at any time; a box that turns read-only and back follows its
+// state. Keys are the box's own affair: a read-only box types none, and
+// selecting and copying (Ctrl+C, the context menu) work as before.
+// Installed once where the program starts, after the application object
+// and before any window (the test main starts the same way); later calls do
+// nothing.
+void RefuseInputMethodWhileLocked();
 
 // What a paste of `text` puts over the filtered box's selection: the text
 // without surrounding blanks, with "," and "." both written as the decimal
