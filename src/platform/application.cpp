@@ -4,6 +4,7 @@
 #include "platform/program_icon.h"
 #include "platform/translation.h"
 #include "ui/font_list.h"
+#include "ui/key_filters.h"
 #include "ui/style.h"
 #include "ui/wheel_guard.h"
 
@@ -28,6 +29,7 @@ Application::Application(int& argc, char** argv, Options options)
     setWindowIcon(ProgramIcon());
     InstallToolkitTurkish();
     ui::GuardWheelOfValueControls();
+    ui::RefuseInputMethodWhileLocked();
     setQuitOnLastWindowClosed(false);
     ui::InstallStyle();
 }

@@ -1,7 +1,5 @@
 #include "ui/form.h"
 
-#include "ui/key_filters.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -169,17 +167,12 @@ CommandButton* Form::sectionClose(const char* name, int l, int t, int w, int h) 
 }
 
 QLineEdit* Form::textBox(const char* name, int l, int t, int w, int h, QWidget* parent) {
-    // A box an option locks (a fixed voltage) takes no input method's text
-    // either, with or without a key filter.
-    auto* b = add<QLineEdit>(name, l, t, w, h, parent);
-    RefuseInputMethodWhileLocked(b);
-    return b;
+    return add<QLineEdit>(name, l, t, w, h, parent);
 }
 
 QLineEdit* Form::resultBox(const char* name, int l, int t, int w, int h, QWidget* parent) {
     auto* b = add<QLineEdit>(name, l, t, w, h, parent);
     b->setReadOnly(true);
-    RefuseInputMethodWhileLocked(b);
     return b;
 }
 

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -17,6 +19,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui {
 namespace {
@@ -30,12 +33,68 @@ bool showsNothing(char32_t c) {
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 
-// Keys that type no character keep their meaning in the box: Ctrl and Meta
-// combinations, and keys whose text is control characters alone (Enter,
-// Esc, Tab, Backspace, Delete) or none (arrows).
+// The shortcuts the toolkit's one-line box acts on, in the key bindings of
+// the running desktop.
+bool isShortcutOfBox(const QKeyEvent* e) {
+    static constexpr QKeySequence::StandardKey kShortcuts[] = {
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::SelectAll,
+        QKeySequence::Copy,
+        QKeySequence::Paste,
+        QKeySequence::Cut,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectEndOfBlock,
+        QKeySequence::MoveToNextChar,
+        QKeySequence::SelectNextChar,
+        QKeySequence::MoveToPreviousChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::Delete,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteCompleteLine,
+    };
+    return std::any_of(std::begin(kShortcuts), std::end(kShortcuts), [e](auto key) { return e->matches(key); });
+}
+
+// Whether the toolkit's box inserts the text of a key that is none of its
+// shortcuts: text that shows, or that starts with a format character, unless
+// Ctrl alone or Ctrl+Shift is held. So a chord of Ctrl+Alt (AltGr) or of
+// Meta (the Super key) types its character, and Ctrl+Shift types a
+// direction mark and what follows it.
+bool boxInsertsText(const QKeyEvent* e) {
+    const QString text = e->text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers held = e->modifiers();
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// Keys that type no character keep their meaning in the box: a Ctrl or Meta
+// chord that is one of the box's shortcuts or would type nothing in it, and
+// keys whose text is control characters alone (Enter, Esc, Tab, Backspace,
+// Delete) or none (arrows). A chord that would type goes through the rule as
+// the same text typed alone.
 bool typesNoCharacter(const QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return true;
+        return isShortcutOfBox(e) || !boxInsertsText(e);
     const auto text = e->text().toUcs4();
     return std::all_of(text.begin(), text.end(), [](char32_t c) { return QChar::category(c) == QChar::Other_Control; });
 }
@@ -46,49 +105,48 @@ qsizetype roomLeft(const QLineEdit* box) {
     return box->maxLength() - (box->text().size() - box->selectedText().size());
 }
 
-// Read-only or disabled: the user writes nothing into the box.
-bool isLocked(const QWidget* box) {
-    if (!box->isEnabled())
-        return true;
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->isReadOnly();
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->isReadOnly();
-    if (auto* rich = qobject_cast<const QTextEdit*>(box))
-        return rich->isReadOnly();
+// A text box, read-only or disabled: the user writes nothing into it. The
+// program's text boxes are one-line and multi-line boxes and lists the user
+// may type into; other widgets are never locked here.
+bool isLocked(const QObject* w) {
+    if (auto* line = qobject_cast<const QLineEdit*>(w))
+        return line->isReadOnly() || !line->isEnabled();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return plain->isReadOnly() || !plain->isEnabled();
+    if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        return rich->isReadOnly() || !rich->isEnabled();
+    if (auto* list = qobject_cast<const QComboBox*>(w))
+        return list->isEditable() && !list->isEnabled();
     return false;
 }
 
 // The toolkit's text boxes insert what an input method commits, and show
 // what it composes, also while they are read-only, and they answer it that
 // they take input: a dead key and a letter over a result would write into
-// it. This stands in front of the box while it is locked.
+// it. This stands in front of every locked box of the program, however it
+// was made and whenever it was locked. Every event of the program passes
+// here: the type is tested first, and only an input method's events go on.
 class InputMethodLock : public QObject {
 public:
-    explicit InputMethodLock(QWidget* box) : QObject(box), box_(box) {}
+    using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != box_ || !isLocked(box_))
+        const QEvent::Type type = event->type();
+        if (type != QEvent::InputMethod && type != QEvent::InputMethodQuery)
             return false;
-        switch (event->type()) {
-        case QEvent::InputMethod:
+        if (!isLocked(watched))
+            return false;
+        if (type == QEvent::InputMethod) {
             event->accept();
             return true;  // neither the commit nor the preedit reaches the box
-        case QEvent::InputMethodQuery: {
-            // The box answers the rest of the query as it always does.
-            static_cast<QObject*>(box_)->event(event);
-            auto* query = static_cast<QInputMethodQueryEvent*>(event);
-            if (query->queries() & Qt::ImEnabled)
-                query->setValue(Qt::ImEnabled, false);
-            return true;
         }
-        default:
-            return false;
-        }
+        // The box answers the rest of the query as it always does.
+        watched->event(event);
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        if (query->queries() & Qt::ImEnabled)
+            query->setValue(Qt::ImEnabled, false);
+        return true;
     }
-
-private:
-    QWidget* box_;
 };
 
 class KeyFilter : public QObject {
@@ -96,7 +154,6 @@ public:
     KeyFilter(QLineEdit* box, bool digitsOnly) : QObject(box), box_(box), digitsOnly_(digitsOnly) {
         box->setAcceptDrops(false);
         box->setProperty(kDigitsOnly, digitsOnly);
-        RefuseInputMethodWhileLocked(box);
     }
 
     static constexpr const char* kDigitsOnly = "korvalisDigitsOnly";
@@ -284,13 +341,13 @@ QString PastedNumber(const QLineEdit* box, const QString& text) {
     return number;
 }
 
-void RefuseInputMethodWhileLocked(QWidget* box) {
-    // Once is enough: a text box has it from the start, and its key filter
-    // asks again.
-    for (QObject* child : box->children())
-        if (dynamic_cast<InputMethodLock*>(child))
-            return;
-    box->installEventFilter(new InputMethodLock(box));
+void RefuseInputMethodWhileLocked() {
+    // The application object keeps the rule as its child: once is enough.
+    if (!qApp)
+        return;
+    const QObjectList& kept = qApp->children();
+    if (std::none_of(kept.begin(), kept.end(), [](QObject* c) { return dynamic_cast<InputMethodLock*>(c); }))
+        qApp->installEventFilter(new InputMethodLock(qApp));
 }
 
 void NumericKeyFilter(QLineEdit* box) { box->installEventFilter(new KeyFilter(box, false)); }

@@ -4,7 +4,6 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QString;
-class QWidget;
 
 namespace ui {
 
@@ -14,7 +13,11 @@ namespace ui {
 // (TypedSeparatorsInForce), and a second one is refused. Characters that show
 // nothing (control and format characters such as a right-to-left mark or a
 // zero-width space) are dropped. Keys that type no character (Enter, Esc,
-// Tab, Ctrl+C, Ctrl+X, Ctrl+A, Ctrl+Z) keep their usual meaning. Text that
+// Tab, Ctrl+C, Ctrl+X, Ctrl+A, Ctrl+Z) keep their usual meaning, and so does
+// a chord that is one of the box's shortcuts (undo, redo, copy, cut, select
+// all, cursor and selection moves, word and line deletes); a chord that
+// would type its character (Ctrl+Alt+minus, Super+E) types it as that
+// character typed alone would be, by this rule. Text that
 // arrives in one piece, a key event of several characters or what an input
 // method or a compose key commits, goes through the same rule character by
 // character, as if its keys came one by one, and lands as one edit: the box
@@ -34,15 +37,20 @@ void NumericKeyFilter(QLineEdit* box);
 // and a locked box are as under NumericKeyFilter.
 void DigitKeyFilter(QLineEdit* box);
 
-// A box the user does not write into while it is locked, read-only (every
-// result box, whichever way it is made) or disabled: no input method or
-// compose key writes into it then, neither what it commits nor what it is
+// One rule for the whole program: a text box the user does not write into
+// while it is locked, read-only (every result box, whichever way it is made)
+// or disabled (a voltage box a fixed-voltage option holds): no input method
+// or compose key writes into it then, neither what it commits nor what it is
 // still composing, and the box tells the input method that it takes no
-// input, so none is switched on over it. Keys are the box's own affair: a
-// read-only box types none, and selecting and copying (Ctrl+C, the context
-// menu) work as before. For one-line and multi-line boxes; a box that turns
-// read-only and back follows its state.
-void RefuseInputMethodWhileLocked(QWidget* box);
+// input, so none is switched on over it. It holds for one-line and
+// multi-line boxes and for lists the user types into, made any way and
+// locked at any time; a box that turns read-only and back follows its
+// state. Keys are the box's own affair: a read-only box types none, and
+// selecting and copying (Ctrl+C, the context menu) work as before.
+// Installed once where the program starts, after the application object
+// and before any window (the test main starts the same way); later calls do
+// nothing.
+void RefuseInputMethodWhileLocked();
 
 // What a paste of `text` puts over the filtered box's selection: the text
 // without surrounding blanks, with "," and "." both written as the decimal

@@ -84,6 +84,31 @@ TEST(Form9, CalculatesThroughTheControls) {
     EXPECT_TRUE(dialogs().boxes.empty());
 }
 
+// Chords held with the Super key type into a number box by its rule, as
+// the key alone would: Super+minus and Super+E each give the decimal point
+// (not "-2" and "1e3", which would give R = -0.002 and P = -2000). With
+// V = .2 and I = 1.3:
+// R = 0.2 / 1.3 = 0.153846153846..., six decimals 0.153846;
+// P = 0.2 x 1.3 = 0.26.
+TEST(Form9, ChordsTypeByTheKeyRule) {
+    auto* f = openShown<Form9>();
+    const auto chord = [](QLineEdit* box, Qt::Key key, const char* text) {
+        QTest::sendKeyEvent(QTest::Click, box, key, QString::fromLatin1(text), Qt::MetaModifier);
+    };
+    f->Text1->clear();
+    chord(f->Text1, Qt::Key_Minus, "-");
+    QTest::keyClick(f->Text1, '2');
+    f->Text2->clear();
+    QTest::keyClick(f->Text2, '1');
+    chord(f->Text2, Qt::Key_E, "e");
+    QTest::keyClick(f->Text2, '3');
+    EXPECT_EQ(f->Text1->text(), ".2");
+    EXPECT_EQ(f->Text2->text(), "1.3");
+    ui::press(f->Command1);
+    EXPECT_EQ(results(f), QStringList({".2", "1.3", "0.153846", "0.26"}));
+    EXPECT_TRUE(dialogs().boxes.empty());
+}
+
 // Results below the 6th decimal keep six significant digits instead of
 // showing 0, and a later formula that reads one back does not divide by 0.
 TEST(Form9, TinyResultsKeepTheirDigits) {

@@ -260,6 +260,11 @@ TEST(NumericKeyFilter, KeysThatTypeNothingKeepTheirMeaning) {
     QTest::keyClick(&box, '5');
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("12"));
+    // Redo, and the chord that deletes a word, as well.
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("125"));
+    QTest::keyClick(&box, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QString());
 }
 
 TEST(NumericKeyFilter, ContextMenuPasteIsFiltered) {
@@ -412,6 +417,59 @@ TEST(NumericKeyFilter, CommittedTextPassesTheRuleOfTypedKeys) { expectTheRuleOfT
 
 TEST(NumericKeyFilter, KeyEventOfSeveralCharactersPassesTheRuleOfTypedKeys) {
     expectTheRuleOfTypedKeys(Way::KeyEvent);
+}
+
+// A chord that would type its character (Ctrl+Alt, as AltGr does, or Meta,
+// the Super key; Ctrl+Shift a direction mark) types it as the character
+// typed alone: by the rule, or not at all. Sent as a desktop sends it: the
+// modifier keys pressed first, then the key with the text it types.
+TEST(NumericKeyFilter, AChordTypesOnlyWhatTheRuleAllows) {
+    struct Chord {
+        const char* name;
+        Qt::KeyboardModifiers held;
+    };
+    const Chord chords[] = {{"Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier},
+                            {"Meta", Qt::MetaModifier},
+                            {"Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier}};
+    struct Key {
+        Qt::Key key;
+        const char* text;
+    };
+    const Key keys[] = {{Qt::Key_Minus, "-"},
+                        {Qt::Key_Comma, ","},
+                        {Qt::Key_Period, "."},
+                        {Qt::Key_E, "e"},
+                        {Qt::Key_unknown, "\u200Fx"}};
+    struct Case {
+        const char* start;
+        bool digitsOnly;
+        const char* typed;  // what the box holds after a chord that types
+    };
+    for (const char* decimal : {".", ","}) {
+        korvalis::setNumberSymbols({decimal, ""});
+        const auto shown = [decimal](const char* text) {
+            return *decimal == ',' ? withComma(text) : QString::fromUtf8(text);
+        };
+        for (const Chord& chord : chords) {
+            for (const Key& key : keys) {
+                const bool mark = key.key == Qt::Key_unknown;
+                // The toolkit types nothing for Ctrl+Shift and a character:
+                // such a chord keeps the box as it is.
+                const bool types = chord.held != (Qt::ControlModifier | Qt::ShiftModifier) || mark;
+                for (const Case& c : {Case{"1", false, "1."}, Case{"1.5", false, "1.5"}, Case{"", false, "."},
+                                      Case{"1", true, "1"}}) {
+                    SCOPED_TRACE(std::string(chord.name) + " " + escaped(key.text) + " into \"" + c.start + "\"" +
+                                 (c.digitsOnly ? " digits only" : "") + " under \"" + decimal + '"');
+                    QLineEdit box;
+                    c.digitsOnly ? ui::DigitKeyFilter(&box) : ui::NumericKeyFilter(&box);
+                    box.setText(shown(c.start));
+                    box.end(false);
+                    QTest::sendKeyEvent(QTest::Click, &box, key.key, QString::fromUtf8(key.text), chord.held);
+                    EXPECT_EQ(box.text().toStdString(), shown(types ? c.typed : c.start).toStdString());
+                }
+            }
+        }
+    }
 }
 
 // A long commit lands whole as one edit: the box changes once (a window that

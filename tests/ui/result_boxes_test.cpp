@@ -4,10 +4,13 @@
 // voltage) takes nothing either, however the text comes.
 #include "platform/web_view.h"
 #include "support/still_browser.h"
+#include "ui/form.h"
 #include "ui/registry.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -55,6 +58,14 @@ QList<QWidget*> readOnlyBoxes(const QWidget* window) {
 bool takesInputMethod(QWidget* box) {
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QApplication::sendEvent(box, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+// What an input method asks of the box with the focus before it switches on
+// over it.
+bool focusTakesInputMethod() {
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(QGuiApplication::focusObject(), &query);
     return query.value(Qt::ImEnabled).toBool();
 }
 
@@ -131,6 +142,64 @@ TEST(EveryWindow, ALockedBoxTakesNoTextByAnyWay) {
     // The boxes a fixed voltage locks when the window opens.
     for (const char* box : {"Form21 Text1", "Form3 Text4", "Form3 Text5"})
         EXPECT_TRUE(locked.contains(QString::fromLatin1(box))) << box << " is not locked as its window opens";
+}
+
+// A box the program makes any way, locked at any time: here boxes of the
+// test's own, made after the program started and locked after their window
+// opened. Read-only with the focus, what an input method commits or composes
+// does not reach it, and it tells the input method that it takes no input;
+// a copy still copies. Disabled, it takes nothing either. Unlocked again, it
+// takes a commit.
+TEST(AnyBox, LockedAfterItsWindowOpenedTakesNoInputMethodText) {
+    ui::Form* f = ui::Registry::get(QStringLiteral("Form9"));
+    f->showWindow();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    auto* line = new QLineEdit(f);
+    auto* lines = new QPlainTextEdit(f);
+    auto* list = new QComboBox(f);
+    list->setEditable(true);
+    const QString shown = QStringLiteral("12.5");
+    for (QWidget* box : {static_cast<QWidget*>(line), static_cast<QWidget*>(lines)}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        write(box, shown);
+        box->show();
+        box->setFocus();
+        ASSERT_EQ(QGuiApplication::focusObject(), box);
+        // Locked while it has the focus, as an option locks a box.
+        box->setProperty("readOnly", true);
+        EXPECT_FALSE(focusTakesInputMethod());
+        const QImage before = box->grab().toImage();
+        EXPECT_TRUE(compose(box, QStringLiteral("^"), QStringLiteral("â")) == before) << "the accent shows";
+        EXPECT_EQ(textOf(box).toStdString(), shown.toStdString());
+        QApplication::clipboard()->clear();
+        selectAll(box);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), shown.toStdString());
+
+        box->setProperty("readOnly", false);
+        box->setEnabled(false);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("7"));
+        QApplication::sendEvent(box, &commit);
+        EXPECT_EQ(textOf(box).toStdString(), shown.toStdString()) << "disabled";
+        EXPECT_FALSE(takesInputMethod(box)) << "disabled";
+
+        box->setEnabled(true);
+        box->setFocus();
+        write(box, QString());
+        EXPECT_TRUE(focusTakesInputMethod());
+        QApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+        EXPECT_EQ(textOf(box).toStdString(), "7") << "unlocked";
+    }
+    // An editable list disabled after its window opened.
+    list->setEditText(shown);
+    list->setEnabled(false);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("7"));
+    QApplication::sendEvent(list, &commit);
+    EXPECT_EQ(list->currentText().toStdString(), shown.toStdString());
+    EXPECT_FALSE(takesInputMethod(list));
 }
 
 } // namespace

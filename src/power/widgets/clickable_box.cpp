@@ -1,14 +1,11 @@
 #include "power/widgets/clickable_box.h"
 
-#include "ui/key_filters.h"
-
 #include <QMouseEvent>
 
 namespace power {
 
 ClickableBox::ClickableBox(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
-    ui::RefuseInputMethodWhileLocked(this);
 }
 
 void ClickableBox::mouseReleaseEvent(QMouseEvent* e) {

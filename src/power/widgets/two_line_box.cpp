@@ -1,12 +1,9 @@
 #include "power/widgets/two_line_box.h"
 
-#include "ui/key_filters.h"
-
 namespace power {
 
 TwoLineBox::TwoLineBox(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
-    ui::RefuseInputMethodWhileLocked(this);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
