@@ -4,7 +4,8 @@
 // for the program the time to load every window, the idle CPU with all of
 // them loaded and the cost of one tick of all polling timers, each with its
 // target, and the datasheet search from the click that opens it to its window
-// and to a local page shown. The children run on the offscreen platform, and
+// and to a local page shown, with the longest its window's thread stands
+// still in between. The children run on the offscreen platform, and
 // the start, the datasheet search and every window's first show on a
 // 1366x768 screen are measured again on an X server of the bench's own
 // (Xvfb), as a desktop shows them.
@@ -205,6 +206,18 @@ void datasheetSearch() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("search_shown_ms %.1f\n", t.nsecsElapsed() / 1e6);
     std::fflush(stdout);
+    // From here to the page shown, the longest time the window's thread runs
+    // no event (its clicks and drawing wait as long): a 1 ms timer beats
+    // whenever the thread is free, and the longest gap between two beats
+    // counts. The engine, which is made on that thread, is the most of it.
+    double stall = 0;
+    QElapsedTimer sinceBeat;
+    sinceBeat.start();
+    const auto beat = [&] { stall = std::max(stall, sinceBeat.nsecsElapsed() / 1e6), sinceBeat.restart(); };
+    QTimer beats;
+    beats.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&beats, &QTimer::timeout, beat);
+    beats.start(1);
     bool loaded = false;
     Form20::ShowPage(QUrl::fromLocalFile(page), [&](bool ok) { loaded = ok; });
     const QRect middle(f->WebBrowser1->rect().center(), QSize(1, 1));
@@ -212,6 +225,8 @@ void datasheetSearch() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (loaded && f->WebBrowser1->grab(middle).toImage().pixel(0, 0) == kPageColour) {
             std::printf("search_page_ms %.1f\n", t.nsecsElapsed() / 1e6);
+            beat();
+            std::printf("search_stall_ms %.1f\n", stall);
             break;
         }
     }
@@ -562,6 +577,7 @@ int main(int argc, char** argv) {
         QStringList laptop;  // and for the first shows on a 1366x768 screen
         double minStart = 1e9, korStart = 1e9, laptopSlowest = 1e9;
         double searchShown = 1e9, searchPage = 1e9;  // the datasheet search, from the click
+        double searchStall = 1e9;                     // and its longest stall between the two
         QString laptopSlowestName{};
     };
     XServer xServer;
@@ -594,6 +610,7 @@ int main(int argc, char** argv) {
             auto search = runChild({QStringLiteral("--korvalis"), QStringLiteral("--search")}, ms, d.start);
             keepBest(d.searchShown, search[QStringLiteral("search_shown_ms")].toDouble());
             keepBest(d.searchPage, search[QStringLiteral("search_page_ms")].toDouble());
+            keepBest(d.searchStall, search[QStringLiteral("search_stall_ms")].toDouble());
         }
     }
     std::map<QString, QString> mini, kor, miniIdle, korIdle;
@@ -660,6 +677,8 @@ int main(int argc, char** argv) {
                     figure(d.minStart, "%.1f").c_str(), figure(d.searchShown, "%.1f").c_str());
         std::printf(row, (std::string("Form20, click to local page shown, ") + d.name + " (ms)").c_str(),
                     figure(d.minStart, "%.1f").c_str(), figure(d.searchPage, "%.1f").c_str());
+        std::printf(row, (std::string("Form20, longest stall, shown to page, ") + d.name + " (ms)").c_str(), "-",
+                    figure(d.searchStall, "%.1f").c_str());
     }
     std::printf(row, "resident memory (MiB)", val(mini, "rss").c_str(), val(kor, "rss").c_str());
     std::printf(row, "idle CPU, window shown (s per s)", val(mini, "idle").c_str(), val(kor, "idle").c_str());

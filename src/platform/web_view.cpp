@@ -7,9 +7,13 @@
 #include <QJsonDocument>
 #include <QLibrary>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QStringList>
 
 #include <new>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -77,26 +81,75 @@ QLibrary& browserModule() {
     return *library;
 }
 
-KorvalisWebViewFactory loadFactory() {
-    if (triedToLoad)
-        return factory;
-    triedToLoad = true;
+// What has to be in place, on the window's thread, before the module is
+// loaded: the engine looks for the share context while the module loads.
+void prepareForModule() {
     shareOpenGLContexts();
     // The engine's sandbox refuses to run as root; only then is it turned off.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+// Loads the module with every symbol of it and of the engine's libraries
+// bound at once; its entry point, or nullptr. Touches nothing but the
+// module's QLibrary, so it runs on any one thread.
+KorvalisWebViewFactory findFactory() {
     QLibrary& module = browserModule();
     for (const QString& file : moduleCandidates()) {
         if (!QFileInfo::exists(file))
             continue;
         module.setFileName(file);
         module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        factory = reinterpret_cast<KorvalisWebViewFactory>(module.resolve(KORVALIS_WEBVIEW_FACTORY));
-        if (factory)
-            break;
+        if (auto found = reinterpret_cast<KorvalisWebViewFactory>(module.resolve(KORVALIS_WEBVIEW_FACTORY)))
+            return found;
         qWarning("korvalis: cannot load the browser module %s: %s", qPrintable(file),
                  qPrintable(module.errorString()));
     }
+    return nullptr;
+}
+
+// A load of the module under way on a thread of its own (see
+// LoadWebViewModule), and who waits for it. Used on the window's thread only,
+// but for `found`, which the loading thread writes before it ends. Not the
+// program's helper thread (ui::RunOnHelperThread): the toolkit's large fills
+// on the window's thread wait for that thread's jobs, and this one takes up
+// to a second.
+struct ModuleLoad {
+    std::thread thread;
+    KorvalisWebViewFactory found = nullptr;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+};
+ModuleLoad* underWay = nullptr;
+
+// The load under way has ended (or is waited for to its end): its result is
+// taken, and each waiter whose context is still there goes on from the event
+// loop.
+void finishModuleLoad() {
+    if (!underWay)
+        return;
+    underWay->thread.join();
+    factory = underWay->found;
+    const auto waiting = std::move(underWay->waiting);
+    delete std::exchange(underWay, nullptr);
+    for (const auto& [context, ready] : waiting)
+        if (context)
+            QMetaObject::invokeMethod(context, ready, Qt::QueuedConnection);
+}
+
+// Before the process ends: the loading thread may not be left inside the
+// dynamic linker while the libraries are taken down.
+void waitForModuleLoad() {
+    if (underWay && underWay->thread.joinable())
+        underWay->thread.join();
+}
+
+KorvalisWebViewFactory loadFactory() {
+    finishModuleLoad();
+    if (triedToLoad)
+        return factory;
+    triedToLoad = true;
+    prepareForModule();
+    factory = findFactory();
     return factory;
 }
 
@@ -109,6 +162,29 @@ std::unique_ptr<WebView> CreateWebView(QWidget* parent) {
         return std::unique_ptr<WebView>(creator(parent));
     KorvalisWebViewFactory create = loadFactory();
     return std::unique_ptr<WebView>(create ? create(parent) : nullptr);
+}
+
+void LoadWebViewModule(QObject* context, std::function<void()> ready) {
+    if (creator || (triedToLoad && !underWay)) {
+        QMetaObject::invokeMethod(context, std::move(ready), Qt::QueuedConnection);
+        return;
+    }
+    if (!underWay) {
+        static const bool waitsAtExit = [] {
+            qAddPostRoutine(waitForModuleLoad);
+            std::atexit(waitForModuleLoad);
+            return true;
+        }();
+        Q_UNUSED(waitsAtExit);
+        triedToLoad = true;
+        prepareForModule();
+        underWay = new ModuleLoad;
+        underWay->thread = std::thread([load = underWay] {
+            load->found = findFactory();
+            QMetaObject::invokeMethod(qApp, finishModuleLoad, Qt::QueuedConnection);
+        });
+    }
+    underWay->waiting.emplace_back(context, std::move(ready));
 }
 
 bool WebViewModuleLoaded() { return factory != nullptr; }

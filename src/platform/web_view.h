@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -36,6 +37,17 @@ public:
 // A new browser inside parent, loading the browser module first when this is
 // the first one; nullptr when the module or its engine cannot be loaded.
 std::unique_ptr<WebView> CreateWebView(QWidget* parent);
+
+// Loads the browser module on a thread of its own, then runs `ready` from the
+// event loop of `context`'s thread, unless `context` is gone by then. Most of
+// a first browser's wait is the dynamic linker's work on the engine's large
+// libraries, and it is done there, while the window that asked goes on
+// drawing and answering; the browser itself is then made by CreateWebView on
+// the window's thread, as the engine requires. `ready` runs just as well when
+// the module cannot be loaded (CreateWebView then gives nullptr), and right
+// away when it is loaded already or a creator stands in for it. CreateWebView
+// called meanwhile waits for the load under way.
+void LoadWebViewModule(QObject* context, std::function<void()> ready);
 
 // Makes CreateWebView use `create` instead of the module (tests give a
 // browser of their own); nullptr goes back to the module.

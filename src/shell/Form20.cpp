@@ -114,7 +114,9 @@ void Form20::showEvent(QShowEvent* e) {
     // started here, it would keep the window from the screen for seconds.
     if (engine_ == Engine::None) {
         engine_ = Engine::Starting;
-        showStarting(true);
+        ++engineStarts_;
+        moduleAsked_ = false;
+        showBusy(true);
     }
 }
 
@@ -125,14 +127,14 @@ void Form20::hideEvent(QHideEvent* e) {
     if (engine_ == Engine::Starting) {
         engineStart_.stop();
         engine_ = Engine::None;
-        showStarting(false);
+        showBusy(false);
     }
 }
 
-// A busy cursor over the window, and a progress bar that runs to and fro,
-// while the engine is on its way.
-void Form20::showStarting(bool starting) {
-    if (starting) {
+// A busy cursor over the window, and the progress bar a busy bar (no range:
+// the style moves a block to and fro), while the engine is on its way.
+void Form20::showBusy(bool busy) {
+    if (busy) {
         setCursor(Qt::BusyCursor);
         ProgressBar1->setRange(0, 0);
     } else {
@@ -143,6 +145,19 @@ void Form20::showStarting(bool starting) {
 }
 
 void Form20::startEngine() {
+    if (engine_ != Engine::Starting || !isVisible() || moduleAsked_)
+        return;
+    // The module and the engine's libraries are loaded and linked on a
+    // thread of their own, the busy bar moving and the window answering
+    // meanwhile; only the browser itself has to be made on this thread.
+    moduleAsked_ = true;
+    platform::LoadWebViewModule(this, [this, start = engineStarts_] {
+        if (start == engineStarts_)
+            makeEngine();
+    });
+}
+
+void Form20::makeEngine() {
     if (engine_ != Engine::Starting || !isVisible())
         return;
     // Where the page is drawn through OpenGL, the engine's page widget has
@@ -154,7 +169,7 @@ void Form20::startEngine() {
     // made: it is there now all the same.)
     engineStart_.stop();
     engine_ = made ? Engine::Ready : Engine::Failed;
-    showStarting(false);
+    showBusy(false);
     if (!made) {
         waiting_.reset();
         emit engineStarted(false);
@@ -214,7 +229,7 @@ void Form20::Command1_Click() {
         request(searchAddress(services()[0].address, QStringLiteral("/view.jsp?Searchword="), code), false);
     if (Option2->isChecked())
         request(searchAddress(services()[1].address, QStringLiteral("/key/"), code), false);
-    // The form is filled when the page has loaded (see startEngine); the
+    // The form is filled when the page has loaded (see makeEngine); the
     // other windows and timers go on meanwhile.
     if (Option3->isChecked())
         request(QUrl(services()[2].address), true);
@@ -248,7 +263,8 @@ bool Form20::eventFilter(QObject* watched, QEvent* e) {
             this, [this] { if (isVisible()) activateWindow(); }, Qt::QueuedConnection);
     }
     // The window is being drawn: the engine starts right after.
-    if (watched == client() && e->type() == QEvent::Paint && engine_ == Engine::Starting && !engineStart_.isActive())
+    if (watched == client() && e->type() == QEvent::Paint && engine_ == Engine::Starting && !moduleAsked_ &&
+        !engineStart_.isActive())
         engineStart_.start();
     // A click on a control is that control's own; the lamp is drawn on the
     // background and lets the click through.

@@ -58,12 +58,14 @@ public:
     // The browser engine is large and takes seconds to start: the window is
     // shown first, with its controls and an empty page area, and the engine
     // starts right after the window has been drawn, while the progress bar
-    // runs and the window shows a busy cursor. A search asked for meanwhile
-    // (the last one) is made as soon as the engine is there. Hidden before
-    // the engine starts, the window starts none; shown again, it does.
+    // is a busy bar and the window shows a busy cursor. Its module is loaded
+    // off the window's thread, the window answering meanwhile; the browser
+    // is then made on the window's thread. A search asked for meanwhile (the
+    // last one) is made as soon as the engine is there. Hidden before the
+    // engine starts, the window starts none; shown again, it does.
     enum class Engine {
         None,      // not started: the window has not been shown yet, or was hidden before its start
-        Starting,  // the window is shown; the engine starts once it has been drawn
+        Starting,  // the window is shown; the engine starts once it has been drawn and its module loaded
         Ready,     // browser() is there
         Failed,    // the browser module could not be loaded; searches do nothing
     };
@@ -97,12 +99,15 @@ private:
     };
     void request(const QUrl& url, bool fillForm);
     void startEngine();
-    void showStarting(bool starting);
+    void makeEngine();
+    void showBusy(bool busy);
     void setStatus(const QString& text);
 
     std::unique_ptr<platform::WebView> browser_;
     Engine engine_ = Engine::None;
     QTimer engineStart_;              // runs startEngine once the shown window has been drawn
+    int engineStarts_ = 0;            // starts begun, one per show: a start that a hide ended makes no engine
+    bool moduleAsked_ = false;        // this start has asked for the browser module
     std::optional<Request> waiting_;  // asked for before the engine was there
     bool fillPending_ = false;        // the third service's home page is on its way
     std::function<void(bool)> onLoaded_;

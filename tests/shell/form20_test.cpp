@@ -14,8 +14,57 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest/QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+
+// What the loading of the browser module saw, for the child step below: the
+// window's thread and whether that thread ran an event while the module
+// loaded. Set there; until then this program's dlopen passes every call on.
+namespace module_load {
+std::thread::id windowThread;
+bool refuse = false;  // the module fails to load, as a broken one does
+std::atomic<bool> seen{false};
+std::atomic<bool> onWindowThread{false};
+std::mutex lock;
+std::condition_variable answer;
+bool answered = false;
+} // namespace module_load
+
+// Takes the place of the C library's dlopen for the whole test program. Once
+// the step has named the window's thread, the first opening of the browser
+// module notes the thread it runs on, and off that thread holds the loading
+// until the window's thread has run an event (or a minute has passed); every
+// opening of the module fails where the step says so.
+extern "C" void* dlopen(const char* file, int mode) {
+    using Open = void* (*)(const char*, int);
+    static const Open real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "dlopen"));
+    namespace m = module_load;
+    if (m::windowThread == std::thread::id() || !file || !QByteArray(file).endsWith("/libkorvalis_webview.so"))
+        return real(file, mode);
+    if (!m::seen.exchange(true)) {
+        if (std::this_thread::get_id() == m::windowThread) {
+            m::onWindowThread = true;
+        } else {
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::lock_guard hold(m::lock);
+                    m::answered = true;
+                    m::answer.notify_all();
+                },
+                Qt::QueuedConnection);
+            std::unique_lock hold(m::lock);
+            m::answer.wait_for(hold, std::chrono::minutes(1), [] { return m::answered; });
+        }
+    }
+    return real(m::refuse ? "/nonexistent/libkorvalis_webview.so" : file, mode);
+}
 
 namespace {
 
@@ -27,11 +76,11 @@ bool engineInProcess() {
 }
 
 // "busy" while the window says its engine is on its way (a busy cursor over
-// it, the progress bar running to and fro), "idle" when it says nothing.
+// it, the progress bar a busy bar), "idle" when it says nothing.
 const char* busyState(const Form20* f) {
     const Qt::CursorShape cursor = f->cursor().shape();
-    const bool barRuns = f->ProgressBar1->minimum() == 0 && f->ProgressBar1->maximum() == 0;
-    if (cursor == Qt::BusyCursor && barRuns)
+    const bool busyBar = f->ProgressBar1->minimum() == 0 && f->ProgressBar1->maximum() == 0;
+    if (cursor == Qt::BusyCursor && busyBar)
         return "busy";
     return cursor == Qt::ArrowCursor && f->ProgressBar1->maximum() == 100 ? "idle" : "half busy";
 }
@@ -238,6 +287,63 @@ TEST_F(Form20Test, TheEngineStartsOnlyAfterTheShownWindowIsDrawn) {
                                          "started [] 1 1 1 idle\n"));
 }
 
+// In a process of its own, the module not loaded yet: the window is shown
+// and its engine started, with the module loading as it is or failing to;
+// then "ARA" is pressed. One line on the module's loading (whether it ran on
+// the window's thread, whether the window ran its events meanwhile), one on
+// the engine (its state, whether the window still says it is busy, whether
+// the module is in), and the code box after the search.
+const testing_support::ChildStep moduleStep("browser module loaded beside the window", [] {
+    FakeSockets sockets;
+    module_load::windowThread = std::this_thread::get_id();
+    module_load::refuse = qEnvironmentVariableIsSet("KORVALIS_TEST_REFUSE_MODULE");
+    // A search goes nowhere: no connection is accepted on the discard port.
+    const QString nowhere = QStringLiteral("http://127.0.0.1:9");
+    Form20::services() = {{{QStringLiteral("Birinci"), nowhere},
+                           {QStringLiteral("İkinci"), nowhere},
+                           {QStringLiteral("Üçüncü"), nowhere}}};
+    auto* f = ui::form<Form20>();
+    QSignalSpy started(f, &Form20::engineStarted);
+    f->showWindow();
+    if (!started.wait(kPageTimeoutMs))
+        return 1;
+    std::printf("module opened on the window's thread %d, the window answering meanwhile %d\n",
+                int(module_load::onWindowThread), int(module_load::answered));
+    const char* engine = f->engine() == Form20::Engine::Ready    ? "ready"
+                         : f->engine() == Form20::Engine::Failed ? "failed"
+                                                                 : "other";
+    std::printf("%s %s %d\n", engine, busyState(f), int(platform::WebViewModuleLoaded()));
+    QTest::keyClicks(f->Text1, QStringLiteral("ne555"));
+    ui::press(f->Command1);
+    std::printf("%s\n", qPrintable(f->Text1->text()));
+    return 0;
+});
+
+// The browser module is loaded on a thread of its own, while the window's
+// thread goes on with its events; the browser is then made, or, where the
+// module does not load, the window says it is no longer busy and its
+// controls work on without a browser.
+TEST_F(Form20Test, TheBrowserModuleLoadsOffTheWindowsThread) {
+    const struct {
+        const char* name;
+        QStringList environment;
+        const char* engine;
+    } cases[] = {
+        {"loads", {}, "ready idle 1\n"},
+        {"fails to load", {QStringLiteral("KORVALIS_TEST_REFUSE_MODULE=1")}, "failed idle 0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::ChildRun run =
+            testing_support::runChild("browser module loaded beside the window", c.environment);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output,
+                  QStringLiteral("module opened on the window's thread 0, the window answering meanwhile 1\n") +
+                      QString::fromLatin1(c.engine) + QStringLiteral("NE555\n"));
+    }
+}
+
 // A browser that only counts how often one was made.
 int browsersMade = 0;
 platform::WebView* countedBrowser(QWidget* parent) {
@@ -249,7 +355,7 @@ platform::WebView* noBrowser(QWidget*) {
     return nullptr;
 }
 
-// The busy cursor and the running bar end on every path: the engine there,
+// The busy cursor and the busy bar end on every path: the engine there,
 // the engine unable to start, the window hidden or destroyed before its
 // engine started (no browser is made then; a show later starts it).
 TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
