@@ -41,7 +41,9 @@ ChildRun runChild(const char* name, const QStringList& environment, long long fi
         });
     child.start(QCoreApplication::applicationFilePath(), {});
     ChildRun run;
-    if (!child.waitForFinished(60000)) {
+    // A child that walks every window takes a minute or more on a busy
+    // machine under the sanitizer builds; this wait only ends one that hangs.
+    if (!child.waitForFinished(300000)) {
         child.kill();
         child.waitForFinished();
         return run;

@@ -58,6 +58,18 @@ class ResetListener : public ::testing::EmptyTestEventListener {
     }
 };
 
+// The offscreen platform notes every raise and every size hint it cannot pass
+// on, hundreds of times a run; a real failure would drown in them. Only these
+// two notes are dropped: every other message reaches the previous handler.
+QtMessageHandler platformHandler = nullptr;
+void dropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg &&
+        (message == QLatin1String("This plugin does not support raise()") ||
+         message == QLatin1String("This plugin does not support propagateSizeHints()")))
+        return;
+    platformHandler(type, context, message);
+}
+
 } // namespace
 
 FakeDialogs& dialogs() { return *fake; }
@@ -68,6 +80,7 @@ QString testFolder() { return folder; }
 } // namespace testing_support
 
 int main(int argc, char** argv) {
+    testing_support::platformHandler = qInstallMessageHandler(testing_support::dropOffscreenNotes);
     // As the program's start does, already here: a child started under a
     // file-size limit writes its screen's file below, and such a write fails
     // instead of ending the process.
