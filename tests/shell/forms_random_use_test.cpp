@@ -479,7 +479,7 @@ private:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             quiet = counter_->count == before ? quiet + 1 : 0;
-            if (testing_support::threadCpuMs() - start > 3000 || clock.elapsed() > 60000) {
+            if (testing_support::threadCpuMs() - start > 3000 * testing_support::kCpuBoundScale || clock.elapsed() > 60000) {
                 ADD_FAILURE() << "the program did not settle after \"" << action.toStdString() << "\"\n"
                               << describe();
                 return false;

@@ -30,6 +30,15 @@ struct LoopRun {
 // work something takes measure this, never the time on the wall.
 qint64 threadCpuMs();
 
+// AddressSanitizer checks every memory access, so the same work takes about
+// three times the processor time there; a bound on processor time is
+// multiplied by this.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kCpuBoundScale = 3;
+#else
+inline constexpr int kCpuBoundScale = 1;
+#endif
+
 // Runs the event loop for `ms`. A loop that has not come back some seconds
 // later is a freeze: the watchdog reports it and ends the test program, as
 // nothing else could.

@@ -123,7 +123,7 @@ TEST(TabBars, PlacingManyControlsOnPagesStaysQuick) {
         const qint64 start = testing_support::threadCpuMs();
         for (int i = 0; i < 5000; ++i)
             w.add<QWidget>("Box", 240 + (i % 20) * 500, 1200 + (i / 20 % 10) * 300, 480, 240, w.SSTab1->page(i % 13));
-        EXPECT_LT(testing_support::threadCpuMs() - start, 750) << (kind == TabsWindow::Rows ? "rows" : "wrapped");
+        EXPECT_LT(testing_support::threadCpuMs() - start, 750 * testing_support::kCpuBoundScale) << (kind == TabsWindow::Rows ? "rows" : "wrapped");
     }
 }
 
