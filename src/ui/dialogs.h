@@ -77,9 +77,9 @@ double PromptForNumber(const QString& prompt);
 // area or section, a diameter, a weight, a volume, a speed of flow, a
 // frequency, a time span, an active meter reading, a line's coefficient or
 // voltage, a load's voltage, current, resistance or conductance, a coil's
-// reactance or susceptance, an installation's power. An answer of 0 or below, which nothing measures, is refused
-// as an unreadable one is (it throws CalcError, and the prompt's warning
-// follows).
+// reactance or susceptance, an installation's power. An answer of 0 or
+// below, which nothing measures, is refused as an unreadable one is (it
+// throws CalcError, and the prompt's warning follows).
 double PromptForPositive(const QString& prompt);
 // The same refusal for an answer PromptText gave earlier: an item that asks
 // all its questions before it reads any answer reads each value with it.
