@@ -16,8 +16,11 @@ double Divisor(double voltage, double current, bool threePhase) {
 std::string Degrees(double d) { return FormatWithPattern(d, "#,0.00"); }
 
 // The angle whose opposite over adjacent is a / b, in degrees to two
-// decimals; a right angle when b is 0.
-std::string AngleOf(double a, double b) { return b == 0 ? Degrees(90) : Degrees(std::atan(Div(a, b)) * kDegreesPerRadian); }
+// decimals; when b is 0, a right angle on the side of a's sign (a power
+// that flows back at full load lies at -90 degrees, not +90).
+std::string AngleOf(double a, double b) {
+    return b == 0 ? Degrees(std::copysign(90.0, a)) : Degrees(std::atan(Div(a, b)) * kDegreesPerRadian);
+}
 
 } // namespace
 

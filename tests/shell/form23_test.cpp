@@ -138,6 +138,13 @@ TEST(Form23, CosineFromPowerVoltageAndCurrent) {
         // A power that flows back keeps its sign: cos = -800 / 1000 = -0.80,
         // sin = 0.6, alpha = atan(-0.8 / 0.6) = -53.13, phase = 90 + 53.13.
         {false, false, "-800", "100", "10", result("-0.80", "143.13")},
+        // At full load backwards: x = -1.00, s = 0, alpha = -90 by the sign
+        // of x, phase = 90 - (-90) = 180 (cos 180 = -1, as the cosine says).
+        // -1732.05 / (sqrt(3) x 1000) = -0.99999997 and -998 / 1000 both
+        // round to -1.00.
+        {false, false, "-1000", "100", "10", result("-1.00", "180.00")},
+        {false, true, "-1732.05", "100", "10", result("-1.00", "180.00")},
+        {false, false, "-998", "100", "10", result("-1.00", "180.00")},
         {true, false, "600", "100", "10", result("0.799998928148509", "36.87")},
         {true, false, "1000", "100", "10", result("-3.49148133884313E-15", "90.00")},
         {true, false, "0,6", "1", "1", result("0.799998928148509", "36.87")},
@@ -149,6 +156,10 @@ TEST(Form23, CosineFromPowerVoltageAndCurrent) {
         // sin = -600 / 1000 = -0.60: the phase is -36.87 and its cosine that
         // of +36.87.
         {true, false, "-600", "100", "10", result("0.799998928148509", "-36.87")},
+        // sin = -1.00, c = 0: the phase is -90.00 (as -800 VAr gives
+        // -53.13); cos(-1.5707963267949) is cos(+1.5707963267949), the text
+        // that +1000 VAr shows.
+        {true, false, "-1000", "100", "10", result("-3.49148133884313E-15", "-90.00")},
     };
     auto* f = ui::form<Form23>();
     for (const Row& r : rows) {
