@@ -361,6 +361,6 @@ void Form51::mn_akimtrhesapla_Click() {
             Combo1->setCurrentIndex(lv);
         if (mv >= 0)
             Combo2->setCurrentIndex(mv);
-        ui::ShowResult(ui::q(consumption::CurrentTransformerMessage(current, lv >= 0 || mv >= 0, mvVolts, mvCurrent)));
+        ui::ShowResult(ui::q(consumption::CurrentTransformerMessage(current, lv, mvVolts, mvCurrent, mv)));
     });
 }

@@ -99,12 +99,20 @@ int CurrentTransformerFor(const std::vector<RatioEntry>& list, double current) {
     return FirstGreaterIndex(primaries, current);
 }
 
-std::string CurrentTransformerMessage(double current, bool selected, double mvVolts, double mvCurrent) {
+std::string CurrentTransformerMessage(double current, int lvChoice, double mvVolts, double mvCurrent, int mvChoice) {
+    const auto choice = [](const char* side, const std::vector<RatioEntry>& list, int position, double amperes) {
+        const std::string where = std::string("\nForm Üzerindeki ") + side + " Akım Trafosu Seçeneklerinde ";
+        if (position < 0)
+            return where + NumberToText(amperes) + " Amper'den Büyük Akım Trafosu Yoktur, Seçim Değiştirilmemiştir...";
+        return where + EntryAt(list, position).text + " Seçilmiştir...";
+    };
     std::string text = "Tesisin Çektiği Akım Değeri: " + NumberToText(current) + " Amper'dir...";
     if (mvVolts != 0)
         text += "\nOG Tarafında (" + NumberToText(Div(mvVolts, 1000)) + " kV) Çektiği Akım Değeri: " +
                 NumberToText(mvCurrent) + " Amper'dir...";
-    if (selected) text += "\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...";
+    text += choice("AG", LvCurrentTransformerList(), lvChoice, current);
+    if (mvVolts != 0)
+        text += choice("OG", MvCurrentTransformerList(), mvChoice, mvCurrent);
     return text;
 }
 

@@ -85,11 +85,16 @@ double PrimaryVolts(const RatioEntry& voltageTransformer);
 // current; -1 when none is.
 int CurrentTransformerFor(const std::vector<RatioEntry>& list, double current);
 
-// The result box of the transformer choice: the current line, the line of
+// The result box of the transformer choice: the current line; the line of
 // the current on the medium-voltage side when mvVolts (the primary voltage
 // in V) is not 0, its voltage written in kV as a number ("34.5 kV" with "."
-// in force), and the line saying the lists were set only when one was.
-std::string CurrentTransformerMessage(double current, bool selected, double mvVolts = 0, double mvCurrent = 0);
+// in force); then, for the low-voltage list and, with a medium-voltage side,
+// for the medium-voltage list, what the choice did to it: the entry chosen
+// (its position in the list), or, at -1, that no entry is larger than the
+// current and the list kept what it had. The box never claims a choice
+// that was not made.
+std::string CurrentTransformerMessage(double current, int lvChoice, double mvVolts = 0, double mvCurrent = 0,
+                                      int mvChoice = -1);
 
 // The notes of the meter-reading tabs, lines joined with a line feed.
 std::string SingleRateNote();   // the first "Not" with one rate, and the medium-voltage tab's

@@ -50,10 +50,12 @@ TEST(CurrentTransformer, FirstPrimaryAboveTheCurrent) {
         EXPECT_EQ(CurrentTransformerFor(LvCurrentTransformerList(), c.current), c.lv) << c.current;
         EXPECT_EQ(CurrentTransformerFor(MvCurrentTransformerList(), c.current), c.mv) << c.current;
     }
-    EXPECT_EQ(CurrentTransformerMessage(151.93, true),
-              "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde "
-              "Seçilmiştir...");
-    EXPECT_EQ(CurrentTransformerMessage(4558.06, false), "Tesisin Çektiği Akım Değeri: 4558.06 Amper'dir...");
+    EXPECT_EQ(CurrentTransformerMessage(151.93, 7),
+              "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nForm Üzerindeki AG Akım Trafosu Seçeneklerinde "
+              "200/5 Seçilmiştir...");
+    EXPECT_EQ(CurrentTransformerMessage(4558.06, -1),
+              "Tesisin Çektiği Akım Değeri: 4558.06 Amper'dir...\nForm Üzerindeki AG Akım Trafosu Seçeneklerinde "
+              "4558.06 Amper'den Büyük Akım Trafosu Yoktur, Seçim Değiştirilmemiştir...");
 }
 
 // On the medium-voltage side the same power draws the current at the
@@ -73,15 +75,21 @@ TEST(CurrentTransformer, MediumVoltageSide) {
         SCOPED_TRACE(vt.text);
         EXPECT_EQ(PrimaryVolts(vt), c.volts);
         EXPECT_EQ(InstallationCurrent(100000, PrimaryVolts(vt)), c.current);
-        const std::string message = CurrentTransformerMessage(151.93, false, c.volts, c.current);
+        const std::string message = CurrentTransformerMessage(151.93, 7, c.volts, c.current, 0);
         const std::string mvLine = message.substr(message.find('\n') + 1);
         EXPECT_EQ(mvLine.substr(0, mvLine.find(')') + 1), std::string("OG Tarafında ") + c.named);
     }
     EXPECT_EQ(InstallationCurrent(100000, 380), InstallationCurrent(100000));
     EXPECT_THROW(InstallationCurrent(100000, 0), korvalis::CalcError);
-    EXPECT_EQ(CurrentTransformerMessage(151.93, true, 34500, 1.67),
+    EXPECT_EQ(CurrentTransformerMessage(151.93, 7, 34500, 1.67, 0),
               "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: 1.67 "
-              "Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...");
+              "Amper'dir...\nForm Üzerindeki AG Akım Trafosu Seçeneklerinde 200/5 Seçilmiştir...\nForm Üzerindeki "
+              "OG Akım Trafosu Seçeneklerinde 10/5 Seçilmiştir...");
+    EXPECT_EQ(CurrentTransformerMessage(4558.03, -1, 34500, 50.2, 6),
+              "Tesisin Çektiği Akım Değeri: 4558.03 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: 50.2 "
+              "Amper'dir...\nForm Üzerindeki AG Akım Trafosu Seçeneklerinde 4558.03 Amper'den Büyük Akım Trafosu "
+              "Yoktur, Seçim Değiştirilmemiştir...\nForm Üzerindeki OG Akım Trafosu Seçeneklerinde 60/5 "
+              "Seçilmiştir...");
 }
 
 // A factor comes from the position chosen in its list; no position outside

@@ -340,29 +340,39 @@ TEST(Form51, MediumVoltageMeteringAndEnterOnItsTab) {
 
 // The low-voltage list is chosen from the current at 380 V, the
 // medium-voltage list from the current at the primary voltage of the
-// voltage transformer chosen on tab 2; without one that list stays.
+// voltage transformer chosen on tab 2; without one that list stays. The box
+// says, for each list, the transformer it chose, or that none in it is
+// larger than the current (the list then keeps what it had).
+const char* const kLvChose = "\nForm Üzerindeki AG Akım Trafosu Seçeneklerinde ";
+const char* const kMvChose = "\nForm Üzerindeki OG Akım Trafosu Seçeneklerinde ";
+const char* const kNoneLarger = " Amper'den Büyük Akım Trafosu Yoktur, Seçim Değiştirilmemiştir...";
+
 TEST(Form51, CurrentTransformerFromThePower) {
-    const char* const kSelected = "\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir...";
     const struct {
         const char* answer;
         int voltage;  // Combo3
         int lv, mv;
         std::string message;
     } cases[] = {
+        // 100000 / (sqrt(3) x 380) = 151.93 A: "200/5"; at 34.5 kV 1.67 A: "10/5".
         {"100000", 6, 7, 0,
          std::string("Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: "
-                     "1.67 Amper'dir...") + kSelected},
-        {"65817,6", 6, 5, 0,  // exactly 100 A after rounding
+                     "1.67 Amper'dir...") + kLvChose + "200/5 Seçilmiştir..." + kMvChose + "10/5 Seçilmiştir..."},
+        {"65817,6", 6, 5, 0,  // exactly 100 A after rounding: the next entry, "125/5"
          std::string("Tesisin Çektiği Akım Değeri: 100 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: "
-                     "1.1 Amper'dir...") + kSelected},
-        {"3000000", 6, 3, 6,  // no low-voltage transformer is large enough
+                     "1.1 Amper'dir...") + kLvChose + "125/5 Seçilmiştir..." + kMvChose + "10/5 Seçilmiştir..."},
+        // 3000000 / 658.179 = 4558.03 A, above "4000/5": the low-voltage list
+        // keeps "75/5"; at 34.5 kV 50.2 A takes "60/5".
+        {"3000000", 6, 3, 6,
          std::string("Tesisin Çektiği Akım Değeri: 4558.03 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım "
-                     "Değeri: 50.2 Amper'dir...") + kSelected},
+                     "Değeri: 50.2 Amper'dir...") + kLvChose + "4558.03" + kNoneLarger + kMvChose + "60/5 Seçilmiştir..."},
+        // 1519.34 A: "1600/5"; at 10.5 kV 54.99 A: "60/5".
         {"1000000", 2, 18, 6,
          std::string("Tesisin Çektiği Akım Değeri: 1519.34 Amper'dir...\nOG Tarafında (10.5 kV) Çektiği Akım "
-                     "Değeri: 54.99 Amper'dir...") + kSelected},
-        {"100000", -1, 7, 2, std::string("Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...") + kSelected},
-        {"50000000", -1, 3, 2, "Tesisin Çektiği Akım Değeri: 75967.14 Amper'dir..."},
+                     "Değeri: 54.99 Amper'dir...") + kLvChose + "1600/5 Seçilmiştir..." + kMvChose + "60/5 Seçilmiştir..."},
+        {"100000", -1, 7, 2, std::string("Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...") + kLvChose + "200/5 Seçilmiştir..."},
+        {"50000000", -1, 3, 2,
+         std::string("Tesisin Çektiği Akım Değeri: 75967.14 Amper'dir...") + kLvChose + "75967.14" + kNoneLarger},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + " at " + std::to_string(c.voltage));
@@ -386,6 +396,36 @@ TEST(Form51, CurrentTransformerFromThePower) {
     window()->mn_akimtrhesapla->trigger();
     EXPECT_EQ(dialogs().last().text, QStringLiteral("DEĞERİ GİRİNİZ..."));
     EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+}
+
+// Two answers in a row: the second current is above every low-voltage
+// entry, so that list still shows the first answer's "125/5", and the box
+// says so instead of claiming a choice; the medium-voltage list moves on.
+// 65817.2 / (sqrt(3) x 380) = 99.9994 -> 100 A: "125/5"; at 34.5 kV
+// 65817.2 / 59755.75 = 1.10 A: "10/5". 3000000 VA: 4558.03 A, none; at
+// 34.5 kV 50.2 A: "60/5".
+TEST(Form51, ACurrentAboveEveryTransformerKeepsTheEarlierChoiceAndSaysSo) {
+    Form51* f = window();
+    f->Combo3->setCurrentIndex(6);
+    const struct {
+        const char* answer;
+        const char *lv, *mv;
+        std::string choices;
+    } answers[] = {
+        {"65817.2", "125/5", "10/5", std::string(kLvChose) + "125/5 Seçilmiştir..." + kMvChose + "10/5 Seçilmiştir..."},
+        {"3000000", "125/5", "60/5", std::string(kLvChose) + "4558.03" + kNoneLarger + kMvChose + "60/5 Seçilmiştir..."},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        dialogs().reset();
+        dialogs().answerInput(QString::fromLatin1(a.answer));
+        f->mn_akimtrhesapla->trigger();
+        const QString text = dialogs().last().text;
+        EXPECT_TRUE(text.endsWith(QString::fromStdString(a.choices))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Form Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir")));
+        EXPECT_EQ(f->Combo1->currentText(), QString::fromLatin1(a.lv));
+        EXPECT_EQ(f->Combo2->currentText(), QString::fromLatin1(a.mv));
+    }
 }
 
 // An installation of 0 VA or below draws no current to measure: the item's

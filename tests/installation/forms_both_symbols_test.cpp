@@ -130,8 +130,20 @@ const std::vector<Example> kExamples = {
     {"Form51_current_transformer_message",
      {press("Form1", "Command22"), answer("100000.5"), trigger("Form51", "mn_akımtrhesapla"),
       expectMessage("Tesisin Çektiği Akım Değeri: 151,94 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: "
-                    "1,67 Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir..."),
+                    "1,67 Amper'dir...\nForm Üzerindeki AG Akım Trafosu Seçeneklerinde 200/5 Seçilmiştir...\nForm "
+                    "Üzerindeki OG Akım Trafosu Seçeneklerinde 10/5 Seçilmiştir..."),
       expect("Form51", "Combo1", "200/5"), expect("Form51", "Combo2", "10/5")},
+     voltageTransformerTexts()},
+    // 3000000 VA: 3000000 / 658.1793 = 4558.028… → 4558.03 A, above every
+    // low-voltage entry, which the box says with the current in the symbol
+    // in force; at 34.5 kV 3000000 / 59755.7529 = 50.204… → 50.2 A, "60/5".
+    {"Form51_current_transformer_none_larger",
+     {press("Form1", "Command22"), answer("3000000"), trigger("Form51", "mn_akımtrhesapla"),
+      expectMessage("Tesisin Çektiği Akım Değeri: 4558,03 Amper'dir...\nOG Tarafında (34,5 kV) Çektiği Akım Değeri: "
+                    "50,2 Amper'dir...\nForm Üzerindeki AG Akım Trafosu Seçeneklerinde 4558,03 Amper'den Büyük Akım "
+                    "Trafosu Yoktur, Seçim Değiştirilmemiştir...\nForm Üzerindeki OG Akım Trafosu Seçeneklerinde 60/5 "
+                    "Seçilmiştir..."),
+      expect("Form51", "Combo1", "Akım Trafosu Yok"), expect("Form51", "Combo2", "60/5")},
      voltageTransformerTexts()},
 };
 
