@@ -213,7 +213,8 @@ inline const std::vector<Prompt>& Prompts() {
         {.window = "Form51", .item = "mn_akımtrhesapla", .prompt = "Tesisin Kurulu Gücünü Giriniz...",
          .treats = T::Refused, .warning = "DEĞERİ GİRİNİZ...", .good = "100000",
          .shows = "Tesisin Çektiği Akım Değeri: 151.93 Amper'dir...\nOG Tarafında (34.5 kV) Çektiği Akım Değeri: "
-                  "1.67 Amper'dir...\nForm Üzerindeki Akım Trafosu Seçeneklerinde Seçilmiştir..."},
+                  "1.67 Amper'dir...\nForm Üzerindeki AG Akım Trafosu Seçeneklerinde 200/5 Seçilmiştir...\nForm "
+                  "Üzerindeki OG Akım Trafosu Seçeneklerinde 10/5 Seçilmiştir..."},
 
         // The heater's menu: no working time is 0 hours or less; its
         // calculation refuses a heat or an efficiency below 0; a heat of 0
