@@ -7,6 +7,7 @@
 // KORVALIS_SHOT_SCREEN set the whole screen is saved instead of the window, to
 // see what a real display without a window manager shows around it.
 #include "platform/application.h"
+#include "platform/offscreen_notes.h"
 #include "platform/settings_store.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -53,6 +54,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // What the tool prints is the boxes it answers and the user's mistakes,
+    // not the offscreen platform's notes of every raise.
+    platform::DropOffscreenPlatformNotes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's start, so that the picture shows the window as the
