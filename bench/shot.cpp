@@ -6,7 +6,11 @@
 // is printed and answered, never shown, so the tool always ends. With
 // KORVALIS_SHOT_SCREEN set the whole screen is saved instead of the window, to
 // see what a real display without a window manager shows around it.
+// korvalis_shot --windows prints the names of the windows built into it, one
+// a line: it links the program's list of window libraries, so these are the
+// windows the program holds.
 #include "platform/application.h"
+#include "platform/offscreen_notes.h"
 #include "platform/settings_store.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -53,6 +57,14 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // What the tool prints is the boxes it answers and the user's mistakes,
+    // not the offscreen platform's notes of every raise.
+    platform::DropOffscreenPlatformNotes();
+    if (argc == 2 && qstrcmp(argv[1], "--windows") == 0) {
+        for (const QString& name : ui::Registry::names())
+            std::printf("%s\n", name.toUtf8().constData());
+        return 0;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's start, so that the picture shows the window as the
@@ -61,7 +73,7 @@ int main(int argc, char** argv) {
     static AnsweringDialogs answering;
     ui::installDialogs(&answering);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: korvalis_shot FORM OUT.png [TAB] [CONTROL...]\n");
+        std::fprintf(stderr, "usage: korvalis_shot FORM OUT.png [TAB] [CONTROL...] | --windows\n");
         return 2;
     }
     platform::ApplyNumberSymbols();

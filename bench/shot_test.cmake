@@ -1,8 +1,9 @@
 # Runs the window-picture tool as `make screenshot` does and checks that it
-# always ends: a box a pressed button opens is answered and printed, and the
-# picture is still saved; a control the window does not have stops it with
-# that name. Run by CTest with -DSHOT=<the tool> -DSCRIPT=<scripts/screenshot.sh>
-# -DWORK=<a scratch folder>.
+# always ends: a box a pressed button opens is answered and printed, with
+# none of the offscreen platform's notes, and the picture is still saved; a
+# control the window does not have stops it with that name. Run by CTest
+# with -DSHOT=<the tool> -DSCRIPT=<scripts/screenshot.sh> -DWORK=<a scratch
+# folder>.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -26,6 +27,14 @@ string(FIND "${warned_output}" "message box \"UYARI\" -> OK\n    DEĞERLERİ Gİ
 if(box EQUAL -1)
   message(FATAL_ERROR "The warning of Form8's Command1 was not printed:\n${warned_output}")
 endif()
+# The offscreen platform's notes of a raise and a size hint it cannot pass
+# on are not the tool's to print.
+foreach(note "This plugin does not support propagateSizeHints()" "This plugin does not support raise()")
+  string(FIND "${warned_output}" "${note}" noted)
+  if(NOT noted EQUAL -1)
+    message(FATAL_ERROR "The picture tool printed the offscreen platform's note \"${note}\":\n${warned_output}")
+  endif()
+endforeach()
 if(NOT EXISTS "${picture}")
   message(FATAL_ERROR "No picture was saved:\n${warned_output}")
 endif()

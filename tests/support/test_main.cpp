@@ -4,6 +4,7 @@
 #include "platform/app_exit.h"
 #include "platform/application.h"
 #include "platform/file_size_limit.h"
+#include "platform/offscreen_notes.h"
 #include "platform/settings_store.h"
 #include "support/child_process.h"
 #include "support/fake_dialogs.h"
@@ -58,18 +59,6 @@ class ResetListener : public ::testing::EmptyTestEventListener {
     }
 };
 
-// The offscreen platform notes every raise and every size hint it cannot pass
-// on, hundreds of times a run; a real failure would drown in them. Only these
-// two notes are dropped: every other message reaches the previous handler.
-QtMessageHandler platformHandler = nullptr;
-void dropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg &&
-        (message == QLatin1String("This plugin does not support raise()") ||
-         message == QLatin1String("This plugin does not support propagateSizeHints()")))
-        return;
-    platformHandler(type, context, message);
-}
-
 } // namespace
 
 FakeDialogs& dialogs() { return *fake; }
@@ -80,7 +69,9 @@ QString testFolder() { return folder; }
 } // namespace testing_support
 
 int main(int argc, char** argv) {
-    testing_support::platformHandler = qInstallMessageHandler(testing_support::dropOffscreenNotes);
+    // The offscreen platform's notes of every raise and size hint would drown
+    // a real failure; every other message is printed.
+    platform::DropOffscreenPlatformNotes();
     // As the program's start does, already here: a child started under a
     // file-size limit writes its screen's file below, and such a write fails
     // instead of ending the process.
