@@ -13,7 +13,8 @@
 // - SignKept: a value below 0 means something; the row says what.
 // The refused rows are tried through their items (positive_prompts_test);
 // the walk over every item and button of every window fails for a prompt
-// this table does not hold (every_prompt_classed_test).
+// this table does not hold, and for a sign-kept one whose item refuses -2
+// (every_prompt_classed_test).
 #include "support/window_helpers.h"
 #include "ui/registry.h"
 
