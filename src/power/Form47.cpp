@@ -393,10 +393,12 @@ void Form47::mn_Debi_Click() {
     const QString velocity =
         ui::PromptText(QStringLiteral("Akarsuyun Ortalama Hızını Metre/Saniye (m/s) Cinsinden Giriniz..."));
     // Both questions come first; a section or a speed of 0 or below is no
-    // river, and the flow box keeps what it held.
+    // river, nor are two whose flow is 0 in a double, and the flow box keeps
+    // what it held.
     double flow = 0;
     if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [&] {
-            flow = wind_hydro::Flow(ui::PositiveFromAnswer(section), ui::PositiveFromAnswer(velocity));
+            flow = ui::PositiveResult(
+                wind_hydro::Flow(ui::PositiveFromAnswer(section), ui::PositiveFromAnswer(velocity)));
         }))
         return;
     Text5->setText(ui::Txt(flow));

@@ -22,6 +22,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -232,7 +233,14 @@ QString PromptText(const QString& prompt) {
 
 double PromptForNumber(const QString& prompt) { return Num(PromptText(prompt)); }
 
-double PositiveFromAnswer(const QString& answer) { return korvalis::Positive(Num(answer)); }
+double PositiveFromAnswer(const QString& answer) {
+    const double x = korvalis::Positive(Num(answer));
+    if (!std::isnormal(x))
+        throw korvalis::CalcError("an answer too small to compute with");
+    return x;
+}
+
+double PositiveResult(double result) { return korvalis::Positive(result); }
 
 double NotNegativeFromAnswer(const QString& answer) { return korvalis::NotNegative(Num(answer)); }
 

@@ -79,11 +79,18 @@ double PromptForNumber(const QString& prompt);
 // voltage, a load's voltage, current, resistance or conductance, a coil's
 // reactance or susceptance, an installation's power. An answer of 0 or
 // below, which nothing measures, is refused as an unreadable one is (it
-// throws CalcError, and the prompt's warning follows).
+// throws CalcError, and the prompt's warning follows); so is one above 0
+// too small to compute with, below the smallest full-precision double
+// (about 2.2E-308): "1e-320" would be held as 9.99988867182683E-321, and
+// a small multiple of it shown rounded as 0.
 double PromptForPositive(const QString& prompt);
 // The same refusal for an answer PromptText gave earlier: an item that asks
 // all its questions before it reads any answer reads each value with it.
 double PositiveFromAnswer(const QString& answer);
+// The same refusal for a quantity such answers give that a double cannot
+// hold either: a section of a diameter or a flow of a section and a speed
+// whose product is 0 in a double. Returns the result when it is above 0.
+double PositiveResult(double result);
 // For a quantity that may be 0 but has no value below it (the reactive
 // meter's reading): an answer below 0 is refused the same way.
 double NotNegativeFromAnswer(const QString& answer);

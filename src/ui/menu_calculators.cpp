@@ -17,6 +17,7 @@ std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, doub
             value = value / 2;
         if (row.decimals >= 0)
             value = korvalis::RoundConductorSize(value, row.decimals);
+        value = PositiveResult(value);
         if (row.writeBack)
             row.writeBack(value);
         result = value;

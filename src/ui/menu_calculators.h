@@ -8,7 +8,9 @@ namespace ui {
 // One member of the menu-calculator families: each window that offers
 // "diameter to section", "section to diameter" or "horsepower to watt"
 // instantiates the family with its own row. A diameter or a section of 0
-// or below is refused with the row's failure, in every window.
+// or below, and a result that comes out 0 (the section of a diameter whose
+// square is 0 in a double), is refused with the row's failure, in every
+// window.
 struct MenuCalcRow {
     double pi = 3.14;
     int decimals = -1;         // -1: shown unrounded; else RoundConductorSize to these decimals

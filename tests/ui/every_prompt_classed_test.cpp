@@ -4,7 +4,9 @@
 // included; every input box met is answered and recorded with the window,
 // the item or button and the prompt's text. A prompt the table of number
 // prompts (number_prompts.h) does not class fails, by its name, and so does
-// a row of the table that no item asks any more.
+// a row of the table that no item asks any more. The table is checked the
+// other way too: a prompt classed as keeping its sign is answered -2 as
+// well, and fails where its item refuses that with a warning.
 #include "number_prompts.h"
 #include "platform/mail_link.h"
 #include "platform/web_view.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -99,13 +102,29 @@ void use(QObject* thing) {
         b->setEnabled(false);
 }
 
+bool warned() {
+    for (const testing_support::Box& b : dialogs().messages())
+        if (b.icon == ui::MsgIcon::Exclamation)
+            return true;
+    return false;
+}
+
 // While it lives: a browser that starts no engine, a mail link that starts
 // no mail program, every box answered: an input box with "1", so that an
 // item that reads its answers goes on, a question with No (the program stays
 // open), a Save As dialog cancelled.
+// A prompt the table says keeps its sign is then tried where the walk met
+// it (the window walked again up to the item, the row's own preparation
+// made): the item is used with every prompt answered 2, and again with that
+// one answered -2 (2 and not 1, so that -2 beside the others stays in range:
+// a power of -2 W at 2 V and 2 A). A warning at -2 and none at 2 is a
+// refusal of the sign.
 class Walk {
 public:
     Walk() {
+        for (const number_prompts::Prompt& p : number_prompts::Prompts())
+            if (p.treats == number_prompts::Treats::SignKept)
+                signKept_[{QString::fromUtf8(p.window), QString::fromUtf8(p.item), QString::fromUtf8(p.prompt)}] = &p;
         platform::SetWebViewCreator(testing_support::StillBrowser::create);
         platform::SetUrlOpener([](const QUrl&) {});
         testing_support::FakeDialogs::Improviser answers;
@@ -116,7 +135,10 @@ public:
         };
         answers.input = [this](const testing_support::Box& b) -> std::optional<QString> {
             met.insert({window_, item_, b.text});
-            return QStringLiteral("1");
+            asked_.push_back(b.text);
+            if (trying_.isEmpty())
+                return QStringLiteral("1");
+            return b.text == trying_ ? value_ : QStringLiteral("2");
         };
         answers.save = [](const testing_support::Box&) -> std::optional<QString> { return std::nullopt; };
         dialogs().improvise = answers;
@@ -129,8 +151,42 @@ public:
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    // The window as the program opens it, with no other window loaded.
+    // The window as the program opens it, with no other window loaded, each
+    // prompt it asks recorded; then each prompt that keeps its sign tried.
     void window(const QString& name) {
+        std::set<std::tuple<qsizetype, QString, QString>> signs;  // pass, item, prompt
+        walk(name, [&](qsizetype pass, QObject* thing) {
+            asked_.clear();
+            use(thing);
+            dialogs().boxes.clear();
+            for (const QString& prompt : asked_)
+                if (signKept_.count({window_, item_, prompt}))
+                    signs.insert({pass, item_, prompt});
+            return true;
+        });
+        for (const auto& sign : signs) {
+            // The window again as the walk had it when the item asked the prompt.
+            walk(name, [&](qsizetype pass, QObject* thing) {
+                if (pass == std::get<0>(sign) && item_ == std::get<1>(sign)) {
+                    tryBelowZero(thing, std::get<2>(sign));
+                    return false;
+                }
+                use(thing);
+                dialogs().boxes.clear();
+                return true;
+            });
+        }
+    }
+
+    std::set<Met> met;
+    std::set<Met> tried;             // sign-kept prompts whose item answers 2 somewhere in the walk
+    std::set<Met> refusedBelowZero;  // and warns at -2 where it answers 2
+
+private:
+    // Opens the window afresh and uses its items and buttons, once with each
+    // option of its option sets chosen; `at` uses each in turn, its options
+    // chosen, and says whether to go on.
+    void walk(const QString& name, const std::function<bool(qsizetype pass, QObject* thing)>& at) {
         ui::Registry::reset();
         testing_support::processEvents();
         window_ = name;
@@ -148,35 +204,70 @@ public:
                     if (pass < set.size())
                         ui::press(set[pass]);
                 item_ = thing->objectName();
-                use(thing);
-                dialogs().boxes.clear();
+                if (!at(pass, thing))
+                    return;
             }
         }
     }
 
-    std::set<Met> met;
+    // Whether the item, used with `prompt` answered `value` and every other
+    // prompt 2, shows a warning.
+    bool warnsAt(QObject* thing, const QString& prompt, const QString& value) {
+        dialogs().boxes.clear();
+        trying_ = prompt;
+        value_ = value;
+        use(thing);
+        trying_.clear();
+        const bool warning = warned();
+        dialogs().boxes.clear();
+        return warning;
+    }
 
-private:
+    void tryBelowZero(QObject* thing, const QString& prompt) {
+        const Met m{window_, item_, prompt};
+        if (signKept_.at(m)->before)
+            signKept_.at(m)->before();
+        if (warnsAt(thing, prompt, QStringLiteral("2")))
+            return;
+        tried.insert(m);
+        if (warnsAt(thing, prompt, QStringLiteral("-2")))
+            refusedBelowZero.insert(m);
+    }
+
+    std::map<Met, const number_prompts::Prompt*> signKept_;
+    QStringList asked_;  // the prompts the item in use asked, in their order
+    QString trying_;     // the prompt answered value_, while an item is tried
+    QString value_;
     QString window_, item_;
 };
 
 TEST(NumberPrompts, EveryPromptOfEveryWindowIsInTheTable) {
-    std::set<Met> met;
+    std::set<Met> met, tried, refusedBelowZero;
     {
         Walk walk;
         for (const QString& name : ui::Registry::names())
             if (QRegularExpression(QStringLiteral("^Form\\d+$")).match(name).hasMatch())
                 walk.window(name);
         met = walk.met;
+        refusedBelowZero = walk.refusedBelowZero;
+        tried = walk.tried;
     }
     ui::Registry::reset();
     testing_support::processEvents();
 
     std::set<Met> classed;
     for (const number_prompts::Prompt& p : number_prompts::Prompts()) {
-        classed.insert({QString::fromUtf8(p.window), QString::fromUtf8(p.item), QString::fromUtf8(p.prompt)});
-        if (p.treats == number_prompts::Treats::SignKept) {
-            EXPECT_TRUE(p.reason && *p.reason) << p.window << " " << p.item << ": a kept sign says what it means";
+        const Met row{QString::fromUtf8(p.window), QString::fromUtf8(p.item), QString::fromUtf8(p.prompt)};
+        classed.insert(row);
+        if (p.treats != number_prompts::Treats::SignKept)
+            continue;
+        EXPECT_TRUE(p.reason && *p.reason) << p.window << " " << p.item << ": a kept sign says what it means";
+        if (met.count(row)) {
+            EXPECT_TRUE(tried.count(row)) << "a prompt classed as keeping its sign whose item warns at 2 wherever "
+                                             "the walk meets it, so -2 tells nothing: "
+                                          << nameOf(row);
+            EXPECT_FALSE(refusedBelowZero.count(row))
+                << "a prompt classed as keeping its sign whose item refuses -2: " << nameOf(row);
         }
     }
     for (const Met& m : met)

@@ -6,13 +6,15 @@
 //   section, a diameter, a weight, a volume, a speed of flow, a time span, a
 //   meter reading, a line's coefficient or voltage, a load's voltage,
 //   current, resistance or conductance, a coil's reactance or susceptance,
-//   an installation's power): 0 and below get the item's warning.
+//   an installation's power): 0 and below get the item's warning, and so
+//   does an answer too small to compute with ("1e-320").
 // - RefusedBelowZero: 0 counts (the reactive meter that counted nothing, a
 //   heat of 0); only an answer below 0 gets the warning.
 // - SignKept: a value below 0 means something; the row says what.
 // The refused rows are tried through their items (positive_prompts_test);
 // the walk over every item and button of every window fails for a prompt
-// this table does not hold (every_prompt_classed_test).
+// this table does not hold, and for a sign-kept one whose item refuses -2
+// (every_prompt_classed_test).
 #include "support/window_helpers.h"
 #include "ui/registry.h"
 

@@ -3,12 +3,13 @@
 // speed of flow, a time span, a meter reading, a line's coefficient or
 // voltage, a load's voltage, current, resistance or conductance, a coil's
 // reactance or susceptance, an installation's power): an answer of 0 or
-// below is no value, and gets the item's warning; nothing is written back
-// into the window, and no result box is shown. An item that asks several
-// questions asks them all first, whichever answer is the bad one. A reading
-// of a meter that may have counted nothing, a working time or a heat may be
-// 0: they only have no value below 0. The prompts are the refused rows of
-// the one table of number prompts (number_prompts.h).
+// below is no value, nor is one too small to compute with, nor are answers
+// that give such a quantity of 0; each gets the item's warning, nothing is
+// written back into the window, and no result box is shown. An item that
+// asks several questions asks them all first, whichever answer is the bad
+// one. A reading of a meter that may have counted nothing, a working time or
+// a heat may be 0: they only have no value below 0. The prompts are the
+// refused rows of the one table of number prompts (number_prompts.h).
 #include "number_prompts.h"
 #include "support/fake_dialogs.h"
 #include "support/window_helpers.h"
@@ -84,23 +85,45 @@ testing_support::Boxes run(const Prompt& p, const char* value) {
     return shown;
 }
 
+// The item answered with `value`: its warning, and the box it hands its
+// result to keeps what it held (or is emptied, where the row says so).
+void expectRefused(const Prompt& p, const char* value) {
+    SCOPED_TRACE(traceOf(p, value));
+    QLineEdit* target = targetOf(p);
+    if (target)
+        target->setText(QStringLiteral("5"));
+    const auto shown = run(p, value);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().text, QString::fromUtf8(p.warning));
+    EXPECT_EQ(shown.front().icon, ui::MsgIcon::Exclamation);
+    if (target) {
+        EXPECT_EQ(target->text(), p.emptied ? QString() : QStringLiteral("5"));
+    }
+}
+
+// "1e-320" is above 0 but too small to compute with: a double holds it as
+// 9.99988867182683E-321, its square is 0, and a small multiple of it shows
+// rounded as 0 (a section, a weight, a current of 0).
 TEST(PositivePrompts, ZeroAndBelowGetTheItemsWarningAndWriteNothingBack) {
     for (const Prompt& p : refusedRows()) {
-        const std::vector<const char*> refused =
-            p.treats == Treats::RefusedBelowZero ? std::vector<const char*>{"-2", "-0.1"} : std::vector<const char*>{"-2", "0", "0.0"};
-        for (const char* answer : refused) {
-            SCOPED_TRACE(traceOf(p, answer));
-            QLineEdit* target = targetOf(p);
-            if (target)
-                target->setText(QStringLiteral("5"));
-            const auto shown = run(p, answer);
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown.front().text, QString::fromUtf8(p.warning));
-            EXPECT_EQ(shown.front().icon, ui::MsgIcon::Exclamation);
-            if (target) {
-                EXPECT_EQ(target->text(), p.emptied ? QString() : QStringLiteral("5"));
-            }
-        }
+        const std::vector<const char*> refused = p.treats == Treats::RefusedBelowZero
+                                                     ? std::vector<const char*>{"-2", "-0.1"}
+                                                     : std::vector<const char*>{"-2", "0", "0.0", "1e-320"};
+        for (const char* answer : refused)
+            expectRefused(p, answer);
+    }
+}
+
+// Answers a double holds whose square or product it cannot: 1e-200 squared
+// is 0 in a double. A section of such a diameter, a flow of such a section
+// and speed would be 0, which no conductor and no river has.
+TEST(PositivePrompts, AResultOfZeroFromAnswersAboveZeroIsRefused) {
+    for (Prompt p : refusedRows()) {
+        if (p.prompt == std::string(number_prompts::kRiverSection))
+            p.answers = {nullptr, "1e-200"};
+        else if (p.prompt != std::string(number_prompts::kDiameter))
+            continue;
+        expectRefused(p, "1e-200");
     }
 }
 
