@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <tuple>
 
 namespace platform::settings_file {
@@ -28,15 +29,27 @@ struct Line {
     qsizetype end() const { return start + size; }
 };
 
+// Asked at the first line end that a line runs on over, inside quotes or
+// after a backslash, with the line up to that line end: whether the line
+// ends there instead.
+using EndsAt = std::function<bool(const Line& own)>;
+
 // The next line of `data` from `pos` (which it moves past the line); false
 // once only blanks and comments are left.
-bool nextLine(const QByteArray& data, qsizetype& pos, Line& line) {
+bool nextLine(const QByteArray& data, qsizetype& pos, Line& line, const EndsAt& endsAt = {}) {
     const qsizetype n = data.size();
     qsizetype start = pos;
     while (start < n && isBlank(data[start]))
         ++start;
     qsizetype equals = -1;
     bool quoted = false;
+    bool asked = !endsAt;
+    auto endsBefore = [&](qsizetype lineEnd) {
+        if (asked)
+            return false;
+        asked = true;
+        return endsAt({start, lineEnd - start, equals});
+    };
     qsizetype i = start;
     while (i < n) {
         const char c = data[i++];
@@ -46,7 +59,7 @@ bool nextLine(const QByteArray& data, qsizetype& pos, Line& line) {
         } else if (isLineEnd(c)) {
             if (i == start + 1)
                 ++start;
-            else if (!quoted) {
+            else if (!quoted || endsBefore(i - 1)) {
                 --i;
                 break;
             }
@@ -54,6 +67,8 @@ bool nextLine(const QByteArray& data, qsizetype& pos, Line& line) {
             // The escaped byte belongs to the line; a line end after a
             // backslash continues it (CR LF and LF CR count as one).
             if (i < n) {
+                if (isLineEnd(data[i]) && endsBefore(i))
+                    break;
                 const char escaped = data[i++];
                 if (i < n && isLineEnd(escaped) && isLineEnd(data[i]) && data[i] != escaped)
                     ++i;
@@ -283,20 +298,88 @@ struct Entry {
     Line line;     // in the whole file, byte-order mark included
 };
 
-std::vector<Entry> entriesOf(const QByteArray& file) {
+// The position after the line end of the line holding `pos`; `missing` when
+// that line is the file's last one and has no line end.
+qsizetype afterLineEnd(const QByteArray& file, qsizetype pos, bool& missing) {
+    while (pos < file.size() && !isLineEnd(file[pos]))
+        ++pos;
+    missing = pos == file.size();
+    if (pos < file.size())
+        pos += file[pos] == '\r' && pos + 1 < file.size() && file[pos + 1] == '\n' ? 2 : 1;
+    return pos;
+}
+
+// What a line of the file, from `from` to its line end or to `to`, shows a
+// person: blanks or a comment (nothing), a key or a section header (an
+// entry: a "=" in it or a "[" first, stray quotes and all), or other text.
+enum class Shows { Nothing, Entry, Text };
+
+Shows shown(const QByteArray& data, qsizetype from, qsizetype to) {
+    qsizetype end = from;
+    while (end < to && !isLineEnd(data[end]))
+        ++end;
+    const QByteArray text = data.mid(from, end - from).trimmed();
+    if (text.isEmpty() || text.startsWith(';'))
+        return Shows::Nothing;
+    return text.startsWith('[') || text.contains('=') ? Shows::Entry : Shows::Text;
+}
+
+// The keys of a save. A line of one of them in `section` whose value runs on
+// over the lines after it (a stray quote, a backslash at its end) ends with
+// its own line where one of the lines it runs on over shows a key or a
+// section, or where they show nothing but blanks and comments: they are
+// lines of their own that the reader joined to the value. Lines that show
+// other text only ("1\"" after "A=\"4") are the rest of the value. Judged
+// as a person sees the lines, not as the reader goes on afresh after the
+// key's line: a second stray quote would take the lines after it into a
+// value of its own then ("\"sDecimal=." after "KURULUMYAPILDIMI=1\"").
+struct OwnLines {
+    const QString& section;
+    const Values& values;
+};
+
+std::vector<Entry> entriesOf(const QByteArray& file, const OwnLines* own = nullptr) {
     const qsizetype mark = file.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
     const QByteArray data = file.mid(mark);
     std::vector<Entry> entries;
+    QString current;  // the keys before the first section are in none
+    EndsAt endsAt;
+    if (own)
+        endsAt = [&](const Line& line) {
+            if (current != own->section || line.equals < 0 || data[line.start] == '[')
+                return false;
+            const QString name = unescapedName(data.mid(line.start, line.equals - line.start).trimmed());
+            if (std::none_of(own->values.begin(), own->values.end(), [&](const auto& v) { return v.first == name; }))
+                return false;
+            // Mostly the next line shows a key, and that is enough to know:
+            // the value's end, which may lie far on, is sought only otherwise.
+            bool last = false;
+            const qsizetype next = afterLineEnd(data, line.end(), last);
+            if (shown(data, next, data.size()) == Shows::Entry)
+                return true;
+            qsizetype valueEnd = line.start;
+            Line value;
+            nextLine(data, valueEnd, value);
+            bool text = false;
+            for (qsizetype at = next; at < valueEnd; at = afterLineEnd(data, at, last)) {
+                const Shows s = shown(data, at, valueEnd);
+                if (s == Shows::Entry)
+                    return true;
+                text = text || s == Shows::Text;
+            }
+            return !text;
+        };
     qsizetype pos = 0;
     Line line;
-    while (nextLine(data, pos, line)) {
+    while (nextLine(data, pos, line, endsAt)) {
         const QByteArray text = data.mid(line.start, line.size);
         line.start += mark;
         if (line.equals >= 0)
             line.equals += mark;
         if (text.startsWith('[')) {
             const qsizetype close = text.indexOf(']');
-            entries.push_back({true, sectionName(text.mid(1, (close < 0 ? text.size() : close) - 1).trimmed()), line});
+            current = sectionName(text.mid(1, (close < 0 ? text.size() : close) - 1).trimmed());
+            entries.push_back({true, current, line});
         } else if (line.equals >= 0) {
             entries.push_back({false, unescapedName(file.mid(line.start, line.equals - line.start).trimmed()), line});
         }
@@ -344,17 +427,6 @@ QByteArray lineEndOf(const QByteArray& file) {
     return "\n";
 }
 
-// The position after the line end of the line holding `pos`; `missing` when
-// that line is the file's last one and has no line end.
-qsizetype afterLineEnd(const QByteArray& file, qsizetype pos, bool& missing) {
-    while (pos < file.size() && !isLineEnd(file[pos]))
-        ++pos;
-    missing = pos == file.size();
-    if (pos < file.size())
-        pos += file[pos] == '\r' && pos + 1 < file.size() && file[pos + 1] == '\n' ? 2 : 1;
-    return pos;
-}
-
 // The last byte before `to` and from `from` on that is not blank; -1 when
 // there is none.
 qsizetype lastNotBlank(const QByteArray& file, qsizetype from, qsizetype to) {
@@ -381,13 +453,14 @@ QByteArray applied(const QByteArray& file, std::vector<Edit> edits) {
     return out;
 }
 
-// Every key the reader finds, but the keys of `values` in `section`: its
+// Every key of `entries`, but the keys of `values` in `section`: its
 // section, its name and the bytes of its value, in the file's order.
-std::vector<std::tuple<QString, QString, QByteArray>> otherKeys(const QByteArray& file, const QString& section,
-                                                                 const Values& values) {
+std::vector<std::tuple<QString, QString, QByteArray>> otherKeys(const QByteArray& file,
+                                                                 const std::vector<Entry>& entries,
+                                                                 const QString& section, const Values& values) {
     std::vector<std::tuple<QString, QString, QByteArray>> keys;
     QString current;  // the keys before the first section are in none
-    for (const Entry& e : entriesOf(file)) {
+    for (const Entry& e : entries) {
         if (e.section) {
             current = e.name;
             continue;
@@ -401,12 +474,14 @@ std::vector<std::tuple<QString, QString, QByteArray>> otherKeys(const QByteArray
     return keys;
 }
 
-// Whether `after` holds the values saved, and every other key as `before` does.
-bool readsBack(const QByteArray& before, const QByteArray& after, const QString& section, const Values& values) {
+// Whether `after` holds the values saved, and every other key as the
+// entries of `before` do.
+bool readsBack(const QByteArray& before, const std::vector<Entry>& entries, const QByteArray& after,
+               const QString& section, const Values& values) {
     for (const auto& [key, value] : values)
         if (Read(after, section, key) != value)
             return false;
-    return otherKeys(before, section, values) == otherKeys(after, section, values);
+    return otherKeys(before, entries, section, values) == otherKeys(after, entriesOf(after), section, values);
 }
 
 } // namespace
@@ -440,7 +515,9 @@ std::optional<QByteArray> WrittenValue(const QByteArray& file, const QString& se
 }
 
 QByteArray With(const QByteArray& file, const QString& section, const Values& values) {
-    const std::vector<Entry> entries = entriesOf(file);
+    // The lines the save's keys run on over read as lines of their own.
+    const OwnLines own{section, values};
+    const std::vector<Entry> entries = entriesOf(file, &own);
     const QByteArray eol = lineEndOf(file);
     std::vector<Edit> edits;
     std::vector<bool> found(values.size(), false);
@@ -516,7 +593,7 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
         std::vector<Edit> all = edits;
         all.push_back(place);
         QByteArray out = applied(file, all);
-        if (readsBack(file, out, section, values))
+        if (readsBack(file, entries, out, section, values))
             return out;
     }
     // The section anew before the file's first line (after comments and

@@ -42,12 +42,22 @@ using Values = std::vector<std::pair<QString, QString>>;  // key, value
 // The file with each key of `section` set to its value. A line the key
 // already has is rewritten in place: its key and value become "key=value"
 // (quoted where the reader would take the value for something else), its
-// leading blanks, a comment after it and its line end stay. A new key goes
-// after the last line of the section that is not blank, a new section at the
-// end of the file after an empty line. A new line ends as the file's first
-// line ends (LF, CR LF or CR; LF in a file without a line end).
+// leading blanks, a comment after it and its line end stay. Where its value
+// runs on over the lines after it (a stray quote, a backslash at its end, as
+// a hand edit leaves them), only the key's own line is rewritten: the lines
+// the reader had joined to it stay as they were and read as lines of their
+// own again, a line of a key being saved among them rewritten in place too,
+// and another such slip among them runs on as it would alone. So it is where
+// one of those lines shows a key or a section (a "=" in it, a "[" first), or
+// where they hold only blanks and comments; lines that show other text only
+// ("1\"" after "A=\"4") are the rest of a value written over several
+// lines, rewritten whole with it.
+// A new key goes after the last line of the section that is not blank, a new
+// section at the end of the file after an empty line. A new line ends as the
+// file's first line ends (LF, CR LF or CR; LF in a file without a line end).
 // A new key must read back as a line of its own and leave every other key
-// reading as it did. Where the line before its place ends inside an open
+// reading as it did (with the lines joined to a saved key's line read as
+// lines of their own). Where the line before its place ends inside an open
 // quote or with a backslash (the reader joins the next line to such a
 // line), it goes right after the section's header instead. Where that does
 // not read back either (the header's own line runs on), and where a new

@@ -165,18 +165,29 @@ TEST(SettingsFile, HandEditedFilesReadAsTheToolkitReadsThem) {
     }
 }
 
+// A save into a file: the bytes it gives, and the toolkit's reader finds
+// each saved value in them.
+struct SaveCase {
+    const char* what;
+    QByteArray file;
+    sf::Values values;
+    QByteArray expected;
+};
+
+QByteArray expectSaved(const SaveCase& c) {
+    const QByteArray saved = sf::With(c.file, QStringLiteral("KAYIT"), c.values);
+    EXPECT_EQ(saved.toStdString(), c.expected.toStdString());
+    for (const auto& [key, value] : c.values)
+        EXPECT_EQ(toolkitRead(saved, key), value) << key.toStdString();
+    return saved;
+}
+
 // Saving into a hand-edited file: the program's own lines change, every
 // other byte stays, and the toolkit reads the saved values. A new line ends
 // as the file's first line does, so a file with CR-only line ends gets CR
 // (its editor shows no stray LF; a rewritten line keeps its own CR anyway).
 TEST(SettingsFile, ASaveIntoAHandEditedFileKeepsItsForm) {
-    struct Case {
-        const char* what;
-        QByteArray file;
-        sf::Values values;
-        QByteArray expected;
-    };
-    const Case cases[] = {
+    const SaveCase cases[] = {
         {"byte-order mark and CR LF", "\xEF\xBB\xBF[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nPROGRAMKACDEFACALISTI=41\r\n",
          {{"PROGRAMKACDEFACALISTI", "42"}, {"sDecimal", "."}},
          "\xEF\xBB\xBF[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nPROGRAMKACDEFACALISTI=42\r\nsDecimal=.\r\n"},
@@ -199,12 +210,9 @@ TEST(SettingsFile, ASaveIntoAHandEditedFileKeepsItsForm) {
         {"the section twice", "[KAYIT]\nA=1\n[Son]\nA=5\n[KAYIT]\nB=1\n", {{"A", "2"}, {"C", "3"}},
          "[KAYIT]\nA=2\n[Son]\nA=5\n[KAYIT]\nB=1\nC=3\n"},
     };
-    for (const Case& c : cases) {
+    for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray saved = sf::With(c.file, QStringLiteral("KAYIT"), c.values);
-        EXPECT_EQ(saved.toStdString(), c.expected.toStdString());
-        for (const auto& [key, value] : c.values)
-            EXPECT_EQ(toolkitRead(saved, key), value) << key.toStdString();
+        expectSaved(c);
     }
 }
 
@@ -257,6 +265,76 @@ TEST(SettingsFile, ANewKeyReadsBackAsALineOfItsOwn) {
         for (const auto& value : c.values)
             before.erase(QStringLiteral("KAYIT/") + value.first);
         EXPECT_EQ(others, before);
+        EXPECT_EQ(sf::With(saved, QStringLiteral("KAYIT"), c.values).toStdString(), saved.toStdString());
+    }
+}
+
+// A stray quote or a backslash at the end of one of the program's lines, as
+// a hand edit leaves it, makes the reader join the lines after it to that
+// value. A save of that key rewrites its own line only: the lines the reader
+// had joined stay as they were and read as lines of their own again, a key of
+// the save among them rewritten in place, and the same save again changes
+// nothing. Lines that show no key and no section, only other text, are the
+// rest of a value written over several lines: it is rewritten whole, as
+// before.
+TEST(SettingsFile, ASaveRewritesOnlyTheOwnLineOfAValueThatRunsOn) {
+    const sf::Values setup = {{"KURULUMYAPILDIMI", "1"}, {"sDecimal", "."}};
+    const SaveCase cases[] = {
+        // The quote runs on to the end: the run count, the symbol and the
+        // next section are all part of the setup's value.
+        {"a stray quote on the setup line",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\nPROGRAMKACDEFACALISTI=41\n\n[Son]\nA=1\n", setup,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=41\n\n[Son]\nA=1\n"},
+        // The count reads "" (the symbol's comma makes a list of it), so a
+        // start saves 1.
+        {"a trailing backslash on the run count, CR LF",
+         "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nPROGRAMKACDEFACALISTI=41\\\r\nsDecimal=,\r\n", {{"PROGRAMKACDEFACALISTI", "1"}},
+         "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nPROGRAMKACDEFACALISTI=1\r\nsDecimal=,\r\n"},
+        // Both: the symbol's backslash lies inside the setup's open quote.
+        {"a stray quote, then a trailing backslash",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n; elle\n[Son]\nA=1\n", setup,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=41\n; elle\n[Son]\nA=1\n"},
+        // The same file when the setup is declined: the count, hidden in the
+        // setup's value, is added where it reads, the damaged line kept.
+        {"a stray quote, then a trailing backslash, the run count",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n; elle\n[Son]\nA=1\n",
+         {{"PROGRAMKACDEFACALISTI", "1"}},
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=1\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n; elle\n[Son]\nA=1\n"},
+        // The next section's header was part of the count's value: A is in
+        // [Son] again.
+        {"a trailing backslash before the next section",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=41\\\n[Son]\nA=1\n", {{"PROGRAMKACDEFACALISTI", "1"}},
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=1\n[Son]\nA=1\n"},
+        // Only the line end is inside the quote: the count reads "41\n".
+        {"a stray quote on the file's last line", "[KAYIT]\nPROGRAMKACDEFACALISTI=41\"\n", {{"PROGRAMKACDEFACALISTI", "42"}},
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=42\n"},
+        // The stray quote pairs with the first of the symbol's quotes; its
+        // second runs on to the end.
+        {"a stray quote before a quoted symbol", "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=\",\"\nPROGRAMKACDEFACALISTI=41\n",
+         setup, "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=41\n"},
+        // A comment line ends a value carried on by a backslash: the key's
+        // line ends before it, and is not joined to it.
+        {"a trailing backslash before a comment line", "[KAYIT]\nKURULUMYAPILDIMI=1\\\n; elle\nsDecimal=,\n", setup,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\n; elle\nsDecimal=.\n"},
+        // A second stray quote closes the first: the lines stay, and that one
+        // now runs on as it would alone (over the setup line).
+        {"two stray quotes", "[KAYIT]\nPROGRAMKACDEFACALISTI=41\"\nsDecimal=.\"\nKURULUMYAPILDIMI=1\n",
+         {{"PROGRAMKACDEFACALISTI", "1"}}, "[KAYIT]\nPROGRAMKACDEFACALISTI=1\nsDecimal=.\"\nKURULUMYAPILDIMI=1\n"},
+        // The first pairs with a quoted value of the user's; the second is on
+        // a line of the same save.
+        {"two stray quotes around a quoted value",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nKullanici=\"a b\"\nsDecimal=,\"\nPROGRAMKACDEFACALISTI=41\n", setup,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nKullanici=\"a b\"\nsDecimal=.\nPROGRAMKACDEFACALISTI=41\n"},
+        // The stray quote pairs with the one of "x;y": the value ends at the
+        // ";", the rest of that line a comment.
+        {"a stray quote before a quoted \";\"", "[KAYIT]\nKURULUMYAPILDIMI=1\"\nB=\"x;y\"\nsDecimal=,\n", setup,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nB=\"x;y\"\nsDecimal=.\n"},
+        // As "a value over two lines" with a quote, above.
+        {"a value over two lines by a backslash", "[KAYIT]\nA=4\\\n1\nB=1\n", {{"A", "5"}}, "[KAYIT]\nA=5\nB=1\n"},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray saved = expectSaved(c);
         EXPECT_EQ(sf::With(saved, QStringLiteral("KAYIT"), c.values).toStdString(), saved.toStdString());
     }
 }

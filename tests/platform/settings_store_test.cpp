@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -289,6 +290,72 @@ TEST(SettingsStore, AFileWhoseLastLineRunsOnKeepsWhatEachStartSaves) {
             if (start == 1)
                 sizeAfterFirst = fileNow().size();
             EXPECT_EQ(fileNow().size(), sizeAfterFirst);
+            ui::Registry::reset();
+            testing_support::dialogs().reset();
+        }
+    }
+}
+
+// A stray quote or a trailing backslash on one of the program's lines, as a
+// hand edit of the symbol leaves it: the reader joins the lines after it to
+// that value. Each start finds the main menu, counts up by one from what it
+// reads, and keeps every line but the one it saves byte for byte; a save of
+// the damaged key mends its own line, and the lines it had joined read as
+// written again. The setup is asked where its line no longer reads as done.
+TEST(SettingsStore, AStrayQuoteOrBackslashLosesNoLine) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        std::optional<ui::MsgAnswer> setup;  // asked at every start while its line is damaged
+        QByteArray saved;                    // after each start, "%1" the run count
+        int firstCount;                      // the run count the first start saves
+        const char* shown;                   // 12.5 as the windows write it; nullptr: the desktop's symbol
+    } cases[] = {
+        // Yes mends the setup line and writes "." over the symbol's line;
+        // the count then reads 41 again.
+        {"a stray quote on the setup line, a backslash on the symbol's",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n; elle\n\n[Son]\nA=1\n",
+         ui::MsgAnswer::Yes, "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n; elle\n\n[Son]\nA=1\n", 42,
+         "12.5"},
+        // No writes nothing: the count, hidden in the setup's value, starts
+        // anew on a line of its own.
+        {"a stray quote on the setup line, the setup declined",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n", ui::MsgAnswer::No,
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n", 1, nullptr},
+        // "41[Son]" is no number: the count starts anew, and A is in [Son]
+        // again.
+        {"a trailing backslash on the run count, before another section",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=41\\\n[Son]\nA=1\n", std::nullopt,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n[Son]\nA=1\n", 1, "12,5"},
+        // "41\r\n" reads as 41.
+        {"a stray quote at the end of the run count, CR LF",
+         "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=41\"\r\n", std::nullopt,
+         "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=%1\r\n", 42, "12,5"},
+    };
+    const QString path = SettingsFilePath(kAppName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(c.file), c.file.size());
+        }
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(start);
+            const bool asked = c.setup && (start == 1 || *c.setup == ui::MsgAnswer::No);
+            if (asked)
+                testing_support::dialogs().answerMessage(*c.setup);
+            mdl_start::Main();  // an unexpected setup question fails the test
+            WaitForSettingsSaved();
+            EXPECT_FALSE(testing_support::dialogs().pending());
+            EXPECT_TRUE(ui::form<Form1>()->isVisible());
+            const int count = c.firstCount + start - 1;
+            EXPECT_EQ(ReadCounter(kRunCounterKey), count);
+            EXPECT_EQ(wh::readFile(path).toStdString(),
+                      QString::fromUtf8(c.saved).arg(count).toUtf8().toStdString());
+            if (c.shown) {
+                EXPECT_EQ(korvalis::NumberToText(12.5), c.shown);
+            }
             ui::Registry::reset();
             testing_support::dialogs().reset();
         }
