@@ -187,12 +187,14 @@ std::pair<double, QString> slowestFirstShow() {
 //
 // From the window shown to the page, the longest time the window's thread
 // runs no event (its clicks and drawing, the busy bar's steps, wait as long),
-// and the step of the browser's start it was spent on. The module loads on a
-// thread of its own; what stays on the window's thread is the engine's own
-// start (about 45 ms on a quiet machine, 200 ms with a quarter of a core),
-// then the browser made (about 1 ms) and the page drawn. The engine draws
-// without OpenGL, so the toolkit does not make the window's native window
-// anew for it.
+// and the step of the browser's start it was spent on. The shared OpenGL
+// context and the module are made and loaded on a thread of their own; what
+// stays on the window's thread is the engine's own start, one call into the
+// engine that cannot be cut (40 to 60 ms on a quiet machine, 180 to 300 ms
+// with a quarter of a core), then the browser made (about 1 ms) and the
+// page drawn. The engine draws without OpenGL, so the toolkit does not make
+// the window's native window anew for it (that had the whole window black
+// for 0.1 s, 0.7 s with a quarter of a core).
 void datasheetSearch() {
     constexpr QRgb kPageColour = 0xFFFF8000;
     constexpr int kLimitMs = 60000;
