@@ -11,10 +11,13 @@
 // (Xvfb), as a desktop shows them.
 //
 // korvalis_bench --windows [FormNN...] prints every window's time from the
-// first touch to shown instead, one line each, for finding the slow ones.
+// first touch to shown instead, one line each, for finding the slow ones;
+// korvalis_bench --search [runs] measures only the datasheet search, each run
+// on either platform, and prints its rows and every run's figures.
 #include "platform/application.h"
 #include "platform/first_run.h"
 #include "platform/settings_store.h"
+#include "platform/web_view.h"
 #include "shell/Form20.h"
 #include "ui/controls.h"
 #include "ui/polling_timer.h"
@@ -66,6 +69,7 @@ constexpr double kKeptPerWindowMiB = 0.25; // what a shown-then-hidden window ke
 constexpr double kIdle = 0.005;            // CPU s per s, main menu alone
 constexpr double kIdleAllRatio = 1.5;      // idle with every window loaded, x the main menu alone
 constexpr double kWakeUps = 30;            // per s, every window loaded
+constexpr double kSearchStallMs = 200;     // the datasheet search's window thread standing still, shown to page
 
 double cpuSeconds() {
     rusage u{};
@@ -180,6 +184,17 @@ std::pair<double, QString> slowestFirstShow() {
 // asked for as soon as the window is there. Nothing else runs between the
 // click and the window's exposure, which is when the toolkit draws it: what
 // the window leaves for after its drawing is not counted as its show.
+//
+// From the window shown to the page, the longest time the window's thread
+// runs no event (its clicks and drawing, the busy bar's steps, wait as long),
+// and the step of the browser's start it was spent on. The shared OpenGL
+// context and the module are made and loaded on a thread of their own; what
+// stays on the window's thread is the engine's own start, one call into the
+// engine that cannot be cut (40 to 60 ms on a quiet machine, 180 to 300 ms
+// with a quarter of a core), then the browser made (about 1 ms) and the
+// page drawn. The engine draws without OpenGL, so the toolkit does not make
+// the window's native window anew for it (that had the whole window black
+// for 0.1 s, 0.7 s with a quarter of a core).
 void datasheetSearch() {
     constexpr QRgb kPageColour = 0xFFFF8000;
     constexpr int kLimitMs = 60000;
@@ -199,21 +214,45 @@ void datasheetSearch() {
     t.start();
     ui::press(opener);
     auto* f = static_cast<Form20*>(ui::Registry::get(QStringLiteral("Form20")));
-    // (Asked for anew each time: a browser drawn through OpenGL has the
-    // window's native window made again.)
     const auto exposed = [f] { return f->windowHandle() && f->windowHandle()->isExposed(); };
     while (!exposed() && t.elapsed() < kLimitMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("search_shown_ms %.1f\n", t.nsecsElapsed() / 1e6);
     std::fflush(stdout);
-    // From here to the page shown, the longest time the window's thread runs
-    // no event (its clicks and drawing wait as long): a 1 ms timer beats
-    // whenever the thread is free, and the longest gap between two beats
-    // counts. The engine, which is made on that thread, is the most of it.
+    // A 1 ms timer beats whenever the thread is free; the longest gap
+    // between two beats counts, with what the start did in it: the step it
+    // ended, or the one it stood in.
+    enum Step { Loading, Loaded, EngineStarted, BrowserMade };
+    const auto stepNow = [f] {
+        return !platform::WebViewModuleLoaded() ? Loading
+               : !platform::WebEngineStarted()  ? Loaded
+               : !f->browser()                  ? EngineStarted
+                                                : BrowserMade;
+    };
+    const auto spentOn = [](Step before, Step after) {
+        static const char* const ended[] = {"", "the module's load taken", "the engine's start", "the browser made"};
+        static const char* const within[] = {"the module loading", "the module loaded", "the engine started",
+                                             "the page loaded and drawn"};
+        if (after == before)
+            return std::string("within ") + within[after];
+        std::string done = ended[before + 1];
+        for (int s = before + 2; s <= after; ++s)
+            done += std::string(" and ") + ended[s];
+        return done;
+    };
     double stall = 0;
+    std::string stallStep = "-";
+    Step stepAtBeat = stepNow();
     QElapsedTimer sinceBeat;
     sinceBeat.start();
-    const auto beat = [&] { stall = std::max(stall, sinceBeat.nsecsElapsed() / 1e6), sinceBeat.restart(); };
+    const auto beat = [&] {
+        const double gap = sinceBeat.nsecsElapsed() / 1e6;
+        const Step step = stepNow();
+        if (gap > stall)
+            stall = gap, stallStep = spentOn(stepAtBeat, step);
+        stepAtBeat = step;
+        sinceBeat.restart();
+    };
     QTimer beats;
     beats.setTimerType(Qt::PreciseTimer);
     QObject::connect(&beats, &QTimer::timeout, beat);
@@ -226,7 +265,7 @@ void datasheetSearch() {
         if (loaded && f->WebBrowser1->grab(middle).toImage().pixel(0, 0) == kPageColour) {
             std::printf("search_page_ms %.1f\n", t.nsecsElapsed() / 1e6);
             beat();
-            std::printf("search_stall_ms %.1f\n", stall);
+            std::printf("search_stall_ms %.1f\nsearch_stall_step %s\n", stall, stallStep.c_str());
             break;
         }
     }
@@ -496,6 +535,72 @@ std::map<QString, QString> runChild(const QStringList& args, double& shownMs, co
     return out;
 }
 
+// The datasheet search's figures on one platform: the best of the runs (the
+// least a busy machine added), what the best run's longest stall was spent
+// on, and every run's stall.
+struct SearchFigures {
+    double shown = 1e9, page = 1e9, stall = 1e9;
+    QString stallStep = QStringLiteral("-");
+    QStringList runs;
+
+    void add(std::map<QString, QString>& out) {
+        const auto keepBest = [](double& best, double ms) {
+            if (ms > 0)
+                best = std::min(best, ms);
+        };
+        keepBest(shown, out[QStringLiteral("search_shown_ms")].toDouble());
+        keepBest(page, out[QStringLiteral("search_page_ms")].toDouble());
+        const double ms = out[QStringLiteral("search_stall_ms")].toDouble();
+        runs << (ms > 0 ? QString::number(ms, 'f', 1) : QStringLiteral("-"));
+        if (ms > 0 && ms < stall)
+            stall = ms, stallStep = out[QStringLiteral("search_stall_step")];
+    }
+};
+
+// Runs the datasheet search's child once on the platform `environment` names.
+std::map<QString, QString> runSearch(const QStringList& environment) {
+    double shownMs = 0;
+    return runChild({QStringLiteral("--korvalis"), QStringLiteral("--search")}, shownMs, environment);
+}
+
+// One target a line: what it asks, the figure now, and whether it is met (a
+// figure not measured meets nothing).
+void printTarget(const std::string& asks, const std::string& now, bool met, const char* aim = "") {
+    if (now == "-")
+        std::printf("  %-58s %10s\n", asks.c_str(), "not measured");
+    else
+        std::printf("  %-58s %10s now  %s%s\n", asks.c_str(), now.c_str(), met ? "met" : "NOT MET", aim);
+}
+
+void printSearchTarget(const char* platform, double stall) {
+    char asks[128], now[64] = "-";
+    std::snprintf(asks, sizeof asks, "Form20 longest stall, shown to page <= %.0f ms, %s", kSearchStallMs, platform);
+    if (stall < 1e9)
+        std::snprintf(now, sizeof now, "%.1f ms", stall);
+    printTarget(asks, now, stall <= kSearchStallMs);
+}
+
+// The datasheet search's rows, beside the minimal window's start; with
+// everyRun, each run's longest stall too.
+void printSearchRows(const char* row, const char* platform, const std::string& minStart, const SearchFigures& s,
+                     bool everyRun) {
+    const auto figure = [](double value) {
+        char text[64] = "-";
+        if (value < 1e9)
+            std::snprintf(text, sizeof text, "%.1f", value);
+        return std::string(text);
+    };
+    std::printf(row, (std::string("Form20, click to window shown, ") + platform + " (ms)").c_str(), minStart.c_str(),
+                figure(s.shown).c_str());
+    std::printf(row, (std::string("Form20, click to local page shown, ") + platform + " (ms)").c_str(),
+                minStart.c_str(), figure(s.page).c_str());
+    std::printf(row, (std::string("Form20, longest stall, shown to page, ") + platform + " (ms)").c_str(), "-",
+                figure(s.stall).c_str());
+    std::printf(row, "  spent on", "-", qPrintable(s.stallStep));
+    if (everyRun)
+        std::printf(row, "  every run's longest stall (ms)", "-", qPrintable(s.runs.join(QLatin1Char(' '))));
+}
+
 // Every window from the first touch to shown, one line each: the time to
 // create and load it, to shown, the CPU time, the page faults and its size.
 int everyWindow(int argc, char** argv) {
@@ -541,6 +646,38 @@ int everyWindow(int argc, char** argv) {
     return 0;
 }
 
+// Only the datasheet search, `runs` times on either platform, the two in
+// turn, as the full run measures it.
+int searchOnly(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 10;
+    XServer xServer;
+    const QString noXServer = xServer.start();
+    struct Platform {
+        const char* name;
+        QStringList environment;
+        SearchFigures search;
+    } platforms[] = {{"offscreen", {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, {}},
+                     {"X server", xServer.running() ? xServer.environment() : QStringList(), {}}};
+    for (int i = 0; i < runs; ++i)
+        for (Platform& p : platforms)
+            if (!p.environment.isEmpty()) {
+                auto out = runSearch(p.environment);
+                p.search.add(out);
+            }
+    xServer.stop();
+    if (!noXServer.isEmpty())
+        std::printf("X server: %s; its figures are left out.\n\n", qPrintable(noXServer));
+    const char* row = "%-52s %14s %14s\n";
+    std::printf(row, "measure (best of the starts)", "minimal Qt", "Korvalis");
+    for (const Platform& p : platforms)
+        printSearchRows(row, p.name, "-", p.search, true);
+    std::printf("\ntargets:\n");
+    for (const Platform& p : platforms)
+        printSearchTarget(p.name, p.search.stall);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -556,6 +693,8 @@ int main(int argc, char** argv) {
         return child(false, startOnly, showsOnly, search, argc, argv);
     if (mode == "--windows")
         return everyWindow(argc, argv);
+    if (mode == "--search")
+        return searchOnly(argc, argv);
 
     QCoreApplication app(argc, argv);
     // A laptop's screen, 1366 x 768, where the tallest windows scroll: their
@@ -576,8 +715,7 @@ int main(int argc, char** argv) {
         QStringList start;   // the children's environment for the start, empty where it does not run
         QStringList laptop;  // and for the first shows on a 1366x768 screen
         double minStart = 1e9, korStart = 1e9, laptopSlowest = 1e9;
-        double searchShown = 1e9, searchPage = 1e9;  // the datasheet search, from the click
-        double searchStall = 1e9;                     // and its longest stall between the two
+        SearchFigures search{};  // the datasheet search, from the click
         QString laptopSlowestName{};
     };
     XServer xServer;
@@ -607,10 +745,8 @@ int main(int argc, char** argv) {
             keepBest(d.minStart, ms);
             runChild({QStringLiteral("--korvalis"), QStringLiteral("--start")}, ms, d.start);
             keepBest(d.korStart, ms);
-            auto search = runChild({QStringLiteral("--korvalis"), QStringLiteral("--search")}, ms, d.start);
-            keepBest(d.searchShown, search[QStringLiteral("search_shown_ms")].toDouble());
-            keepBest(d.searchPage, search[QStringLiteral("search_page_ms")].toDouble());
-            keepBest(d.searchStall, search[QStringLiteral("search_stall_ms")].toDouble());
+            auto search = runSearch(d.start);
+            d.search.add(search);
         }
     }
     std::map<QString, QString> mini, kor, miniIdle, korIdle;
@@ -672,14 +808,8 @@ int main(int argc, char** argv) {
         std::printf(row, (std::string("start to window shown, ") + d.name + " (ms)").c_str(),
                     figure(d.minStart, "%.1f").c_str(), figure(d.korStart, "%.1f").c_str());
     // The datasheet search, each beside the minimal window's start.
-    for (const Display& d : displays) {
-        std::printf(row, (std::string("Form20, click to window shown, ") + d.name + " (ms)").c_str(),
-                    figure(d.minStart, "%.1f").c_str(), figure(d.searchShown, "%.1f").c_str());
-        std::printf(row, (std::string("Form20, click to local page shown, ") + d.name + " (ms)").c_str(),
-                    figure(d.minStart, "%.1f").c_str(), figure(d.searchPage, "%.1f").c_str());
-        std::printf(row, (std::string("Form20, longest stall, shown to page, ") + d.name + " (ms)").c_str(), "-",
-                    figure(d.searchStall, "%.1f").c_str());
-    }
+    for (const Display& d : displays)
+        printSearchRows(row, d.name, figure(d.minStart, "%.1f"), d.search, false);
     std::printf(row, "resident memory (MiB)", val(mini, "rss").c_str(), val(kor, "rss").c_str());
     std::printf(row, "idle CPU, window shown (s per s)", val(mini, "idle").c_str(), val(kor, "idle").c_str());
     std::printf(row, "wake-ups per s, window shown", val(mini, "wakeups").c_str(), val(kor, "wakeups").c_str());
@@ -705,35 +835,29 @@ int main(int argc, char** argv) {
     std::printf(row, "one unchanged tick, load schedule timer (us)", "-", val(kor, "schedule_tick_us").c_str());
     const double idleAlone = num(kor, "idle"), idleAll = num(kor, "idle_all"), wakeUpsAll = num(kor, "wakeups_all");
     const double idleRatio = idleAlone > 0 ? idleAll / idleAlone : 0.0;
-    // One target a line: what it asks, the figure now, and whether it is met
-    // (a figure not measured meets nothing).
-    auto target = [](const std::string& asks, const std::string& now, bool met, const char* aim = "") {
-        if (now == "-")
-            std::printf("  %-58s %10s\n", asks.c_str(), "not measured");
-        else
-            std::printf("  %-58s %10s now  %s%s\n", asks.c_str(), now.c_str(), met ? "met" : "NOT MET", aim);
-    };
     std::printf("\ntargets:\n");
     for (const Display& d : displays) {
         const bool measured = d.minStart < 1e9 && d.korStart < 1e9;
         const double ratio = measured ? d.korStart / d.minStart : 1e9;
         std::snprintf(text, sizeof text, "start to main menu <= %.1f x minimal window, %s", kStartRatio, d.name);
-        target(text, figure(ratio, "%.2f x"), ratio <= kStartRatio);
+        printTarget(text, figure(ratio, "%.2f x"), ratio <= kStartRatio);
     }
     std::snprintf(text, sizeof text, "slowest window, first touch to shown <= %.0f ms", kSlowestMs);
-    target(text, figure(slowest, "%.1f ms"), slowest <= kSlowestMs,
+    printTarget(text, figure(slowest, "%.1f ms"), slowest <= kSlowestMs,
            (" (aim: one frame, " + figure(kFrameMs, "%.0f ms") + ")").c_str());
     for (const Display& d : displays) {
         std::snprintf(text, sizeof text, "slowest window on a 1366x768 screen <= %.0f ms, %s", kFrameMs, d.name);
-        target(text, figure(d.laptopSlowest, "%.1f ms"), d.laptopSlowest <= kFrameMs);
+        printTarget(text, figure(d.laptopSlowest, "%.1f ms"), d.laptopSlowest <= kFrameMs);
     }
     std::snprintf(text, sizeof text, "memory kept per window shown once <= %.2f MiB", kKeptPerWindowMiB);
-    target(text, figure(kept, "%.2f"), kept <= kKeptPerWindowMiB);
+    printTarget(text, figure(kept, "%.2f"), kept <= kKeptPerWindowMiB);
     std::snprintf(text, sizeof text, "idle CPU, main menu <= %.3f s per s", kIdle);
-    target(text, figure(idleAlone, "%.4f"), idleAlone <= kIdle);
+    printTarget(text, figure(idleAlone, "%.4f"), idleAlone <= kIdle);
     std::snprintf(text, sizeof text, "idle, every window loaded <= %.1f x main menu", kIdleAllRatio);
-    target(text, figure(idleRatio, "%.2f x"), idleRatio <= kIdleAllRatio);
+    printTarget(text, figure(idleRatio, "%.2f x"), idleRatio <= kIdleAllRatio);
     std::snprintf(text, sizeof text, "wake-ups per s, every window loaded <= %.0f", kWakeUps);
-    target(text, figure(wakeUpsAll, "%.1f"), wakeUpsAll <= kWakeUps);
+    printTarget(text, figure(wakeUpsAll, "%.1f"), wakeUpsAll <= kWakeUps);
+    for (const Display& d : displays)
+        printSearchTarget(d.name, d.search.stall);
     return 0;
 }

@@ -6,10 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QStringList>
+#include <QThread>
 
+#include <cstdlib>
 #include <new>
 #include <thread>
 #include <utility>
@@ -29,8 +32,15 @@ Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 namespace platform {
 namespace {
 
-KorvalisWebViewFactory factory = nullptr;
+// The module's entry points, once it is loaded.
+struct Entries {
+    KorvalisWebEngineStart start = nullptr;
+    KorvalisWebViewFactory create = nullptr;
+};
+Entries module;
 bool triedToLoad = false;
+bool engineStarted = false;
+int requests = 0;
 WebViewCreator creator = nullptr;
 
 // Beside the executable, in the installed module folder, then in the build
@@ -48,25 +58,6 @@ QStringList moduleCandidates() {
     return files;
 }
 
-// The web engine draws through OpenGL contexts that share with the toolkit's
-// global share context, and only checks that one exists. Asking the toolkit
-// for sharing at the start (Qt::AA_ShareOpenGLContexts) makes it create that
-// context in every run: tens of milliseconds, far more on a software
-// renderer, for a window most runs never open. It is made here instead, when
-// the engine is first needed, as the toolkit itself would make it.
-void shareOpenGLContexts() {
-    if (qt_gl_global_share_context())
-        return;
-    auto* context = new QOpenGLContext;
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    context->create();
-    qt_gl_set_global_share_context(context);
-    qAddPostRoutine([] {
-        delete qt_gl_global_share_context();
-        qt_gl_set_global_share_context(nullptr);
-    });
-}
-
 // The browser module, loaded once and kept to the program's very end. Its
 // QLibrary is never destroyed: once the last QLibrary of a library is gone,
 // the toolkit unloads that library as the process exits, while the engine's
@@ -81,54 +72,106 @@ QLibrary& browserModule() {
     return *library;
 }
 
-// What has to be in place, on the window's thread, before the module is
-// loaded: the engine looks for the share context while the module loads.
-void prepareForModule() {
-    shareOpenGLContexts();
-    // The engine's sandbox refuses to run as root; only then is it turned off.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
 // Loads the module with every symbol of it and of the engine's libraries
-// bound at once; its entry point, or nullptr. Touches nothing but the
-// module's QLibrary, so it runs on any one thread.
-KorvalisWebViewFactory findFactory() {
-    QLibrary& module = browserModule();
+// bound at once; its entry points, or none. Touches nothing but the module's
+// QLibrary, so it runs on any one thread.
+Entries findEntries() {
+    QLibrary& library = browserModule();
     for (const QString& file : moduleCandidates()) {
         if (!QFileInfo::exists(file))
             continue;
-        module.setFileName(file);
-        module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (auto found = reinterpret_cast<KorvalisWebViewFactory>(module.resolve(KORVALIS_WEBVIEW_FACTORY)))
+        library.setFileName(file);
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        const Entries found{reinterpret_cast<KorvalisWebEngineStart>(library.resolve(KORVALIS_WEBVIEW_START)),
+                            reinterpret_cast<KorvalisWebViewFactory>(library.resolve(KORVALIS_WEBVIEW_FACTORY))};
+        if (found.start && found.create)
             return found;
         qWarning("korvalis: cannot load the browser module %s: %s", qPrintable(file),
-                 qPrintable(module.errorString()));
+                 qPrintable(library.errorString()));
     }
-    return nullptr;
+    return {};
 }
 
-// A load of the module under way on a thread of its own (see
+// Whether this layer makes the context that all OpenGL contexts share (none
+// was there when the module was first asked for).
+bool makesShareContext = false;
+
+// The web engine checks, as its libraries load, that the toolkit has a
+// context for all OpenGL contexts to share; without a working one it looks
+// for OpenGL on its own as it starts, on the window's thread (tens of
+// milliseconds more there). Asking the toolkit for sharing at the program's
+// start (Qt::AA_ShareOpenGLContexts) makes it create that context in every
+// run: tens of milliseconds, far more on a software renderer, for a window
+// most runs never open. It is made here instead, when the engine is first
+// needed, as the toolkit itself would make it, on the thread that calls
+// this: the OpenGL driver and its compiler are loaded there.
+QOpenGLContext* makeShareContext() {
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    return context;
+}
+
+// A load of the module under way on threads of its own (see
 // LoadWebViewModule), and who waits for it. Used on the window's thread only,
-// but for `found`, which the loading thread writes before it ends. Not the
-// program's helper thread (ui::RunOnHelperThread): the toolkit's large fills
-// on the window's thread wait for that thread's jobs, and this one takes up
-// to a second.
+// but for what a loading thread writes before it ends (here and the global
+// share context, which the window's thread reads once that thread has been
+// joined). Not the program's
+// helper thread (ui::RunOnHelperThread): the toolkit's large fills on the
+// window's thread wait for that thread's jobs, and this one takes up to a
+// second.
 struct ModuleLoad {
     std::thread thread;
-    KorvalisWebViewFactory found = nullptr;
+    bool makesContext = false;  // the share context is to be made first
+    bool contextHere = false;   // the platform has it made on the window's thread
+    Entries found;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
 };
 ModuleLoad* underWay = nullptr;
 
-// The load under way has ended (or is waited for to its end): its result is
-// taken, and each waiter whose context is still there goes on from the event
-// loop.
+void finishModuleLoad();
+
+// The share context, where the platform lets OpenGL contexts be made on
+// other threads, then the module, on a thread of its own. The context is
+// handed to the window's thread, which uses it and deletes it.
+void startLoading(ModuleLoad* load) {
+    load->thread = std::thread([load] {
+        if (load->makesContext) {
+            // Asking loads the OpenGL driver where the answer depends on
+            // it: here, then, not on the window's thread.
+            if (!QOpenGLContext::supportsThreadedOpenGL()) {
+                load->contextHere = true;
+                QMetaObject::invokeMethod(qApp, finishModuleLoad, Qt::QueuedConnection);
+                return;
+            }
+            QOpenGLContext* context = makeShareContext();
+            QThread* windowThread = qApp->thread();
+            context->moveToThread(windowThread);
+            if (QOpenGLContextGroup* group = context->shareGroup())
+                group->moveToThread(windowThread);
+            qt_gl_set_global_share_context(context);
+        }
+        load->found = findEntries();
+        QMetaObject::invokeMethod(qApp, finishModuleLoad, Qt::QueuedConnection);
+    });
+}
+
+// A loading thread has ended (or is waited for to its end). Where the
+// platform has the share context made on the window's thread, it is made
+// now and the module loaded on a thread again; otherwise the load's result
+// is taken, and each waiter whose context is still there goes on from the
+// event loop.
 void finishModuleLoad() {
     if (!underWay)
         return;
     underWay->thread.join();
-    factory = underWay->found;
+    if (std::exchange(underWay->contextHere, false)) {
+        underWay->makesContext = false;
+        qt_gl_set_global_share_context(makeShareContext());
+        startLoading(underWay);
+        return;
+    }
+    module = underWay->found;
     const auto waiting = std::move(underWay->waiting);
     delete std::exchange(underWay, nullptr);
     for (const auto& [context, ready] : waiting)
@@ -136,21 +179,62 @@ void finishModuleLoad() {
             QMetaObject::invokeMethod(context, ready, Qt::QueuedConnection);
 }
 
-// Before the process ends: the loading thread may not be left inside the
-// dynamic linker while the libraries are taken down.
+// Before the process ends: a loading thread may not be left inside the
+// dynamic linker while the libraries are taken down, nor find taken down
+// what the engine reads as its libraries load.
 void waitForModuleLoad() {
     if (underWay && underWay->thread.joinable())
         underWay->thread.join();
 }
 
-KorvalisWebViewFactory loadFactory() {
-    finishModuleLoad();
-    if (triedToLoad)
-        return factory;
-    triedToLoad = true;
-    prepareForModule();
-    factory = findFactory();
-    return factory;
+// What has to be in place, on the window's thread, before the module is
+// loaded. The share context, which the engine reads while its libraries
+// load, is taken down only once a loading thread has ended: the toolkit
+// runs its post routines in the reverse order of their adding, so one
+// routine does both, in that order.
+void prepareForModule() {
+    static bool prepared = false;
+    if (std::exchange(prepared, true))
+        return;
+    // The engine's sandbox refuses to run as root; only then is it turned off.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine tells how it was set up, some twenty lines, each time it
+    // starts: information for its developers, not for the program's user.
+    // Its warnings still show, and a user's QT_LOGGING_RULES, which the
+    // toolkit applies after these rules, can turn the lines on again.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    makesShareContext = !qt_gl_global_share_context();
+#if QT_CONFIG(xcb_glx_plugin)
+    // The toolkit sets up its X11 OpenGL layer on first use, unguarded, and
+    // this thread reads it as it handles the X server's events: set up here
+    // (well under a millisecond; asked to adopt no context, the toolkit sets
+    // the layer up and gives nothing), the loading thread only uses it.
+    if (makesShareContext)
+        QNativeInterface::QGLXContext::fromNative(nullptr);
+#endif
+    qAddPostRoutine([] {
+        waitForModuleLoad();
+        if (makesShareContext) {
+            delete qt_gl_global_share_context();
+            qt_gl_set_global_share_context(nullptr);
+        }
+    });
+    // For an end without the application object's destruction.
+    std::atexit(waitForModuleLoad);
+}
+
+// The module, loaded here unless a load under way or an earlier one did.
+const Entries& loadModule() {
+    while (underWay)
+        finishModuleLoad();
+    if (!std::exchange(triedToLoad, true)) {
+        prepareForModule();
+        if (makesShareContext)
+            qt_gl_set_global_share_context(makeShareContext());
+        module = findEntries();
+    }
+    return module;
 }
 
 } // namespace
@@ -160,34 +244,43 @@ void SetWebViewCreator(WebViewCreator create) { creator = create; }
 std::unique_ptr<WebView> CreateWebView(QWidget* parent) {
     if (creator)
         return std::unique_ptr<WebView>(creator(parent));
-    KorvalisWebViewFactory create = loadFactory();
-    return std::unique_ptr<WebView>(create ? create(parent) : nullptr);
+    const Entries& entries = loadModule();
+    if (!entries.create)
+        return nullptr;
+    engineStarted = true;  // the module's factory starts it first
+    return std::unique_ptr<WebView>(entries.create(parent));
+}
+
+bool StartWebEngine() {
+    if (creator)
+        return true;
+    const Entries& entries = loadModule();
+    if (!entries.start)
+        return false;
+    entries.start();
+    engineStarted = true;
+    return true;
 }
 
 void LoadWebViewModule(QObject* context, std::function<void()> ready) {
+    ++requests;
     if (creator || (triedToLoad && !underWay)) {
         QMetaObject::invokeMethod(context, std::move(ready), Qt::QueuedConnection);
         return;
     }
     if (!underWay) {
-        static const bool waitsAtExit = [] {
-            qAddPostRoutine(waitForModuleLoad);
-            std::atexit(waitForModuleLoad);
-            return true;
-        }();
-        Q_UNUSED(waitsAtExit);
         triedToLoad = true;
         prepareForModule();
         underWay = new ModuleLoad;
-        underWay->thread = std::thread([load = underWay] {
-            load->found = findFactory();
-            QMetaObject::invokeMethod(qApp, finishModuleLoad, Qt::QueuedConnection);
-        });
+        underWay->makesContext = makesShareContext;
+        startLoading(underWay);
     }
     underWay->waiting.emplace_back(context, std::move(ready));
 }
 
-bool WebViewModuleLoaded() { return factory != nullptr; }
+bool WebViewModuleLoaded() { return module.create != nullptr; }
+bool WebEngineStarted() { return engineStarted; }
+int WebViewModuleRequests() { return requests; }
 
 QString SubmitFirstFormScript(const QString& field, const QString& value) {
     // JSON is a subset of the script's literals; "<" and the two line

@@ -34,28 +34,42 @@ public:
     virtual void runScript(const QString& script) = 0;
 };
 
-// A new browser inside parent, loading the browser module first when this is
-// the first one; nullptr when the module or its engine cannot be loaded.
+// A new browser inside parent, loading the browser module and starting its
+// engine first when this is the first one; nullptr when the module or its
+// engine cannot be loaded.
 std::unique_ptr<WebView> CreateWebView(QWidget* parent);
 
 // Loads the browser module on a thread of its own, then runs `ready` from the
 // event loop of `context`'s thread, unless `context` is gone by then. Most of
 // a first browser's wait is the dynamic linker's work on the engine's large
 // libraries, and it is done there, while the window that asked goes on
-// drawing and answering; the browser itself is then made by CreateWebView on
+// drawing and answering; the engine is then started and the browser made on
 // the window's thread, as the engine requires. `ready` runs just as well when
-// the module cannot be loaded (CreateWebView then gives nullptr), and right
-// away when it is loaded already or a creator stands in for it. CreateWebView
-// called meanwhile waits for the load under way.
+// the module cannot be loaded (StartWebEngine then gives false), and right
+// away when it is loaded already or a creator stands in for it; asked for
+// again while the load is under way, it waits for that load. CreateWebView
+// or StartWebEngine called meanwhile waits for the load under way.
 void LoadWebViewModule(QObject* context, std::function<void()> ready);
+
+// Starts the browser engine, on the window's thread: the one step of a first
+// browser that can neither leave that thread nor be cut into parts. Done on
+// its own, with a return to the event loop before CreateWebView, the window
+// is drawn between the two. True when the engine runs (at once after the
+// first time, and when a creator stands in for the module); false when the
+// module cannot be loaded.
+bool StartWebEngine();
 
 // Makes CreateWebView use `create` instead of the module (tests give a
 // browser of their own); nullptr goes back to the module.
 using WebViewCreator = WebView* (*)(QWidget* parent);
 void SetWebViewCreator(WebViewCreator create);
 
-// Whether the browser module has been loaded into this process.
+// What the browser layer has done in this process (tests and benchmark):
+// whether the module is loaded, whether the engine has been started, and
+// how often the module has been asked for (LoadWebViewModule).
 bool WebViewModuleLoaded();
+bool WebEngineStarted();
+int WebViewModuleRequests();
 
 // A script that puts value into the field `field` of the page's first form
 // and submits that form, doing nothing when the page has no such form or
@@ -65,6 +79,9 @@ QString SubmitFirstFormScript(const QString& field, const QString& value);
 
 } // namespace platform
 
-// The entry point the module exports.
+// The entry points the module exports: the engine's start, and a new browser
+// (which starts the engine first when that has not been done).
+#define KORVALIS_WEBVIEW_START "korvalis_start_web_engine_v1"
+using KorvalisWebEngineStart = void (*)();
 #define KORVALIS_WEBVIEW_FACTORY "korvalis_create_web_view_v1"
 using KorvalisWebViewFactory = platform::WebView* (*)(QWidget* parent);

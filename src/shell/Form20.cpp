@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPlatformSurfaceEvent>
-#include <QWindow>
 
 KORVALIS_REGISTER_FORM(Form20);
 
@@ -98,7 +96,7 @@ Form20::Form20()
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
     engineStart_.setSingleShot(true);
     engineStart_.setInterval(0);
-    connect(&engineStart_, &QTimer::timeout, this, &Form20::startEngine);
+    connect(&engineStart_, &QTimer::timeout, this, &Form20::takeStep);
 }
 
 Form20::~Form20() = default;
@@ -115,16 +113,18 @@ void Form20::showEvent(QShowEvent* e) {
     if (engine_ == Engine::None) {
         engine_ = Engine::Starting;
         ++engineStarts_;
-        moduleAsked_ = false;
+        step_ = StartStep::Drawing;
         showBusy(true);
     }
 }
 
 void Form20::hideEvent(QHideEvent* e) {
     ui::Form::hideEvent(e);
-    // Hidden before its engine started, the window starts none; a search
-    // asked for meanwhile waits for the next show.
+    // Hidden before its engine started, the window starts none: what this
+    // start still waits for comes to nothing. A search asked for meanwhile
+    // waits for the next show.
     if (engine_ == Engine::Starting) {
+        ++engineStarts_;
         engineStart_.stop();
         engine_ = Engine::None;
         showBusy(false);
@@ -144,37 +144,59 @@ void Form20::showBusy(bool busy) {
     }
 }
 
-void Form20::startEngine() {
-    if (engine_ != Engine::Starting || !isVisible() || moduleAsked_)
+// Each step runs on the window's thread right after the window has been
+// drawn, so that the busy bar moves between one step and the next.
+void Form20::takeStep() {
+    if (engine_ != Engine::Starting)
         return;
-    // The module and the engine's libraries are loaded and linked on a
-    // thread of their own, the busy bar moving and the window answering
-    // meanwhile; only the browser itself has to be made on this thread.
-    moduleAsked_ = true;
-    platform::LoadWebViewModule(this, [this, start = engineStarts_] {
-        if (start == engineStarts_)
-            makeEngine();
-    });
+    switch (step_) {
+    case StartStep::Drawing:
+        // The module and the engine's libraries are loaded and linked on a
+        // thread of their own, the busy bar moving and the window answering
+        // meanwhile. Asked once a start: the window is drawn again and again
+        // while the module loads.
+        step_ = StartStep::LoadingModule;
+        platform::LoadWebViewModule(this, [this, start = engineStarts_] {
+            if (start == engineStarts_)
+                moduleLoaded();
+        });
+        break;
+    case StartStep::LoadingModule:
+        break;
+    case StartStep::MakingBrowser:
+        makeEngine();
+        break;
+    }
+}
+
+// The window has been drawn all along the module's load: the engine starts
+// now, and the browser is made once the window has been drawn again.
+void Form20::moduleLoaded() {
+    if (!platform::StartWebEngine()) {
+        startFailed();
+        return;
+    }
+    step_ = StartStep::MakingBrowser;
+    client()->update();
+}
+
+void Form20::startFailed() {
+    engineStart_.stop();
+    engine_ = Engine::Failed;
+    showBusy(false);
+    waiting_.reset();
+    emit engineStarted(false);
 }
 
 void Form20::makeEngine() {
-    if (engine_ != Engine::Starting || !isVisible())
-        return;
-    // Where the page is drawn through OpenGL, the engine's page widget has
-    // the toolkit make the window's native window anew (see eventFilter).
-    if (QWindow* native = windowHandle())
-        native->installEventFilter(this);
     std::unique_ptr<platform::WebView> made = platform::CreateWebView(WebBrowser1);
-    // (The window may have been hidden and shown again while the engine was
-    // made: it is there now all the same.)
-    engineStart_.stop();
-    engine_ = made ? Engine::Ready : Engine::Failed;
-    showBusy(false);
     if (!made) {
-        waiting_.reset();
-        emit engineStarted(false);
+        startFailed();
         return;
     }
+    engineStart_.stop();
+    engine_ = Engine::Ready;
+    showBusy(false);
     browser_ = std::move(made);
     platform::WebView::Events events;
     events.navigationRequested = [this](const QUrl& url) { WebBrowser1_BeforeNavigate2(url); };
@@ -254,17 +276,8 @@ void Form20::Timer1_Timer() {
 void Form20::Form_Click() { setStatus(LocationURL()); }
 
 bool Form20::eventFilter(QObject* watched, QEvent* e) {
-    // The native window made anew no longer has the keyboard: one that had
-    // it gets it back, so that typing into the code box goes on.
-    if (watched == windowHandle() && e->type() == QEvent::PlatformSurface &&
-        static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed &&
-        QGuiApplication::focusWindow() == windowHandle()) {
-        QMetaObject::invokeMethod(
-            this, [this] { if (isVisible()) activateWindow(); }, Qt::QueuedConnection);
-    }
-    // The window is being drawn: the engine starts right after.
-    if (watched == client() && e->type() == QEvent::Paint && engine_ == Engine::Starting && !moduleAsked_ &&
-        !engineStart_.isActive())
+    // The window is being drawn: the start takes its next step right after.
+    if (watched == client() && e->type() == QEvent::Paint && engine_ == Engine::Starting && !engineStart_.isActive())
         engineStart_.start();
     // A click on a control is that control's own; the lamp is drawn on the
     // background and lets the click through.

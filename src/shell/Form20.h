@@ -58,14 +58,16 @@ public:
     // The browser engine is large and takes seconds to start: the window is
     // shown first, with its controls and an empty page area, and the engine
     // starts right after the window has been drawn, while the progress bar
-    // is a busy bar and the window shows a busy cursor. Its module is loaded
-    // off the window's thread, the window answering meanwhile; the browser
-    // is then made on the window's thread. A search asked for meanwhile (the
-    // last one) is made as soon as the engine is there. Hidden before the
-    // engine starts, the window starts none; shown again, it does.
+    // is a busy bar and the window shows a busy cursor. The start goes in
+    // steps with the window drawn between them, so the busy bar keeps
+    // moving: the module is loaded off the window's thread, then the engine
+    // is started, then the browser made (both on the window's thread, as
+    // the engine requires). A search asked for meanwhile (the last one) is
+    // made as soon as the engine is there. Hidden before the engine starts,
+    // the window starts none; shown again, it does.
     enum class Engine {
         None,      // not started: the window has not been shown yet, or was hidden before its start
-        Starting,  // the window is shown; the engine starts once it has been drawn and its module loaded
+        Starting,  // the window is shown; the engine is on its way
         Ready,     // browser() is there
         Failed,    // the browser module could not be loaded; searches do nothing
     };
@@ -97,17 +99,25 @@ private:
         QUrl url;
         bool fillForm = false;
     };
+    // The step a start is at.
+    enum class StartStep {
+        Drawing,        // the shown window is being drawn; the module is asked for then
+        LoadingModule,  // the module loads on a thread of its own
+        MakingBrowser,  // the engine has started; the browser is made once the window has been drawn again
+    };
     void request(const QUrl& url, bool fillForm);
-    void startEngine();
+    void takeStep();
+    void moduleLoaded();
     void makeEngine();
+    void startFailed();
     void showBusy(bool busy);
     void setStatus(const QString& text);
 
     std::unique_ptr<platform::WebView> browser_;
     Engine engine_ = Engine::None;
-    QTimer engineStart_;              // runs startEngine once the shown window has been drawn
-    int engineStarts_ = 0;            // starts begun, one per show: a start that a hide ended makes no engine
-    bool moduleAsked_ = false;        // this start has asked for the browser module
+    StartStep step_ = StartStep::Drawing;
+    QTimer engineStart_;              // takes the next step once the window has been drawn
+    int engineStarts_ = 0;            // starts begun and ended: a start that a hide ended goes no further
     std::optional<Request> waiting_;  // asked for before the engine was there
     bool fillPending_ = false;        // the third service's home page is on its way
     std::function<void(bool)> onLoaded_;

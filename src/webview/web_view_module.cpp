@@ -1,9 +1,12 @@
 // The browser module: the web engine behind platform::WebView. Loaded by
-// platform::CreateWebView the first time a window needs a browser.
+// platform::LoadWebViewModule (or CreateWebView) the first time a window
+// needs a browser.
 #include "platform/web_view.h"
 
+#include <QQuickWindow>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWidget>
 
@@ -69,6 +72,20 @@ private:
 
 } // namespace
 
+// The engine is started by its first profile. It draws its pages without
+// OpenGL: the browser is then composed like any other widget of its window.
+// Drawn through OpenGL, the first browser had the toolkit make the window's
+// native window anew for that composition, on the window's thread, the
+// whole window black meanwhile (a tenth of a second to seconds).
+extern "C" Q_DECL_EXPORT void korvalis_start_web_engine_v1() {
+    static const bool started = [] {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return QWebEngineProfile::defaultProfile() != nullptr;
+    }();
+    Q_UNUSED(started);
+}
+
 extern "C" Q_DECL_EXPORT platform::WebView* korvalis_create_web_view_v1(QWidget* parent) {
+    korvalis_start_web_engine_v1();
     return new EngineView(parent);
 }

@@ -11,6 +11,7 @@
 
 #include <QOpenGLContext>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest/QTest>
@@ -29,41 +30,55 @@
 namespace module_load {
 std::thread::id windowThread;
 bool refuse = false;  // the module fails to load, as a broken one does
+// How the loading is held in the dynamic linker: until the window's thread
+// has run an event, until the step releases it, or for a while (then the
+// end of the opening is printed).
+enum class Hold { UntilWindowRuns, UntilReleased, ForAWhile };
+Hold hold = Hold::UntilWindowRuns;
 std::atomic<bool> seen{false};
 std::atomic<bool> onWindowThread{false};
 std::mutex lock;
 std::condition_variable answer;
 bool answered = false;
+
+void release() {
+    std::lock_guard hold(lock);
+    answered = true;
+    answer.notify_all();
+}
 } // namespace module_load
 
 // Takes the place of the C library's dlopen for the whole test program. Once
 // the step has named the window's thread, the first opening of the browser
 // module notes the thread it runs on, and off that thread holds the loading
-// until the window's thread has run an event (or a minute has passed); every
-// opening of the module fails where the step says so.
+// as the step says (a minute at most); every opening of the module fails
+// where the step says so. (The toolkit may first try a folder of the
+// processor's name beside the module's: that opening fails and is held.)
 extern "C" void* dlopen(const char* file, int mode) {
     using Open = void* (*)(const char*, int);
     static const Open real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "dlopen"));
     namespace m = module_load;
     if (m::windowThread == std::thread::id() || !file || !QByteArray(file).endsWith("/libkorvalis_webview.so"))
         return real(file, mode);
-    if (!m::seen.exchange(true)) {
+    const bool first = !m::seen.exchange(true);
+    if (first) {
         if (std::this_thread::get_id() == m::windowThread) {
             m::onWindowThread = true;
+        } else if (m::hold == m::Hold::ForAWhile) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
         } else {
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    std::lock_guard hold(m::lock);
-                    m::answered = true;
-                    m::answer.notify_all();
-                },
-                Qt::QueuedConnection);
+            if (m::hold == m::Hold::UntilWindowRuns)
+                QMetaObject::invokeMethod(qApp, m::release, Qt::QueuedConnection);
             std::unique_lock hold(m::lock);
             m::answer.wait_for(hold, std::chrono::minutes(1), [] { return m::answered; });
         }
     }
-    return real(m::refuse ? "/nonexistent/libkorvalis_webview.so" : file, mode);
+    void* opened = real(m::refuse ? "/nonexistent/libkorvalis_webview.so" : file, mode);
+    if (opened && m::hold == m::Hold::ForAWhile) {
+        std::printf("module opened\n");
+        std::fflush(stdout);
+    }
+    return opened;
 }
 
 namespace {
@@ -261,8 +276,8 @@ const testing_support::ChildStep engineStep("engine started after the first show
     FakeSockets sockets;
     auto* f = ui::form<Form20>();
     const auto report = [&](const char* when) {
-        // The third figure: the OpenGL share context the engine draws
-        // through, made with the engine and not at the start.
+        // The third figure: the OpenGL share context the engine looks for,
+        // made with the engine and not at the start.
         std::printf("%s [%s] %d %d %d %s\n", when, qPrintable(f->LocationURL()), int(platform::WebViewModuleLoaded()),
                     int(engineInProcess()), int(QOpenGLContext::globalShareContext() != nullptr), busyState(f));
     };
@@ -288,15 +303,22 @@ TEST_F(Form20Test, TheEngineStartsOnlyAfterTheShownWindowIsDrawn) {
 }
 
 // In a process of its own, the module not loaded yet: the window is shown
-// and its engine started, with the module loading as it is or failing to;
-// then "ARA" is pressed. One line on the module's loading (whether it ran on
-// the window's thread, whether the window ran its events meanwhile), one on
-// the engine (its state, whether the window still says it is busy, whether
-// the module is in), and the code box after the search.
+// and its engine started, with the module loading as it is or failing to,
+// or with something else happening while it loads (KORVALIS_TEST_WHILE
+// names it); then "ARA" is pressed. One line on the module's loading
+// (whether it ran on the window's thread, whether the window ran its
+// events meanwhile), or lines on what happened while it loaded; one on the
+// engine (its state, whether the window still says it is busy, whether the
+// module is in), and the code box after the search.
 const testing_support::ChildStep moduleStep("browser module loaded beside the window", [] {
+    namespace m = module_load;
     FakeSockets sockets;
-    module_load::windowThread = std::this_thread::get_id();
-    module_load::refuse = qEnvironmentVariableIsSet("KORVALIS_TEST_REFUSE_MODULE");
+    const QByteArray meanwhile = qgetenv("KORVALIS_TEST_WHILE");
+    m::windowThread = std::this_thread::get_id();
+    m::refuse = qEnvironmentVariableIsSet("KORVALIS_TEST_REFUSE_MODULE");
+    m::hold = meanwhile.isEmpty() ? m::Hold::UntilWindowRuns
+              : meanwhile == "end" ? m::Hold::ForAWhile
+                                   : m::Hold::UntilReleased;
     // A search goes nowhere: no connection is accepted on the discard port.
     const QString nowhere = QStringLiteral("http://127.0.0.1:9");
     Form20::services() = {{{QStringLiteral("Birinci"), nowhere},
@@ -304,43 +326,130 @@ const testing_support::ChildStep moduleStep("browser module loaded beside the wi
                            {QStringLiteral("Üçüncü"), nowhere}}};
     auto* f = ui::form<Form20>();
     QSignalSpy started(f, &Form20::engineStarted);
+    QObject otherWindow;
     f->showWindow();
-    if (!started.wait(kPageTimeoutMs))
+    if (!meanwhile.isEmpty() && !QTest::qWaitFor([] { return m::seen.load(); }, kPageTimeoutMs))
         return 1;
-    std::printf("module opened on the window's thread %d, the window answering meanwhile %d\n",
-                int(module_load::onWindowThread), int(module_load::answered));
+    if (meanwhile == "end") {
+        // The program ends while the module loads.
+        std::printf("ending\n");
+        return 0;
+    }
+    if (meanwhile == "second request") {
+        // Another window asks for the module while it loads.
+        platform::LoadWebViewModule(&otherWindow, [] {
+            std::printf("second request answered, the module loaded %d\n", int(platform::WebViewModuleLoaded()));
+        });
+    } else if (meanwhile == "hide") {
+        // Back to the main menu, and the module's load ends; then opened again.
+        ui::press(f->Command2);
+        m::release();
+        if (!QTest::qWaitFor([] { return platform::WebViewModuleLoaded(); }, kPageTimeoutMs))
+            return 1;
+        QTest::qWait(100);
+        std::printf("engine started while the window was hidden %d\n", int(platform::WebEngineStarted()));
+        f->showWindow();
+    } else if (meanwhile == "draw") {
+        // The window is drawn again and again.
+        for (int i = 0; i < 5; ++i) {
+            f->client()->repaint();
+            QTest::qWait(20);
+        }
+    }
+    QTest::qWait(100);
+    m::release();
+    if (!QTest::qWaitFor([&] { return started.count() > 0; }, kPageTimeoutMs))
+        return 1;
+    if (meanwhile.isEmpty())
+        std::printf("module opened on the window's thread %d, the window answering meanwhile %d\n",
+                    int(m::onWindowThread), int(m::answered));
+    if (meanwhile == "draw")
+        std::printf("module asked for %d time(s)\n", platform::WebViewModuleRequests());
     const char* engine = f->engine() == Form20::Engine::Ready    ? "ready"
                          : f->engine() == Form20::Engine::Failed ? "failed"
                                                                  : "other";
     std::printf("%s %s %d\n", engine, busyState(f), int(platform::WebViewModuleLoaded()));
+    if (qEnvironmentVariableIsSet("KORVALIS_TEST_ENGINE_NOTES")) {
+        // Notes in the category of the engine's own set-up notes.
+        const QLoggingCategory context("qt.webenginecontext");
+        qCInfo(context, "information on the engine's context");
+        qCWarning(context, "a warning of the engine's context");
+    }
     QTest::keyClicks(f->Text1, QStringLiteral("ne555"));
     ui::press(f->Command1);
     std::printf("%s\n", qPrintable(f->Text1->text()));
     return 0;
 });
 
+// Lines of a child's standard error that begin with `start`.
+QStringList linesStartingWith(const QString& errors, const QString& start) {
+    QStringList found;
+    for (const QString& line : errors.split(QLatin1Char('\n')))
+        if (line.startsWith(start))
+            found << line;
+    return found;
+}
+
 // The browser module is loaded on a thread of its own, while the window's
 // thread goes on with its events; the browser is then made, or, where the
 // module does not load, the window says it is no longer busy and its
-// controls work on without a browser.
+// controls work on without a browser. While the module loads: another
+// request waits for the load; a start that hiding the window ended goes no
+// further (the engine does not start for a window in the main menu); the
+// window, drawn again and again, asks for the module once; and the program
+// ending waits for the loading thread, the context the engine reads as it
+// loads still there. The engine's set-up notes stay off the terminal, its
+// warnings do not, and a user's logging rules turn the notes on again.
 TEST_F(Form20Test, TheBrowserModuleLoadsOffTheWindowsThread) {
+    const QString opened = QStringLiteral("module opened on the window's thread 0, the window answering meanwhile 1\n");
+    const QString ready = QStringLiteral("ready idle 1\nNE555\n");
+    // The child's lines in the category of the engine's set-up notes: not
+    // looked at, the step's warning alone, or the step's note as well.
+    enum class Notes { Unchecked, WarningOnly, NoteToo };
     const struct {
         const char* name;
         QStringList environment;
-        const char* engine;
+        QString output;
+        Notes notes = Notes::Unchecked;
     } cases[] = {
-        {"loads", {}, "ready idle 1\n"},
-        {"fails to load", {QStringLiteral("KORVALIS_TEST_REFUSE_MODULE=1")}, "failed idle 0\n"},
+        {"loads", {}, opened + ready},
+        {"fails to load", {QStringLiteral("KORVALIS_TEST_REFUSE_MODULE=1")}, opened + QStringLiteral("failed idle 0\nNE555\n")},
+        {"asked for again while it loads",
+         {QStringLiteral("KORVALIS_TEST_WHILE=second request")},
+         QStringLiteral("second request answered, the module loaded 1\n") + ready},
+        {"hidden while it loads",
+         {QStringLiteral("KORVALIS_TEST_WHILE=hide")},
+         QStringLiteral("engine started while the window was hidden 0\n") + ready},
+        {"drawn while it loads",
+         {QStringLiteral("KORVALIS_TEST_WHILE=draw")},
+         QStringLiteral("module asked for 1 time(s)\n") + ready},
+        {"program ended while it loads",
+         {QStringLiteral("KORVALIS_TEST_WHILE=end")},
+         QStringLiteral("ending\nmodule opened\n")},
+        {"engine's notes", {QStringLiteral("KORVALIS_TEST_ENGINE_NOTES=1")}, opened + ready, Notes::WarningOnly},
+        {"engine's notes turned on by the user",
+         {QStringLiteral("KORVALIS_TEST_ENGINE_NOTES=1"), QStringLiteral("QT_LOGGING_RULES=qt.webenginecontext.info=true")},
+         opened + ready,
+         Notes::NoteToo},
     };
+    const QString note = QStringLiteral("qt.webenginecontext: information on the engine's context");
+    const QString warning = QStringLiteral("qt.webenginecontext: a warning of the engine's context");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const testing_support::ChildRun run =
             testing_support::runChild("browser module loaded beside the window", c.environment);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.output,
-                  QStringLiteral("module opened on the window's thread 0, the window answering meanwhile 1\n") +
-                      QString::fromLatin1(c.engine) + QStringLiteral("NE555\n"));
+        EXPECT_EQ(run.output, c.output);
+        // The engine's libraries found the share context in place.
+        EXPECT_FALSE(run.errors.contains(QStringLiteral("initialized from a plugin")));
+        const QString notes = linesStartingWith(run.errors, QStringLiteral("qt.webenginecontext:")).join(QLatin1Char('\n'));
+        if (c.notes == Notes::WarningOnly)
+            EXPECT_EQ(notes, warning);
+        if (c.notes == Notes::NoteToo) {
+            EXPECT_TRUE(notes.contains(note)) << notes.toStdString();
+            EXPECT_TRUE(notes.contains(warning)) << notes.toStdString();
+        }
     }
 }
 

@@ -33,7 +33,7 @@ ChildRun runChild(const char* name, const QStringList& environment, long long fi
     for (const QString& e : environment)
         env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
     if (fileSizeLimit >= 0)
         child.setChildProcessModifier([fileSizeLimit] {
             const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
@@ -43,11 +43,16 @@ ChildRun runChild(const char* name, const QStringList& environment, long long fi
     ChildRun run;
     // A child that walks every window takes a minute or more on a busy
     // machine under the sanitizer builds; this wait only ends one that hangs.
-    if (!child.waitForFinished(300000)) {
+    const bool ended = child.waitForFinished(300000);
+    if (!ended) {
         child.kill();
         child.waitForFinished();
-        return run;
     }
+    const QByteArray errors = child.readAllStandardError();
+    std::fwrite(errors.constData(), 1, size_t(errors.size()), stderr);
+    run.errors = QString::fromUtf8(errors);
+    if (!ended)
+        return run;
     run.finished = child.exitStatus() == QProcess::NormalExit;
     run.exitCode = child.exitCode();
     run.output = QString::fromUtf8(child.readAllStandardOutput());

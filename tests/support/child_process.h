@@ -4,8 +4,8 @@
 // test program started again, set up as for a test (offscreen application,
 // scripted dialogs) in the parent's folder of settings and files; it runs
 // only the named step and ends with the step's result. What the step prints
-// on its standard output reaches the parent through a pipe, which no
-// file-size limit stops.
+// on its standard output and standard error reaches the parent through
+// pipes, which no file-size limit stops.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,6 +21,7 @@ struct ChildRun {
     bool finished = false;  // false: it crashed, was killed or hung
     int exitCode = -1;
     QString output;
+    QString errors;  // its standard error, passed on to the parent's as well
 };
 // Runs the step in a child with the given extra environment ("NAME=value").
 // A file-size limit of 0 or more (bytes) is in force from the child's start
