@@ -444,8 +444,9 @@ TEST_F(Form20Test, TheBrowserModuleLoadsOffTheWindowsThread) {
         // The engine's libraries found the share context in place.
         EXPECT_FALSE(run.errors.contains(QStringLiteral("initialized from a plugin")));
         const QString notes = linesStartingWith(run.errors, QStringLiteral("qt.webenginecontext:")).join(QLatin1Char('\n'));
-        if (c.notes == Notes::WarningOnly)
+        if (c.notes == Notes::WarningOnly) {
             EXPECT_EQ(notes, warning);
+        }
         if (c.notes == Notes::NoteToo) {
             EXPECT_TRUE(notes.contains(note)) << notes.toStdString();
             EXPECT_TRUE(notes.contains(warning)) << notes.toStdString();
