@@ -335,11 +335,7 @@ TEST(SettingsStore, AStrayQuoteOrBackslashLosesNoLine) {
     const QString path = SettingsFilePath(kAppName);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(f.write(c.file), c.file.size());
-        }
+        ASSERT_TRUE(wh::writeFile(path, c.file));
         for (int start = 1; start <= 3; ++start) {
             SCOPED_TRACE(start);
             const bool asked = c.setup && (start == 1 || *c.setup == ui::MsgAnswer::No);

@@ -122,6 +122,12 @@ inline QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+// Puts `bytes` in place of what the file held; false when not all of them
+// were written.
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
 inline std::string readBytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
