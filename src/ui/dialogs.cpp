@@ -233,14 +233,16 @@ QString PromptText(const QString& prompt) {
 
 double PromptForNumber(const QString& prompt) { return Num(PromptText(prompt)); }
 
-double PositiveFromAnswer(const QString& answer) {
-    const double x = korvalis::Positive(Num(answer));
+double PositiveResult(double result) {
+    // Below the smallest full-precision double a value keeps only a few
+    // digits (1e-320 is held as 9.99988867182683E-321): no size to show.
+    const double x = korvalis::Positive(result);
     if (!std::isnormal(x))
-        throw korvalis::CalcError("an answer too small to compute with");
+        throw korvalis::CalcError("a value too small to compute with");
     return x;
 }
 
-double PositiveResult(double result) { return korvalis::Positive(result); }
+double PositiveFromAnswer(const QString& answer) { return PositiveResult(Num(answer)); }
 
 double NotNegativeFromAnswer(const QString& answer) { return korvalis::NotNegative(Num(answer)); }
 

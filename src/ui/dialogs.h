@@ -89,7 +89,9 @@ double PromptForPositive(const QString& prompt);
 double PositiveFromAnswer(const QString& answer);
 // The same refusal for a quantity such answers give that a double cannot
 // hold either: a section of a diameter or a flow of a section and a speed
-// whose product is 0 in a double. Returns the result when it is above 0.
+// whose product is 0 in a double, or above 0 but below the smallest
+// full-precision double. Returns the result when it is a full-precision
+// value above 0.
 double PositiveResult(double result);
 // For a quantity that may be 0 but has no value below it (the reactive
 // meter's reading): an answer below 0 is refused the same way.

@@ -116,15 +116,19 @@ TEST(PositivePrompts, ZeroAndBelowGetTheItemsWarningAndWriteNothingBack) {
 
 // Answers a double holds whose square or product it cannot: 1e-200 squared
 // is 0 in a double. A section of such a diameter, a flow of such a section
-// and speed would be 0, which no conductor and no river has.
+// and speed would be 0, which no conductor and no river has. 1e-160 squared
+// is 1e-320, above 0 but below the smallest full-precision double (about
+// 2.2E-308): a section of 7.85070311241741E-321 mm² or a flow of
+// 9.99988867182683E-321 m³/s is refused as the answer 1e-320 is.
 TEST(PositivePrompts, AResultOfZeroFromAnswersAboveZeroIsRefused) {
-    for (Prompt p : refusedRows()) {
-        if (p.prompt == std::string(number_prompts::kRiverSection))
-            p.answers = {nullptr, "1e-200"};
-        else if (p.prompt != std::string(number_prompts::kDiameter))
-            continue;
-        expectRefused(p, "1e-200");
-    }
+    for (const char* tiny : {"1e-200", "1e-160"})
+        for (Prompt p : refusedRows()) {
+            if (p.prompt == std::string(number_prompts::kRiverSection))
+                p.answers = {nullptr, tiny};
+            else if (p.prompt != std::string(number_prompts::kDiameter))
+                continue;
+            expectRefused(p, tiny);
+        }
 }
 
 // A value above 0, however small, is still answered; so is a 0 where it counts.
@@ -133,6 +137,24 @@ TEST(PositivePrompts, AValueAboveZeroIsAnswered) {
         const std::vector<const char*> answered =
             p.treats == Treats::RefusedBelowZero ? std::vector<const char*>{"0.1", "0"} : std::vector<const char*>{"0.1"};
         for (const char* answer : answered) {
+            SCOPED_TRACE(traceOf(p, answer));
+            const auto shown = run(p, answer);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown.front().icon, ui::MsgIcon::Information);
+        }
+    }
+}
+
+// A small but full-precision section or flow is a value: 0.001 mm gives a
+// section of about 7.85E-07 mm², and 1e-150 squared is 1e-300, far above the
+// smallest full-precision double.
+TEST(PositivePrompts, ASmallResultAboveTheSmallestFullPrecisionDoubleIsAnswered) {
+    for (Prompt p : refusedRows()) {
+        if (p.prompt == std::string(number_prompts::kRiverSection))
+            p.answers = {nullptr, "1e-150"};
+        else if (p.prompt != std::string(number_prompts::kDiameter))
+            continue;
+        for (const char* answer : {"0.001", "1e-150"}) {
             SCOPED_TRACE(traceOf(p, answer));
             const auto shown = run(p, answer);
             ASSERT_EQ(shown.size(), 1u);
