@@ -403,7 +403,10 @@ TEST(Form51, CurrentTransformerFromThePower) {
 // says so instead of claiming a choice; the medium-voltage list moves on.
 // 65817.2 / (sqrt(3) x 380) = 99.9994 -> 100 A: "125/5"; at 34.5 kV
 // 65817.2 / 59755.75 = 1.10 A: "10/5". 3000000 VA: 4558.03 A, none; at
-// 34.5 kV 50.2 A: "60/5".
+// 34.5 kV 50.2 A: "60/5". A third, 300000000 VA, is above every entry of
+// both lists: 300000000 / 658.1793 = 455802.84 A, and at 34.5 kV
+// 300000000 / 59755.75 = 5020.44 A, above "4000/5"; each line names its own
+// side's current, and both lists keep the second answer's choice.
 TEST(Form51, ACurrentAboveEveryTransformerKeepsTheEarlierChoiceAndSaysSo) {
     Form51* f = window();
     f->Combo3->setCurrentIndex(6);
@@ -414,6 +417,8 @@ TEST(Form51, ACurrentAboveEveryTransformerKeepsTheEarlierChoiceAndSaysSo) {
     } answers[] = {
         {"65817.2", "125/5", "10/5", std::string(kLvChose) + "125/5 Seçilmiştir..." + kMvChose + "10/5 Seçilmiştir..."},
         {"3000000", "125/5", "60/5", std::string(kLvChose) + "4558.03" + kNoneLarger + kMvChose + "60/5 Seçilmiştir..."},
+        {"300000000", "125/5", "60/5",
+         std::string(kLvChose) + "455802.84" + kNoneLarger + kMvChose + "5020.44" + kNoneLarger},
     };
     for (const auto& a : answers) {
         SCOPED_TRACE(a.answer);
