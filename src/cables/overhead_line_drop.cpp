@@ -91,8 +91,17 @@ double OverheadCurrent(OverheadPhase phase, double power, double cosPhi, double 
     return RoundToDecimals(Div(power, Mul(cosPhi, base)), 2);
 }
 
-double OverheadVoltsFactor(OverheadPhase phase) { return phase == OverheadPhase::Single ? 2.2 : 3.8; }
 double OverheadBaseVoltage(OverheadPhase phase) { return phase == OverheadPhase::Single ? 220 : 380; }
+
+double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double basePercent) {
+    const double base = OverheadBaseVoltage(phase);
+    return Mul(basePercent, Div(base * base, Mul(Positive(voltage), voltage)));
+}
+
+double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePercent) {
+    const double base = OverheadBaseVoltage(phase);
+    return Mul(RoundToWrittenDigits(basePercent), Div(base * base, Mul(100, Positive(voltage))));
+}
 
 std::string OverheadCapacitySentence(OverheadConductor conductor, const std::string& item, int iz) {
     static const char* const kMiddles[] = {

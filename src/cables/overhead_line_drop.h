@@ -58,10 +58,26 @@ double OverheadPercentDrop(OverheadConductor conductor, double length, double po
 // and for a voltage below zero.
 double OverheadCurrent(OverheadPhase phase, double power, double cosPhi, double voltage);
 
-// The drop in volts is the percentage times the base voltage over 100: 2.2 for
-// single-phase, 3.8 for three-phase, whatever voltage the user typed.
-double OverheadVoltsFactor(OverheadPhase phase);
-double OverheadBaseVoltage(OverheadPhase phase);  // 220 or 380
+// The voltage the coefficients are given for: 220 single-phase, 380 three-phase.
+double OverheadBaseVoltage(OverheadPhase phase);
+
+// The drop of a line fed at `voltage` U. K and M are per cent of a line at the
+// base voltage B; at a given power the current, and so the drop in volts, goes
+// with 1/U, the drop in per cent with 1/U². With p the per cent of the base
+// line (OverheadPercentDrop) and R(p) that per cent as it is written
+// (RoundToWrittenDigits), each product and quotient a double operation:
+//   per cent  p × ((B × B) / (U × U))
+//   volts     R(p) × ((B × B) / (100 × U)),   which is the per cent × U / 100.
+// At U = B the per cent is p itself (the factor is exactly 1) and the volts
+// are the written per cent × 2.2 or × 3.8, as they always were: (B × B) /
+// (100 × B) rounds to the same double as those decimals. B × B and U × U are
+// exact for a whole voltage, so each factor is one rounding, and a result
+// that is a short decimal shows as one (110 V: 11.431 % and 12.5741 V). The volts
+// are not taken from the written per cent at U, which has lost digits (230 V:
+// 2.61465217391304 × 2.3 shows 6.01369999999999 for 6.0137). Both throw
+// CalcError for a voltage of 0 or below and for a result beyond a double.
+double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double basePercent);
+double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePercent);
 
 // "<item> mm² Bakır İletkenin Akım Taşıma Kapasitesi <Iz> Amperdir." and the
 // aluminium (no unit: the items are conductor names) and ALPEK forms.

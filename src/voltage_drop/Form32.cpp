@@ -268,9 +268,10 @@ void Form32::Command1_Click() {
         const OverheadPhase ph = phase();
         const int k = OverheadCaseIndex(c, ph);
         const OverheadCoefficients& coef = Coefficients[size_t(k)];
-        ui::setIfChanged(Text6, ui::Txt(OverheadPercentDrop(c, ui::Num(Text1), ui::Num(Text4), t, coef.k, coef.m)));
+        const double atBase = OverheadPercentDrop(c, ui::Num(Text1), ui::Num(Text4), t, coef.k, coef.m);
+        ui::setIfChanged(Text6, ui::Txt(OverheadPercentAtVoltage(ph, U, atBase)));
         ui::setIfChanged(Text2, ui::Txt(OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U)));
-        ui::setIfChanged(Text3, ui::Txt(ui::Num(Text6) * OverheadVoltsFactor(ph)));
+        ui::setIfChanged(Text3, ui::Txt(OverheadVoltsAtVoltage(ph, U, atBase)));
         ui::setIfChanged(Label6, ui::q(OverheadCapacitySentence(c, ui::s(sectionLists_[size_t(k)]->currentText()), coef.iz)));
         CaseCurrent[size_t(k)] = OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U);
         const korvalis::Verdict current = korvalis::Judge(CaseCurrent[size_t(k)], coef.iz);

@@ -30,29 +30,43 @@ std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
     lines.push_back("");
     lines.push_back("");
     lines.push_back("Yüzde(%) Olarak Gerilim Düşümü Hesabı:");
+    // The coefficients are per cent of a line at the table's voltage; on
+    // another voltage the per cent is taken by (table / U)², and the formulas
+    // say so. On the table's voltage they read as they always have.
+    const double base = cables::OverheadBaseVoltage(in.phase);
+    const bool onBase = in.voltage == base;
+    const std::string baseText = NumberToText(base);
+    const std::string scale = onBase ? "" : " x (" + baseText + " / " + u + ")²";
+    const std::string baseNote = " * Tablo Gerilimi = " + baseText + " Volt (Katsayıların Verildiği Gerilim)";
     const std::string k = NumberToText(in.k);
     if (alpek) {
-        lines.push_back("%V = K Katsayısı x Hat Uzunluğu x Aktif Güç");
-        lines.push_back("%V = " + k + " x " + in.length + " x " + in.power);
+        lines.push_back("%V = K Katsayısı x Hat Uzunluğu x Aktif Güç" +
+                        std::string(onBase ? "" : " x (Tablo Gerilimi / Gerilim)²"));
+        if (!onBase)
+            lines.push_back(baseNote);
+        lines.push_back("%V = " + k + " x " + in.length + " x " + in.power + scale);
     } else {
-        lines.push_back("%V = (K Katsayısı x Hat Uzunluğu x Aktif Güç) + (M Katsayısı x Hat Uzunluğu x Reaktif Güç)");
+        const std::string words =
+            "(K Katsayısı x Hat Uzunluğu x Aktif Güç) + (M Katsayısı x Hat Uzunluğu x Reaktif Güç)";
+        lines.push_back(onBase ? "%V = " + words : "%V = (" + words + ") x (Tablo Gerilimi / Gerilim)²");
         lines.push_back(" * Reaktif Güç = Tanjant x Aktif Güç");
+        if (!onBase)
+            lines.push_back(baseNote);
         const std::string reactive =
             ") + (" + NumberToText(in.m) + " x " + in.length + " x (" + t + " x " + in.power + "))";
-        if (in.conductor == OverheadConductor::Aluminium && !single)
-            lines.push_back("%V = ((" + k + ") x " + in.length + " x " + in.power + reactive);
-        else
-            lines.push_back("%V = (" + k + " x " + in.length + " x " + in.power + reactive);
+        const std::string sum = in.conductor == OverheadConductor::Aluminium && !single
+                                    ? "((" + k + ") x " + in.length + " x " + in.power + reactive
+                                    : "(" + k + " x " + in.length + " x " + in.power + reactive;
+        lines.push_back(onBase ? "%V = " + sum : "%V = (" + sum + ")" + scale);
     }
     lines.push_back("%V = " + in.percentDrop);
     lines.push_back(in.dropVerdict);
     lines.push_back("");
     lines.push_back("Gerilim Düşümü Hesabı:");
-    // The drop in volts is taken on the voltage the coefficient table is made
-    // for (220 V, 380 V), not on a voltage typed for the current: the formula
-    // names and shows that voltage.
-    lines.push_back("V = %V x Tablo Gerilimi / 100");
-    lines.push_back("V = " + in.percentDrop + " x " + NumberToText(cables::OverheadBaseVoltage(in.phase)) + " / 100");
+    // The drop in volts is the per cent times the voltage over 100; on the
+    // table's voltage the line names it so.
+    lines.push_back(onBase ? "V = %V x Tablo Gerilimi / 100" : "V = %V x Gerilim / 100");
+    lines.push_back("V = " + in.percentDrop + " x " + u + " / 100");
     lines.push_back("V = " + in.voltsDrop);
     lines.push_back("");
     lines.push_back("Tesisin İhtiyaç Duyduğu Akım Hesabı:");

@@ -149,8 +149,9 @@ TEST(OverheadLineTable, LookupKeepsTheLastRowWhenNothingIsSelected) {
     EXPECT_EQ(c.iz, 70);
 }
 
-// One calculation as the window runs it: the percentage is written, the volts
-// come from that text read back.
+// One calculation as the window runs it: the per cent of the line at the
+// table's voltage (220 V single-phase, 380 V three-phase), then the per cent
+// and the volts at the voltage used.
 struct DropCase {
     OverheadConductor conductor;
     OverheadPhase phase;
@@ -164,45 +165,101 @@ class OverheadDrop : public ::testing::TestWithParam<DropCase> {};
 TEST_P(OverheadDrop, PercentVoltsAndCurrent) {
     const DropCase& c = GetParam();
     const OverheadLineRow& r = OverheadLineCoefficientTable(c.caseIndex)[size_t(c.row)];
-    const std::string percent = NumberToText(OverheadPercentDrop(c.conductor, c.length, c.power, c.tangent, r.k, r.m));
-    EXPECT_EQ(percent, c.percent);
-    EXPECT_EQ(NumberToText(TextToNumber(percent) * OverheadVoltsFactor(c.phase)), c.volts);
+    const double atBase = OverheadPercentDrop(c.conductor, c.length, c.power, c.tangent, r.k, r.m);
+    EXPECT_EQ(NumberToText(OverheadPercentAtVoltage(c.phase, c.voltage, atBase)), c.percent);
+    EXPECT_EQ(NumberToText(OverheadVoltsAtVoltage(c.phase, c.voltage, atBase)), c.volts);
     EXPECT_EQ(NumberToText(OverheadCurrent(c.phase, c.power, c.cosPhi, c.voltage)), c.current);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverheadDrop,
     ::testing::Values(
-        // The worked examples: copper "16", 100 m, 5000 W, cos 0.80.
+        // The worked examples: copper "16", 100 m, 5000 W, cos 0.80, on the
+        // table's voltage: %V = 100 × 4.64E-06 × 5000 + 5000 × 0.75 × 100 ×
+        // 1.434E-06 = 2.32 + 0.53775 = 2.85775, ΔU = 2.85775 × 2.2 = 6.28705 V,
+        // I = 5000 / (0.8 × 220) = 28.41 A; three-phase 0.389 + 0.091875 =
+        // 0.480875, ΔU = 0.480875 × 3.8 = 1.827325 V, I = 5000 / (0.8 × √3 ×
+        // 380) = 9.50 A. A typed 220 or 380 is the same voltage.
         DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 220, 0.75, "2.85775",
                  "6.28705", "28.41"},
         DropCase{OverheadConductor::Copper, OverheadPhase::Three, kCuThree, 1, 100, 5000, 0.8, 380, 0.75, "0.480875",
                  "1.827325", "9.5"},
+        // The same lines on half the voltage: the per cent × (220 / 110)² = 4,
+        // 2.85775 × 4 = 11.431 %, ΔU = 11.431 × 110 / 100 = 12.5741 V,
+        // I = 5000 / (0.8 × 110) = 56.82 A; three-phase 0.480875 × 4 =
+        // 1.9235 %, 1.9235 × 1.9 = 3.65465 V, I = 5000 / (0.8 × √3 × 190) =
+        // 18.99 A.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 110, 0.75, "11.431",
+                 "12.5741", "56.82"},
+        DropCase{OverheadConductor::Copper, OverheadPhase::Three, kCuThree, 1, 100, 5000, 0.8, 190, 0.75, "1.9235",
+                 "3.65465", "18.99"},
+        // A typed 230 V: 2.85775 × 220² / 230² = 1383.151 / 529 =
+        // 2.614652173913043… %, ΔU = that × 2.3 = 1383.151 / 230 = 6.0137 V,
+        // I = 5000 / (0.8 × 230) = 27.17 A.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 230, 0.75,
+                 "2.61465217391304", "6.0137", "27.17"},
         // cos 1.00: no reactive term.
         DropCase{OverheadConductor::Aluminium, OverheadPhase::Single, kAlSingle, 0, 100, 5000, 1, 220, 0, "2.79",
                  "6.138", "22.73"},
-        // A typed 230 V enters the current only; the volts stay on the 220 V base.
-        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 230, 0.75, "2.85775",
-                 "6.28705", "27.17"},
         // ALPEK: the power factor changes the current, not the percentage.
         DropCase{OverheadConductor::Alpek, OverheadPhase::Three, kAlpekThree, 0, 100, 5000, 0.8, 380, 0.75, "0.9785",
                  "3.7183", "9.5"},
         DropCase{OverheadConductor::Alpek, OverheadPhase::Three, kAlpekThree, 0, 100, 5000, 0.5, 380, 1.73205080756888,
                  "0.9785", "3.7183", "15.19"},
+        // ALPEK "1x16+25" (K 1.0074E-05) on a typed 110 V, 100 m, 5000 W:
+        // 100 × 1.0074E-05 × 5000 = 5.037, × 4 = 20.148 %, ΔU = 20.148 × 1.1 =
+        // 22.1628 V, I = 5000 / (0.8 × 110) = 56.82 A.
+        DropCase{OverheadConductor::Alpek, OverheadPhase::Single, kAlpekSingle, 0, 100, 5000, 0.8, 110, 0.75,
+                 "20.148", "22.1628", "56.82"},
         // ALPEK 3x120+95 (K 2.23E-07) on a typed 400 V, 500 m, 75000 W, cos 0.70:
-        // %V = 500 × 2.23E-07 × 75000 = 8.3625, ΔU = 8.3625 × 3.8 = 31.7775 V,
+        // 500 × 2.23E-07 × 75000 = 8.3625, × (380 / 400)² = × 0.9025 =
+        // 7.54715625 %, ΔU = 7.54715625 × 4 = 30.188625 V,
         // I = 75000 / (0.7 × √3 × 400) = 154.65 A.
         DropCase{OverheadConductor::Alpek, OverheadPhase::Three, kAlpekThree, 5, 500, 75000, 0.7, 400,
-                 1.02020406122, "8.3625", "31.7775", "154.65"},
+                 1.02020406122, "7.54715625", "30.188625", "154.65"},
         // No power: all zero.
         DropCase{OverheadConductor::Aluminium, OverheadPhase::Three, kAlThree, 3, 250, 0, 0.8, 380, 0.75, "0", "0",
                  "0"}));
 
+// Every row of every table, at several lengths, powers and power factors.
+// On the table's voltage the drop is what the window showed before the
+// voltage entered it: the per cent as computed, the volts as that per cent
+// is written, read back, × 2.2 or × 3.8. On half that voltage the per cent
+// is four times and the volts twice as much, to the last bit: a factor of 4
+// and 4.4 = 2 × 2.2 (7.6 = 2 × 3.8) change only the exponent.
+TEST(OverheadDrop, EveryRowOnTheTableVoltageAndOnHalfOfIt) {
+    struct Phase {
+        OverheadPhase phase;
+        double base, voltsPerPercent;
+    };
+    const Phase phases[] = {{OverheadPhase::Single, 220, 2.2}, {OverheadPhase::Three, 380, 3.8}};
+    for (int caseIndex = 0; caseIndex < kOverheadCaseCount; ++caseIndex) {
+        const OverheadConductor conductor = OverheadConductor(caseIndex / 2);
+        const Phase& ph = phases[caseIndex % 2];
+        for (const OverheadLineRow& r : OverheadLineCoefficientTable(caseIndex))
+            for (double length : {1.0, 75.5, 100.0, 333.0, 99999.0})
+                for (double power : {1.0, 1234.5, 5000.0, 7777.0, 75000.0})
+                    for (double tangent : {0.0, 0.75, 0.484322104837853, 1.33333333333333}) {
+                        const double atBase = OverheadPercentDrop(conductor, length, power, tangent, r.k, r.m);
+                        const double written = TextToNumber(NumberToText(atBase));
+                        SCOPED_TRACE(NumberToText(atBase));
+                        ASSERT_EQ(OverheadPercentAtVoltage(ph.phase, ph.base, atBase), atBase);
+                        ASSERT_EQ(OverheadVoltsAtVoltage(ph.phase, ph.base, atBase), written * ph.voltsPerPercent);
+                        ASSERT_EQ(OverheadPercentAtVoltage(ph.phase, ph.base / 2, atBase), 4 * atBase);
+                        ASSERT_EQ(OverheadVoltsAtVoltage(ph.phase, ph.base / 2, atBase),
+                                  2 * (written * ph.voltsPerPercent));
+                    }
+    }
+}
+
 TEST(OverheadDrop, NoVoltageOrResultBeyondADoubleIsAnError) {
-    // A supply of no voltage or a negative one gives no current.
+    // A supply of no voltage or a negative one gives no current and no drop.
     for (OverheadPhase phase : {OverheadPhase::Single, OverheadPhase::Three})
-        for (double voltage : {0.0, -0.01, -220.0})
+        for (double voltage : {0.0, -0.01, -220.0}) {
             EXPECT_THROW(OverheadCurrent(phase, 5000, 0.8, voltage), CalcError) << voltage;
+            EXPECT_THROW(OverheadPercentAtVoltage(phase, voltage, 2.85775), CalcError) << voltage;
+            EXPECT_THROW(OverheadVoltsAtVoltage(phase, voltage, 2.85775), CalcError) << voltage;
+        }
     EXPECT_THROW(OverheadPercentDrop(OverheadConductor::Copper, 99999, 1e308, 99.99, 7.38E-06, 1.49E-06), CalcError);
 }
 

@@ -186,17 +186,52 @@ TEST_F(Form32Test, CopperExamplesAndTheirReport) {
     EXPECT_EQ(f->Text2->text(), "9.5");
 }
 
-TEST_F(Form32Test, TypedVoltageEntersTheCurrentAndTheReportHeadOnly) {
-    calculate(f->Option3, f->Option1, 1, "100", "5000");
-    wh::type(f->Text7, "230");
-    ui::press(f->Command1);
-    EXPECT_EQ(f->Text6->text(), "2.85775");
-    EXPECT_EQ(f->Text3->text(), "6.28705");
-    EXPECT_EQ(f->Text2->text(), "27.17");
-    const std::string bytes = wh::readBytes(saveReport());
-    EXPECT_NE(bytes.find("Gerilim: 230 Volt AC\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\r\nV = 2.85775 x 220 / 100\r\nV = 6.28705\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\r\nI = 5000 / (230 x 0.80)\r\n"), std::string::npos);
+// The coefficients are per cent of a 220 V (single-phase) or 380 V
+// (three-phase) line: a typed voltage U takes the per cent by (base / U)² and
+// the volts are that per cent × U / 100. Copper "16", 100 m, 5000 W, cos 0.80,
+// whose per cent on the table's voltage is 2.85775 single-phase and 0.480875
+// three-phase:
+// - 110 V: 2.85775 × 4 = 11.431 % (above 5), 11.431 × 1.1 = 12.5741 V,
+//   I = 5000 / (0.8 × 110) = 56.82 A;
+// - 230 V: 2.85775 × 220² / 230² = 1383.151 / 529 = 2.614652173913043… %,
+//   × 2.3 = 1383.151 / 230 = 6.0137 V, I = 5000 / (0.8 × 230) = 27.17 A;
+// - 190 V three-phase: 0.480875 × 4 = 1.9235 %, × 1.9 = 3.65465 V,
+//   I = 5000 / (0.8 × √3 × 190) = 18.99 A;
+// - a typed 220 or 380 shows, and reports, what the fixed supply does.
+TEST_F(Form32Test, TypedVoltageEntersTheDropAndTheCurrent) {
+    const char* const below = "%5 Sınırından Küçük Olduğundan Uygun";
+    const char* const above = "%5 Sınırından Büyük Olduğundan Uygun Değil";
+    const std::vector<std::string> typed110 = vd::CopperSinglePhaseTypedReport();
+    const std::vector<std::string> preset220 = vd::CopperSinglePhaseReport();
+    struct Row {
+        QRadioButton* supply;
+        const char* voltage;
+        QStringList shown;  // Text6, Text3, Text2
+        const char* dropVerdict;
+        const std::vector<std::string>* report;
+    };
+    const Row rows[] = {
+        {f->Option1, "110", {"11.431", "12.5741", "56.82"}, above, &typed110},
+        {f->Option1, "230", {"2.61465217391304", "6.0137", "27.17"}, below, nullptr},
+        {f->Option1, "220", {"2.85775", "6.28705", "28.41"}, below, &preset220},
+        {f->Option10, "190", {"1.9235", "3.65465", "18.99"}, below, nullptr},
+        {f->Option10, "380", {"0.480875", "1.827325", "9.5"}, below, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.voltage);
+        ui::press(f->Option3);
+        ui::press(r.supply);
+        wh::type(f->Text7, r.voltage);
+        list()->setCurrentIndex(1);
+        inputs("100", "5000");
+        EXPECT_EQ(wh::texts({f->Text6, f->Text3, f->Text2}), r.shown);
+        EXPECT_EQ(f->Label12->text(), QString::fromUtf8(r.dropVerdict));
+        EXPECT_EQ(wh::isRed(f->Text6), r.dropVerdict == above);
+        if (r.report) {
+            EXPECT_EQ(wh::readBytes(saveReport()), reportBytes(*r.report));
+        }
+    }
+    EXPECT_EQ(dialogs().boxes.size(), 2u);  // the two save dialogs
 }
 
 TEST_F(Form32Test, AluminiumThreePhaseAndAlpekReports) {
@@ -223,8 +258,9 @@ TEST_F(Form32Test, AluminiumThreePhaseAndAlpekReports) {
 
 // ALPEK 3x120, with and without the lighting conductor (K 2.23E-07, Iz 250
 // and 220 A), on a typed 400 V three-phase supply, 500 m, 75000 W, cos 0.70:
-// %V = 500 × 2.23E-07 × 75000 = 8.3625 (above 5), ΔU = 8.3625 × 3.8 =
-// 31.7775 V, I = 75000 / (0.7 × √3 × 400) = 154.65 A (below Iz).
+// on 380 V 500 × 2.23E-07 × 75000 = 8.3625 %, on 400 V × (380 / 400)² =
+// × 0.9025: %V = 7.54715625 (above 5), ΔU = 7.54715625 × 4 = 30.188625 V,
+// I = 75000 / (0.7 × √3 × 400) = 154.65 A (below Iz).
 TEST_F(Form32Test, Alpek120OnATypedVoltage) {
     struct Case { int section; const char* capacity; };
     const Case cases[] = {
@@ -238,14 +274,16 @@ TEST_F(Form32Test, Alpek120OnATypedVoltage) {
         wh::type(f->Text7, "400");
         list()->setCurrentIndex(c.section);
         inputs("500", "75000", "0.70");
-        EXPECT_EQ(f->Text6->text(), "8.3625");
-        EXPECT_EQ(f->Text3->text(), "31.7775");
+        EXPECT_EQ(f->Text6->text(), "7.54715625");
+        EXPECT_EQ(f->Text3->text(), "30.188625");
         EXPECT_EQ(f->Text2->text(), "154.65");
         EXPECT_EQ(f->Label6->text(), QString::fromUtf8(c.capacity));
         EXPECT_EQ(f->Label12->text(), "%5 Sınırından Büyük Olduğundan Uygun Değil");
         EXPECT_EQ(f->Label9->text(), "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun");
         const std::string bytes = wh::readBytes(saveReport());
-        EXPECT_NE(bytes.find("\r\n%V = 2.23E-07 x 500 x 75000\r\n%V = 8.3625\r\n"), std::string::npos);
+        // ² is one byte in the Turkish code page.
+        EXPECT_NE(bytes.find("\r\n%V = 2.23E-07 x 500 x 75000 x (380 / 400)\xB2\r\n%V = 7.54715625\r\n"),
+                  std::string::npos);
     }
     EXPECT_EQ(dialogs().boxes.size(), 2u);  // the two save dialogs
 }

@@ -57,23 +57,26 @@ const std::vector<Example> kExamples = {
       press("Form32", "Command1"), expect("Form32", "Text6", "2,85775"), expect("Form32", "Text3", "6,28705"),
       expect("Form32", "Text2", "28,41"), saveAs("havai.txt"), press("Form32", "Command4")}},
     // Aluminium "PANSY", three-phase with a typed 400 V (K 4.7E-07, M 2.26E-07,
-    // Iz 200 A), 250.5 m, 12 500 W: %V = 4.7E-07 × 250.5 × 12500 + 12500 ×
-    // 0.75 × 250.5 × 2.26E-07 = 2.002434375; I = 12500 / (0.8 × √3 × 400)
-    // = 22.55 A.
+    // Iz 200 A), 250.5 m, 12 500 W: on 380 V 4.7E-07 × 250.5 × 12500 + 12500
+    // × 0.75 × 250.5 × 2.26E-07 = 1.4716875 + 0.530746875 = 2.002434375 %, on
+    // 400 V × (380 / 400)² = × 0.9025: %V = 1.8071970234375, ΔU = %V × 4 =
+    // 7.22878809375 V; I = 12500 / (0.8 × √3 × 400) = 22.55 A.
     {"Form32_aluminium_typed_voltage_and_report",
      {trigger("Form1", "mn_havai"), press("Form32", "Option10"), type("Form32", "Text7", "400"),
       pick("Form32", "Combo7", 2), type("Form32", "Text1", "250,5"), type("Form32", "Text4", "12500"),
-      press("Form32", "Command1"), expect("Form32", "Text6", "2,002434375"), expect("Form32", "Text2", "22,55"),
+      press("Form32", "Command1"), expect("Form32", "Text6", "1,8071970234375"),
+      expect("Form32", "Text3", "7,22878809375"), expect("Form32", "Text2", "22,55"),
       saveAs("havai3.txt"), press("Form32", "Command4")}},
     // ALPEK "3x120+95" (K 2.23E-07, Iz 250 A), three-phase with a typed
-    // 400 V, 500 m, 75 000 W, cos φ 0.70: %V = 500 × 2.23E-07 × 75000 =
-    // 8.3625, ΔU = 8.3625 × 3.8 = 31.7775 V, I = 75000 / (0.7 × √3 × 400) =
-    // 154.65 A.
+    // 400 V, 500 m, 75 000 W, cos φ 0.70: on 380 V 500 × 2.23E-07 × 75000 =
+    // 8.3625 %, on 400 V × 0.9025: %V = 7.54715625, ΔU = %V × 4 = 30.188625 V,
+    // I = 75000 / (0.7 × √3 × 400) = 154.65 A.
     {"Form32_alpek_3x120_typed_voltage_and_report",
      {trigger("Form1", "mn_havai"), press("Form32", "Option7"), press("Form32", "Option10"),
       type("Form32", "Text7", "400"), pick("Form32", "Combo5", 5), type("Form32", "Text1", "500"),
       type("Form32", "Text4", "75000"), pick("Form32", "Combo1", 30), press("Form32", "Command1"),
-      expect("Form32", "Combo1", "0,70"), expect("Form32", "Text6", "8,3625"), expect("Form32", "Text3", "31,7775"),
+      expect("Form32", "Combo1", "0,70"), expect("Form32", "Text6", "7,54715625"),
+      expect("Form32", "Text3", "30,188625"),
       expect("Form32", "Text2", "154,65"), saveAs("havai_alpek.txt"), press("Form32", "Command4")}},
     // The menu calculators: 1.5 HP = 1104 W into the power box; a 1.38 mm
     // wire with π 3.14 has 1.494954 mm².

@@ -42,6 +42,44 @@ inline std::vector<std::string> CopperSinglePhaseReport() {
     };
 }
 
+// The same line on a typed 110 V: the coefficients are per cent of a 220 V
+// line, so the per cent is 2.85775 × (220 / 110)² = 11.431 (above 5) and the
+// volts 11.431 × 110 / 100 = 12.5741; I = 5000 / (110 × 0.80) = 56.82 A.
+inline std::vector<std::string> CopperSinglePhaseTypedReport() {
+    return {
+        "Havai Hatlarda Gerilim Düşümü Hesabı:",
+        "Faz Durumu: Monofaze",
+        "Gerilim: 110 Volt AC",
+        "Hat Uzunluğu: 100 Metre",
+        "Güç: 5000 Watt",
+        "Bakır İletken Kesiti: 16 mm²",
+        "Cosinüs: 0.80",
+        "Tanjant: 0.75",
+        "",
+        "",
+        "Yüzde(%) Olarak Gerilim Düşümü Hesabı:",
+        "%V = ((K Katsayısı x Hat Uzunluğu x Aktif Güç) + (M Katsayısı x Hat Uzunluğu x Reaktif Güç))"
+        " x (Tablo Gerilimi / Gerilim)²",
+        " * Reaktif Güç = Tanjant x Aktif Güç",
+        " * Tablo Gerilimi = 220 Volt (Katsayıların Verildiği Gerilim)",
+        "%V = ((4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))) x (220 / 110)²",
+        "%V = 11.431",
+        "%5 Sınırından Büyük Olduğundan Uygun Değil",
+        "",
+        "Gerilim Düşümü Hesabı:",
+        "V = %V x Gerilim / 100",
+        "V = 11.431 x 110 / 100",
+        "V = 12.5741",
+        "",
+        "Tesisin İhtiyaç Duyduğu Akım Hesabı:",
+        "I = Güç / (Gerilim x Cosinüs)",
+        "I = 5000 / (110 x 0.80)",
+        "I = 56.82",
+        "16 mm² Bakır İletkenin Akım Taşıma Kapasitesi 115 Amperdir.",
+        "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun",
+    };
+}
+
 // 34.5 kV overhead line, post insulators, "3x HAWK (AWG 477)", 10000 kVA, 10 km.
 inline std::vector<std::string> HawkOverheadReport() {
     return {
