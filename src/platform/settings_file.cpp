@@ -514,7 +514,51 @@ std::optional<QByteArray> WrittenValue(const QByteArray& file, const QString& se
     return raw ? std::optional<QByteArray>(raw->trimmed()) : std::nullopt;
 }
 
-QByteArray With(const QByteArray& file, const QString& section, const Values& values) {
+namespace {
+
+// Whether each line that starts at one of `starts` in `file` is a key's
+// line of its own in `section`, however the lines of `kept` that run on are
+// read: as the reader reads them, or ended at their own line, as a later
+// save of some of those keys mends them. A few keys only: each set of them
+// is a reading of its own.
+bool inSectionAtEverySave(const QByteArray& file, const QString& section, const std::vector<qsizetype>& starts,
+                          const QStringList& kept) {
+    for (std::size_t set = 0; set < std::size_t(1) << kept.size(); ++set) {
+        Values mended;
+        for (qsizetype k = 0; k < kept.size(); ++k)
+            if (set & (std::size_t(1) << k))
+                mended.emplace_back(kept[k], QString());
+        const OwnLines own{section, mended};
+        std::size_t found = 0;
+        QString current;  // the keys before the first section are in none
+        for (const Entry& e : entriesOf(file, &own)) {
+            if (e.section)
+                current = e.name;
+            else if (current == section && std::find(starts.begin(), starts.end(), e.line.start) != starts.end())
+                ++found;
+        }
+        if (found != starts.size())
+            return false;
+    }
+    return true;
+}
+
+// The bytes after "=" that give `text` on a key's line of its own: those of
+// the file (`written`, "," kept unquoted) where they read so and end with
+// their line; else `text` written anew.
+QByteArray writtenAs(const QString& text, const std::optional<QByteArray>& written) {
+    if (written && !written->contains('\n') && !written->contains('\r')) {
+        const QByteArray alone = "[K]\nK=" + *written + "\nN=1\n";
+        if (Read(alone, QStringLiteral("K"), QStringLiteral("K")) == text &&
+            Read(alone, QStringLiteral("K"), QStringLiteral("N")) == QLatin1String("1"))
+            return *written;
+    }
+    return escaped(text);
+}
+
+// With, for values whose bytes after "=" are given (`written`, one for each).
+QByteArray saved(const QByteArray& file, const QString& section, const Values& values,
+                 const std::vector<QByteArray>& written, const QStringList& kept) {
     // The lines the save's keys run on over read as lines of their own.
     const OwnLines own{section, values};
     const std::vector<Entry> entries = entriesOf(file, &own);
@@ -543,14 +587,17 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
             while (end > e.line.equals + 1 && (file[end - 1] == ' ' || file[end - 1] == '\t'))
                 --end;
             const QByteArray keyText = file.mid(e.line.start, e.line.equals - e.line.start).trimmed();
-            edits.push_back({e.line.start, end - e.line.start, keyText + '=' + escaped(values[v].second)});
+            edits.push_back({e.line.start, end - e.line.start, keyText + '=' + written[v]});
             found[v] = true;
         }
     }
     QByteArray added;
+    std::vector<qsizetype> lineStarts;  // of the new lines, in `added`
     for (std::size_t v = 0; v < values.size(); ++v)
-        if (!found[v])
-            added += values[v].first.toUtf8() + '=' + escaped(values[v].second) + eol;
+        if (!found[v]) {
+            lineStarts.push_back(added.size());
+            added += values[v].first.toUtf8() + '=' + written[v] + eol;
+        }
     if (added.isEmpty())
         return applied(file, edits);
 
@@ -559,8 +606,15 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
     // The new lines go where they read back as lines of their own and
     // change how no other line reads. A line that ends inside an open quote,
     // or with a backslash, runs on into the next line: there the usual place
-    // does not do, and the next is tried; the last place always does.
-    std::vector<Edit> places;
+    // does not do, and the next is tried; the last place always does. They
+    // also stay lines of the section when a later save mends a line of the
+    // program's that runs on (`kept`): a section header that line hides
+    // comes to light then, and the lines after it are that section's.
+    struct Place {
+        Edit edit;
+        qsizetype added;  // where `added` starts in the edit's text
+    };
+    std::vector<Place> places;
     if (lastHeader) {
         // After the section's last line that is not blank, before any
         // blank line that parts it from the next section.
@@ -572,10 +626,12 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
         }
         const qsizetype last = std::max(lastNotBlank(file, lastHeader->line.end(), to), lastHeader->line.end() - 1);
         qsizetype at = afterLineEnd(file, last, missingEnd);
-        places.push_back({at, 0, (missingEnd ? eol : QByteArray()) + added});
+        QByteArray before = missingEnd ? eol : QByteArray();
+        places.push_back({{at, 0, before + added}, before.size()});
         // Right after the section's header.
         at = afterLineEnd(file, lastHeader->line.end(), missingEnd);
-        places.push_back({at, 0, (missingEnd ? eol : QByteArray()) + added});
+        before = missingEnd ? eol : QByteArray();
+        places.push_back({{at, 0, before + added}, before.size()});
     } else {
         // A new section at the end, an empty line before it.
         QByteArray before;
@@ -587,13 +643,22 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
             if (at == file.size())
                 before += eol;
         }
-        places.push_back({file.size(), 0, before + '[' + section.toUtf8() + ']' + eol + added});
+        before += '[' + section.toUtf8() + ']' + eol;
+        places.push_back({{file.size(), 0, before + added}, before.size()});
     }
-    for (const Edit& place : places) {
+    for (const Place& place : places) {
         std::vector<Edit> all = edits;
-        all.push_back(place);
+        all.push_back(place.edit);
         QByteArray out = applied(file, all);
-        if (readsBack(file, entries, out, section, values))
+        // The new lines in `out`: the edits before the place move them.
+        qsizetype at = place.edit.start + place.added;
+        for (const Edit& e : edits)
+            if (e.start < place.edit.start)
+                at += e.text.size() - e.size;
+        std::vector<qsizetype> starts;
+        for (qsizetype s : lineStarts)
+            starts.push_back(at + s);
+        if (readsBack(file, entries, out, section, values) && inSectionAtEverySave(out, section, starts, kept))
             return out;
     }
     // The section anew before the file's first line (after comments and
@@ -614,6 +679,33 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
         block += "[General]" + eol;
     edits.push_back({at, 0, block});
     return applied(file, edits);
+}
+
+} // namespace
+
+QByteArray With(const QByteArray& file, const QString& section, const Values& values, const QStringList& kept) {
+    Values all = values;
+    std::vector<QByteArray> written;
+    for (const auto& value : values)
+        written.push_back(escaped(value.second));
+    // A key of `kept` that the save would leave reading otherwise (a mended
+    // line brings a section header to light above it, or an earlier line of
+    // it) is saved too, with the value it reads.
+    for (;;) {
+        const QByteArray out = saved(file, section, all, written, kept);
+        const std::size_t before = all.size();
+        for (const QString& key : kept) {
+            if (std::any_of(all.begin(), all.end(), [&](const auto& v) { return v.first == key; }))
+                continue;
+            const std::optional<QString> was = Read(file, section, key);
+            if (was && Read(out, section, key) != was) {
+                all.emplace_back(key, *was);
+                written.push_back(writtenAs(*was, WrittenValue(file, section, key)));
+            }
+        }
+        if (all.size() == before)
+            return out;
+    }
 }
 
 } // namespace platform::settings_file

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -67,6 +68,16 @@ using Values = std::vector<std::pair<QString, QString>>;  // key, value
 // before the file's first section, so that they stay in no section). So the
 // next save finds a saved key in place, and the file does not grow from one
 // save to the next.
-QByteArray With(const QByteArray& file, const QString& section, const Values& values);
+// `kept`: the keys of `section` that the program saves, this time or at
+// another. A save leaves each of them that the file has reading as it did,
+// also where a line it mends brings a section header or an earlier line of
+// one of them to light (a hand-edited "PROGRAMKACDEFACALISTI=7\" above a
+// "[Diger]"): such a key is saved too, with the value it read, as a line of
+// its own in the section; a key of them hidden in a value that the mended
+// line ran on over (not read before) reads as its line is written. A new
+// line goes only where it stays in the section when a later save mends a
+// line of theirs, so a key saved now does not pass into the section of the
+// user's that such a mend brings to light.
+QByteArray With(const QByteArray& file, const QString& section, const Values& values, const QStringList& kept = {});
 
 } // namespace platform::settings_file

@@ -38,7 +38,11 @@ bool save(const QString& app, const QString& section, const settings_file::Value
     const std::optional<QByteArray> before = readFile(path);
     if (!before)
         return false;
-    const QByteArray after = settings_file::With(*before, section, values);
+    // Every save keeps the program's other keys where they read, so that one
+    // start's two saves (the setup, then the run count) do not undo each other.
+    const QStringList kept = section == kSection ? QStringList{kSetupCounterKey, kRunCounterKey, kDecimalKey}
+                                                 : QStringList();
+    const QByteArray after = settings_file::With(*before, section, values, kept);
     return after == *before || ui::SaveFileWhole(path, after);
 }
 

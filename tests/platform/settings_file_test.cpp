@@ -316,6 +316,12 @@ TEST(SettingsFile, ASaveRewritesOnlyTheOwnLineOfAValueThatRunsOn) {
         // line ends before it, and is not joined to it.
         {"a trailing backslash before a comment line", "[KAYIT]\nKURULUMYAPILDIMI=1\\\n; elle\nsDecimal=,\n", setup,
          "[KAYIT]\nKURULUMYAPILDIMI=1\n; elle\nsDecimal=.\n"},
+        // Inside a quote a ";" starts no comment: the value runs on over the
+        // comment line to the end. A comment line is no rest of a value: the
+        // key's own line is rewritten, "; elle" stays a line of its own, and
+        // the symbol goes after it.
+        {"a stray quote before comment lines only", "[KAYIT]\nKURULUMYAPILDIMI=1\"\n; elle\n", setup,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\n; elle\nsDecimal=.\n"},
         // A second stray quote closes the first: the lines stay, and that one
         // now runs on as it would alone (over the setup line).
         {"two stray quotes", "[KAYIT]\nPROGRAMKACDEFACALISTI=41\"\nsDecimal=.\"\nKURULUMYAPILDIMI=1\n",

@@ -302,6 +302,8 @@ TEST(SettingsStore, AFileWhoseLastLineRunsOnKeepsWhatEachStartSaves) {
 // reads, and keeps every line but the one it saves byte for byte; a save of
 // the damaged key mends its own line, and the lines it had joined read as
 // written again. The setup is asked where its line no longer reads as done.
+// One start saves twice, the setup and then the count: neither save moves a
+// key of the program's out of [KAYIT], so a setup answered once holds.
 TEST(SettingsStore, AStrayQuoteOrBackslashLosesNoLine) {
     const struct {
         const char* what;
@@ -331,6 +333,29 @@ TEST(SettingsStore, AStrayQuoteOrBackslashLosesNoLine) {
         {"a stray quote at the end of the run count, CR LF",
          "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=41\"\r\n", std::nullopt,
          "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=%1\r\n", 42, "12,5"},
+        // A section added by hand after the run count, whose backslash hides
+        // its header: "7[Diger]" is no number, and no setup is stored. The
+        // setup's two lines go where the count's save, which brings [Diger]
+        // to light, leaves them in [KAYIT]; [Diger] keeps a=1 alone.
+        {"a trailing backslash on the run count, a section added after it",
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=7\\\n[Diger]\na=1\n", ui::MsgAnswer::Yes,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n[Diger]\na=1\n", 1, "12.5"},
+        // The stray quote pairs with the inch mark of a line of the user's:
+        // the count reads "7\n[Diger]\nEkran=15.6". Mended, the count's line
+        // leaves that quote open to the end of the file, over any line put
+        // after it.
+        {"a stray quote on the run count, paired with one on a line of the user's",
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=7\"\n[Diger]\nEkran=15.6\"\n", ui::MsgAnswer::Yes,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n[Diger]\nEkran=15.6\"\n", 1, "12.5"},
+        // The setup's lines after the hidden header read in [KAYIT]: no
+        // question, and the comma. The count's save brings [Diger] to light
+        // and with it those two lines; it writes them into [KAYIT] as they
+        // read (the comma unquoted, as written), and the user's stay.
+        {"a trailing backslash on the run count above the setup's lines",
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=7\\\n[Diger]\nKURULUMYAPILDIMI=1\nsDecimal=,\n", std::nullopt,
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\nKURULUMYAPILDIMI=1\nsDecimal=,\n"
+         "[Diger]\nKURULUMYAPILDIMI=1\nsDecimal=,\n",
+         1, "12,5"},
     };
     const QString path = SettingsFilePath(kAppName);
     for (const auto& c : cases) {
