@@ -5,10 +5,10 @@
 // them loaded and the cost of one tick of all polling timers, each with its
 // target, and the datasheet search from the click that opens it to its window
 // and to a local page shown, with the longest its window's thread stands
-// still in between. The children run on the offscreen platform, and
-// the start, the datasheet search and every window's first show on a
-// 1366x768 screen are measured again on an X server of the bench's own
-// (Xvfb), as a desktop shows them.
+// still in between and how long it stands still to make the browser. The
+// children run on the offscreen platform, and the start, the datasheet
+// search and every window's first show on a 1366x768 screen are measured
+// again on an X server of the bench's own (Xvfb), as a desktop shows them.
 //
 // korvalis_bench --windows [FormNN...] prints every window's time from the
 // first touch to shown instead, one line each, for finding the slow ones;
@@ -16,6 +16,7 @@
 // on either platform, and prints its rows and every run's figures.
 #include "platform/application.h"
 #include "platform/first_run.h"
+#include "platform/offscreen_notes.h"
 #include "platform/settings_store.h"
 #include "platform/web_view.h"
 #include "shell/Form20.h"
@@ -187,14 +188,20 @@ std::pair<double, QString> slowestFirstShow() {
 //
 // From the window shown to the page, the longest time the window's thread
 // runs no event (its clicks and drawing, the busy bar's steps, wait as long),
-// and the step of the browser's start it was spent on. The shared OpenGL
+// and the step of the browser's start it was spent on; and the time the
+// thread stood still in the step that made the browser. The shared OpenGL
 // context and the module are made and loaded on a thread of their own; what
 // stays on the window's thread is the engine's own start, one call into the
 // engine that cannot be cut (40 to 60 ms on a quiet machine, 180 to 300 ms
-// with a quarter of a core), then the browser made (about 1 ms) and the
-// page drawn. The engine draws without OpenGL, so the toolkit does not make
-// the window's native window anew for it (that had the whole window black
-// for 0.1 s, 0.7 s with a quarter of a core).
+// with a quarter of a core), then, in a step of its own after the window
+// has been drawn again, the browser made, and the page drawn. That draw
+// takes the browser's own time off the longest stall: with --search 10,
+// best of the runs, on a machine where the engine's start stood the thread
+// still for 145 to 165 ms on either platform, the browser's step took 25 to
+// 30 ms, and with the browser made in the engine's step that stall was 190
+// to 217 ms, about the 200 ms held to. The engine draws without OpenGL, so
+// the toolkit does not make the window's native window anew for it (that
+// had the whole window black for 0.1 s, 0.7 s with a quarter of a core).
 void datasheetSearch() {
     constexpr QRgb kPageColour = 0xFFFF8000;
     constexpr int kLimitMs = 60000;
@@ -225,7 +232,7 @@ void datasheetSearch() {
     enum Step { Loading, Loaded, EngineStarted, BrowserMade };
     const auto stepNow = [f] {
         return !platform::WebViewModuleLoaded() ? Loading
-               : !platform::WebEngineStarted()  ? Loaded
+               : !platform::WebEngineRunning()  ? Loaded
                : !f->browser()                  ? EngineStarted
                                                 : BrowserMade;
     };
@@ -240,7 +247,7 @@ void datasheetSearch() {
             done += std::string(" and ") + ended[s];
         return done;
     };
-    double stall = 0;
+    double stall = 0, browserMade = -1;
     std::string stallStep = "-";
     Step stepAtBeat = stepNow();
     QElapsedTimer sinceBeat;
@@ -250,6 +257,8 @@ void datasheetSearch() {
         const Step step = stepNow();
         if (gap > stall)
             stall = gap, stallStep = spentOn(stepAtBeat, step);
+        if (step == BrowserMade && stepAtBeat != BrowserMade)
+            browserMade = gap;
         stepAtBeat = step;
         sinceBeat.restart();
     };
@@ -265,7 +274,8 @@ void datasheetSearch() {
         if (loaded && f->WebBrowser1->grab(middle).toImage().pixel(0, 0) == kPageColour) {
             std::printf("search_page_ms %.1f\n", t.nsecsElapsed() / 1e6);
             beat();
-            std::printf("search_stall_ms %.1f\nsearch_stall_step %s\n", stall, stallStep.c_str());
+            std::printf("search_stall_ms %.1f\nsearch_stall_step %s\nsearch_browser_ms %.1f\n", stall,
+                        stallStep.c_str(), browserMade);
             break;
         }
     }
@@ -537,11 +547,11 @@ std::map<QString, QString> runChild(const QStringList& args, double& shownMs, co
 
 // The datasheet search's figures on one platform: the best of the runs (the
 // least a busy machine added), what the best run's longest stall was spent
-// on, and every run's stall.
+// on, and every run's stall and stand-still in the browser's own step.
 struct SearchFigures {
-    double shown = 1e9, page = 1e9, stall = 1e9;
+    double shown = 1e9, page = 1e9, stall = 1e9, browser = 1e9;
     QString stallStep = QStringLiteral("-");
-    QStringList runs;
+    QStringList runs, browserRuns;
 
     void add(std::map<QString, QString>& out) {
         const auto keepBest = [](double& best, double ms) {
@@ -554,6 +564,9 @@ struct SearchFigures {
         runs << (ms > 0 ? QString::number(ms, 'f', 1) : QStringLiteral("-"));
         if (ms > 0 && ms < stall)
             stall = ms, stallStep = out[QStringLiteral("search_stall_step")];
+        const double made = out[QStringLiteral("search_browser_ms")].toDouble();
+        browserRuns << (made > 0 ? QString::number(made, 'f', 1) : QStringLiteral("-"));
+        keepBest(browser, made);
     }
 };
 
@@ -581,7 +594,7 @@ void printSearchTarget(const char* platform, double stall) {
 }
 
 // The datasheet search's rows, beside the minimal window's start; with
-// everyRun, each run's longest stall too.
+// everyRun, each run's longest stall and browser's step too.
 void printSearchRows(const char* row, const char* platform, const std::string& minStart, const SearchFigures& s,
                      bool everyRun) {
     const auto figure = [](double value) {
@@ -599,6 +612,10 @@ void printSearchRows(const char* row, const char* platform, const std::string& m
     std::printf(row, "  spent on", "-", qPrintable(s.stallStep));
     if (everyRun)
         std::printf(row, "  every run's longest stall (ms)", "-", qPrintable(s.runs.join(QLatin1Char(' '))));
+    std::printf(row, (std::string("Form20, stall making the browser, ") + platform + " (ms)").c_str(), "-",
+                figure(s.browser).c_str());
+    if (everyRun)
+        std::printf(row, "  every run's (ms)", "-", qPrintable(s.browserRuns.join(QLatin1Char(' '))));
 }
 
 // Every window from the first touch to shown, one line each: the time to
@@ -681,6 +698,9 @@ int searchOnly(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // What the bench prints is its table, not the offscreen platform's notes
+    // of every raise.
+    platform::DropOffscreenPlatformNotes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();

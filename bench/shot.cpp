@@ -58,8 +58,10 @@ private:
 
 int main(int argc, char** argv) {
     // What the tool prints is the boxes it answers and the user's mistakes,
-    // not the offscreen platform's notes of every raise.
+    // not the offscreen platform's notes of every raise, nor how the web
+    // engine of the datasheet search was set up.
     platform::DropOffscreenPlatformNotes();
+    platform::DropWebEngineStartNotes();
     if (argc == 2 && qstrcmp(argv[1], "--windows") == 0) {
         for (const QString& name : ui::Registry::names())
             std::printf("%s\n", name.toUtf8().constData());

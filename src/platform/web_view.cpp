@@ -39,7 +39,7 @@ struct Entries {
 };
 Entries module;
 bool triedToLoad = false;
-bool engineStarted = false;
+bool engineRunning = false;
 int requests = 0;
 WebViewCreator creator = nullptr;
 
@@ -201,9 +201,11 @@ void prepareForModule() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The engine tells how it was set up, some twenty lines, each time it
     // starts: information for its developers, not for the program's user.
-    // Its warnings still show, and a user's QT_LOGGING_RULES, which the
-    // toolkit applies after these rules, can turn the lines on again.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    // Its warnings still show. A page's console messages (the category
+    // "js") are for the page's authors: none is printed. A user's
+    // QT_LOGGING_RULES, which the toolkit applies after these rules, can
+    // turn either on again.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\njs=false"));
     makesShareContext = !qt_gl_global_share_context();
 #if QT_CONFIG(xcb_glx_plugin)
     // The toolkit sets up its X11 OpenGL layer on first use, unguarded, and
@@ -247,7 +249,7 @@ std::unique_ptr<WebView> CreateWebView(QWidget* parent) {
     const Entries& entries = loadModule();
     if (!entries.create)
         return nullptr;
-    engineStarted = true;  // the module's factory starts it first
+    engineRunning = true;  // the module's factory starts it first
     return std::unique_ptr<WebView>(entries.create(parent));
 }
 
@@ -258,7 +260,7 @@ bool StartWebEngine() {
     if (!entries.start)
         return false;
     entries.start();
-    engineStarted = true;
+    engineRunning = true;
     return true;
 }
 
@@ -279,7 +281,7 @@ void LoadWebViewModule(QObject* context, std::function<void()> ready) {
 }
 
 bool WebViewModuleLoaded() { return module.create != nullptr; }
-bool WebEngineStarted() { return engineStarted; }
+bool WebEngineRunning() { return engineRunning; }
 int WebViewModuleRequests() { return requests; }
 
 QString SubmitFirstFormScript(const QString& field, const QString& value) {

@@ -65,10 +65,11 @@ using WebViewCreator = WebView* (*)(QWidget* parent);
 void SetWebViewCreator(WebViewCreator create);
 
 // What the browser layer has done in this process (tests and benchmark):
-// whether the module is loaded, whether the engine has been started, and
-// how often the module has been asked for (LoadWebViewModule).
+// whether the module is loaded, whether the engine runs (started by
+// StartWebEngine or by a first CreateWebView), and how often the module has
+// been asked for (LoadWebViewModule).
 bool WebViewModuleLoaded();
-bool WebEngineStarted();
+bool WebEngineRunning();
 int WebViewModuleRequests();
 
 // A script that puts value into the field `field` of the page's first form

@@ -94,9 +94,9 @@ Form20::Form20()
     connect(Command2, &QPushButton::clicked, this, &Form20::Command2_Click);
     client()->installEventFilter(this);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
-    engineStart_.setSingleShot(true);
-    engineStart_.setInterval(0);
-    connect(&engineStart_, &QTimer::timeout, this, &Form20::takeStep);
+    nextStepTimer_.setSingleShot(true);
+    nextStepTimer_.setInterval(0);
+    connect(&nextStepTimer_, &QTimer::timeout, this, &Form20::takeStep);
 }
 
 Form20::~Form20() = default;
@@ -112,7 +112,7 @@ void Form20::showEvent(QShowEvent* e) {
     // started here, it would keep the window from the screen for seconds.
     if (engine_ == Engine::None) {
         engine_ = Engine::Starting;
-        ++engineStarts_;
+        ++startGeneration_;
         step_ = StartStep::Drawing;
         showBusy(true);
     }
@@ -124,8 +124,8 @@ void Form20::hideEvent(QHideEvent* e) {
     // start still waits for comes to nothing. A search asked for meanwhile
     // waits for the next show.
     if (engine_ == Engine::Starting) {
-        ++engineStarts_;
-        engineStart_.stop();
+        ++startGeneration_;
+        nextStepTimer_.stop();
         engine_ = Engine::None;
         showBusy(false);
     }
@@ -156,15 +156,15 @@ void Form20::takeStep() {
         // meanwhile. Asked once a start: the window is drawn again and again
         // while the module loads.
         step_ = StartStep::LoadingModule;
-        platform::LoadWebViewModule(this, [this, start = engineStarts_] {
-            if (start == engineStarts_)
+        platform::LoadWebViewModule(this, [this, start = startGeneration_] {
+            if (start == startGeneration_)
                 moduleLoaded();
         });
         break;
     case StartStep::LoadingModule:
         break;
     case StartStep::MakingBrowser:
-        makeEngine();
+        makeBrowser();
         break;
     }
 }
@@ -181,20 +181,20 @@ void Form20::moduleLoaded() {
 }
 
 void Form20::startFailed() {
-    engineStart_.stop();
+    nextStepTimer_.stop();
     engine_ = Engine::Failed;
     showBusy(false);
     waiting_.reset();
-    emit engineStarted(false);
+    emit browserMade(false);
 }
 
-void Form20::makeEngine() {
+void Form20::makeBrowser() {
     std::unique_ptr<platform::WebView> made = platform::CreateWebView(WebBrowser1);
     if (!made) {
         startFailed();
         return;
     }
-    engineStart_.stop();
+    nextStepTimer_.stop();
     engine_ = Engine::Ready;
     showBusy(false);
     browser_ = std::move(made);
@@ -221,7 +221,7 @@ void Form20::makeEngine() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { browser_.reset(); });
     if (std::optional<Request> r = std::exchange(waiting_, std::nullopt))
         request(r->url, r->fillForm);
-    emit engineStarted(true);
+    emit browserMade(true);
 }
 
 QString Form20::LocationURL() const { return browser_ ? addressText(browser_->location()) : QString(); }
@@ -251,7 +251,7 @@ void Form20::Command1_Click() {
         request(searchAddress(services()[0].address, QStringLiteral("/view.jsp?Searchword="), code), false);
     if (Option2->isChecked())
         request(searchAddress(services()[1].address, QStringLiteral("/key/"), code), false);
-    // The form is filled when the page has loaded (see makeEngine); the
+    // The form is filled when the page has loaded (see makeBrowser); the
     // other windows and timers go on meanwhile.
     if (Option3->isChecked())
         request(QUrl(services()[2].address), true);
@@ -277,8 +277,8 @@ void Form20::Form_Click() { setStatus(LocationURL()); }
 
 bool Form20::eventFilter(QObject* watched, QEvent* e) {
     // The window is being drawn: the start takes its next step right after.
-    if (watched == client() && e->type() == QEvent::Paint && engine_ == Engine::Starting && !engineStart_.isActive())
-        engineStart_.start();
+    if (watched == client() && e->type() == QEvent::Paint && engine_ == Engine::Starting && !nextStepTimer_.isActive())
+        nextStepTimer_.start();
     // A click on a control is that control's own; the lamp is drawn on the
     // background and lets the click through.
     if (watched == client() && e->type() == QEvent::MouseButtonRelease) {

@@ -56,18 +56,36 @@ public:
     void WebBrowser1_ProgressChange(double progress, double maximum);
 
     // The browser engine is large and takes seconds to start: the window is
-    // shown first, with its controls and an empty page area, and the engine
-    // starts right after the window has been drawn, while the progress bar
-    // is a busy bar and the window shows a busy cursor. The start goes in
-    // steps with the window drawn between them, so the busy bar keeps
-    // moving: the module is loaded off the window's thread, then the engine
-    // is started, then the browser made (both on the window's thread, as
-    // the engine requires). A search asked for meanwhile (the last one) is
-    // made as soon as the engine is there. Hidden before the engine starts,
-    // the window starts none; shown again, it does.
+    // shown first, with its controls and an empty page area, and the browser
+    // is made in steps with the window drawn between them, while the
+    // progress bar is a busy bar and the window shows a busy cursor. The
+    // steps, in order, the thread each runs on and what it waits for:
+    //  1. draw (window's thread): showEvent marks the start; the window's
+    //     first paint starts nextStepTimer_, which fires once it is done;
+    //  2. module asked (window's thread, waits for the draw of step 1):
+    //     platform::LoadWebViewModule, which returns at once;
+    //  3. module loaded (a loading thread of the browser layer, waits for
+    //     nothing of the window): the shared OpenGL context (made on the
+    //     window's thread between two loading threads where the platform
+    //     wants it there), then the module and the engine's libraries, the
+    //     window's thread drawing and answering meanwhile; its end is handed
+    //     to the window's event loop;
+    //  4. engine started (window's thread, waits for the end of step 3):
+    //     platform::StartWebEngine, one call into the engine that can
+    //     neither leave this thread nor be cut; then a draw is asked for;
+    //  5. draw (window's thread): the window is drawn again, and
+    //     nextStepTimer_ fires as in step 1;
+    //  6. browser made (window's thread, waits for the draw of step 5):
+    //     platform::CreateWebView. Made in step 4, the browser would add its
+    //     own time to the engine's start, the longest the window stands
+    //     still (the bench measures both).
+    // A search asked for meanwhile (the last one) is made as soon as the
+    // browser is there. Hidden before that, the window starts none: the
+    // start's generation goes up, and what it still waits for comes to
+    // nothing; shown again, it starts anew.
     enum class Engine {
         None,      // not started: the window has not been shown yet, or was hidden before its start
-        Starting,  // the window is shown; the engine is on its way
+        Starting,  // the window is shown; the browser is on its way
         Ready,     // browser() is there
         Failed,    // the browser module could not be loaded; searches do nothing
     };
@@ -83,9 +101,9 @@ public:
     static Form20* ShowPage(const QUrl& url, std::function<void(bool ok)> loaded = {});
 
 signals:
-    // The engine has started, or could not (ok false); a search asked for
-    // while it started has been sent on.
-    void engineStarted(bool ok);
+    // The start has ended: the browser is there, or cannot be made (ok
+    // false); a search asked for while it started has been sent on.
+    void browserMade(bool ok);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -99,16 +117,16 @@ private:
         QUrl url;
         bool fillForm = false;
     };
-    // The step a start is at.
+    // The step a start is at (see above).
     enum class StartStep {
-        Drawing,        // the shown window is being drawn; the module is asked for then
-        LoadingModule,  // the module loads on a thread of its own
-        MakingBrowser,  // the engine has started; the browser is made once the window has been drawn again
+        Drawing,        // steps 1 and 2: the shown window is being drawn; the module is asked for then
+        LoadingModule,  // step 3: the module loads on a thread of its own
+        MakingBrowser,  // steps 4 to 6: the engine has started; the browser is made once the window is drawn again
     };
     void request(const QUrl& url, bool fillForm);
     void takeStep();
     void moduleLoaded();
-    void makeEngine();
+    void makeBrowser();
     void startFailed();
     void showBusy(bool busy);
     void setStatus(const QString& text);
@@ -116,9 +134,9 @@ private:
     std::unique_ptr<platform::WebView> browser_;
     Engine engine_ = Engine::None;
     StartStep step_ = StartStep::Drawing;
-    QTimer engineStart_;              // takes the next step once the window has been drawn
-    int engineStarts_ = 0;            // starts begun and ended: a start that a hide ended goes no further
-    std::optional<Request> waiting_;  // asked for before the engine was there
+    QTimer nextStepTimer_;            // takes the next step once the window has been drawn
+    int startGeneration_ = 0;         // up at each start begun and ended: a start that a hide ended goes no further
+    std::optional<Request> waiting_;  // asked for before the browser was there
     bool fillPending_ = false;        // the third service's home page is on its way
     std::function<void(bool)> onLoaded_;
 };

@@ -282,7 +282,7 @@ const testing_support::ChildStep engineStep("engine started after the first show
                     int(engineInProcess()), int(QOpenGLContext::globalShareContext() != nullptr), busyState(f));
     };
     report("loaded");
-    QSignalSpy started(f, &Form20::engineStarted);
+    QSignalSpy started(f, &Form20::browserMade);
     FirstPaint drawn(f->ProgressBar1, [&] { report("drawn"); });
     f->showWindow();
     report("shown");
@@ -302,6 +302,30 @@ TEST_F(Form20Test, TheEngineStartsOnlyAfterTheShownWindowIsDrawn) {
                                          "started [] 1 1 1 idle\n"));
 }
 
+// The scene graph backend Qt Quick draws with, the browser's pages among
+// its drawings: "software" where they are drawn without OpenGL. The test
+// program does not link Qt Quick; the browser module has brought it in, and
+// the function is looked up there.
+QString sceneGraphBackend() {
+    void* quick = dlopen("libQt6Quick.so.6", RTLD_NOW | RTLD_NOLOAD);
+    using Backend = QString (*)();  // static QString QQuickWindow::sceneGraphBackend()
+    const auto backend =
+        quick ? reinterpret_cast<Backend>(dlsym(quick, "_ZN12QQuickWindow17sceneGraphBackendEv")) : nullptr;
+    return backend ? backend() : QStringLiteral("(Qt Quick not loaded)");
+}
+
+// Counts the page console's messages that reach the message handler, and
+// passes every message on to the handler before.
+namespace page_console {
+QtMessageHandler before = nullptr;
+std::atomic<int> seen{0};
+void count(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && qstrcmp(context.category, "js") == 0)
+        ++seen;
+    before(type, context, message);
+}
+} // namespace page_console
+
 // In a process of its own, the module not loaded yet: the window is shown
 // and its engine started, with the module loading as it is or failing to,
 // or with something else happening while it loads (KORVALIS_TEST_WHILE
@@ -309,30 +333,37 @@ TEST_F(Form20Test, TheEngineStartsOnlyAfterTheShownWindowIsDrawn) {
 // (whether it ran on the window's thread, whether the window ran its
 // events meanwhile), or lines on what happened while it loaded; one on the
 // engine (its state, whether the window still says it is busy, whether the
-// module is in), and the code box after the search.
+// module is in), with KORVALIS_TEST_GRAPHICS one on the scene graph the
+// browser draws with, and the code box after the search. With
+// KORVALIS_TEST_PAGE_CONSOLE a page that writes to its console is shown
+// before the search.
 const testing_support::ChildStep moduleStep("browser module loaded beside the window", [] {
     namespace m = module_load;
     FakeSockets sockets;
     const QByteArray meanwhile = qgetenv("KORVALIS_TEST_WHILE");
     m::windowThread = std::this_thread::get_id();
     m::refuse = qEnvironmentVariableIsSet("KORVALIS_TEST_REFUSE_MODULE");
-    m::hold = meanwhile.isEmpty() ? m::Hold::UntilWindowRuns
-              : meanwhile == "end" ? m::Hold::ForAWhile
-                                   : m::Hold::UntilReleased;
+    m::hold = meanwhile.isEmpty()                        ? m::Hold::UntilWindowRuns
+              : meanwhile == "end" || meanwhile == "exit" ? m::Hold::ForAWhile
+                                                          : m::Hold::UntilReleased;
     // A search goes nowhere: no connection is accepted on the discard port.
     const QString nowhere = QStringLiteral("http://127.0.0.1:9");
     Form20::services() = {{{QStringLiteral("Birinci"), nowhere},
                            {QStringLiteral("İkinci"), nowhere},
                            {QStringLiteral("Üçüncü"), nowhere}}};
     auto* f = ui::form<Form20>();
-    QSignalSpy started(f, &Form20::engineStarted);
+    QSignalSpy started(f, &Form20::browserMade);
     QObject otherWindow;
     f->showWindow();
     if (!meanwhile.isEmpty() && !QTest::qWaitFor([] { return m::seen.load(); }, kPageTimeoutMs))
         return 1;
-    if (meanwhile == "end") {
-        // The program ends while the module loads.
+    if (meanwhile == "end" || meanwhile == "exit") {
+        // The program ends while the module loads: through main's return,
+        // the application object ending, or through std::exit, without it.
         std::printf("ending\n");
+        std::fflush(stdout);
+        if (meanwhile == "exit")
+            std::exit(0);
         return 0;
     }
     if (meanwhile == "second request") {
@@ -347,7 +378,7 @@ const testing_support::ChildStep moduleStep("browser module loaded beside the wi
         if (!QTest::qWaitFor([] { return platform::WebViewModuleLoaded(); }, kPageTimeoutMs))
             return 1;
         QTest::qWait(100);
-        std::printf("engine started while the window was hidden %d\n", int(platform::WebEngineStarted()));
+        std::printf("engine started while the window was hidden %d\n", int(platform::WebEngineRunning()));
         f->showWindow();
     } else if (meanwhile == "draw") {
         // The window is drawn again and again.
@@ -369,6 +400,22 @@ const testing_support::ChildStep moduleStep("browser module loaded beside the wi
                          : f->engine() == Form20::Engine::Failed ? "failed"
                                                                  : "other";
     std::printf("%s %s %d\n", engine, busyState(f), int(platform::WebViewModuleLoaded()));
+    if (qEnvironmentVariableIsSet("KORVALIS_TEST_GRAPHICS"))
+        std::printf("scene graph %s\n", qPrintable(sceneGraphBackend()));
+    if (qEnvironmentVariableIsSet("KORVALIS_TEST_PAGE_CONSOLE")) {
+        // A page that writes to its console at each level; its messages
+        // reach the message handler, if at all, about when it has loaded.
+        page_console::before = qInstallMessageHandler(page_console::count);
+        bool loaded = false;
+        Form20::ShowPage(QUrl(QStringLiteral("data:text/html,<script>console.log('log of the page');"
+                                             "console.warn('warning of the page');"
+                                             "console.error('error of the page');</script>")),
+                         [&](bool ok) { loaded = ok; });
+        if (!QTest::qWaitFor([&] { return loaded; }, kPageTimeoutMs))
+            return 1;
+        // (Where they are not printed, they never come: the wait then ends.)
+        static_cast<void>(QTest::qWaitFor([] { return page_console::seen.load() >= 3; }, 1000));
+    }
     if (qEnvironmentVariableIsSet("KORVALIS_TEST_ENGINE_NOTES")) {
         // Notes in the category of the engine's own set-up notes.
         const QLoggingCategory context("qt.webenginecontext");
@@ -397,20 +444,28 @@ QStringList linesStartingWith(const QString& errors, const QString& start) {
 // request waits for the load; a start that hiding the window ended goes no
 // further (the engine does not start for a window in the main menu); the
 // window, drawn again and again, asks for the module once; and the program
-// ending waits for the loading thread, the context the engine reads as it
-// loads still there. The engine's set-up notes stay off the terminal, its
-// warnings do not, and a user's logging rules turn the notes on again.
+// ending, with or without the application object's end, waits for the
+// loading thread, the context the engine reads as it loads still there.
+// The browser draws with the software scene graph, never through OpenGL,
+// which would have the window made anew, all black meanwhile. The engine's
+// set-up notes stay off the terminal, its warnings do not, and a user's
+// logging rules turn the notes on again; a page's console messages stay
+// off it too, unless a user's logging rules turn them on.
 TEST_F(Form20Test, TheBrowserModuleLoadsOffTheWindowsThread) {
     const QString opened = QStringLiteral("module opened on the window's thread 0, the window answering meanwhile 1\n");
     const QString ready = QStringLiteral("ready idle 1\nNE555\n");
     // The child's lines in the category of the engine's set-up notes: not
     // looked at, the step's warning alone, or the step's note as well.
     enum class Notes { Unchecked, WarningOnly, NoteToo };
+    // The child's lines of the page's console: not looked at, none, or the
+    // page's three messages, in order.
+    enum class Console { Unchecked, None, All };
     const struct {
         const char* name;
         QStringList environment;
         QString output;
         Notes notes = Notes::Unchecked;
+        Console console = Console::Unchecked;
     } cases[] = {
         {"loads", {}, opened + ready},
         {"fails to load", {QStringLiteral("KORVALIS_TEST_REFUSE_MODULE=1")}, opened + QStringLiteral("failed idle 0\nNE555\n")},
@@ -426,11 +481,27 @@ TEST_F(Form20Test, TheBrowserModuleLoadsOffTheWindowsThread) {
         {"program ended while it loads",
          {QStringLiteral("KORVALIS_TEST_WHILE=end")},
          QStringLiteral("ending\nmodule opened\n")},
+        {"program exited while it loads, the application object left",
+         {QStringLiteral("KORVALIS_TEST_WHILE=exit")},
+         QStringLiteral("ending\nmodule opened\n")},
+        {"drawn without OpenGL",
+         {QStringLiteral("KORVALIS_TEST_GRAPHICS=1")},
+         opened + QStringLiteral("ready idle 1\nscene graph software\nNE555\n")},
         {"engine's notes", {QStringLiteral("KORVALIS_TEST_ENGINE_NOTES=1")}, opened + ready, Notes::WarningOnly},
         {"engine's notes turned on by the user",
          {QStringLiteral("KORVALIS_TEST_ENGINE_NOTES=1"), QStringLiteral("QT_LOGGING_RULES=qt.webenginecontext.info=true")},
          opened + ready,
          Notes::NoteToo},
+        {"page's console",
+         {QStringLiteral("KORVALIS_TEST_PAGE_CONSOLE=1")},
+         opened + ready,
+         Notes::Unchecked,
+         Console::None},
+        {"page's console turned on by the user",
+         {QStringLiteral("KORVALIS_TEST_PAGE_CONSOLE=1"), QStringLiteral("QT_LOGGING_RULES=js=true")},
+         opened + ready,
+         Notes::Unchecked,
+         Console::All},
     };
     const QString note = QStringLiteral("qt.webenginecontext: information on the engine's context");
     const QString warning = QStringLiteral("qt.webenginecontext: a warning of the engine's context");
@@ -450,6 +521,13 @@ TEST_F(Form20Test, TheBrowserModuleLoadsOffTheWindowsThread) {
         if (c.notes == Notes::NoteToo) {
             EXPECT_TRUE(notes.contains(note)) << notes.toStdString();
             EXPECT_TRUE(notes.contains(warning)) << notes.toStdString();
+        }
+        const QString console = linesStartingWith(run.errors, QStringLiteral("js:")).join(QLatin1Char('\n'));
+        if (c.console == Console::None) {
+            EXPECT_EQ(console, QString());
+        }
+        if (c.console == Console::All) {
+            EXPECT_EQ(console, QStringLiteral("js: log of the page\njs: warning of the page\njs: error of the page"));
         }
     }
 }
@@ -506,7 +584,7 @@ TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
             EXPECT_EQ(browsersMade, 0);
             f = open(false);
         }
-        QSignalSpy started(f, &Form20::engineStarted);
+        QSignalSpy started(f, &Form20::browserMade);
         ASSERT_TRUE(started.wait(kPageTimeoutMs));
         EXPECT_EQ(f->engine(), p.engine);
         EXPECT_EQ(browsersMade, 1);
