@@ -1,10 +1,12 @@
 # Runs the window-picture tool as `make screenshot` does and checks that it
 # always ends: a box a pressed button opens is answered and printed, with
-# none of the offscreen platform's notes, and the picture is still saved;
-# the datasheet search, its web engine started, prints only the picture's
-# file; a control the window does not have stops it with that name. Run by CTest
-# with -DSHOT=<the tool> -DSCRIPT=<scripts/screenshot.sh> -DWORK=<a scratch
-# folder>.
+# none of the offscreen platform's notes, and the picture is still saved; a
+# control the window does not have stops it with that name. With
+# -DPART=search, instead: the datasheet search, its web engine started,
+# prints only the picture's file (a test of its own, since a test that
+# starts the engine runs with the sanitizer builds' exception for it). Run
+# by CTest with -DSHOT=<the tool> -DSCRIPT=<scripts/screenshot.sh>
+# -DWORK=<a scratch folder>.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -16,6 +18,20 @@ function(run_shot out)
   set(${out}_status "${status}" PARENT_SCOPE)
   set(${out}_output "${output}" PARENT_SCOPE)
 endfunction()
+
+if(PART STREQUAL "search")
+  # The datasheet search starts the web engine: how the engine was set up
+  # is not the tool's to print, so the picture's file is all it prints.
+  set(picture "${WORK}/Form20.png")
+  run_shot(search "${picture}" Form20)
+  if(NOT search_status STREQUAL "0")
+    message(FATAL_ERROR "The picture of Form20 did not end well (${search_status}):\n${search_output}")
+  endif()
+  if(NOT search_output STREQUAL "${picture}\n")
+    message(FATAL_ERROR "The picture tool printed more than the picture's file for Form20:\n${search_output}")
+  endif()
+  return()
+endif()
 
 # The bridge's calculate button on the empty window warns that values are
 # missing.
@@ -42,17 +58,6 @@ endif()
 file(READ "${picture}" signature LIMIT 8 HEX)
 if(NOT signature STREQUAL "89504e470d0a1a0a")
   message(FATAL_ERROR "${picture} is no PNG picture (it starts ${signature})")
-endif()
-
-# The datasheet search starts the web engine: how the engine was set up is
-# not the tool's to print, so the picture's file is all it prints.
-set(picture "${WORK}/Form20.png")
-run_shot(search "${picture}" Form20)
-if(NOT search_status STREQUAL "0")
-  message(FATAL_ERROR "The picture of Form20 did not end well (${search_status}):\n${search_output}")
-endif()
-if(NOT search_output STREQUAL "${picture}\n")
-  message(FATAL_ERROR "The picture tool printed more than the picture's file for Form20:\n${search_output}")
 endif()
 
 # A name the window has no control of is the user's mistake: told, by name.
