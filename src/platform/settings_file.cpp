@@ -326,16 +326,19 @@ Shows shown(const QByteArray& data, qsizetype from, qsizetype to) {
 
 // The keys of a save. A line of one of them in `section` whose value runs on
 // over the lines after it (a stray quote, a backslash at its end) ends with
-// its own line where one of the lines it runs on over shows a key or a
-// section, or where they show nothing but blanks and comments: they are
-// lines of their own that the reader joined to the value. Lines that show
-// other text only ("1\"" after "A=\"4") are the rest of the value. Judged
-// as a person sees the lines, not as the reader goes on afresh after the
-// key's line: a second stray quote would take the lines after it into a
-// value of its own then ("\"sDecimal=." after "KURULUMYAPILDIMI=1\"").
+// its own line where it is a key of `oneLine` (the program's keys hold no
+// value of several lines: whatever follows is the user's), where one of the
+// lines it runs on over shows a key or a section, or where they show nothing
+// but blanks and comments: they are lines of their own that the reader
+// joined to the value. For another key, lines that show other text only
+// ("1\"" after "A=\"4") are the rest of the value. Judged as a person sees
+// the lines, not as the reader goes on afresh after the key's line: a second
+// stray quote would take the lines after it into a value of its own then
+// ("\"sDecimal=." after "KURULUMYAPILDIMI=1\"").
 struct OwnLines {
     const QString& section;
     const Values& values;
+    const QStringList& oneLine;
 };
 
 std::vector<Entry> entriesOf(const QByteArray& file, const OwnLines* own = nullptr) {
@@ -351,6 +354,8 @@ std::vector<Entry> entriesOf(const QByteArray& file, const OwnLines* own = nullp
             const QString name = unescapedName(data.mid(line.start, line.equals - line.start).trimmed());
             if (std::none_of(own->values.begin(), own->values.end(), [&](const auto& v) { return v.first == name; }))
                 return false;
+            if (own->oneLine.contains(name))
+                return true;
             // Mostly the next line shows a key, and that is enough to know:
             // the value's end, which may lie far on, is sought only otherwise.
             bool last = false;
@@ -492,7 +497,7 @@ namespace {
 // from the key's last line; nullopt when the file does not have the key.
 std::optional<QByteArray> rawValue(const QByteArray& file, const QString& section, const QString& key) {
     std::optional<QByteArray> value;
-    bool inSection = false;
+    bool inSection = section.isEmpty();  // the keys before the first section are in ""
     for (const Entry& e : entriesOf(file)) {
         if (e.section)
             inSection = e.name == section;
@@ -528,7 +533,7 @@ bool inSectionAtEverySave(const QByteArray& file, const QString& section, const 
         for (qsizetype k = 0; k < kept.size(); ++k)
             if (set & (std::size_t(1) << k))
                 mended.emplace_back(kept[k], QString());
-        const OwnLines own{section, mended};
+        const OwnLines own{section, mended, kept};
         std::size_t found = 0;
         QString current;  // the keys before the first section are in none
         for (const Entry& e : entriesOf(file, &own)) {
@@ -560,7 +565,7 @@ QByteArray writtenAs(const QString& text, const std::optional<QByteArray>& writt
 QByteArray saved(const QByteArray& file, const QString& section, const Values& values,
                  const std::vector<QByteArray>& written, const QStringList& kept) {
     // The lines the save's keys run on over read as lines of their own.
-    const OwnLines own{section, values};
+    const OwnLines own{section, values, kept};
     const std::vector<Entry> entries = entriesOf(file, &own);
     const QByteArray eol = lineEndOf(file);
     std::vector<Edit> edits;
@@ -635,14 +640,11 @@ QByteArray saved(const QByteArray& file, const QString& section, const Values& v
     } else {
         // A new section at the end, an empty line before it.
         QByteArray before;
+        if (file.size() > mark && !isLineEnd(file.back()))
+            before += eol;  // the last line ends first, a line of blanks too
         const qsizetype last = lastNotBlank(file, mark, file.size());
-        if (last >= 0) {
-            const qsizetype at = afterLineEnd(file, last, missingEnd);
-            if (missingEnd)
-                before += eol;
-            if (at == file.size())
-                before += eol;
-        }
+        if (last >= 0 && afterLineEnd(file, last, missingEnd) == file.size())
+            before += eol;
         before += '[' + section.toUtf8() + ']' + eol;
         places.push_back({{file.size(), 0, before + added}, before.size()});
     }

@@ -22,12 +22,13 @@ namespace platform::settings_file {
 // it (quotes and escapes undone; a list, such as an unquoted "a,b", or a
 // value of another type has no text and reads as ""); nullopt when the file
 // does not have the key. A key given twice counts by its last line, also
-// across two appearances of its section. A value the toolkit keeps packed
-// ("@Variant(...)") is unpacked only when it holds a text, a number, a
-// truth value, a character, a date or time, an address, an identifier or a
-// list of texts; any other (a list or a map of values, which may nest to
-// any depth) reads as "" without being unpacked, where the toolkit's
-// reader would descend into it.
+// across two appearances of its section. Section "" holds the keys before
+// the file's first section and those of "[General]", as that reader groups
+// them. A value the toolkit keeps packed ("@Variant(...)") is unpacked only
+// when it holds a text, a number, a truth value, a character, a date or
+// time, an address, an identifier or a list of texts; any other (a list or
+// a map of values, which may nest to any depth) reads as "" without being
+// unpacked, where the toolkit's reader would descend into it.
 std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key);
 
 // The value of `key` in `section` as it stands in the file, before the
@@ -48,13 +49,17 @@ using Values = std::vector<std::pair<QString, QString>>;  // key, value
 // a hand edit leaves them), only the key's own line is rewritten: the lines
 // the reader had joined to it stay as they were and read as lines of their
 // own again, a line of a key being saved among them rewritten in place too,
-// and another such slip among them runs on as it would alone. So it is where
-// one of those lines shows a key or a section (a "=" in it, a "[" first), or
-// where they hold only blanks and comments; lines that show other text only
-// ("1\"" after "A=\"4") are the rest of a value written over several
-// lines, rewritten whole with it.
+// and another such slip among them runs on as it would alone. So it is
+// always for a key of `kept`: the program's keys hold no value of several
+// lines, so every line after the mended one stays byte for byte, a user's
+// note or a line of plain text too, and the mended line keeps its own line
+// end. For another key, so it is where one of those lines shows a key or a
+// section (a "=" in it, a "[" first), or where they hold only blanks and
+// comments; lines that show other text only ("1\"" after "A=\"4") are the
+// rest of a value written over several lines, rewritten whole with it.
 // A new key goes after the last line of the section that is not blank, a new
-// section at the end of the file after an empty line. A new line ends as the
+// section at the end of the file after an empty line (a last line without
+// its line end, one of blanks too, ends first). A new line ends as the
 // file's first line ends (LF, CR LF or CR; LF in a file without a line end).
 // A new key must read back as a line of its own and leave every other key
 // reading as it did (with the lines joined to a saved key's line read as
@@ -69,12 +74,13 @@ using Values = std::vector<std::pair<QString, QString>>;  // key, value
 // next save finds a saved key in place, and the file does not grow from one
 // save to the next.
 // `kept`: the keys of `section` that the program saves, this time or at
-// another. A save leaves each of them that the file has reading as it did,
-// also where a line it mends brings a section header or an earlier line of
-// one of them to light (a hand-edited "PROGRAMKACDEFACALISTI=7\" above a
-// "[Diger]"): such a key is saved too, with the value it read, as a line of
-// its own in the section; a key of them hidden in a value that the mended
-// line ran on over (not read before) reads as its line is written. A new
+// another (the program's keys). A save leaves each of them that the file has
+// reading as it did, also where a line it mends brings a section header or
+// an earlier line of one of them to light (a hand-edited
+// "PROGRAMKACDEFACALISTI=7\" above a "[Diger]"): such a key is saved too,
+// with the value it read, as a line of its own in the section; a key of them
+// hidden in a value that the mended line ran on over (not read before) reads
+// as its line is written. A new
 // line goes only where it stays in the section when a later save mends a
 // line of theirs, so a key saved now does not pass into the section of the
 // user's that such a mend brings to light.

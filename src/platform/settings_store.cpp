@@ -38,11 +38,7 @@ bool save(const QString& app, const QString& section, const settings_file::Value
     const std::optional<QByteArray> before = readFile(path);
     if (!before)
         return false;
-    // Every save keeps the program's other keys where they read, so that one
-    // start's two saves (the setup, then the run count) do not undo each other.
-    const QStringList kept = section == kSection ? QStringList{kSetupCounterKey, kRunCounterKey, kDecimalKey}
-                                                 : QStringList();
-    const QByteArray after = settings_file::With(*before, section, values, kept);
+    const QByteArray after = SettingsFileAfterSave(*before, section, values);
     return after == *before || ui::SaveFileWhole(path, after);
 }
 
@@ -50,6 +46,13 @@ std::mutex pendingLock;
 std::thread pending;
 
 } // namespace
+
+QByteArray SettingsFileAfterSave(const QByteArray& file, const QString& section,
+                                 const std::vector<std::pair<QString, QString>>& values) {
+    // Every save keeps the program's other keys where they read, so that one
+    // start's two saves (the setup, then the run count) do not undo each other.
+    return settings_file::With(file, section, values, section == kSection ? kProgramKeys : QStringList());
+}
 
 QString SettingsFilePath(const QString& app) {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvalis"), app).fileName();
@@ -100,14 +103,16 @@ void SaveSettingInBackground(const QString& app, const QString& section, const Q
     pending = std::thread([=] { save(app, section, {{key, value}}); });
 }
 
-long long ReadCounter(const QString& key) {
+long long ReadCounter(const QString& key) { return CounterOf(GetSetting(kAppName, kSection, key, QString())); }
+
+long long CounterOf(const QString& stored) {
     bool ok = false;
-    const double stored = GetSetting(kAppName, kSection, key, QStringLiteral("0")).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(stored) || stored <= 0)
+    const double count = stored.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(count) || count <= 0)
         return 0;
-    if (stored >= double(kCounterMax))
+    if (count >= double(kCounterMax))
         return kCounterMax;
-    return static_cast<long long>(stored);
+    return static_cast<long long>(count);
 }
 
 long long NextCount(long long count) { return count < kCounterMax ? count + 1 : kCounterMax; }

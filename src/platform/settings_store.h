@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,10 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 // Several keys of one section in one write: all of them land, or none.
 bool SaveSettings(const QString& app, const QString& section, const std::vector<std::pair<QString, QString>>& values);
+// The bytes a save of `values` in `section` makes of the settings file's
+// bytes `file`; the save writes them in its place.
+QByteArray SettingsFileAfterSave(const QByteArray& file, const QString& section,
+                                 const std::vector<std::pair<QString, QString>>& values);
 // Saves on a worker thread, so that the caller (the start of the program)
 // does not wait for the disk. Every later read or save of a setting, and the
 // end of the program, wait for it first.
@@ -31,12 +37,20 @@ inline const QString kSection = QStringLiteral("KAYIT");
 inline const QString kSetupCounterKey = QStringLiteral("KURULUMYAPILDIMI");
 inline const QString kRunCounterKey = QStringLiteral("PROGRAMKACDEFACALISTI");
 inline const QString kDecimalKey = QStringLiteral("sDecimal");
+// Every key of kSection that the program saves, once: each save of the
+// section keeps all of them reading where they read, and none of them holds
+// a value of several lines (a stray quote or backslash on one of their lines
+// is mended at its own line). A key added above goes here too.
+inline const QStringList kProgramKeys = {kSetupCounterKey, kRunCounterKey, kDecimalKey};
 
 // The setup and run counters: a whole number from 0 to kCounterMax. A stored
 // text that is no finite number reads as 0; a negative one as 0, a larger
 // one as kCounterMax, a fraction without it.
 inline constexpr long long kCounterMax = 2147483647;
 long long ReadCounter(const QString& key);
+// The count a stored text stands for, as ReadCounter reads it ("" when the
+// file has no such key).
+long long CounterOf(const QString& stored);
 // The next count after `count`, never past kCounterMax.
 long long NextCount(long long count);
 

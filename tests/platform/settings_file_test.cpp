@@ -73,11 +73,13 @@ std::map<QString, QString> toolkitKeys(const QByteArray& bytes) {
     return keys;
 }
 
-// What the toolkit's INI reader gives for `key` of [KAYIT] in a file of
-// these bytes: its text, or nullopt when it finds no such key.
-std::optional<QString> toolkitRead(const QByteArray& bytes, const QString& key) {
+// What the toolkit's INI reader gives for `key` of `section` (of [KAYIT]
+// unless given) in a file of these bytes: its text, or nullopt when it finds
+// no such key.
+std::optional<QString> toolkitRead(const QByteArray& bytes, const QString& key,
+                                   const QString& section = QStringLiteral("KAYIT")) {
     const std::map<QString, QString> keys = toolkitKeys(bytes);
-    const auto found = keys.find(QStringLiteral("KAYIT/") + key);
+    const auto found = keys.find(section.isEmpty() ? key : section + u'/' + key);
     return found == keys.end() ? std::nullopt : std::optional<QString>(found->second);
 }
 
@@ -90,6 +92,7 @@ TEST(SettingsFile, HandEditedFilesReadAsTheToolkitReadsThem) {
         QByteArray file;
         const char* key;
         std::optional<QString> value;  // nullopt: the key is not found
+        const char* section = "KAYIT";
     };
     const std::optional<QString> absent;
     const Case cases[] = {
@@ -126,6 +129,10 @@ TEST(SettingsFile, HandEditedFilesReadAsTheToolkitReadsThem) {
         {"text after \"]\"", "[KAYIT] eski\nA=1\n", "A", "1"},
         {"no \"]\"", "[KAYIT\nA=1\n", "A", "1"},
         {"a key before any section", "A=5\n[KAYIT]\n", "A", absent},
+        // Section "" holds the keys before the first section and those of
+        // [General].
+        {"a key before any section, in none", "A=5\n[KAYIT]\nA=4\n", "A", "5", ""},
+        {"a key of [General]", "[KAYIT]\nA=4\n[General]\nA=5\n", "A", "5", ""},
         {"the section twice", "[KAYIT]\nA=1\n[Son]\nA=5\n[KAYIT]\nA=2\n", "A", "2"},
         {"a key twice in the first appearance", "[KAYIT]\nA=1\nA=3\n[Son]\nB=1\n", "A", "3"},
         // Escapes, and lines carried on.
@@ -159,9 +166,10 @@ TEST(SettingsFile, HandEditedFilesReadAsTheToolkitReadsThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString key = QString::fromUtf8(c.key);
-        const std::optional<QString> ours = sf::Read(c.file, QStringLiteral("KAYIT"), key);
+        const QString section = QString::fromUtf8(c.section);
+        const std::optional<QString> ours = sf::Read(c.file, section, key);
         EXPECT_EQ(ours, c.value);
-        EXPECT_EQ(ours, toolkitRead(c.file, key));
+        EXPECT_EQ(ours, toolkitRead(c.file, key, section));
     }
 }
 
@@ -205,6 +213,9 @@ TEST(SettingsFile, ASaveIntoAHandEditedFileKeepsItsForm) {
         {"a comment line closing the section", "[KAYIT]\nA=1\n; son satır\n\n[Son]\n", {{"B", "2"}},
          "[KAYIT]\nA=1\n; son satır\nB=2\n\n[Son]\n"},
         {"no line end at the end", "[KAYIT]\r\nA=1", {{"B", "3"}}, "[KAYIT]\r\nA=1\r\nB=3\r\n"},
+        // The blanks stay a line of their own: the new header starts a line.
+        {"blanks without a line end at the end", "[Son]\nA=1\n\t", {{"KURULUMYAPILDIMI", "1"}},
+         "[Son]\nA=1\n\t\n[KAYIT]\nKURULUMYAPILDIMI=1\n"},
         {"a value over two lines", "[KAYIT]\nA=\"4\n1\"\nB=1\n", {{"A", "5"}}, "[KAYIT]\nA=5\nB=1\n"},
         {"a byte-order mark alone", "\xEF\xBB\xBF", {{"A", "1"}}, "\xEF\xBB\xBF[KAYIT]\nA=1\n"},
         {"the section twice", "[KAYIT]\nA=1\n[Son]\nA=5\n[KAYIT]\nB=1\n", {{"A", "2"}, {"C", "3"}},

@@ -1,6 +1,7 @@
 #include "circuits/Form9.h"
 #include "common/number_format.h"
 #include "platform/first_run.h"
+#include "platform/settings_file.h"
 #include "platform/settings_store.h"
 #include "shell/Form1.h"
 #include "shell/Form19.h"
@@ -9,9 +10,12 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -356,6 +360,35 @@ TEST(SettingsStore, AStrayQuoteOrBackslashLosesNoLine) {
          "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\nKURULUMYAPILDIMI=1\nsDecimal=,\n"
          "[Diger]\nKURULUMYAPILDIMI=1\nsDecimal=,\n",
          1, "12,5"},
+        // The program's keys hold no value of several lines: the user's note,
+        // plain text and a comment after a mended count stay byte for byte,
+        // with the count's own line end and the file's last one. Each count
+        // reads as no number at the first start ("5\n# not: sayac elle\n",
+        // "5Ali Veli"), so it starts anew.
+        {"a stray quote on the run count, a note after it",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=5\"\n# not: sayac elle\n", std::nullopt,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 1, "12,5"},
+        {"a trailing backslash on the run count, a name after it",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=5\\\nAli Veli\n", std::nullopt,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\nAli Veli\n", 1, "12,5"},
+        {"a stray quote on the run count, a line of text and a comment after it",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=5\"\n  devam satiri  \n; yorum\n", std::nullopt,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n  devam satiri  \n; yorum\n", 1, "12,5"},
+        {"a trailing backslash on the run count, a name after it, CR LF",
+         "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=5\\\r\nAli Veli\r\n", std::nullopt,
+         "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=%1\r\nAli Veli\r\n", 1, "12,5"},
+        {"a stray quote on the run count, a comment last without a line end",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=5\"\n  devam satiri  \n; yorum", std::nullopt,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n  devam satiri  \n; yorum", 1, "12,5"},
+        // No setup stored: the question comes. Yes puts the setup's lines
+        // after the header (at the end they would be inside the count's
+        // quote); No writes nothing, and the question comes again.
+        {"a stray quote on the run count, a note after it, the setup done",
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=5\"\n# not: sayac elle\n", ui::MsgAnswer::Yes,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 1, "12.5"},
+        {"a stray quote on the run count, a note after it, the setup declined",
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=5\"\n# not: sayac elle\n", ui::MsgAnswer::No,
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 1, nullptr},
     };
     const QString path = SettingsFilePath(kAppName);
     for (const auto& c : cases) {
@@ -380,6 +413,249 @@ TEST(SettingsStore, AStrayQuoteOrBackslashLosesNoLine) {
             ui::Registry::reset();
             testing_support::dialogs().reset();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace platform;
+namespace sf = platform::settings_file;
+
+// A settings file generated line by line, as users edit it by hand: each
+// line knows whether it is a line of the program's keys in [KAYIT].
+struct GeneratedLine {
+    QByteArray text, end;  // the line end: LF, CR LF, or none on the last line
+    bool program = false;
+};
+
+struct GeneratedFile {
+    std::vector<GeneratedLine> lines;
+    bool damaged = false;  // a stray quote or backslash on some line
+    std::vector<std::pair<QString, QString>> keys;  // section, key: every key written
+    QByteArray bytes() const {
+        QByteArray out;
+        for (const GeneratedLine& l : lines)
+            out += l.text + l.end;
+        return out;
+    }
+};
+
+// Not std::uniform_int_distribution: its numbers differ between libraries,
+// and a seed must give the same files everywhere.
+struct Dice {
+    std::mt19937 rng;
+    std::size_t below(std::size_t n) { return rng() % n; }
+    bool chance(int percent) { return int(below(100)) < percent; }
+    template <std::size_t N>
+    const char* pick(const char* const (&list)[N]) { return list[below(N)]; }
+};
+
+GeneratedFile generatedFile(Dice& dice) {
+    static const char* const sections[] = {"KAYIT", "KAYIT", "KAYIT", "Diger", "Son", "General"};
+    static const char* const programValues[] = {"1", "0", "5", "41", ".", ",", "\",\"", " 7 ", "", "abc"};
+    static const char* const userKeys[] = {"Not=abc",       "Yedek=C:/Yedek", "Ekran=15.6",          "Kullanici=\"a b\"",
+                                           "A=1 # bir",     "B = x ; yorum",  "# KURULUMYAPILDIMI=1", "Sayi=1, 2"};
+    static const char* const comments[] = {"; yorum", "  ;A=1", "# not: sayac elle", "#sDecimal"};
+    static const char* const texts[] = {"Ali Veli", "  devam satiri  ", "elle eklendi."};
+    static const char* const blanks[] = {"", "   ", "\t"};
+    GeneratedFile f;
+    const bool damage = dice.chance(75);
+    const bool mixedEnds = dice.chance(10);
+    const QByteArray fileEnd = dice.chance(40) ? "\r\n" : "\n";
+    auto add = [&](QByteArray text, bool program) {
+        if (damage && !text.trimmed().isEmpty() && dice.chance(30)) {
+            // As a hand edit leaves it: mostly at the line's end.
+            const char* stray = dice.chance(50) ? "\"" : "\\";
+            text.insert(dice.chance(80) ? text.size() : qsizetype(dice.below(std::size_t(text.size()))), stray);
+            f.damaged = true;
+        }
+        f.lines.push_back({text, mixedEnds && dice.chance(50) ? QByteArray(fileEnd == "\n" ? "\r\n" : "\n") : fileEnd,
+                           program});
+    };
+    auto noteKey = [&](const QString& section, const QByteArray& line) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            f.keys.emplace_back(section, QString::fromUtf8(line.left(equals).trimmed()));
+    };
+    const int blocks = 1 + int(dice.below(4));
+    for (int b = dice.chance(25) ? -1 : 0; b < blocks; ++b) {
+        QString section;  // the lines before the first section are in none
+        if (b >= 0) {
+            const QByteArray name = dice.pick(sections);
+            section = name == "General" ? QString() : QString::fromUtf8(name);
+            add("[" + name + "]" + (dice.chance(15) ? " ; ayarlar" : ""), false);
+        }
+        for (int n = int(dice.below(6)); n > 0; --n) {
+            QByteArray line;
+            bool program = false;
+            std::size_t kind = dice.below(8);
+            // A line of the program's keys under another section's header is
+            // the user's while that header stands. A stray quote or backslash
+            // above it may hide the header from the reader (the toolkit's
+            // too): the line then is the program's own in [KAYIT], and a
+            // save rewrites it. Damaged files hold the program's keys in
+            // [KAYIT] and before the first header only.
+            if (kind < 3 && damage && b >= 0 && section != kSection)
+                kind = 3;
+            switch (kind) {
+            case 0:
+            case 1:
+            case 2:
+                line = kProgramKeys[qsizetype(dice.below(std::size_t(kProgramKeys.size())))].toUtf8() + "=" +
+                       dice.pick(programValues) + (dice.chance(15) ? " ; elle" : "");
+                program = section == kSection;
+                noteKey(section, line);
+                break;
+            case 3:
+                line = dice.pick(userKeys);
+                noteKey(section, line);
+                break;
+            case 4: line = dice.pick(comments); break;
+            case 5:
+            case 6: line = dice.pick(texts); break;
+            default: line = dice.pick(blanks);
+            }
+            add(line, program);
+        }
+    }
+    if (dice.chance(30) && !f.lines.back().text.isEmpty())  // an empty line without its end is none
+        f.lines.back().end.clear();
+    return f;
+}
+
+// The file's lines, each with its line end (none on a last line without one).
+std::vector<std::pair<QByteArray, QByteArray>> linesOf(const QByteArray& file) {
+    std::vector<std::pair<QByteArray, QByteArray>> lines;
+    qsizetype start = 0;
+    while (start < file.size()) {
+        qsizetype end = start;
+        while (end < file.size() && file[end] != '\n' && file[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < file.size())
+            next += file[next] == '\r' && next + 1 < file.size() && file[next + 1] == '\n' ? 2 : 1;
+        lines.emplace_back(file.mid(start, end - start), file.mid(end, next - end));
+        start = next;
+    }
+    return lines;
+}
+
+// The program's keys as the program reads them; nullopt: not in the file.
+std::map<QString, std::optional<QString>> programValues(const QByteArray& file) {
+    std::map<QString, std::optional<QString>> values;
+    for (const QString& key : kProgramKeys)
+        values[key] = sf::Read(file, kSection, key);
+    return values;
+}
+
+// Every key of the file as the toolkit's reader and as the program's
+// reader give it ("KAYIT/A", "A" for a key in no section or in [General]).
+void expectBothReadersAgree(const QByteArray& file, const std::vector<std::pair<QString, QString>>& written) {
+    static QTemporaryDir dir;
+    static int n = 0;
+    // A file of its own each time: the toolkit keeps what it read of a file.
+    const QString path = dir.filePath(QStringLiteral("uretilen%1.ini").arg(n++));
+    ASSERT_TRUE(wh::writeFile(path, file));
+    const QSettings qt(path, QSettings::IniFormat);
+    std::vector<std::pair<QString, QString>> keys = written;
+    for (const QString& key : qt.allKeys()) {
+        const qsizetype slash = key.indexOf(u'/');
+        keys.emplace_back(slash < 0 ? QString() : key.left(slash), key.mid(slash + 1));
+    }
+    for (const auto& [section, key] : keys) {
+        const QString name = section.isEmpty() ? key : section + u'/' + key;
+        const std::optional<QString> toolkit =
+            qt.contains(name) ? std::optional<QString>(qt.value(name).toString()) : std::nullopt;
+        EXPECT_EQ(sf::Read(file, section, key), toolkit) << name.toStdString();
+    }
+}
+
+// Several hundred files generated as users damage them by hand. One start's
+// two saves, the setup's (where the question comes, answered yes or no) and
+// the run count's, then the next start's count: the program's keys read as
+// saved, every line of the user's stays, in order and byte for byte, the
+// next count changes its own value only, and an undamaged file reads the
+// same with the toolkit's reader as with the program's.
+TEST(SettingsStore, GeneratedHandEditedFilesKeepTheUsersLines) {
+    const std::uint32_t seed = 79;
+    Dice dice{std::mt19937(seed)};
+    for (int n = 0; n < 500; ++n) {
+        const GeneratedFile generated = generatedFile(dice);
+        const QByteArray file = generated.bytes();
+        const bool answer = dice.chance(50);
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", file " << n << (answer ? ", yes" : ", no") << ": "
+                                        << testing::PrintToString(file.toStdString()));
+        // The saves of a start, as the start makes them, and the next start's
+        // count: the bytes each save writes, read as the start reads them
+        // (the disk, which would only slow several hundred files, left out).
+        std::vector<QByteArray> after;  // the file after each save
+        auto counter = [&](const QString& key) {
+            return CounterOf(sf::Read(after.empty() ? file : after.back(), kSection, key).value_or(QString()));
+        };
+        auto save = [&](const sf::Values& values) {
+            const QByteArray before = after.empty() ? file : after.back();
+            after.push_back(SettingsFileAfterSave(before, kSection, values));
+            // The saved keys read as saved, the others as they read before; a
+            // key hidden in the value of a line the save mended (it read as
+            // none) reads as its line is written.
+            std::map<QString, std::optional<QString>> expected = programValues(before);
+            const std::map<QString, std::optional<QString>> now = programValues(after.back());
+            for (auto& [key, value] : expected)
+                if (!value)
+                    value = now.at(key);
+            for (const auto& [key, value] : values)
+                expected[key] = value;
+            EXPECT_EQ(now, expected) << "after save " << after.size();
+        };
+        const long long setup = counter(kSetupCounterKey);
+        if (setup < 1 && answer)
+            save({{kSetupCounterKey, QString::number(NextCount(setup))}, {kDecimalKey, "."}});
+        const long long runs = NextCount(counter(kRunCounterKey));
+        save({{kRunCounterKey, QString::number(runs)}});
+        save({{kRunCounterKey, QString::number(NextCount(runs))}});
+        // Every line of the user's, in order, byte for byte; a last line
+        // without a line end may get one where the program's lines follow.
+        const auto lines = linesOf(after.back());
+        auto at = lines.begin();
+        for (const GeneratedLine& l : generated.lines) {
+            if (l.program)
+                continue;
+            at = std::find_if(at, lines.end(), [&](const auto& line) {
+                return line.first == l.text && (line.second == l.end || l.end.isEmpty());
+            });
+            ASSERT_NE(at, lines.end()) << "lost: " << testing::PrintToString((l.text + l.end).toStdString())
+                                       << "\nafter: " << testing::PrintToString(after.back().toStdString());
+            ++at;
+        }
+        // The file keeps its last line end: a mended last line keeps its
+        // own, and a line added after it ends as the file's first line.
+        if (!generated.lines.back().end.isEmpty()) {
+            EXPECT_TRUE(after.back().endsWith(generated.lines.back().end) ||
+                        after.back().endsWith(generated.lines.front().end))
+                << testing::PrintToString(after.back().toStdString());
+        }
+        // The next start's count changes its own value and nothing else.
+        const auto third = linesOf(after.back()), second = linesOf(after[after.size() - 2]);
+        ASSERT_EQ(third.size(), second.size()) << testing::PrintToString(after.back().toStdString());
+        const QByteArray was = kRunCounterKey.toUtf8() + "=" + QByteArray::number(runs);
+        const QByteArray is = kRunCounterKey.toUtf8() + "=" + QByteArray::number(NextCount(runs));
+        int counted = 0;
+        for (std::size_t i = 0; i < third.size(); ++i) {
+            if (third[i] == second[i])
+                continue;
+            ++counted;
+            EXPECT_EQ(third[i].first.toStdString(), QByteArray(second[i].first).replace(was, is).toStdString());
+            EXPECT_EQ(third[i].second, second[i].second);
+        }
+        EXPECT_GE(counted, 1) << testing::PrintToString(after.back().toStdString());
+        if (!generated.damaged) {
+            expectBothReadersAgree(file, generated.keys);
+            expectBothReadersAgree(after.back(), generated.keys);
+        }
+        if (HasFailure())
+            return;
     }
 }
 
