@@ -34,14 +34,19 @@ void WaitForSettingsSaved();
 // The program's own keys.
 inline const QString kAppName = QStringLiteral("KORVALİS_V2.3");
 inline const QString kSection = QStringLiteral("KAYIT");
-inline const QString kSetupCounterKey = QStringLiteral("KURULUMYAPILDIMI");
-inline const QString kRunCounterKey = QStringLiteral("PROGRAMKACDEFACALISTI");
-inline const QString kDecimalKey = QStringLiteral("sDecimal");
-// Every key of kSection that the program saves, once: each save of the
-// section keeps all of them reading where they read, and none of them holds
-// a value of several lines (a stray quote or backslash on one of their lines
-// is mended at its own line). A key added above goes here too.
-inline const QStringList kProgramKeys = {kSetupCounterKey, kRunCounterKey, kDecimalKey};
+// The keys of kSection that the program saves, each named here and nowhere
+// else, so that a key added later is one that every save keeps: each save
+// of the section leaves all of them reading where they read, and none of
+// them holds a value of several lines (a stray quote or backslash on one of
+// their lines is mended at its own line).
+inline const QStringList kProgramKeys = {
+    QStringLiteral("KURULUMYAPILDIMI"),       // the setup counter
+    QStringLiteral("PROGRAMKACDEFACALISTI"),  // the run counter
+    QStringLiteral("sDecimal"),               // the decimal symbol
+};
+inline const QString& kSetupCounterKey = kProgramKeys[0];
+inline const QString& kRunCounterKey = kProgramKeys[1];
+inline const QString& kDecimalKey = kProgramKeys[2];
 
 // The setup and run counters: a whole number from 0 to kCounterMax. A stored
 // text that is no finite number reads as 0; a negative one as 0, a larger
