@@ -7,6 +7,9 @@
 #include "common/number_format.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace korvalis::cables {
 namespace {
@@ -49,6 +52,53 @@ const std::vector<OverheadLineRow>* const kTables[kOverheadCaseCount] = {
 };
 
 std::string text(double x) { return NumberToText(x); }
+
+// A number as NumberToText writes it: ±digits × 10^exponent, at most 15
+// digits, so that a product of two of them is exact in 128 bits.
+struct WrittenDecimal {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+WrittenDecimal writtenDecimal(double x) {
+    const std::string t = NumberToText(x, SourceSymbols());  // "-1.25", "1E+15", "2.5E-05"
+    WrittenDecimal w;
+    size_t i = 0;
+    w.negative = t[i] == '-';
+    if (w.negative)
+        ++i;
+    for (bool fraction = false; i < t.size() && t[i] != 'E'; ++i) {
+        if (t[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        w.digits = w.digits * 10 + std::uint64_t(t[i] - '0');
+        w.exponent -= fraction ? 1 : 0;
+    }
+    if (i < t.size())
+        w.exponent += std::atoi(t.c_str() + i + 1);
+    return w;
+}
+
+// n × 10^exponent, n above 0, rounded to 15 significant digits (an exact
+// half to the even digit) and read as the double that writes those digits.
+double roundedToWrittenDigits(unsigned __int128 n, int exponent) {
+    constexpr std::uint64_t kFifteenDigits = 1'000'000'000'000'000;
+    unsigned __int128 scale = 1;
+    while (n / scale >= kFifteenDigits) {
+        scale *= 10;
+        ++exponent;
+    }
+    std::uint64_t kept = std::uint64_t(n / scale);
+    const unsigned __int128 rest = n % scale;
+    if (2 * rest > scale || (2 * rest == scale && kept % 2 == 1))
+        ++kept;
+    const double value = LeadingNumber(std::to_string(kept) + "E" + std::to_string(exponent));
+    if (value == 0)
+        throw CalcError("result too small for a double");
+    return Finite(value);
+}
 
 } // namespace
 
@@ -95,12 +145,22 @@ double OverheadBaseVoltage(OverheadPhase phase) { return phase == OverheadPhase:
 
 double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double basePercent) {
     const double base = OverheadBaseVoltage(phase);
-    return Mul(basePercent, Div(base * base, Mul(Positive(voltage), voltage)));
+    const double u = RoundToWrittenDigits(Positive(voltage));
+    // A per cent below full precision has lost digits that a small voltage's
+    // factor would bring back into sight.
+    if (basePercent != 0 && !std::isnormal(basePercent))
+        throw CalcError("a per cent below full precision");
+    return Mul(basePercent, Div(base * base, Mul(u, u)));
 }
 
-double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePercent) {
-    const double base = OverheadBaseVoltage(phase);
-    return Mul(RoundToWrittenDigits(basePercent), Div(base * base, Mul(100, Positive(voltage))));
+double OverheadVoltsFromPercent(double voltage, double percent) {
+    const WrittenDecimal u = writtenDecimal(RoundToWrittenDigits(Positive(voltage)));
+    const WrittenDecimal p = writtenDecimal(percent);
+    if (p.digits == 0)
+        return 0;
+    const double volts =
+        roundedToWrittenDigits(static_cast<unsigned __int128>(p.digits) * u.digits, p.exponent + u.exponent - 2);
+    return p.negative ? -volts : volts;
 }
 
 std::string OverheadCapacitySentence(OverheadConductor conductor, const std::string& item, int iz) {

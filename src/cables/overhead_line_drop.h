@@ -63,21 +63,28 @@ double OverheadBaseVoltage(OverheadPhase phase);
 
 // The drop of a line fed at `voltage` U. K and M are per cent of a line at the
 // base voltage B; at a given power the current, and so the drop in volts, goes
-// with 1/U, the drop in per cent with 1/U². With p the per cent of the base
-// line (OverheadPercentDrop) and R(p) that per cent as it is written
-// (RoundToWrittenDigits), each product and quotient a double operation:
-//   per cent  p × ((B × B) / (U × U))
-//   volts     R(p) × ((B × B) / (100 × U)),   which is the per cent × U / 100.
-// At U = B the per cent is p itself (the factor is exactly 1) and the volts
-// are the written per cent × 2.2 or × 3.8, as they always were: (B × B) /
-// (100 × B) rounds to the same double as those decimals. B × B and U × U are
-// exact for a whole voltage, so each factor is one rounding, and a result
-// that is a short decimal shows as one (110 V: 11.431 % and 12.5741 V). The volts
-// are not taken from the written per cent at U, which has lost digits (230 V:
-// 2.61465217391304 × 2.3 shows 6.01369999999999 for 6.0137). Both throw
-// CalcError for a voltage of 0 or below and for a result beyond a double.
+// with 1/U, the drop in per cent with 1/U². U is taken as it is written (15
+// significant digits, RoundToWrittenDigits), so a voltage written "220" is the
+// table's.
+// The per cent: p × ((B × B) / (U × U)), p the per cent of the base line
+// (OverheadPercentDrop), each product and quotient a double operation. At
+// U = B it is p itself (the factor is exactly 1); B × B and U × U are exact
+// for a whole voltage, so the factor is one rounding, and a result that is a
+// short decimal shows as one (110 V: 11.431 %). Throws CalcError for a
+// voltage of 0 or below, for a factor or result beyond a double, and for a
+// per cent p not 0 but below full precision (about 2.2E-308).
 double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double basePercent);
-double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePercent);
+
+// The volts from the per cent at U as it is shown: that per cent as written
+// times U as written over 100, worked out exactly in decimal and taken to 15
+// significant digits, an exact half to the even digit. So the report's
+// "V = %V x U / 100" (on the table's voltage "V = %V x 2.2" or "x 3.8") holds
+// digit for digit: 11.431 % at 110 V is 12.5741 V; 2.61465217391304 % at
+// 230 V is 6.013699999999992, written 6.01369999999999; at 100 V the volts
+// are the per cent. Throws CalcError for a voltage of 0 or below, for a per
+// cent that cannot be written, and for a result a double cannot hold (beyond
+// its range, or above 0 and held only as 0).
+double OverheadVoltsFromPercent(double voltage, double percent);
 
 // "<item> mm² Bakır İletkenin Akım Taşıma Kapasitesi <Iz> Amperdir." and the
 // aluminium (no unit: the items are conductor names) and ALPEK forms.

@@ -32,10 +32,11 @@ std::vector<std::string> OverheadLineReport(const OverheadReportInput& in) {
     lines.push_back("Yüzde(%) Olarak Gerilim Düşümü Hesabı:");
     // The coefficients are per cent of a line at the table's voltage; on
     // another voltage the per cent is taken by (table / U)², and the formulas
-    // say so. On the table's voltage they read as they always have.
-    const double base = cables::OverheadBaseVoltage(in.phase);
-    const bool onBase = in.voltage == base;
-    const std::string baseText = NumberToText(base);
+    // say so. On the table's voltage they read as they always have. Which it
+    // is, the voltage as written here says: a typed 220.00000000000003 is
+    // written, and was calculated, as 220.
+    const std::string baseText = NumberToText(cables::OverheadBaseVoltage(in.phase));
+    const bool onBase = u == baseText;
     const std::string scale = onBase ? "" : " x (" + baseText + " / " + u + ")²";
     const std::string baseNote = " * Tablo Gerilimi = " + baseText + " Volt (Katsayıların Verildiği Gerilim)";
     const std::string k = NumberToText(in.k);

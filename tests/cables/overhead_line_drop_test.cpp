@@ -2,8 +2,12 @@
 #include "cables/overhead_lines.h"
 #include "common/calc_error.h"
 #include "common/number_format.h"
+#include "common/trigonometry.h"
 
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
 
 #include <span>
 
@@ -166,8 +170,9 @@ TEST_P(OverheadDrop, PercentVoltsAndCurrent) {
     const DropCase& c = GetParam();
     const OverheadLineRow& r = OverheadLineCoefficientTable(c.caseIndex)[size_t(c.row)];
     const double atBase = OverheadPercentDrop(c.conductor, c.length, c.power, c.tangent, r.k, r.m);
-    EXPECT_EQ(NumberToText(OverheadPercentAtVoltage(c.phase, c.voltage, atBase)), c.percent);
-    EXPECT_EQ(NumberToText(OverheadVoltsAtVoltage(c.phase, c.voltage, atBase)), c.volts);
+    const double percent = OverheadPercentAtVoltage(c.phase, c.voltage, atBase);
+    EXPECT_EQ(NumberToText(percent), c.percent);
+    EXPECT_EQ(NumberToText(OverheadVoltsFromPercent(c.voltage, percent)), c.volts);
     EXPECT_EQ(NumberToText(OverheadCurrent(c.phase, c.power, c.cosPhi, c.voltage)), c.current);
 }
 
@@ -194,10 +199,34 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{OverheadConductor::Copper, OverheadPhase::Three, kCuThree, 1, 100, 5000, 0.8, 190, 0.75, "1.9235",
                  "3.65465", "18.99"},
         // A typed 230 V: 2.85775 × 220² / 230² = 1383.151 / 529 =
-        // 2.614652173913043… %, ΔU = that × 2.3 = 1383.151 / 230 = 6.0137 V,
-        // I = 5000 / (0.8 × 230) = 27.17 A.
+        // 2.614652173913043… %, shown 2.61465217391304; the volts are that
+        // per cent as shown × 230 / 100 = 6.013699999999992, shown
+        // 6.01369999999999 (the report's line "V = 2.61465217391304 x 230 /
+        // 100" holds), I = 5000 / (0.8 × 230) = 27.17 A.
         DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 230, 0.75,
-                 "2.61465217391304", "6.0137", "27.17"},
+                 "2.61465217391304", "6.01369999999999", "27.17"},
+        // At 100 V the volts are the per cent. Copper "10" (K 7.38E-06,
+        // M 1.49E-06), 1000 m, 220 W, cos 0.99: t = √(1 − 0.9801) / 0.99 =
+        // 0.142492282623899…, on 220 V 1.6236 + 0.3278 × t =
+        // 1.670308970243782595… %, × (220 / 100)² = × 4.84 =
+        // 8.08429541597990776… %, shown 8.08429541597991, and × 100 / 100 the
+        // same; I = 220 / (0.99 × 100) = 2.22 A.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 0, 1000, 220, 0.99, 100,
+                 TangentFromCosine(0.99), "8.08429541597991", "8.08429541597991", "2.22"},
+        // Copper "50" (K 1.49E-06), 250 m, 5000 W, cos 1.00 on a typed 127 V:
+        // on 220 V 250 × 1.49E-06 × 5000 = 1.8625 %, × 220² / 127² = 90145 /
+        // 16129 = 5.589001178002356… %, shown 5.58900117800236; ΔU = that ×
+        // 127 / 100 = 7.0980314960629972, shown 7.098031496063, as the report
+        // writes "V = 5.58900117800236 x 127 / 100"; I = 5000 / 127 = 39.37 A.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 4, 250, 5000, 1, 127, 0,
+                 "5.58900117800236", "7.098031496063", "39.37"},
+        // A far voltage. Copper "16", 100 m, 0.00001 W, cos 0.75:
+        // t = √0.4375 / 0.75 = 0.881917103688196…, on 220 V 4.64E-09 +
+        // 1.434E-09 × t = 5.904669126688874302…E-09 %, × 48400 / 1E+300 =
+        // 2.8578598573174151623…E-304, shown 2.85785985731742E-304; × 1E+150 /
+        // 100 = 2.85785985731742E-156 V. I = 0.00001 / (0.75 × U) rounds to 0.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 0.00001, 0.75, 1e150,
+                 TangentFromCosine(0.75), "2.85785985731742E-304", "2.85785985731742E-156", "0"},
         // cos 1.00: no reactive term.
         DropCase{OverheadConductor::Aluminium, OverheadPhase::Single, kAlSingle, 0, 100, 5000, 1, 220, 0, "2.79",
                  "6.138", "22.73"},
@@ -221,18 +250,38 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{OverheadConductor::Aluminium, OverheadPhase::Three, kAlThree, 3, 250, 0, 0.8, 380, 0.75, "0", "0",
                  "0"}));
 
+// Whether `volts` is `percent` as written × `voltage` / 100, taken to its 15
+// significant digits: within half a unit of its 15th digit of that product,
+// worked in long double from the written texts (64 bits tell the digits
+// apart, but for an exact half, which rows of their own pin).
+::testing::AssertionResult holdsDigitForDigit(double volts, double percent, double voltage) {
+    const auto read = [](double x) {
+        const std::string t = NumberToText(x, SourceSymbols());
+        long double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    const long double product = read(percent) * read(voltage) / 100;
+    const long double shown = read(volts);
+    const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(shown))) - 14);
+    if (std::fabs(shown - product) <= unit / 2 + std::fabs(product) * 1e-18L)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "V = " << NumberToText(percent) << " x " << NumberToText(voltage)
+                                         << " / 100 shows " << NumberToText(volts);
+}
+
 // Every row of every table, at several lengths, powers and power factors.
-// On the table's voltage the drop is what the window showed before the
-// voltage entered it: the per cent as computed, the volts as that per cent
-// is written, read back, × 2.2 or × 3.8. On half that voltage the per cent
-// is four times and the volts twice as much, to the last bit: a factor of 4
-// and 4.4 = 2 × 2.2 (7.6 = 2 × 3.8) change only the exponent.
-TEST(OverheadDrop, EveryRowOnTheTableVoltageAndOnHalfOfIt) {
+// On the table's voltage the per cent is what the window showed before the
+// voltage entered it; on half that voltage it is four times as much, to the
+// last bit (× 4 changes only the exponent). The volts are the per cent as
+// written × U / 100, digit for digit, as the report's line says; at 100 V
+// they are the per cent.
+TEST(OverheadDrop, EveryRowOnTheTableVoltageOnHalfOfItAndOn100V) {
     struct Phase {
         OverheadPhase phase;
-        double base, voltsPerPercent;
+        double base;
     };
-    const Phase phases[] = {{OverheadPhase::Single, 220, 2.2}, {OverheadPhase::Three, 380, 3.8}};
+    const Phase phases[] = {{OverheadPhase::Single, 220}, {OverheadPhase::Three, 380}};
     for (int caseIndex = 0; caseIndex < kOverheadCaseCount; ++caseIndex) {
         const OverheadConductor conductor = OverheadConductor(caseIndex / 2);
         const Phase& ph = phases[caseIndex % 2];
@@ -241,13 +290,15 @@ TEST(OverheadDrop, EveryRowOnTheTableVoltageAndOnHalfOfIt) {
                 for (double power : {1.0, 1234.5, 5000.0, 7777.0, 75000.0})
                     for (double tangent : {0.0, 0.75, 0.484322104837853, 1.33333333333333}) {
                         const double atBase = OverheadPercentDrop(conductor, length, power, tangent, r.k, r.m);
-                        const double written = TextToNumber(NumberToText(atBase));
                         SCOPED_TRACE(NumberToText(atBase));
                         ASSERT_EQ(OverheadPercentAtVoltage(ph.phase, ph.base, atBase), atBase);
-                        ASSERT_EQ(OverheadVoltsAtVoltage(ph.phase, ph.base, atBase), written * ph.voltsPerPercent);
-                        ASSERT_EQ(OverheadPercentAtVoltage(ph.phase, ph.base / 2, atBase), 4 * atBase);
-                        ASSERT_EQ(OverheadVoltsAtVoltage(ph.phase, ph.base / 2, atBase),
-                                  2 * (written * ph.voltsPerPercent));
+                        ASSERT_TRUE(holdsDigitForDigit(OverheadVoltsFromPercent(ph.base, atBase), atBase, ph.base));
+                        const double atHalf = OverheadPercentAtVoltage(ph.phase, ph.base / 2, atBase);
+                        ASSERT_EQ(atHalf, 4 * atBase);
+                        ASSERT_TRUE(
+                            holdsDigitForDigit(OverheadVoltsFromPercent(ph.base / 2, atHalf), atHalf, ph.base / 2));
+                        const double at100 = OverheadPercentAtVoltage(ph.phase, 100, atBase);
+                        ASSERT_EQ(NumberToText(OverheadVoltsFromPercent(100, at100)), NumberToText(at100));
                     }
     }
 }
@@ -258,9 +309,34 @@ TEST(OverheadDrop, NoVoltageOrResultBeyondADoubleIsAnError) {
         for (double voltage : {0.0, -0.01, -220.0}) {
             EXPECT_THROW(OverheadCurrent(phase, 5000, 0.8, voltage), CalcError) << voltage;
             EXPECT_THROW(OverheadPercentAtVoltage(phase, voltage, 2.85775), CalcError) << voltage;
-            EXPECT_THROW(OverheadVoltsAtVoltage(phase, voltage, 2.85775), CalcError) << voltage;
+            EXPECT_THROW(OverheadVoltsFromPercent(voltage, 2.85775), CalcError) << voltage;
         }
     EXPECT_THROW(OverheadPercentDrop(OverheadConductor::Copper, 99999, 1e308, 99.99, 7.38E-06, 1.49E-06), CalcError);
+}
+
+// The volts are rounded once, at their 15th digit, an exact half to the
+// even digit; a result a double cannot hold is refused, and so is a line's
+// per cent that has lost digits, which a voltage's factor would bring back
+// into sight.
+TEST(OverheadDrop, RoundedOnceAndRefusedBeyondADouble) {
+    // 3.14159265358975 % × 190 / 100 = 5.969026041820525 V: a half, to the even 2.
+    EXPECT_EQ(NumberToText(OverheadVoltsFromPercent(190, 3.14159265358975)), "5.96902604182052");
+    // 3.14159265358985 × 1.9 = 5.969026041820715: to the even 2 as well, up.
+    EXPECT_EQ(NumberToText(OverheadVoltsFromPercent(190, 3.14159265358985)), "5.96902604182072");
+    struct Refused {
+        double voltage, percent;
+    };
+    const Refused percents[] = {
+        {1e-152, 2.85775},  // 48400 / 1E-304 = 4.84E+308, beyond a double
+        {1e200, 2.85775},   // U × U = 1E+400, beyond a double
+        {1e-5, 1e-310},     // a per cent below full precision, × 4.84E+14
+    };
+    for (const Refused& r : percents)
+        EXPECT_THROW(OverheadPercentAtVoltage(OverheadPhase::Single, r.voltage, r.percent), CalcError) << r.voltage;
+    // 1E+300 % × 1E+308 / 100 = 1E+606 V; 1E-300 % × 1E-100 / 100 = 1E-402 V,
+    // which a double holds only as 0.
+    EXPECT_THROW(OverheadVoltsFromPercent(1e308, 1e300), CalcError);
+    EXPECT_THROW(OverheadVoltsFromPercent(1e-100, 1e-300), CalcError);
 }
 
 TEST(OverheadDrop, VerdictsAndCapacitySentences) {

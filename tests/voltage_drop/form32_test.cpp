@@ -188,50 +188,82 @@ TEST_F(Form32Test, CopperExamplesAndTheirReport) {
 
 // The coefficients are per cent of a 220 V (single-phase) or 380 V
 // (three-phase) line: a typed voltage U takes the per cent by (base / U)² and
-// the volts are that per cent × U / 100. Copper "16", 100 m, 5000 W, cos 0.80,
-// whose per cent on the table's voltage is 2.85775 single-phase and 0.480875
-// three-phase:
+// the volts are that per cent as shown × U / 100, so that the report's line
+// "V = %V x U / 100" holds digit for digit. Copper "16", 100 m, 5000 W,
+// cos 0.80, whose per cent on the table's voltage is 2.85775 single-phase and
+// 0.480875 three-phase:
 // - 110 V: 2.85775 × 4 = 11.431 % (above 5), 11.431 × 1.1 = 12.5741 V,
 //   I = 5000 / (0.8 × 110) = 56.82 A;
 // - 230 V: 2.85775 × 220² / 230² = 1383.151 / 529 = 2.614652173913043… %,
-//   × 2.3 = 1383.151 / 230 = 6.0137 V, I = 5000 / (0.8 × 230) = 27.17 A;
+//   shown 2.61465217391304, × 2.3 = 6.013699999999992, shown
+//   6.01369999999999 V; I = 5000 / (0.8 × 230) = 27.17 A;
 // - 190 V three-phase: 0.480875 × 4 = 1.9235 %, × 1.9 = 3.65465 V,
 //   I = 5000 / (0.8 × √3 × 190) = 18.99 A;
-// - a typed 220 or 380 shows, and reports, what the fixed supply does.
+// - a typed 220 or 380 shows, and reports, what the fixed supply does; so does
+//   220.00000000000003, which is written, and taken, as 220;
+// - 12000 W on 110 V: on 220 V 5.568 + 1.2906 = 6.8586 %, × 4 = 27.4344 %,
+//   × 1.1 = 30.17784 V, I = 12000 / (0.8 × 110) = 136.3636… = 136.36 A, above
+//   the 115 A the section carries (on 220 V it would be 68.18 A, below);
+// - section "10" (K 7.38E-06, M 1.49E-06), 1000 m, 220 W, cos 0.99 on 100 V:
+//   t = √(1 − 0.9801) / 0.99 = 0.142492282623899…, on 220 V 1.6236 + 0.3278 ×
+//   t = 1.670308970243782595… %, × 4.84 = 8.08429541597990776… %, shown
+//   8.08429541597991, and the volts × 100 / 100 the same;
+//   I = 220 / (0.99 × 100) = 2.22 A.
 TEST_F(Form32Test, TypedVoltageEntersTheDropAndTheCurrent) {
     const char* const below = "%5 Sınırından Küçük Olduğundan Uygun";
     const char* const above = "%5 Sınırından Büyük Olduğundan Uygun Değil";
+    static const char* const carried = "Akım Taşıma Kapasitesinden Küçük Olduğundan Uygun";
+    const char* const overloaded = "Akım Taşıma Kapasitesinden Büyük Olduğundan Uygun Değil";
     const std::vector<std::string> typed110 = vd::CopperSinglePhaseTypedReport();
     const std::vector<std::string> preset220 = vd::CopperSinglePhaseReport();
+    struct Line {
+        int section = 1;
+        const char *length = "100", *power = "5000", *cosine = "0.80";
+    };
     struct Row {
         QRadioButton* supply;
         const char* voltage;
         QStringList shown;  // Text6, Text3, Text2
         const char* dropVerdict;
         const std::vector<std::string>* report;
+        const char* currentVerdict = carried;
+        Line line = {};
+        const char* reportHas = nullptr;  // lines of the report, in the code page
     };
     const Row rows[] = {
         {f->Option1, "110", {"11.431", "12.5741", "56.82"}, above, &typed110},
-        {f->Option1, "230", {"2.61465217391304", "6.0137", "27.17"}, below, nullptr},
+        {f->Option1, "230", {"2.61465217391304", "6.01369999999999", "27.17"}, below, nullptr},
         {f->Option1, "220", {"2.85775", "6.28705", "28.41"}, below, &preset220},
+        {f->Option1, "220.00000000000003", {"2.85775", "6.28705", "28.41"}, below, &preset220},
         {f->Option10, "190", {"1.9235", "3.65465", "18.99"}, below, nullptr},
         {f->Option10, "380", {"0.480875", "1.827325", "9.5"}, below, nullptr},
+        {f->Option1, "110", {"27.4344", "30.17784", "136.36"}, above, nullptr, overloaded, {1, "100", "12000"}},
+        {f->Option1, "100", {"8.08429541597991", "8.08429541597991", "2.22"}, above, nullptr, carried,
+         {0, "1000", "220", "0.99"}, "\r\nV = 8.08429541597991 x 100 / 100\r\nV = 8.08429541597991\r\n"},
     };
+    size_t saves = 0;
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.voltage);
+        SCOPED_TRACE(std::string(r.voltage) + " V, " + r.line.power + " W");
         ui::press(f->Option3);
         ui::press(r.supply);
         wh::type(f->Text7, r.voltage);
-        list()->setCurrentIndex(1);
-        inputs("100", "5000");
+        list()->setCurrentIndex(r.line.section);
+        inputs(r.line.length, r.line.power, r.line.cosine);
         EXPECT_EQ(wh::texts({f->Text6, f->Text3, f->Text2}), r.shown);
         EXPECT_EQ(f->Label12->text(), QString::fromUtf8(r.dropVerdict));
         EXPECT_EQ(wh::isRed(f->Text6), r.dropVerdict == above);
+        EXPECT_EQ(f->Label9->text(), QString::fromUtf8(r.currentVerdict));
+        EXPECT_EQ(wh::isRed(f->Text2), r.currentVerdict == overloaded);
         if (r.report) {
+            ++saves;
             EXPECT_EQ(wh::readBytes(saveReport()), reportBytes(*r.report));
         }
+        if (r.reportHas) {
+            ++saves;
+            EXPECT_NE(wh::readBytes(saveReport()).find(r.reportHas), std::string::npos);
+        }
     }
-    EXPECT_EQ(dialogs().boxes.size(), 2u);  // the two save dialogs
+    EXPECT_EQ(dialogs().boxes.size(), saves);  // the save dialogs only
 }
 
 TEST_F(Form32Test, AluminiumThreePhaseAndAlpekReports) {

@@ -67,6 +67,18 @@ const std::vector<Example> kExamples = {
       press("Form32", "Command1"), expect("Form32", "Text6", "1,8071970234375"),
       expect("Form32", "Text3", "7,22878809375"), expect("Form32", "Text2", "22,55"),
       saveAs("havai3.txt"), press("Form32", "Command4")}},
+    // Copper "10" single-phase with a typed 100 V (K 7.38E-06, M 1.49E-06),
+    // 1000 m, 220 W, cos φ 0.99 (tan φ 0.142492282623899…): on 220 V 1.6236 +
+    // 0.3278 × tan φ = 1.670308970243782… %, × (220 / 100)² = 8.084295415979907…
+    // %, shown 8.08429541597991, and ΔU = %V × 100 / 100, the same digits;
+    // I = 220 / (0.99 × 100) = 2.22 A.
+    {"Form32_copper_typed_100_V_and_report",
+     {trigger("Form1", "mn_havai"), press("Form32", "Option3"), press("Form32", "Option1"),
+      type("Form32", "Text7", "100"), pick("Form32", "Combo2", 0), type("Form32", "Text1", "1000"),
+      type("Form32", "Text4", "220"), pick("Form32", "Combo1", 1), press("Form32", "Command1"),
+      expect("Form32", "Combo1", "0,99"), expect("Form32", "Text6", "8,08429541597991"),
+      expect("Form32", "Text3", "8,08429541597991"), expect("Form32", "Text2", "2,22"),
+      saveAs("havai_100.txt"), press("Form32", "Command4")}},
     // ALPEK "3x120+95" (K 2.23E-07, Iz 250 A), three-phase with a typed
     // 400 V, 500 m, 75 000 W, cos φ 0.70: on 380 V 500 × 2.23E-07 × 75000 =
     // 8.3625 %, on 400 V × 0.9025: %V = 7.54715625, ΔU = %V × 4 = 30.188625 V,

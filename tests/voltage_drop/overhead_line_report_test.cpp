@@ -36,6 +36,23 @@ TEST(OverheadReport, CopperSinglePhase) {
     EXPECT_EQ(OverheadLineReport(copperExample()), vd::CopperSinglePhaseReport());
 }
 
+// Whether the line is on the table's voltage is read from the voltage as the
+// report writes it: 220.00000000000003 and 379.99999999999994 are written
+// "220" and "380", and their reports are those of the table's voltage, with
+// no factor (220 / 220)² and no line naming the table's voltage.
+TEST(OverheadReport, AVoltageWrittenAsTheTablesIsOnTheTable) {
+    OverheadReportInput in = copperExample();
+    in.voltage = 220.00000000000003;
+    EXPECT_EQ(OverheadLineReport(in), vd::CopperSinglePhaseReport());
+    in.phase = OverheadPhase::Three;
+    in.voltage = 379.99999999999994;
+    const std::vector<std::string> lines = OverheadLineReport(in);
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[2], "Gerilim: 380 Volt AC");
+    EXPECT_EQ(lines[13], "%V = (4.64E-06 x 100 x 5000) + (1.434E-06 x 100 x (0.75 x 5000))");
+    EXPECT_EQ(lines[18], "V = %V x Tablo Gerilimi / 100");
+}
+
 // The lines where the six variants differ, by their place in the report.
 TEST(OverheadReport, VariantsDifferWhereTheyShould) {
     struct Variant {
