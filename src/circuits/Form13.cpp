@@ -196,31 +196,27 @@ void Form13::mn_Jul_Click() {
     c(message);
 }
 
+// The result boxes are shown from inside the guard: a value that cannot be
+// written ends in the warning instead.
 void Form13::mn_kalor_Click() {
-    double kcal = 0;
-    if (!ui::TryOrWarn(QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
-            const QString litres = ui::PromptText(QStringLiteral("Su'yun Hacmini Litre Cinsinden Giriniz"));
-            const QString target = ui::PromptText(QStringLiteral(
-                "Su'yu Kaç Santigrad Dereceye Kadar Isıtacaksınız\n(20 Santigrad Dereceden Sizin Belirteceğiniz "
-                "Dereceye Kadar)"));
-            // No water is 0 litres or less; a target below 20 °C is a cooling.
-            kcal = korvalis::WaterHeatKcal(ui::PositiveFromAnswer(litres), ui::Num(target));
-        }))
-        return;
-    dd(kcal);
+    ui::TryOrWarn(QStringLiteral("DEĞERLERİ GİRİNİZ..."), [&] {
+        const QString litres = ui::PromptText(QStringLiteral("Su'yun Hacmini Litre Cinsinden Giriniz"));
+        const QString target = ui::PromptText(QStringLiteral(
+            "Su'yu Kaç Santigrad Dereceye Kadar Isıtacaksınız\n(20 Santigrad Dereceden Sizin Belirteceğiniz "
+            "Dereceye Kadar)"));
+        // No water is 0 litres or less; a target below 20 °C is a cooling.
+        dd(korvalis::WaterHeatKcal(ui::PositiveFromAnswer(litres), ui::Num(target)));
+    });
 }
 
 void Form13::mn_güçBul_Click() {
-    double watts = 0;
-    if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-            // All three questions are asked before any answer is read.
-            const QString heat = ui::PromptText(QStringLiteral("Isıyı Kalori Cinsinden Giriniz"));
-            const QString efficiency = ui::PromptText(QStringLiteral("Cihazın Verimini Giriniz : 1-100"));
-            const QString minutes = ui::PromptText(QStringLiteral("Cihazın Çalışma Zamanını Dakika Cinsinden Giriniz"));
-            watts = korvalis::PowerFromHeatWatts(ui::Num(heat), ui::Num(efficiency), ui::Num(minutes));
-        }))
-        return;
-    eee(watts);
+    ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
+        // All three questions are asked before any answer is read.
+        const QString heat = ui::PromptText(QStringLiteral("Isıyı Kalori Cinsinden Giriniz"));
+        const QString efficiency = ui::PromptText(QStringLiteral("Cihazın Verimini Giriniz : 1-100"));
+        const QString minutes = ui::PromptText(QStringLiteral("Cihazın Çalışma Zamanını Dakika Cinsinden Giriniz"));
+        eee(korvalis::PowerFromHeatWatts(ui::Num(heat), ui::Num(efficiency), ui::Num(minutes)));
+    });
 }
 
 void Form13::c(const QString& text) { ui::ShowResult(text); }

@@ -168,16 +168,18 @@ void Form21::mn_WtoA_Click() {
     ui::ShowNote(QStringLiteral("Program Üzerinden:\nGerilim Seçeneği Kısmını Seçiniz veya Gerilimi Giriniz.\n"
                                 "Cosinüs Değerini Seçiniz."));
     const QString watts = ui::PromptText(QStringLiteral("Gücü Watt(W) Cinsinden Giriniz"));
-    double current = 0;
+    // The current is written inside the guard: one that cannot be shown ends
+    // in the warning, and nothing is handed to the window.
+    QString current;
     const bool ok = ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ..."), [&] {
-        current = ac::CurrentFromWatts(threePhase() ? ac::Phase::Three : ac::Phase::Single, ui::s(watts),
-                                       ui::s(Combo1->currentText()), ui::s(Text1->text()));
+        current = ui::Txt(ac::CurrentFromWatts(threePhase() ? ac::Phase::Three : ac::Phase::Single, ui::s(watts),
+                                               ui::s(Combo1->currentText()), ui::s(Text1->text())));
     });
     if (!ok)
         return;
-    Text2->setText(ui::Txt(current));
+    Text2->setText(current);
     ui::press(Command1);
-    ui::ShowResult(QStringLiteral("Hesaplanan Akım Değeri ") + ui::Txt(current) +
+    ui::ShowResult(QStringLiteral("Hesaplanan Akım Değeri ") + current +
                    QStringLiteral(" Amperdir.\nHesapladığınız Değer Program Üzerine Aktarılmıştır."));
 }
 

@@ -155,11 +155,19 @@ void Form42::Command3_Click() {
         ui::setBackColor(List1, ui::systemWindowColor());
         return;
     }
+    // The sums are written before anything is handed over: lines whose sum
+    // cannot be shown end in the warning and stay here.
+    QString sumR, sumX;
+    if (!ui::TryOrWarn(kMissing, [&] {
+            sumR = ui::Txt(sumR_);
+            sumX = ui::Txt(sumX_);
+        }))
+        return;
     auto* target = ui::form<Form41>();
     for (int i = 0; i < List1->count(); ++i)
         target->List1->addItem(List1->item(i)->text());
-    target->Label13->setText(ui::Txt(sumR_));
-    target->Label14->setText(ui::Txt(sumX_));
+    target->Label13->setText(sumR);
+    target->Label14->setText(sumX);
     hide();
 }
 

@@ -63,14 +63,17 @@ std::optional<double> SectionToDiameter(const MenuCalcRow& row) {
 std::optional<double> HorsepowerToWatt(const QString& failure, const std::function<void(const QString&)>& writeBack,
                                        bool oneLine) {
     std::optional<double> watts;
+    QString shown;
     TryOrWarn(failure, [&] {
         const double w = korvalis::WattsFromHorsepower(PromptForNumber(QStringLiteral("Beygirgücü(HP) Değerini Giriniz")));
+        // Written here, so that watts that cannot be shown end in the warning.
+        shown = Txt(w);
         if (writeBack)
-            writeBack(Txt(w));
+            writeBack(shown);
         watts = w;
     });
     if (watts)
-        bb(Txt(*watts), oneLine);
+        bb(shown, oneLine);
     return watts;
 }
 
