@@ -60,6 +60,13 @@ double NotNegative(double x)
     return x;
 }
 
+double FullPrecision(double x)
+{
+    if (Finite(x) != 0 && !std::isnormal(x))
+        throw CalcError("a value below full precision");
+    return x;
+}
+
 int TableIndex(int index, int count)
 {
     if (index < 0 || index >= count)

@@ -16,6 +16,12 @@ double Mul(double a, double b);       // throws on overflow to inf
 double Positive(double x);            // returns x; throws unless x > 0: a length, a time span,
                                       // a resistance, ... that nothing measures at 0 or below
 double NotNegative(double x);         // returns x; throws on x < 0: a reading that may be 0
+double FullPrecision(double x);       // returns x; throws unless x is 0 or at least the smallest
+                                      // full-precision double (DBL_MIN, about 2.2E-308) in size:
+                                      // below it a value keeps only a few of its digits (1e-320
+                                      // is held as 9.99988867182683E-321). The number readers
+                                      // and writers (number_format.h) refuse such a value
+                                      // through it, so no window needs to ask
 
 // A position in a table of `count` rows: returns index, or throws CalcError
 // outside 0 .. count - 1, as for a list with nothing chosen (-1).

@@ -1,6 +1,7 @@
 #include "common/number_format.h"
 
 #include "common/calc_error.h"
+#include "common/checked.h"
 
 #include <algorithm>
 #include <charconv>
@@ -63,8 +64,9 @@ struct Significant {
 
 Significant toSignificant(double x)
 {
-    if (!std::isfinite(x))
-        throw CalcError("number out of range");
+    // No calculation may show inf or nan, nor a value below full precision,
+    // whose digits after the first few are not the result's.
+    FullPrecision(x);
     char buf[64];
     auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
     // buf holds "d.ddddddddddddddde+XX".
@@ -188,6 +190,21 @@ const NumberSymbols& SourceSymbols()
 
 namespace {
 
+// The value of a number read from a text, given in the C form: refused when
+// it lies beyond the range of a double, or when it is not 0 but below full
+// precision, where a double holds other digits than those given ("1e-320")
+// or none at all ("1e-400" would read as 0).
+double readValue(const std::string& cText, const std::string& text)
+{
+    const double value = parseCNumber(cText);
+    if (std::isinf(value))
+        throw CalcError("number out of range: " + text);
+    const bool givenAsZero = cText.find_first_of("123456789") >= cText.find('e');
+    if (value == 0 && !givenAsZero)
+        throw CalcError("number below full precision: " + text);
+    return FullPrecision(value);
+}
+
 // Reads a number with the given symbols. A grouping symbol counts only
 // between groups of exactly three digits of the integer part ("1,234,567"),
 // so a decimal comma or point the user meant is never skipped as grouping.
@@ -253,10 +270,7 @@ double readNumber(const std::string& text, const std::string& decimal, const std
     }
     if (i != t.size())
         throw unreadable();
-    const double value = parseCNumber(cText);
-    if (std::isinf(value))
-        throw CalcError("number out of range: " + text);
-    return value;
+    return readValue(cText, text);
 }
 
 } // namespace
@@ -292,7 +306,8 @@ double TypedNumber(const std::string& text)
 
 namespace {
 
-double leadingNumber(const std::string& text, const std::string& decimal)
+// The leading number of a text in the C form, or "" when none leads.
+std::string leadingCText(const std::string& text, const std::string& decimal)
 {
     std::string t;
     for (char c : text)
@@ -321,7 +336,7 @@ double leadingNumber(const std::string& text, const std::string& decimal)
         }
     }
     if (!anyDigit)
-        return 0;
+        return std::string();
     // An exponent counts only when at least one digit follows its letter.
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
         size_t j = i + 1;
@@ -334,25 +349,41 @@ double leadingNumber(const std::string& text, const std::string& decimal)
             cText += exponent;
         }
     }
-    return parseCNumber(cText);
+    return cText;
+}
+
+std::string decimalOrPoint(const std::string& decimal)
+{
+    return decimal.empty() ? std::string(".") : decimal;
 }
 
 } // namespace
 
 double LeadingNumber(const std::string& text)
 {
-    return leadingNumber(text, ".");
+    return LeadingNumber(text, ".");
 }
 
 double LeadingNumber(const std::string& text, const std::string& decimal)
 {
-    return leadingNumber(text, decimal.empty() ? std::string(".") : decimal);
+    const std::string cText = leadingCText(text, decimalOrPoint(decimal));
+    return cText.empty() ? 0 : parseCNumber(cText);
+}
+
+double LeadingValue(const std::string& text, const std::string& decimal)
+{
+    const std::string cText = leadingCText(text, decimalOrPoint(decimal));
+    return cText.empty() ? 0 : readValue(cText, text);
 }
 
 double RoundToWrittenDigits(double x)
 {
     if (x == 0)
         return 0;
+    // Below full precision a value has no written digits (NumberToText
+    // refuses it): it stays as it is, for a writer to refuse.
+    if (std::fpclassify(x) == FP_SUBNORMAL)
+        return x;
     const Significant s = toSignificant(x);
     std::string cText = x < 0 ? "-" : "";
     cText += s.digits.substr(0, 1) + "." + s.digits.substr(1) + "e" + integerText(s.exponent);
@@ -410,6 +441,10 @@ double RoundToDecimalsKeepingDigits(double x, int n, int digits)
 {
     if (x == 0 || !std::isfinite(x))
         return RoundToDecimals(x, n);
+    // Below full precision there are no digits to keep: the value is too
+    // small to scale and stays as it is.
+    if (std::fpclassify(x) == FP_SUBNORMAL)
+        return x;
     // The decimal exponent of the value as it is written, so that the digits
     // kept are the ones the text shows.
     const int exponent = toSignificant(x).exponent;

@@ -41,7 +41,11 @@ const std::string& DecimalSymbolInForce();
 // "1,234,567"), the decimal symbol, an exponent. Throws CalcError for the
 // empty text, a lone decimal symbol, a grouping symbol anywhere else ("12,5"
 // with "." as decimal symbol: the user meant a decimal comma), a number
-// beyond the range of a double and anything else unreadable.
+// beyond the range of a double, a number not 0 but below the smallest
+// full-precision double (DBL_MIN, about 2.2E-308: a double holds "1e-320"
+// with other digits, and "1e-400" as 0) and anything else unreadable. So a
+// number typed into a box or answered in a prompt is either refused or read
+// as given; "0" and "-0" read as 0.
 double TextToNumber(const std::string& text);
 
 // What a "," or "." the user types or pastes becomes: the decimal symbol in
@@ -62,28 +66,44 @@ double TypedNumber(const std::string& text);
 // Reads the leading number of a text with "." as decimal symbol and an
 // optional exponent introduced by E or D; blanks, tabs and line feeds are
 // skipped anywhere. Never fails: no leading number gives 0; a number beyond
-// the range of a double gives +-inf, which the checked helpers then reject.
-// For the program's own texts in their source form.
+// the range of a double gives +-inf, which the checked helpers then reject,
+// and one below full precision is read as a double holds it (none of the
+// program's own texts holds such a number). For the program's own texts in
+// their source form.
 double LeadingNumber(const std::string& text);
 // The same with another decimal symbol in place of "." (an empty one reads
-// as "."): the controls read a shown text with the one in force.
+// as ".").
 double LeadingNumber(const std::string& text, const std::string& decimal);
+// The leading number of a text the user gave (an answer to a prompt) or a
+// control shows, read as LeadingNumber(text, decimal) reads it, as a value to
+// calculate with: a number beyond the range of a double or not 0 but below
+// full precision throws CalcError, as TextToNumber's does. No leading number
+// still gives 0. The controls read a shown text with the symbol in force.
+double LeadingValue(const std::string& text, const std::string& decimal);
 
 // The value as NumberToText writes it and TextToNumber reads it back: x
 // rounded to 15 significant digits (24.999999999999996 is 25), under either
 // decimal symbol. For comparing a computed value the user sees against a
-// table. Throws CalcError for inf and nan.
+// table. Throws CalcError for inf and nan; a value below full precision,
+// which has no written digits, is returned as it is (a writer refuses it).
 double RoundToWrittenDigits(double x);
 
 // At most 15 significant digits, no trailing zeros, exponent form ("1E+15",
 // "1E-05") unless 1e-4 <= |x| < 1e15 once taken to 15 digits; "0" for zero
 // of either sign. Uses the decimal symbol in force, or that of the
 // symbols given (SourceSymbols for the source form), never grouping.
-// Throws CalcError for inf and nan, which no calculation may show.
+// Throws CalcError for what no calculation may show: inf, nan, and a value
+// not 0 but below the smallest full-precision double (DBL_MIN, about
+// 2.2E-308, is written; 1e-320 is not: a double holds it as
+// 9.99988867182683E-321, digits that are not the result's). A calculation
+// that meets one ends in its window's or item's warning, as on any failure,
+// with no call of its own (checked.h: FullPrecision is the one rule).
 std::string NumberToText(double x);
 std::string NumberToText(double x, const NumberSymbols& symbols);
 
-// Rounds x to n decimals, an exact half going to the even neighbour.
+// Rounds x to n decimals, an exact half going to the even neighbour. A
+// value below full precision comes out 0 at the decimals a window shows,
+// and 0 is written.
 double RoundToDecimals(double x, int n);
 
 // Rounds x to n decimals as RoundToDecimals does, but never to fewer than
@@ -91,8 +111,8 @@ double RoundToDecimals(double x, int n);
 // rounded exactly as RoundToDecimals(x, n); a smaller one is rounded at its
 // last kept significant digit instead (4.427e-13 to 12 decimals stays
 // 4.427e-13, 1.234567e-7 to 6 decimals becomes 1.23457e-7). Zero stays zero,
-// the sign is kept, and a value too large or too small to scale is returned
-// as it is.
+// the sign is kept, and a value too large or too small to scale (one below
+// full precision, which a writer then refuses) is returned as it is.
 double RoundToDecimalsKeepingDigits(double x, int n, int digits = 6);
 
 // A conductor's section or diameter as the calculators show it: rounded to
@@ -110,9 +130,11 @@ double RoundConductorSize(double x, int decimals);
 // rounded half away from zero; a negative that rounds to zero is written
 // without a sign ("0.00", never "-0.00").
 // In the digit part "0" is a digit always written, "#" one written only when
-// needed. Throws CalcError for inf and nan, std::invalid_argument for a
-// pattern without a digit part. Uses the decimal symbol in force and the
-// user's grouping symbol, or the symbols given
+// needed. Throws CalcError for inf, nan and a value below full precision, as
+// NumberToText does, also where the pattern would write it as zero (rounded
+// first with RoundToDecimals, such a value is 0 and written so), and
+// std::invalid_argument for a pattern without a digit part. Uses the decimal
+// symbol in force and the user's grouping symbol, or the symbols given
 // (SourceSymbols for the source form, which groups no digits).
 std::string FormatWithPattern(double x, const std::string& pattern);
 std::string FormatWithPattern(double x, const std::string& pattern, const NumberSymbols& symbols);

@@ -280,7 +280,7 @@ double Num(const QLineEdit* box) { return Num(box->text()); }
 double Num(const QComboBox* list) { return Num(list->currentText()); }
 double TypedNum(const QLineEdit* box) { return korvalis::TypedNumber(box->text().toStdString()); }
 double LeadingNum(const QString& text) {
-    return korvalis::LeadingNumber(text.toStdString(), korvalis::DecimalSymbolInForce());
+    return korvalis::LeadingValue(text.toStdString(), korvalis::DecimalSymbolInForce());
 }
 
 std::optional<int> Chosen(const QComboBox* list) {

@@ -152,8 +152,9 @@ int ChosenOption(std::initializer_list<const QRadioButton*> options);
 // are both the decimal point, as the filter would make them (TypedNumber).
 double TypedNum(const QLineEdit* box);
 // The leading number of a shown text ("2,5 mm²", an answer to a prompt),
-// with the decimal symbol in force as its decimal point (LeadingNumber);
-// never fails.
+// with the decimal symbol in force as its decimal point (LeadingValue): no
+// leading number gives 0; one beyond the range of a double, or not 0 but
+// below full precision, throws CalcError as Num's does.
 double LeadingNum(const QString& text);
 // A text of the program in its source form ("0.85", "6.3 kV") as shown:
 // every "." between two digits written with the decimal symbol in force.

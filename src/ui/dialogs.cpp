@@ -22,7 +22,6 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <cmath>
 
 namespace ui {
 namespace {
@@ -236,10 +235,7 @@ double PromptForNumber(const QString& prompt) { return Num(PromptText(prompt)); 
 double PositiveResult(double result) {
     // Below the smallest full-precision double a value keeps only a few
     // digits (1e-320 is held as 9.99988867182683E-321): no size to show.
-    const double x = korvalis::Positive(result);
-    if (!std::isnormal(x))
-        throw korvalis::CalcError("a value too small to compute with");
-    return x;
+    return korvalis::FullPrecision(korvalis::Positive(result));
 }
 
 double PositiveFromAnswer(const QString& answer) { return PositiveResult(Num(answer)); }

@@ -49,6 +49,9 @@ TEST(Checked, FailuresThrowCalcError)
         {"positive(inf)", [] { return Positive(kInf); }},
         {"notNegative(-tiny)", [] { return NotNegative(-1e-300); }},
         {"notNegative(nan)", [] { return NotNegative(kNan); }},
+        {"fullPrecision(1e-320)", [] { return FullPrecision(1e-320); }},
+        {"fullPrecision(-denorm_min)", [] { return FullPrecision(-std::numeric_limits<double>::denorm_min()); }},
+        {"fullPrecision(inf)", [] { return FullPrecision(kInf); }},
     };
     for (const auto& c : cases)
         EXPECT_THROW(c.call(), CalcError) << c.name;
@@ -70,6 +73,9 @@ TEST(Checked, DefinedValuesPassThrough)
     EXPECT_EQ(Positive(1e-300), 1e-300);
     EXPECT_EQ(NotNegative(0), 0);
     EXPECT_EQ(NotNegative(2.5), 2.5);
+    EXPECT_EQ(FullPrecision(std::numeric_limits<double>::min()), std::numeric_limits<double>::min());
+    EXPECT_EQ(FullPrecision(-0.0), 0);
+    EXPECT_EQ(FullPrecision(-2.5), -2.5);
 }
 
 // Every failure of a checked step is input that cannot be calculated: the

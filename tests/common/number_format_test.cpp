@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -51,6 +52,84 @@ TEST(NumberToText, NonFiniteValueCannotBeShown)
     EXPECT_THROW(NumberToText(kInf), CalcError);
     EXPECT_THROW(NumberToText(-kInf), CalcError);
     EXPECT_THROW(NumberToText(kNan), CalcError);
+}
+
+// Below the smallest full-precision double (DBL_MIN, 2.2250738585072014E-308)
+// a double keeps only some of a number's digits (1e-320 is held as
+// 9.99988867182683E-321): such a number, of either sign, is neither written
+// nor read, under either decimal symbol; DBL_MIN itself and 0 of either sign
+// are. Rounded to the decimals a window shows, such a value is 0, which is
+// written; rounding without decimals leaves it as it is for a writer to
+// refuse.
+TEST_F(NumberSymbolsTest, NoNumberBelowFullPrecisionIsWrittenOrRead)
+{
+    const double kMin = std::numeric_limits<double>::min();
+    const double kLargestSubnormal = std::nextafter(kMin, 0.0);  // 2.2250738585072009E-308
+    const double kDenormMin = std::numeric_limits<double>::denorm_min();  // 4.9406564584124654E-324
+    struct Case {
+        const char* name;
+        double value;
+        const char* read;     // a text that gives the value (with "." in force)
+        const char* written;  // NumberToText with "." in force; nullptr: refused
+        const char* twoDecimals;  // FormatWithPattern "0.00"; nullptr: refused
+    };
+    const Case cases[] = {
+        {"DBL_MIN", kMin, "2.2250738585072014E-308", "2.2250738585072E-308", "0.00"},
+        {"-DBL_MIN", -kMin, "-2.2250738585072014E-308", "-2.2250738585072E-308", "0.00"},
+        {"largest subnormal", kLargestSubnormal, "2.2250738585072009E-308", nullptr, nullptr},
+        {"denorm_min", kDenormMin, "4.9406564584124654E-324", nullptr, nullptr},
+        {"negative subnormal", -1e-320, "-1E-320", nullptr, nullptr},
+        {"0", 0.0, "0", "0", "0.00"},
+        {"-0", -0.0, "-0", "0", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool comma : {false, true}) {
+            useDecimalComma(comma);
+            const auto shown = [comma](std::string text) {
+                if (comma)
+                    std::replace(text.begin(), text.end(), '.', ',');
+                return text;
+            };
+            if (c.written) {
+                EXPECT_EQ(NumberToText(c.value), shown(c.written));
+                EXPECT_EQ(NumberToText(c.value, SourceSymbols()), c.written);
+                EXPECT_EQ(FormatWithPattern(c.value, "0.00"), shown(c.twoDecimals));
+                EXPECT_EQ(TextToNumber(shown(c.read)), c.value);
+                EXPECT_EQ(TypedNumber(c.read), c.value);
+                EXPECT_EQ(LeadingValue(shown(c.read), DecimalSymbolInForce()), c.value);
+            } else {
+                EXPECT_THROW(NumberToText(c.value), CalcError);
+                EXPECT_THROW(NumberToText(c.value, SourceSymbols()), CalcError);
+                EXPECT_THROW(FormatWithPattern(c.value, "0.00"), CalcError);
+                EXPECT_THROW(TextToNumber(shown(c.read)), CalcError);
+                EXPECT_THROW(TypedNumber(c.read), CalcError);
+                EXPECT_THROW(LeadingValue(shown(c.read), DecimalSymbolInForce()), CalcError);
+                EXPECT_EQ(RoundToWrittenDigits(c.value), c.value);
+                EXPECT_EQ(RoundToDecimalsKeepingDigits(c.value, 2), c.value);
+                EXPECT_EQ(NumberToText(RoundToDecimals(c.value, 2)), "0");
+            }
+        }
+    }
+    useDecimalComma(false);
+    // Below every double a number reads as 0 where it is read as a double
+    // holds it; given as such, it is refused, and a 0 with an exponent is 0.
+    for (const char* text : {"1e-400", "-1E-400", "0.1e-323"}) {
+        EXPECT_THROW(TextToNumber(text), CalcError) << text;
+        EXPECT_THROW(TypedNumber(text), CalcError) << text;
+        EXPECT_THROW(LeadingValue(text, "."), CalcError) << text;
+    }
+    EXPECT_EQ(TextToNumber("0e-400"), 0);
+    EXPECT_EQ(TextToNumber("0.000E5"), 0);
+    // The program's own texts are read as ever: LeadingNumber never fails.
+    EXPECT_EQ(LeadingNumber("1e-400"), 0);
+    EXPECT_EQ(LeadingNumber("1e-320"), 1e-320);
+    EXPECT_EQ(LeadingValue("abc", "."), 0);
+    // A small value of full precision is written, and one a window rounds to
+    // its decimals shows as 0.
+    EXPECT_EQ(NumberToText(7.85e-7), "7.85E-07");
+    EXPECT_EQ(NumberToText(RoundToDecimals(1.25e-159, 2)), "0");
+    EXPECT_EQ(FormatWithPattern(1.25e-159, "0.00"), "0.00");
 }
 
 TEST(RoundToDecimals, HalfGoesToEven)
