@@ -147,6 +147,29 @@ TEST(Form42, EmptyListIsNotHandedOver) {
     EXPECT_EQ(f->Label13->text(), QString());
 }
 
+// A line of 1E-160 km with 1E-160 Ω/km adds 1E-320 Ω, below the smallest
+// full-precision double (about 2.2E-308), which no window shows: handing the
+// lines over ends in the window's warning, and nothing reaches the
+// short-circuit window.
+TEST(Form42, ASumBelowFullPrecisionIsNotHandedOver) {
+    Form42* g = started();
+    auto* f = ui::form<Form41>();
+    const std::string tiny = "0." + std::string(159, '0') + "1";
+    typeLine(g, tiny.c_str(), tiny.c_str(), "0.4");
+    ui::press(g->Command1);
+    ASSERT_EQ(g->List1->count(), 1);
+    ASSERT_TRUE(dialogs().boxes.empty());
+    ui::press(g->Command3);
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().last().text, QStringLiteral("Değerleri Giriniz"));
+    EXPECT_EQ(dialogs().last().title, QStringLiteral("UYARI"));
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->List1->count(), 1);
+    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_EQ(f->Label13->text(), QString());
+    EXPECT_EQ(f->Label14->text(), QString());
+}
+
 TEST(Form42, ClearEmptiesListBoxesAndSums) {
     Form42* g = started();
     typeLine(g, "10", "1.0742", "0.4");

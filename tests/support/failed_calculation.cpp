@@ -124,7 +124,7 @@ T* controlOf(const char* window, const char* name) {
 
 // A command button, or a menu item of the window.
 QObject* commandOf(const char* window, const char* name) {
-    if (auto* item = formOf(window)->findChild<QAction*>(QString::fromLatin1(name)))
+    if (auto* item = formOf(window)->findChild<QAction*>(QString::fromUtf8(name)))
         return item;
     return controlOf<QAbstractButton>(window, name);
 }
