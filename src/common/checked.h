@@ -20,8 +20,10 @@ double FullPrecision(double x);       // returns x; throws unless x is 0 or at l
                                       // full-precision double (DBL_MIN, about 2.2E-308) in size:
                                       // below it a value keeps only a few of its digits (1e-320
                                       // is held as 9.99988867182683E-321). The number readers
-                                      // and writers (number_format.h) refuse such a value
-                                      // through it, so no window needs to ask
+                                      // (number_format.h) refuse such a value through it, and
+                                      // the writers refuse it with the few values just above
+                                      // DBL_MIN whose 15 digits stand below it, so no window
+                                      // needs to ask
 
 // A position in a table of `count` rows: returns index, or throws CalcError
 // outside 0 .. count - 1, as for a list with nothing chosen (-1).

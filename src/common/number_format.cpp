@@ -62,11 +62,10 @@ struct Significant {
     int exponent = 0;
 };
 
-Significant toSignificant(double x)
+// The digits of a finite double as the writers would write them; nothing
+// refused.
+Significant digitsOf(double x)
 {
-    // No calculation may show inf or nan, nor a value below full precision,
-    // whose digits after the first few are not the result's.
-    FullPrecision(x);
     char buf[64];
     auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
     // buf holds "d.ddddddddddddddde+XX".
@@ -78,6 +77,33 @@ Significant toSignificant(double x)
     int exponent = 0;
     std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
     s.exponent = text[e + 1] == '-' ? -exponent : exponent;
+    return s;
+}
+
+// The smallest magnitude written, as its 15 digits and decimal exponent:
+// DBL_MIN, the smallest full-precision double (2.2250738585072014E-308),
+// taken up to 15 digits. DBL_MIN's own digits round down, to
+// 2.2250738585072E-308, a number below DBL_MIN that the readers refuse.
+constexpr int kLeastWrittenExponent = -308;
+constexpr std::string_view kLeastWrittenDigits = "222507385850721";
+
+// Whether digits of a value not 0 stand for a number below DBL_MIN: those of
+// a value below full precision, and those of DBL_MIN up to
+// 2.2250738585072048E-308, which round down to the 15 digits of DBL_MIN.
+bool writtenBelowFullPrecision(const Significant& s)
+{
+    return s.exponent < kLeastWrittenExponent ||
+           (s.exponent == kLeastWrittenExponent && s.digits < kLeastWrittenDigits);
+}
+
+// The digits a writer writes: no calculation may show inf or nan, nor a
+// number below full precision, whose digits are not the result's, so that
+// every number written reads back.
+Significant toSignificant(double x)
+{
+    Significant s = digitsOf(Finite(x));
+    if (x != 0 && writtenBelowFullPrecision(s))
+        throw CalcError("a value written below full precision");
     return s;
 }
 
@@ -380,11 +406,12 @@ double RoundToWrittenDigits(double x)
 {
     if (x == 0)
         return 0;
-    // Below full precision a value has no written digits (NumberToText
-    // refuses it): it stays as it is, for a writer to refuse.
-    if (std::fpclassify(x) == FP_SUBNORMAL)
+    // A value that would be written below full precision has no written
+    // digits (NumberToText refuses it): it stays as it is, for a writer to
+    // refuse.
+    const Significant s = digitsOf(Finite(x));
+    if (writtenBelowFullPrecision(s))
         return x;
-    const Significant s = toSignificant(x);
     std::string cText = x < 0 ? "-" : "";
     cText += s.digits.substr(0, 1) + "." + s.digits.substr(1) + "e" + integerText(s.exponent);
     return parseCNumber(cText);
@@ -441,13 +468,11 @@ double RoundToDecimalsKeepingDigits(double x, int n, int digits)
 {
     if (x == 0 || !std::isfinite(x))
         return RoundToDecimals(x, n);
-    // Below full precision there are no digits to keep: the value is too
-    // small to scale and stays as it is.
-    if (std::fpclassify(x) == FP_SUBNORMAL)
-        return x;
     // The decimal exponent of the value as it is written, so that the digits
-    // kept are the ones the text shows.
-    const int exponent = toSignificant(x).exponent;
+    // kept are the ones the text shows. A value too small to scale to them
+    // (below about 1E-303) stays as it is; one written below full precision
+    // is then a writer's to refuse.
+    const int exponent = digitsOf(x).exponent;
     return RoundToDecimals(x, std::max(n, digits - 1 - exponent));
 }
 

@@ -84,8 +84,9 @@ double LeadingValue(const std::string& text, const std::string& decimal);
 // The value as NumberToText writes it and TextToNumber reads it back: x
 // rounded to 15 significant digits (24.999999999999996 is 25), under either
 // decimal symbol. For comparing a computed value the user sees against a
-// table. Throws CalcError for inf and nan; a value below full precision,
-// which has no written digits, is returned as it is (a writer refuses it).
+// table. Throws CalcError for inf and nan; a value that has no written
+// digits, one NumberToText refuses as written below full precision, is
+// returned as it is.
 double RoundToWrittenDigits(double x);
 
 // At most 15 significant digits, no trailing zeros, exponent form ("1E+15",
@@ -93,11 +94,14 @@ double RoundToWrittenDigits(double x);
 // of either sign. Uses the decimal symbol in force, or that of the
 // symbols given (SourceSymbols for the source form), never grouping.
 // Throws CalcError for what no calculation may show: inf, nan, and a value
-// not 0 but below the smallest full-precision double (DBL_MIN, about
-// 2.2E-308, is written; 1e-320 is not: a double holds it as
-// 9.99988867182683E-321, digits that are not the result's). A calculation
-// that meets one ends in its window's or item's warning, as on any failure,
-// with no call of its own (checked.h: FullPrecision is the one rule).
+// not 0 whose 15 digits stand for a number below the smallest full-precision
+// double (DBL_MIN, 2.2250738585072014E-308). Below DBL_MIN a double keeps
+// only some digits (1e-320 is held as 9.99988867182683E-321, digits that are
+// not the result's), and DBL_MIN itself would be written
+// 2.2250738585072E-308, a number below it that the readers refuse. So the
+// smallest magnitude written is 2.22507385850721E-308, and every number
+// written reads back. A calculation that meets such a value ends in its
+// window's or item's warning, as on any failure, with no call of its own.
 std::string NumberToText(double x);
 std::string NumberToText(double x, const NumberSymbols& symbols);
 
@@ -111,8 +115,9 @@ double RoundToDecimals(double x, int n);
 // rounded exactly as RoundToDecimals(x, n); a smaller one is rounded at its
 // last kept significant digit instead (4.427e-13 to 12 decimals stays
 // 4.427e-13, 1.234567e-7 to 6 decimals becomes 1.23457e-7). Zero stays zero,
-// the sign is kept, and a value too large or too small to scale (one below
-// full precision, which a writer then refuses) is returned as it is.
+// the sign is kept, and a value too large or too small to scale (below
+// about 1E-303; one written below full precision a writer then refuses) is
+// returned as it is.
 double RoundToDecimalsKeepingDigits(double x, int n, int digits = 6);
 
 // A conductor's section or diameter as the calculators show it: rounded to
@@ -130,12 +135,12 @@ double RoundConductorSize(double x, int decimals);
 // rounded half away from zero; a negative that rounds to zero is written
 // without a sign ("0.00", never "-0.00").
 // In the digit part "0" is a digit always written, "#" one written only when
-// needed. Throws CalcError for inf, nan and a value below full precision, as
-// NumberToText does, also where the pattern would write it as zero (rounded
-// first with RoundToDecimals, such a value is 0 and written so), and
-// std::invalid_argument for a pattern without a digit part. Uses the decimal
-// symbol in force and the user's grouping symbol, or the symbols given
-// (SourceSymbols for the source form, which groups no digits).
+// needed. Throws CalcError for inf, nan and a value written below full
+// precision, as NumberToText does, also where the pattern would write it as
+// zero (rounded first with RoundToDecimals, such a value is 0 and written
+// so), and std::invalid_argument for a pattern without a digit part. Uses
+// the decimal symbol in force and the user's grouping symbol, or the symbols
+// given (SourceSymbols for the source form, which groups no digits).
 std::string FormatWithPattern(double x, const std::string& pattern);
 std::string FormatWithPattern(double x, const std::string& pattern, const NumberSymbols& symbols);
 

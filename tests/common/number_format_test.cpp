@@ -57,30 +57,45 @@ TEST(NumberToText, NonFiniteValueCannotBeShown)
 // Below the smallest full-precision double (DBL_MIN, 2.2250738585072014E-308)
 // a double keeps only some of a number's digits (1e-320 is held as
 // 9.99988867182683E-321): such a number, of either sign, is neither written
-// nor read, under either decimal symbol; DBL_MIN itself and 0 of either sign
-// are. Rounded to the decimals a window shows, such a value is 0, which is
-// written; rounding without decimals leaves it as it is for a writer to
-// refuse.
+// nor read, under either decimal symbol. DBL_MIN and the next seven doubles
+// up to 2.2250738585072048E-308 are read, but their 15 digits round down to
+// 2.2250738585072E-308, a number below DBL_MIN: they are not written either.
+// The smallest magnitude written is the eighth double above DBL_MIN,
+// 2.2250738585072053E-308, written 2.22507385850721E-308, which reads back;
+// so does every number written, and 0 of either sign. Rounded to the
+// decimals a window shows, a value not written is 0, which is written;
+// rounding without decimals leaves it as it is for a writer to refuse.
 TEST_F(NumberSymbolsTest, NoNumberBelowFullPrecisionIsWrittenOrRead)
 {
     const double kMin = std::numeric_limits<double>::min();
+    const auto up = [](double x, int steps) {
+        while (steps-- > 0)
+            x = std::nextafter(x, 1.0);
+        return x;
+    };
+    const double kLargestRefused = up(kMin, 7);  // 2.2250738585072048E-308
+    const double kLeastWritten = up(kMin, 8);    // 2.2250738585072053E-308
     const double kLargestSubnormal = std::nextafter(kMin, 0.0);  // 2.2250738585072009E-308
     const double kDenormMin = std::numeric_limits<double>::denorm_min();  // 4.9406564584124654E-324
     struct Case {
         const char* name;
         double value;
-        const char* read;     // a text that gives the value (with "." in force)
-        const char* written;  // NumberToText with "." in force; nullptr: refused
+        const char* given;        // a text that gives the value (with "." in force)
+        bool read;                // whether the readers take that text
+        const char* written;      // NumberToText with "." in force; nullptr: refused
         const char* twoDecimals;  // FormatWithPattern "0.00"; nullptr: refused
     };
     const Case cases[] = {
-        {"DBL_MIN", kMin, "2.2250738585072014E-308", "2.2250738585072E-308", "0.00"},
-        {"-DBL_MIN", -kMin, "-2.2250738585072014E-308", "-2.2250738585072E-308", "0.00"},
-        {"largest subnormal", kLargestSubnormal, "2.2250738585072009E-308", nullptr, nullptr},
-        {"denorm_min", kDenormMin, "4.9406564584124654E-324", nullptr, nullptr},
-        {"negative subnormal", -1e-320, "-1E-320", nullptr, nullptr},
-        {"0", 0.0, "0", "0", "0.00"},
-        {"-0", -0.0, "-0", "0", "0.00"},
+        {"DBL_MIN", kMin, "2.2250738585072014E-308", true, nullptr, nullptr},
+        {"-DBL_MIN", -kMin, "-2.2250738585072014E-308", true, nullptr, nullptr},
+        {"largest refused", kLargestRefused, "2.2250738585072048E-308", true, nullptr, nullptr},
+        {"least written", kLeastWritten, "2.2250738585072053E-308", true, "2.22507385850721E-308", "0.00"},
+        {"-least written", -kLeastWritten, "-2.2250738585072053E-308", true, "-2.22507385850721E-308", "0.00"},
+        {"largest subnormal", kLargestSubnormal, "2.2250738585072009E-308", false, nullptr, nullptr},
+        {"denorm_min", kDenormMin, "4.9406564584124654E-324", false, nullptr, nullptr},
+        {"negative subnormal", -1e-320, "-1E-320", false, nullptr, nullptr},
+        {"0", 0.0, "0", true, "0", "0.00"},
+        {"-0", -0.0, "-0", true, "0", "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,20 +106,26 @@ TEST_F(NumberSymbolsTest, NoNumberBelowFullPrecisionIsWrittenOrRead)
                     std::replace(text.begin(), text.end(), '.', ',');
                 return text;
             };
+            if (c.read) {
+                EXPECT_EQ(TextToNumber(shown(c.given)), c.value);
+                EXPECT_EQ(TypedNumber(c.given), c.value);
+                EXPECT_EQ(LeadingValue(shown(c.given), DecimalSymbolInForce()), c.value);
+            } else {
+                EXPECT_THROW(TextToNumber(shown(c.given)), CalcError);
+                EXPECT_THROW(TypedNumber(c.given), CalcError);
+                EXPECT_THROW(LeadingValue(shown(c.given), DecimalSymbolInForce()), CalcError);
+            }
             if (c.written) {
                 EXPECT_EQ(NumberToText(c.value), shown(c.written));
                 EXPECT_EQ(NumberToText(c.value, SourceSymbols()), c.written);
                 EXPECT_EQ(FormatWithPattern(c.value, "0.00"), shown(c.twoDecimals));
-                EXPECT_EQ(TextToNumber(shown(c.read)), c.value);
-                EXPECT_EQ(TypedNumber(c.read), c.value);
-                EXPECT_EQ(LeadingValue(shown(c.read), DecimalSymbolInForce()), c.value);
+                // What is written reads back, as the value as written.
+                EXPECT_EQ(TextToNumber(shown(c.written)), RoundToWrittenDigits(c.value));
+                EXPECT_EQ(NumberToText(RoundToWrittenDigits(c.value)), shown(c.written));
             } else {
                 EXPECT_THROW(NumberToText(c.value), CalcError);
                 EXPECT_THROW(NumberToText(c.value, SourceSymbols()), CalcError);
                 EXPECT_THROW(FormatWithPattern(c.value, "0.00"), CalcError);
-                EXPECT_THROW(TextToNumber(shown(c.read)), CalcError);
-                EXPECT_THROW(TypedNumber(c.read), CalcError);
-                EXPECT_THROW(LeadingValue(shown(c.read), DecimalSymbolInForce()), CalcError);
                 EXPECT_EQ(RoundToWrittenDigits(c.value), c.value);
                 EXPECT_EQ(RoundToDecimalsKeepingDigits(c.value, 2), c.value);
                 EXPECT_EQ(NumberToText(RoundToDecimals(c.value, 2)), "0");
@@ -121,6 +142,10 @@ TEST_F(NumberSymbolsTest, NoNumberBelowFullPrecisionIsWrittenOrRead)
     }
     EXPECT_EQ(TextToNumber("0e-400"), 0);
     EXPECT_EQ(TextToNumber("0.000E5"), 0);
+    // DBL_MIN's own 15 digits stand for a number below DBL_MIN; the next 15
+    // digits up do not.
+    EXPECT_THROW(TextToNumber("2.2250738585072E-308"), CalcError);
+    EXPECT_GE(TextToNumber("2.22507385850721E-308"), kMin);
     // The program's own texts are read as ever: LeadingNumber never fails.
     EXPECT_EQ(LeadingNumber("1e-400"), 0);
     EXPECT_EQ(LeadingNumber("1e-320"), 1e-320);
