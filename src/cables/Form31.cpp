@@ -690,21 +690,25 @@ void Form31::fillFusePanel() {
     }
 }
 
+// The voltage is written inside the report's guard: one that cannot be
+// written ends in the report's warning, and no file is written.
 void Form31::Command10_Click() {
-    CrossSectionReportInput in;
-    in.known = known();
-    in.phase = phase();
-    in.u = s(ui::Txt(Gerilim));
-    in.length = s(Text1->text());
-    in.load = s(Text4->text());
-    in.limit = s(Text3->text());
-    in.cosPhi = s(Combo1->currentText());
-    in.k = s(Text2->text());
-    in.parallel = s(Combo14->currentText());
-    in.n = korvalis::NumberToText(ParelelSayisi);
-    in.section = s(Text5->text());
-    in.current = s(Text12->text());
-    ui::SaveTextReport(QStringLiteral("Kesit Hesabı"), [in] { return CrossSectionReportLines(in); });
+    ui::SaveTextReport(QStringLiteral("Kesit Hesabı"), [this] {
+        CrossSectionReportInput in;
+        in.known = known();
+        in.phase = phase();
+        in.u = s(ui::Txt(Gerilim));
+        in.length = s(Text1->text());
+        in.load = s(Text4->text());
+        in.limit = s(Text3->text());
+        in.cosPhi = s(Combo1->currentText());
+        in.k = s(Text2->text());
+        in.parallel = s(Combo14->currentText());
+        in.n = korvalis::NumberToText(ParelelSayisi);
+        in.section = s(Text5->text());
+        in.current = s(Text12->text());
+        return CrossSectionReportLines(in);
+    });
 }
 
 void Form31::Command2_Click() {

@@ -394,14 +394,14 @@ void Form47::mn_Debi_Click() {
         ui::PromptText(QStringLiteral("Akarsuyun Ortalama Hızını Metre/Saniye (m/s) Cinsinden Giriniz..."));
     // Both questions come first; a section or a speed of 0 or below is no
     // river, nor are two whose flow is 0 in a double, and the flow box keeps
-    // what it held.
-    double flow = 0;
+    // what it held, also when the flow cannot be written.
+    QString flow;
     if (!ui::TryOrWarn(QStringLiteral("DEĞERİ GİRİNİZ"), [&] {
-            flow = ui::PositiveResult(
-                wind_hydro::Flow(ui::PositiveFromAnswer(section), ui::PositiveFromAnswer(velocity)));
+            flow = ui::Txt(ui::PositiveResult(
+                wind_hydro::Flow(ui::PositiveFromAnswer(section), ui::PositiveFromAnswer(velocity))));
         }))
         return;
-    Text5->setText(ui::Txt(flow));
-    ui::ShowResult(QStringLiteral("Akarsuyun Ortalama Debisi ") + ui::Txt(flow) +
+    Text5->setText(flow);
+    ui::ShowResult(QStringLiteral("Akarsuyun Ortalama Debisi ") + flow +
                    QStringLiteral(" Metreküp/Saniye'dir.\nHesapladığınız Debi Aktarılmıştır..."));
 }

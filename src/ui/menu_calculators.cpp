@@ -11,6 +11,7 @@ namespace {
 
 std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, double (*formula)(double, double)) {
     std::optional<double> result;
+    QString text;
     TryOrWarn(row.failure, [&] {
         double value = formula(PromptForPositive(prompt), row.pi);
         if (row.radius)
@@ -18,13 +19,14 @@ std::optional<double> runRow(const MenuCalcRow& row, const QString& prompt, doub
         if (row.decimals >= 0)
             value = korvalis::RoundConductorSize(value, row.decimals);
         value = PositiveResult(value);
+        // Written here, so that a value that cannot be shown ends in the
+        // warning and nothing is handed to the window.
+        text = row.resultText.contains(QLatin1String("%1")) ? row.resultText.arg(Txt(value)) : row.resultText;
         if (row.writeBack)
             row.writeBack(value);
         result = value;
     });
     if (result) {
-        const QString text = row.resultText.contains(QLatin1String("%1")) ? row.resultText.arg(Txt(*result))
-                                                                           : row.resultText;
         if (row.titled)
             ShowResult(text);
         else

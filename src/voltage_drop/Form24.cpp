@@ -341,23 +341,26 @@ void Form24::Command2_Click() {
 
 void Form24::Command4_Click() { ui::CloseCompanion(this); }
 
+// The voltage is written inside the report's guard: one that cannot be
+// written ends in the report's warning, and no file is written.
 void Form24::Command5_Click() {
-    CableDropReportInput in;
-    in.known = known();
-    in.phase = phase();
-    in.u = s(ui::Txt(Gerilim));
-    in.typedU = s(Text7->text());
-    in.length = s(Text1->text());
-    in.load = s(Text4->text());
-    in.section = s((Option8->isChecked() ? Combo3 : Combo2)->currentText());
-    in.cosPhi = s(Combo1->currentText());
-    in.k = s(Text2->text());
-    in.parallel = s(Combo4->currentText());
-    in.n = s(ui::Txt(ParelelSayisi));
-    in.volts = s(Text5->text());
-    in.percent = s(Text6->text());
-    in.verdict = s(Label12->text());
-    in.current = s(Text3->text());
-    ui::SaveTextReport(QStringLiteral("Kablolu Hatlarda Gerilim Düşümü Hesabı"),
-                       [in] { return CableDropReportLines(in); });
+    ui::SaveTextReport(QStringLiteral("Kablolu Hatlarda Gerilim Düşümü Hesabı"), [this] {
+        CableDropReportInput in;
+        in.known = known();
+        in.phase = phase();
+        in.u = s(ui::Txt(Gerilim));
+        in.typedU = s(Text7->text());
+        in.length = s(Text1->text());
+        in.load = s(Text4->text());
+        in.section = s((Option8->isChecked() ? Combo3 : Combo2)->currentText());
+        in.cosPhi = s(Combo1->currentText());
+        in.k = s(Text2->text());
+        in.parallel = s(Combo4->currentText());
+        in.n = s(ui::Txt(ParelelSayisi));
+        in.volts = s(Text5->text());
+        in.percent = s(Text6->text());
+        in.verdict = s(Label12->text());
+        in.current = s(Text3->text());
+        return CableDropReportLines(in);
+    });
 }

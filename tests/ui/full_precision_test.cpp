@@ -5,17 +5,21 @@
 // full precision, such a number ends in the item's or window's warning, as a
 // failed calculation does: the calculation's results are emptied and every
 // other box keeps its text, the box an item hands its value to included. A
-// real 0 and a small value of full precision are still shown. Each row is a
-// worked example that succeeds, then the inputs that bring the number below
-// the limit.
+// real 0 and a small value of full precision are still shown. Nor is a value
+// of full precision written whose 15 digits stand below the limit: DBL_MIN
+// itself would be written 2.2250738585072E-308. Each row is a worked example
+// that succeeds, then the inputs that bring the number below the limit.
 #include "support/failed_calculation.h"
 #include "support/window_helpers.h"
 #include "ui/polling_timer.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <deque>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +114,19 @@ testing_support::FailingCalculation horsepower(const char* name, const char* win
 //   100 × 4.64E-06 × 0.00001 + 0.00001 × 0.75 × 100 × 1.434E-06 = 5.7155E-09,
 //   on a typed 1e154 V it is taken by (220 / 1e154)² = 4.84E-304:
 //   2.766302E-312 %.
+// Of full precision, yet written below it: the smallest full-precision double
+// DBL_MIN, 2.2250738585072014E-308, and the seven doubles above it (up to
+// 2.2250738585072048E-308) have 15 digits 2.22507385850720E-308, a number
+// below DBL_MIN, which no writer writes (2.22507385850721E-308 is the least).
+// - Form39, section of a diameter (π = 3.14): 2 mm gives 2² × 3.14 / 4 =
+//   3.14 mm²; 1.683594069759371E-154 mm gives 1.683594069759371² × 0.785
+//   = 2.2250738585072036E-308 mm², 4.5 steps of a double (4.94E-324) above
+//   DBL_MIN, whose 15 digits are DBL_MIN's.
+// - Form48, the same rounded to two decimals (π = 3.14159265358979): 2 mm
+//   gives 3.14159265358979 mm², shown 3.14; 1.683167260437246E-154 mm gives
+//   1.683167260437246² × 3.14159265358979 / 4 = 2.22507385850720146E-308,
+//   DBL_MIN itself, too small to round.
+// - Form47, river flow: 2 m² × 3 m/s = 6 m³/s; DBL_MIN m² × 1 m/s is DBL_MIN.
 const testing_support::FailingCalculation kCalculations[] = {
     horsepower("Form22_horsepower", "Form22", "mn_HPHesapla", "Text2"),
     horsepower("Form24_horsepower", "Form24", "mn_HPtoKW", "Text4"),
@@ -151,9 +168,84 @@ const testing_support::FailingCalculation kCalculations[] = {
      .failing = {greenAfterTheGoodRun("Form32", {"Text6", "Text2"}), type("Text7", "1e154"), type("Text4", "0.00001"),
                  tick()},
      .warning = kValues, .report = "Command4"},
+    menuItem("Form39_section_of_a_diameter_written_below_DBL_MIN", "Form39", "mn_iletkenkesit", {answer("2")},
+             {answer("1.683594069759371E-154")}, kValue),
+    menuItem("Form48_rounded_section_of_a_diameter_written_below_DBL_MIN", "Form48", "mn_kesit", {answer("2")},
+             {answer("1.683167260437246E-154")}, kValue),
+    menuItem("Form47_river_flow_written_below_DBL_MIN", "Form47", "mn_Debi", {answer("2"), answer("3")},
+             {holds("Form47", "Text5", "6"), answer("2.2250738585072014E-308"), answer("1")}, "DEĞERİ GİRİNİZ"),
 };
 
 INSTANTIATE_TEST_SUITE_P(BelowFullPrecision, FailedCalculation, ::testing::ValuesIn(kCalculations),
                          testing_support::CalculationName());
+
+// A report writes the voltage its calculation worked with. Typed as DBL_MIN,
+// 0.000...00022250738585072014 with 307 zeros after the point, the voltage is
+// read, and at a load of 0 the calculation shows its zeros; but the report
+// would write it 2.2250738585072E-308, below DBL_MIN: it ends in the warning
+// of a report that cannot be saved, and no file is written. At 220 V the
+// same calculation is reported.
+struct VoltageReport {
+    const char* window;
+    std::vector<const char*> options;                         // pressed on the fresh window
+    std::vector<std::pair<const char*, const char*>> typed;  // box, text
+    const char* voltage;                                      // the box the voltage is typed into
+    const char* calculate;
+    const char* result;  // a result box, 0 at a load of 0
+    const char* report;
+};
+
+void PrintTo(const VoltageReport& r, std::ostream* os) { *os << r.window; }
+
+class TypedVoltageReport : public ::testing::TestWithParam<VoltageReport> {};
+
+TEST_P(TypedVoltageReport, NoVoltageWrittenBelowFullPrecision) {
+    const VoltageReport& r = GetParam();
+    const QString window = QString::fromLatin1(r.window);
+    const auto box = [&](const char* name) { return ui::control<QLineEdit>(window, QString::fromLatin1(name)); };
+    const auto button = [&](const char* name) {
+        return ui::control<QAbstractButton>(window, QString::fromLatin1(name));
+    };
+    const std::string dblMin = "0." + std::string(307, '0') + "22250738585072014";
+    ui::form(window)->showWindow();
+    for (const char* option : r.options)
+        ui::press(button(option));
+    for (const auto& [name, text] : r.typed)
+        wh::type(box(name), text);
+    for (const bool belowFullPrecision : {false, true}) {
+        SCOPED_TRACE(belowFullPrecision ? "DBL_MIN V" : "220 V");
+        wh::type(box(r.voltage), belowFullPrecision ? dblMin.c_str() : "220");
+        testing_support::dialogs().reset();
+        ui::press(button(r.calculate));
+        ASSERT_TRUE(testing_support::dialogs().boxes.empty()) << "the calculation warned";
+        EXPECT_EQ(box(r.result)->text(), QStringLiteral("0"));
+        ASSERT_TRUE(button(r.report)->isEnabled());
+        const QString path = testing_support::tempDir() + QLatin1Char('/') + window +
+                             (belowFullPrecision ? QStringLiteral("-dblmin.txt") : QStringLiteral("-220.txt"));
+        testing_support::dialogs().answerSave(path);
+        ui::press(button(r.report));
+        if (belowFullPrecision) {
+            EXPECT_EQ(testing_support::dialogs().last().text, QStringLiteral("RAPOR KAYDEDİLEMEDİ...\n") + path);
+            EXPECT_FALSE(QFile::exists(path));
+        } else {
+            EXPECT_EQ(testing_support::dialogs().boxes.size(), 1u) << "the Save As dialog alone";
+            EXPECT_TRUE(QFile::exists(path));
+        }
+    }
+}
+
+const VoltageReport kVoltageReports[] = {
+    // Known current, single phase, copper: 0 A give 0 V and 0 %.
+    {"Form24", {"Option2", "Option4", "Option7"}, {{"Text1", "100"}, {"Text4", "0"}}, "Text7", "Command1", "Text6",
+     "Command5"},
+    // Known current, single phase: 0 A need a section of 0 mm².
+    {"Form31", {"Option2", "Option4"}, {{"Text1", "100"}, {"Text4", "0"}}, "Text7", "Command1", "Text5",
+     "Command10"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BelowFullPrecision, TypedVoltageReport, ::testing::ValuesIn(kVoltageReports),
+                         [](const ::testing::TestParamInfo<VoltageReport>& info) {
+                             return std::string(info.param.window);
+                         });
 
 } // namespace
