@@ -148,9 +148,7 @@ double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double base
     const double u = RoundToWrittenDigits(Positive(voltage));
     // A per cent below full precision has lost digits that a small voltage's
     // factor would bring back into sight.
-    if (basePercent != 0 && !std::isnormal(basePercent))
-        throw CalcError("a per cent below full precision");
-    return Mul(basePercent, Div(base * base, Mul(u, u)));
+    return Mul(FullPrecision(basePercent), Div(base * base, Mul(u, u)));
 }
 
 double OverheadVoltsFromPercent(double voltage, double percent) {
