@@ -12,15 +12,21 @@
 #include "platform/application.h"
 #include "platform/offscreen_notes.h"
 #include "platform/settings_store.h"
+#include "platform/web_view.h"
+#include "shell/Form20.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/registry.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -52,6 +58,36 @@ private:
             std::printf("    %s\n", line.toUtf8().constData());
         std::fflush(stdout);
     }
+};
+
+// Runs `drawn` once, on the next turn of the event loop, after the first
+// drawing of the page inside `browser` (the browser widget's own drawing is
+// only its frame); at the latest after kLimitMs, so that a page that is never
+// drawn does not hold the tool.
+class FirstPageDrawing : public QObject {
+public:
+    FirstPageDrawing(QWidget* browser, std::function<void()> drawn) : browser_(browser), drawn_(std::move(drawn)) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kLimitMs, this, [this] { done(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && watched != browser_ && watched->isWidgetType() &&
+            browser_->isAncestorOf(static_cast<QWidget*>(watched)))
+            QTimer::singleShot(0, this, [this] { done(); });
+        return false;
+    }
+
+private:
+    static constexpr int kLimitMs = 10000;
+    void done() {
+        qApp->removeEventFilter(this);
+        if (auto drawn = std::exchange(drawn_, {}))
+            drawn();
+    }
+    QWidget* browser_;
+    std::function<void()> drawn_;
 };
 
 } // namespace
@@ -112,12 +148,29 @@ int main(int argc, char** argv) {
             ui::press(button);
     }
     const QString out = QString::fromLocal8Bit(argv[2]);
-    QTimer::singleShot(300, [&] {
+    const auto takePicture = [&] {
         if (qEnvironmentVariableIsSet("KORVALIS_SHOT_SCREEN"))
             QGuiApplication::primaryScreen()->grabWindow(0).save(out);
         else
             f->grab().save(out);
         app.quit();
-    });
+    };
+    // The datasheet search makes its browser in steps once it is shown, a
+    // second or more on a busy machine: its picture waits for the browser and
+    // the first drawing of its page, or for its start to fail, so that it
+    // shows the window a user works in, not the busy bar. Every other window
+    // is there once shown.
+    std::optional<FirstPageDrawing> pageDrawn;
+    auto* search = qobject_cast<Form20*>(f);
+    if (search && search->browserState() == Form20::Browser::Starting) {
+        QObject::connect(search, &Form20::browserMade, search, [&](bool made) {
+            if (made)
+                pageDrawn.emplace(search->browser()->widget(), takePicture);
+            else
+                QTimer::singleShot(0, search, takePicture);
+        });
+    } else {
+        QTimer::singleShot(300, takePicture);
+    }
     return app.exec();
 }

@@ -187,6 +187,49 @@ void waitForModuleLoad() {
         underWay->thread.join();
 }
 
+// Whether the engine's flags ask for its log: a switch that turns it on
+// (--enable-logging), sets its level (--log-level) or its verbose messages
+// (--v, --vmodule). The engine takes "-" as well as "--" before a switch, and
+// the variable's words are parted by spaces, a word in quotes kept whole.
+bool asksForEngineLog(const QString& flags) {
+    static const QStringList kSwitches{QStringLiteral("enable-logging"), QStringLiteral("log-level"),
+                                       QStringLiteral("v"), QStringLiteral("vmodule")};
+    for (QString word : flags.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.startsWith(QLatin1Char('"')))
+            word.remove(0, 1);
+        if (!word.startsWith(QLatin1Char('-')))
+            continue;
+        word.remove(0, word.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (kSwitches.contains(word.section(QLatin1Char('='), 0, 0)))
+            return true;
+    }
+    return false;
+}
+
+// The engine's own processes (its zygotes, which start its page processes,
+// and those processes) write their errors to the terminal themselves, past
+// the toolkit's message handler and its rules. A program that ends while one
+// of them still answers it, closed or killed as its browser starts, leaves
+// such a line behind it, "[...:ERROR:zygote_linux.cc(650)] write: Broken
+// pipe (32)" or "[...:ERROR:broker_posix.cc(43)] Invalid node channel
+// message": the engine's own business, nothing its user can act on. Only
+// its fatal messages (level 3; 0 is information, 1 warnings, 2 errors) are
+// let through, in every process of the engine, which passes the switch on.
+// A user's flags for the engine that ask for its log are left as they are;
+// so are flags given on the program's command line after --webEngineArgs,
+// which the engine would drop once its variable is set.
+void quietEngineLog() {
+    const char* const kFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
+    for (const QString& argument : QCoreApplication::arguments())
+        if (argument.compare(QLatin1String("--webEngineArgs"), Qt::CaseInsensitive) == 0)
+            return;
+    const QString flags = qEnvironmentVariable(kFlags);
+    if (asksForEngineLog(flags))
+        return;
+    const QString quiet = QStringLiteral("--log-level=3");
+    qputenv(kFlags, (flags.trimmed().isEmpty() ? quiet : flags + QLatin1Char(' ') + quiet).toLocal8Bit());
+}
+
 // What has to be in place, on the window's thread, before the module is
 // loaded. The share context, which the engine reads while its libraries
 // load, is taken down only once a loading thread has ended: the toolkit
@@ -206,6 +249,7 @@ void prepareForModule() {
     // QT_LOGGING_RULES, which the toolkit applies after these rules, can
     // turn either on again.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\njs=false"));
+    quietEngineLog();
     makesShareContext = !qt_gl_global_share_context();
 #if QT_CONFIG(xcb_glx_plugin)
     // The toolkit sets up its X11 OpenGL layer on first use, unguarded, and

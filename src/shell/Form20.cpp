@@ -110,8 +110,8 @@ void Form20::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     // The engine starts once the window has been drawn (see eventFilter):
     // started here, it would keep the window from the screen for seconds.
-    if (engine_ == Engine::None) {
-        engine_ = Engine::Starting;
+    if (browserState_ == Browser::None) {
+        browserState_ = Browser::Starting;
         ++startGeneration_;
         step_ = StartStep::Drawing;
         showBusy(true);
@@ -120,19 +120,19 @@ void Form20::showEvent(QShowEvent* e) {
 
 void Form20::hideEvent(QHideEvent* e) {
     ui::Form::hideEvent(e);
-    // Hidden before its engine started, the window starts none: what this
+    // Hidden before its browser was made, the window starts none: what this
     // start still waits for comes to nothing. A search asked for meanwhile
     // waits for the next show.
-    if (engine_ == Engine::Starting) {
+    if (browserState_ == Browser::Starting) {
         ++startGeneration_;
         nextStepTimer_.stop();
-        engine_ = Engine::None;
+        browserState_ = Browser::None;
         showBusy(false);
     }
 }
 
 // A busy cursor over the window, and the progress bar a busy bar (no range:
-// the style moves a block to and fro), while the engine is on its way.
+// the style moves a block to and fro), while the browser is on its way.
 void Form20::showBusy(bool busy) {
     if (busy) {
         setCursor(Qt::BusyCursor);
@@ -147,7 +147,7 @@ void Form20::showBusy(bool busy) {
 // Each step runs on the window's thread right after the window has been
 // drawn, so that the busy bar moves between one step and the next.
 void Form20::takeStep() {
-    if (engine_ != Engine::Starting)
+    if (browserState_ != Browser::Starting)
         return;
     switch (step_) {
     case StartStep::Drawing:
@@ -182,7 +182,7 @@ void Form20::moduleLoaded() {
 
 void Form20::startFailed() {
     nextStepTimer_.stop();
-    engine_ = Engine::Failed;
+    browserState_ = Browser::Failed;
     showBusy(false);
     waiting_.reset();
     emit browserMade(false);
@@ -195,7 +195,7 @@ void Form20::makeBrowser() {
         return;
     }
     nextStepTimer_.stop();
-    engine_ = Engine::Ready;
+    browserState_ = Browser::Ready;
     showBusy(false);
     browser_ = std::move(made);
     platform::WebView::Events events;
@@ -230,7 +230,7 @@ void Form20::request(const QUrl& url, bool fillForm) {
     if (browser_) {
         fillPending_ = fillForm;
         browser_->navigate(url);
-    } else if (engine_ == Engine::None || engine_ == Engine::Starting) {
+    } else if (browserState_ == Browser::None || browserState_ == Browser::Starting) {
         waiting_ = Request{url, fillForm};  // the last search asked for is the one made
     }
 }
@@ -277,7 +277,7 @@ void Form20::Form_Click() { setStatus(LocationURL()); }
 
 bool Form20::eventFilter(QObject* watched, QEvent* e) {
     // The window is being drawn: the start takes its next step right after.
-    if (watched == client() && e->type() == QEvent::Paint && engine_ == Engine::Starting && !nextStepTimer_.isActive())
+    if (watched == client() && e->type() == QEvent::Paint && browserState_ == Browser::Starting && !nextStepTimer_.isActive())
         nextStepTimer_.start();
     // A click on a control is that control's own; the lamp is drawn on the
     // background and lets the click through.

@@ -83,19 +83,19 @@ public:
     // browser is there. Hidden before that, the window starts none: the
     // start's generation goes up, and what it still waits for comes to
     // nothing; shown again, it starts anew.
-    enum class Engine {
+    enum class Browser {
         None,      // not started: the window has not been shown yet, or was hidden before its start
         Starting,  // the window is shown; the browser is on its way
         Ready,     // browser() is there
         Failed,    // the browser module could not be loaded; searches do nothing
     };
-    Engine engine() const { return engine_; }
-    // The browser once the engine has started; nullptr before, and when it
-    // cannot start.
+    Browser browserState() const { return browserState_; }
+    // The browser once it is made; nullptr before, and when it cannot be
+    // made.
     platform::WebView* browser() const { return browser_.get(); }
     // The address of the current page ("" before the first page).
     QString LocationURL() const;
-    // Shows the window with `url` in its browser, as soon as the engine is
+    // Shows the window with `url` in its browser, as soon as the browser is
     // there; `loaded` runs once when that page has loaded (benchmark and
     // screenshots).
     static Form20* ShowPage(const QUrl& url, std::function<void(bool ok)> loaded = {});
@@ -132,7 +132,7 @@ private:
     void setStatus(const QString& text);
 
     std::unique_ptr<platform::WebView> browser_;
-    Engine engine_ = Engine::None;
+    Browser browserState_ = Browser::None;
     StartStep step_ = StartStep::Drawing;
     QTimer nextStepTimer_;            // takes the next step once the window has been drawn
     int startGeneration_ = 0;         // up at each start begun and ended: a start that a hide ended goes no further

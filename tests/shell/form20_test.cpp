@@ -10,6 +10,7 @@
 #include "ui/registry.h"
 
 #include <QOpenGLContext>
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -138,20 +139,20 @@ protected:
         platform::SetWebViewCreator(nullptr);
     }
 
-    // Opens the window and records its status texts; with `started`, once
-    // its browser engine has started.
-    Form20* open(bool started = true) {
+    // Opens the window and records its status texts; with `made`, once its
+    // browser is made.
+    Form20* open(bool made = true) {
         auto* f = ui::form<Form20>();
         f->showWindow();
-        if (started && (!waitForEngine(f) || !f->browser()))
+        if (made && (!waitForBrowser(f) || !f->browser()))
             ADD_FAILURE() << "the browser module could not be loaded";
         QObject::connect(f->StatusBar1, &QStatusBar::messageChanged, f,
                          [this](const QString& m) { statuses << m; });
         return f;
     }
-    // The engine starts once the shown window has been drawn.
-    static bool waitForEngine(Form20* f) {
-        return QTest::qWaitFor([f] { return f->engine() != Form20::Engine::Starting; }, kPageTimeoutMs);
+    // The browser is made once the shown window has been drawn.
+    static bool waitForBrowser(Form20* f) {
+        return QTest::qWaitFor([f] { return f->browserState() != Form20::Browser::Starting; }, kPageTimeoutMs);
     }
     bool waitForRequest(const QString& target) {
         return QTest::qWaitFor([&] { return server.requests.contains(target); }, kPageTimeoutMs);
@@ -282,11 +283,11 @@ const testing_support::ChildStep engineStep("engine started after the first show
                     int(engineInProcess()), int(QOpenGLContext::globalShareContext() != nullptr), busyState(f));
     };
     report("loaded");
-    QSignalSpy started(f, &Form20::browserMade);
+    QSignalSpy made(f, &Form20::browserMade);
     FirstPaint drawn(f->ProgressBar1, [&] { report("drawn"); });
     f->showWindow();
     report("shown");
-    if (!started.wait(kPageTimeoutMs))
+    if (!made.wait(kPageTimeoutMs))
         return 1;
     report("started");
     return 0;
@@ -300,6 +301,85 @@ TEST_F(Form20Test, TheEngineStartsOnlyAfterTheShownWindowIsDrawn) {
                                          "shown [] 0 0 0 busy\n"
                                          "drawn [] 0 0 0 busy\n"
                                          "started [] 1 1 1 idle\n"));
+}
+
+// The logging switches that the engine's zygotes, children of this process
+// that start its page processes, were started with: one line per set of
+// them, "zygote" and the switches. The engine passes its own logging
+// switches on to them, and they to the processes they start.
+QStringList zygoteLogSwitches() {
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    QStringList lines;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...", the name in brackets of its own.
+        const QByteArray status = stat.readAll();
+        const QList<QByteArray> fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
+        const QList<QByteArray> arguments = command.readAll().split('\0');
+        if (fields.size() < 2 || fields[1] != self || !arguments.contains("--type=zygote"))
+            continue;
+        QString line = QStringLiteral("zygote");
+        for (const QByteArray& a : arguments)
+            if (a.startsWith("--enable-logging") || a.startsWith("--log-level") || a.startsWith("--v=") ||
+                a.startsWith("--vmodule"))
+                line += QLatin1Char(' ') + QString::fromLatin1(a);
+        lines << line;
+    }
+    lines.removeDuplicates();
+    return lines;
+}
+
+// In a process of its own, so that the engine starts with the step's flags:
+// the window is shown, and once its browser is made, the logging switches
+// of the engine's zygotes are printed.
+const testing_support::ChildStep engineLogStep("engine's log switches", [] {
+    FakeSockets sockets;
+    auto* f = ui::form<Form20>();
+    QSignalSpy made(f, &Form20::browserMade);
+    f->showWindow();
+    if (!made.wait(kPageTimeoutMs) || f->browserState() != Form20::Browser::Ready)
+        return 1;
+    for (const QString& line : zygoteLogSwitches())
+        std::printf("%s\n", qPrintable(line));
+    return 0;
+});
+
+// The engine's own processes write their log lines to the terminal
+// themselves, past the toolkit's message handler: a program ended while one
+// of them still answered it left "[...:ERROR:zygote_linux.cc(650)] write:
+// Broken pipe (32)" there. They run with their fatal messages only, unless
+// the user's own flags for the engine ask for its log: then the user's
+// switches are theirs, whether in the engine's variable or on the program's
+// command line after --webEngineArgs (which the engine drops once its
+// variable is set).
+TEST_F(Form20Test, TheEnginesOwnProcessesPrintOnlyFatalMessagesUnlessTheUserAsksForTheirLog) {
+    const QString flags = QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu");
+    const struct {
+        const char* name;
+        QStringList environment;
+        QStringList arguments;
+        const char* switches;
+    } cases[] = {
+        {"no flags of the user", {QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")}, {}, "zygote --log-level=3\n"},
+        {"the user's flags for something else", {flags}, {}, "zygote --log-level=3\n"},
+        {"the user's log turned on", {flags + QStringLiteral(" --enable-logging=stderr")}, {}, "zygote --enable-logging=stderr\n"},
+        {"the user's log level", {flags + QStringLiteral(" --log-level=0")}, {}, "zygote --log-level=0\n"},
+        {"the user's verbose log, one dash", {flags + QStringLiteral(" -v=1")}, {}, "zygote --v=1\n"},
+        {"the user's flags on the command line",
+         {QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")},
+         {QStringLiteral("--webEngineArgs"), QStringLiteral("--disable-gpu"), QStringLiteral("--log-level=1")},
+         "zygote --log-level=1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::ChildRun run = testing_support::runChild("engine's log switches", c.environment, -1, c.arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, QString::fromLatin1(c.switches));
+    }
 }
 
 // The scene graph backend Qt Quick draws with, the browser's pages among
@@ -352,7 +432,7 @@ const testing_support::ChildStep moduleStep("browser module loaded beside the wi
                            {QStringLiteral("İkinci"), nowhere},
                            {QStringLiteral("Üçüncü"), nowhere}}};
     auto* f = ui::form<Form20>();
-    QSignalSpy started(f, &Form20::browserMade);
+    QSignalSpy made(f, &Form20::browserMade);
     QObject otherWindow;
     f->showWindow();
     if (!meanwhile.isEmpty() && !QTest::qWaitFor([] { return m::seen.load(); }, kPageTimeoutMs))
@@ -389,17 +469,17 @@ const testing_support::ChildStep moduleStep("browser module loaded beside the wi
     }
     QTest::qWait(100);
     m::release();
-    if (!QTest::qWaitFor([&] { return started.count() > 0; }, kPageTimeoutMs))
+    if (!QTest::qWaitFor([&] { return made.count() > 0; }, kPageTimeoutMs))
         return 1;
     if (meanwhile.isEmpty())
         std::printf("module opened on the window's thread %d, the window answering meanwhile %d\n",
                     int(m::onWindowThread), int(m::answered));
     if (meanwhile == "draw")
         std::printf("module asked for %d time(s)\n", platform::WebViewModuleRequests());
-    const char* engine = f->engine() == Form20::Engine::Ready    ? "ready"
-                         : f->engine() == Form20::Engine::Failed ? "failed"
-                                                                 : "other";
-    std::printf("%s %s %d\n", engine, busyState(f), int(platform::WebViewModuleLoaded()));
+    const char* browser = f->browserState() == Form20::Browser::Ready    ? "ready"
+                          : f->browserState() == Form20::Browser::Failed ? "failed"
+                                                                         : "other";
+    std::printf("%s %s %d\n", browser, busyState(f), int(platform::WebViewModuleLoaded()));
     if (qEnvironmentVariableIsSet("KORVALIS_TEST_GRAPHICS"))
         std::printf("scene graph %s\n", qPrintable(sceneGraphBackend()));
     if (qEnvironmentVariableIsSet("KORVALIS_TEST_PAGE_CONSOLE")) {
@@ -552,12 +632,12 @@ TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
         const char* name;
         platform::WebViewCreator create;
         Leave leave;
-        Form20::Engine engine;
+        Form20::Browser browser;
     } paths[] = {
-        {"started", countedBrowser, Leave::No, Form20::Engine::Ready},
-        {"no browser module", noBrowser, Leave::No, Form20::Engine::Failed},
-        {"hidden first", countedBrowser, Leave::Hide, Form20::Engine::Ready},
-        {"destroyed first", countedBrowser, Leave::Destroy, Form20::Engine::Ready},
+        {"started", countedBrowser, Leave::No, Form20::Browser::Ready},
+        {"no browser module", noBrowser, Leave::No, Form20::Browser::Failed},
+        {"hidden first", countedBrowser, Leave::Hide, Form20::Browser::Ready},
+        {"destroyed first", countedBrowser, Leave::Destroy, Form20::Browser::Ready},
     };
     for (const auto& p : paths) {
         SCOPED_TRACE(p.name);
@@ -565,15 +645,15 @@ TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
         platform::SetWebViewCreator(p.create);
         browsersMade = 0;
         Form20* f = open(false);
-        EXPECT_EQ(f->engine(), Form20::Engine::Starting);
+        EXPECT_EQ(f->browserState(), Form20::Browser::Starting);
         EXPECT_STREQ(busyState(f), "busy");
         EXPECT_EQ(f->browser(), nullptr);
         if (p.leave == Leave::Hide) {
             ui::press(f->Command2);  // back to the main menu
-            EXPECT_EQ(f->engine(), Form20::Engine::None);
+            EXPECT_EQ(f->browserState(), Form20::Browser::None);
             EXPECT_STREQ(busyState(f), "idle");
             ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::form(QStringLiteral("Form1"))));
-            EXPECT_EQ(f->engine(), Form20::Engine::None);
+            EXPECT_EQ(f->browserState(), Form20::Browser::None);
             EXPECT_EQ(browsersMade, 0);
             f->showWindow();
         } else if (p.leave == Leave::Destroy) {
@@ -584,11 +664,11 @@ TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
             EXPECT_EQ(browsersMade, 0);
             f = open(false);
         }
-        QSignalSpy started(f, &Form20::browserMade);
-        ASSERT_TRUE(started.wait(kPageTimeoutMs));
-        EXPECT_EQ(f->engine(), p.engine);
+        QSignalSpy made(f, &Form20::browserMade);
+        ASSERT_TRUE(made.wait(kPageTimeoutMs));
+        EXPECT_EQ(f->browserState(), p.browser);
         EXPECT_EQ(browsersMade, 1);
-        EXPECT_EQ(f->browser() != nullptr, p.engine == Form20::Engine::Ready);
+        EXPECT_EQ(f->browser() != nullptr, p.browser == Form20::Browser::Ready);
         EXPECT_STREQ(busyState(f), "idle");
         EXPECT_EQ(f->ProgressBar1->value(), 0);
     }
@@ -623,7 +703,7 @@ TEST_F(Form20Test, TheLastSearchAskedForWhileTheEngineStartsIsMadeWhenItIsThere)
         QTest::keyClicks(f->Text1, QStringLiteral("ne555"));
         ui::press(f->Command1);
         EXPECT_EQ(f->Text1->text(), QStringLiteral("NE555"));
-        EXPECT_EQ(f->engine(), Form20::Engine::Starting);
+        EXPECT_EQ(f->browserState(), Form20::Browser::Starting);
 
         const QString url = server.base() + c.requests.last();
         ASSERT_TRUE(waitForStatus(QStringLiteral("Aktif sayfa :") + url)) << statuses.join(QLatin1Char('|')).toStdString();
@@ -642,7 +722,7 @@ TEST_F(Form20Test, ASearchAskedForBeforeTheWindowWasLeftIsMadeWhenItIsOpenedAgai
     ui::press(f->Command2);
     ui::Form* menu = ui::form(QStringLiteral("Form1"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    EXPECT_EQ(f->engine(), Form20::Engine::None);
+    EXPECT_EQ(f->browserState(), Form20::Browser::None);
     EXPECT_EQ(f->browser(), nullptr);
 
     ui::press(menu->control<QAbstractButton>(QStringLiteral("Command16")));

@@ -25,13 +25,18 @@ std::map<std::string, std::function<int()>>& steps() {
 
 ChildStep::ChildStep(const char* name, std::function<int()> step) { steps()[name] = std::move(step); }
 
-ChildRun runChild(const char* name, const QStringList& environment, long long fileSizeLimit) {
+ChildRun runChild(const char* name, const QStringList& environment, long long fileSizeLimit,
+                  const QStringList& arguments) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kStepVariable), QString::fromLatin1(name));
     env.insert(QString::fromLatin1(kFolderVariable), testFolder());
-    for (const QString& e : environment)
-        env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    for (const QString& e : environment) {
+        if (e.contains(QLatin1Char('=')))
+            env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+        else
+            env.remove(e);
+    }
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     if (fileSizeLimit >= 0)
@@ -39,7 +44,7 @@ ChildRun runChild(const char* name, const QStringList& environment, long long fi
             const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     ChildRun run;
     // A child that walks every window takes a minute or more on a busy
     // machine under the sanitizer builds; this wait only ends one that hangs.

@@ -23,10 +23,12 @@ struct ChildRun {
     QString output;
     QString errors;  // its standard error, passed on to the parent's as well
 };
-// Runs the step in a child with the given extra environment ("NAME=value").
-// A file-size limit of 0 or more (bytes) is in force from the child's start
+// Runs the step in a child with the given extra environment ("NAME=value";
+// "NAME" alone takes that variable away) and command line arguments. A
+// file-size limit of 0 or more (bytes) is in force from the child's start
 // on, as the shell's "ulimit -f" sets it for the programs it starts.
-ChildRun runChild(const char* name, const QStringList& environment = {}, long long fileSizeLimit = -1);
+ChildRun runChild(const char* name, const QStringList& environment = {}, long long fileSizeLimit = -1,
+                  const QStringList& arguments = {});
 
 // Inside a step: from here on no file this process writes grows past
 // `bytes`; a write past it fails with EFBIG, as a write on a full disk
