@@ -93,6 +93,7 @@ Form20::Form20()
     connect(Command1, &QPushButton::clicked, this, &Form20::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form20::Command2_Click);
     client()->installEventFilter(this);
+    ProgressBar1->installEventFilter(this);
     Timer1 = new ui::PollingTimer(this, QStringLiteral("Timer1"), [this] { Timer1_Timer(); }, false);
     nextStepTimer_.setSingleShot(true);
     nextStepTimer_.setInterval(0);
@@ -276,6 +277,13 @@ void Form20::Timer1_Timer() {
 void Form20::Form_Click() { setStatus(LocationURL()); }
 
 bool Form20::eventFilter(QObject* watched, QEvent* e) {
+    // The style moves the busy bar's block by an animation of its own, and
+    // goes on with it once the bar is an empty bar again (it stops it at a
+    // bar with progress in it): the bar, and what it stands on, would be
+    // drawn sixty times a second for as long as the window is shown, the
+    // program never idle. A step of that animation refused ends it.
+    if (watched == ProgressBar1 && e->type() == QEvent::StyleAnimationUpdate && browserState_ != Browser::Starting)
+        return true;
     // The window is being drawn: the start takes its next step right after.
     if (watched == client() && e->type() == QEvent::Paint && browserState_ == Browser::Starting && !nextStepTimer_.isActive())
         nextStepTimer_.start();

@@ -117,6 +117,20 @@ private:
     std::function<void()> seen_;
 };
 
+// Counts the drawings of `w` while it lives.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 // The value of a field as a form sent it in a query (spaces as "+").
 QString formValue(const QString& target, const QString& field) {
     QString query = target.mid(target.indexOf(QLatin1Char('?')) + 1);
@@ -625,7 +639,10 @@ platform::WebView* noBrowser(QWidget*) {
 
 // The busy cursor and the busy bar end on every path: the engine there,
 // the engine unable to start, the window hidden or destroyed before its
-// engine started (no browser is made then; a show later starts it).
+// engine started (no browser is made then; a show later starts it). The
+// bar's block stops moving then: the style's animation of it, left running,
+// drew the empty bar sixty times a second for as long as the window was
+// shown.
 TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
     enum class Leave { No, Hide, Destroy };
     const struct {
@@ -671,6 +688,10 @@ TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
         EXPECT_EQ(f->browser() != nullptr, p.browser == Form20::Browser::Ready);
         EXPECT_STREQ(busyState(f), "idle");
         EXPECT_EQ(f->ProgressBar1->value(), 0);
+        QTest::qWait(100);
+        const Paints bar(f->ProgressBar1);
+        QTest::qWait(500);
+        EXPECT_LE(bar.count, 2) << "the empty bar drawn again and again";  // a late drawing or two
     }
 }
 

@@ -33,6 +33,8 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -608,6 +610,61 @@ protected:
 
 TEST_P(RandomUse, SettlesAndShowsNoNotANumber) {
     RandomUser(GetParam(), seed(), &said_).run(envNumber("KORVALIS_RANDOM_STEPS", 300));
+}
+
+// A widget whose every resize asks for another size: laid out, it is resized,
+// which asks its layout for the other size again, for ever.
+class Flipping : public QWidget {
+public:
+    QSize sizeHint() const override { return QSize(120, tall_ ? 61 : 60); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        tall_ = !tall_;
+        updateGeometry();
+    }
+
+private:
+    bool tall_ = false;
+};
+
+// The check of a quiet program, which the random use runs at every hundredth
+// step and at its end, tells a window at rest from one caught in a loop of
+// its own: layouts feeding each other, or a drawing asked for at every turn
+// of the event loop. Each case's window is a plain window of a few controls.
+TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
+    enum class Loop { None, Layouts, Drawing };
+    const struct {
+        const char* name;
+        Loop loop;
+        bool idle;
+    } cases[] = {
+        {"at rest", Loop::None, true},
+        {"layouts feeding each other", Loop::Layouts, false},
+        {"drawn at every turn", Loop::Drawing, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto* layout = new QVBoxLayout(&window);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(new QLabel(QStringLiteral("Değer"), &window));
+        layout->addWidget(new QLineEdit(&window));
+        layout->addWidget(new QPushButton(QStringLiteral("Hesapla"), &window));
+        if (c.loop == Loop::Layouts)
+            layout->addWidget(new Flipping);
+        QTimer redraw;
+        if (c.loop == Loop::Drawing) {
+            QObject::connect(&redraw, &QTimer::timeout, &window, [&window] { window.update(); });
+            redraw.start(0);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const testing_support::LoopRun run = testing_support::runEventLoop(200);
+        EXPECT_EQ(run.idle(), c.idle) << run.busyEvents << " events, " << run.busyCpuMs << " ms of processor in "
+                                      << run.askedMs / 2 << " ms, back after " << run.elapsedMs << " ms";
+    }
 }
 
 QStringList windows() {
