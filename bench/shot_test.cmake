@@ -20,8 +20,10 @@ function(run_shot out)
 endfunction()
 
 if(PART STREQUAL "search")
-  # The datasheet search starts the web engine: how the engine was set up
-  # is not the tool's to print, so the picture's file is all it prints.
+  # The datasheet search starts the web engine, and its picture waits for
+  # the browser: how the engine was set up is not the tool's to print, nor
+  # are the log lines of the engine's own processes as the tool ends, so the
+  # picture's file is all it prints.
   set(picture "${WORK}/Form20.png")
   run_shot(search "${picture}" Form20)
   if(NOT search_status STREQUAL "0")
