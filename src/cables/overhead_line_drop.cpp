@@ -6,10 +6,13 @@
 #include "common/checked.h"
 #include "common/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <system_error>
 
 namespace korvalis::cables {
 namespace {
@@ -53,37 +56,46 @@ const std::vector<OverheadLineRow>* const kTables[kOverheadCaseCount] = {
 
 std::string text(double x) { return NumberToText(x); }
 
-// A number as NumberToText writes it: ±digits × 10^exponent, at most 15
-// digits, so that a product of two of them is exact in 128 bits.
-struct WrittenDecimal {
-    bool negative = false;
-    std::uint64_t digits = 0;
-    int exponent = 0;
-};
+// A number written with at most 15 significant digits, read as the double
+// that writes those digits again. One a double cannot hold at full precision
+// (beyond its range, or below DBL_MIN) is refused.
+double readWrittenDigits(const char* first, const char* last) {
+    double value = 0;
+    if (std::from_chars(first, last, value).ec != std::errc())
+        throw CalcError("result beyond a double");
+    return FullPrecision(Finite(value));
+}
 
-WrittenDecimal writtenDecimal(double x) {
-    const std::string t = NumberToText(x, SourceSymbols());  // "-1.25", "1E+15", "2.5E-05"
-    WrittenDecimal w;
-    size_t i = 0;
-    w.negative = t[i] == '-';
-    if (w.negative)
-        ++i;
+// x rounded once to the 15 significant digits a box shows (an exact half to
+// the even digit, as the C library writes it), as a double.
+double roundedOnce(long double x) {
+    char digits[64];
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, x, std::chars_format::scientific, 14);
+    return readWrittenDigits(digits, end.ptr);
+}
+
+// The per cent as written times the table's voltage B over 100, worked out
+// exactly: its at most 15 written digits times B's are exact in 128 bits,
+// then taken to 15 significant digits, an exact half to the even digit.
+double writtenPercentTimesBase(double percent, double base) {
+    const std::string t = NumberToText(percent, SourceSymbols());  // "-1.25", "1E+15", "2.5E-05"
+    size_t i = t[0] == '-' ? 1 : 0;
+    std::uint64_t written = 0;
+    int exponent = 0;
     for (bool fraction = false; i < t.size() && t[i] != 'E'; ++i) {
         if (t[i] == '.') {
             fraction = true;
             continue;
         }
-        w.digits = w.digits * 10 + std::uint64_t(t[i] - '0');
-        w.exponent -= fraction ? 1 : 0;
+        written = written * 10 + std::uint64_t(t[i] - '0');
+        exponent -= fraction ? 1 : 0;
     }
     if (i < t.size())
-        w.exponent += std::atoi(t.c_str() + i + 1);
-    return w;
-}
-
-// n × 10^exponent, n above 0, rounded to 15 significant digits (an exact
-// half to the even digit) and read as the double that writes those digits.
-double roundedToWrittenDigits(unsigned __int128 n, int exponent) {
+        exponent += std::atoi(t.c_str() + i + 1);
+    // base is 220 or 380: n = digits × base, × 10^(exponent - 2).
+    unsigned __int128 n = static_cast<unsigned __int128>(written) * std::uint64_t(base);
+    exponent -= 2;
     constexpr std::uint64_t kFifteenDigits = 1'000'000'000'000'000;
     unsigned __int128 scale = 1;
     while (n / scale >= kFifteenDigits) {
@@ -94,10 +106,20 @@ double roundedToWrittenDigits(unsigned __int128 n, int exponent) {
     const unsigned __int128 rest = n % scale;
     if (2 * rest > scale || (2 * rest == scale && kept % 2 == 1))
         ++kept;
-    const double value = LeadingNumber(std::to_string(kept) + "E" + std::to_string(exponent));
-    if (value == 0)
-        throw CalcError("result too small for a double");
-    return Finite(value);
+    char digits[48];
+    char* end = std::to_chars(digits, digits + sizeof digits, kept).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, digits + sizeof digits, exponent).ptr;
+    const double volts = readWrittenDigits(digits, end);
+    return t[0] == '-' ? -volts : volts;
+}
+
+// p × B² / 100 in extended precision: B² / 100 is 484 or 1444, and p's 53
+// bits times at most 11 more fit the 64 of a long double, so this product
+// is exact and each quantity below is one division from it.
+static_assert(std::numeric_limits<long double>::digits >= 64, "p × B² / 100 must be exact");
+long double percentTimesBaseSquaredOver100(double percent, double base) {
+    return static_cast<long double>(percent) * static_cast<long double>(base * base / 100);
 }
 
 } // namespace
@@ -145,20 +167,23 @@ double OverheadBaseVoltage(OverheadPhase phase) { return phase == OverheadPhase:
 
 double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double basePercent) {
     const double base = OverheadBaseVoltage(phase);
-    const double u = RoundToWrittenDigits(Positive(voltage));
-    // A per cent below full precision has lost digits that a small voltage's
-    // factor would bring back into sight.
-    return Mul(FullPrecision(basePercent), Div(base * base, Mul(u, u)));
+    const double u = Positive(voltage);
+    if (FullPrecision(basePercent) == 0 || u == base)
+        return basePercent;
+    // U² / 100 is exact at 100 V, so there the per cent is the very quotient
+    // of the volts and shows the same digits.
+    const long double lu = u;
+    return roundedOnce(percentTimesBaseSquaredOver100(basePercent, base) / (lu * lu / 100));
 }
 
-double OverheadVoltsFromPercent(double voltage, double percent) {
-    const WrittenDecimal u = writtenDecimal(RoundToWrittenDigits(Positive(voltage)));
-    const WrittenDecimal p = writtenDecimal(percent);
-    if (p.digits == 0)
+double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePercent) {
+    const double base = OverheadBaseVoltage(phase);
+    const double u = Positive(voltage);
+    if (FullPrecision(basePercent) == 0)
         return 0;
-    const double volts =
-        roundedToWrittenDigits(static_cast<unsigned __int128>(p.digits) * u.digits, p.exponent + u.exponent - 2);
-    return p.negative ? -volts : volts;
+    if (u == base)
+        return writtenPercentTimesBase(basePercent, base);
+    return roundedOnce(percentTimesBaseSquaredOver100(basePercent, base) / u);
 }
 
 std::string OverheadCapacitySentence(OverheadConductor conductor, const std::string& item, int iz) {

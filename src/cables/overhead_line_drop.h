@@ -63,28 +63,27 @@ double OverheadBaseVoltage(OverheadPhase phase);
 
 // The drop of a line fed at `voltage` U. K and M are per cent of a line at the
 // base voltage B; at a given power the current, and so the drop in volts, goes
-// with 1/U, the drop in per cent with 1/U². U is taken as it is written (15
-// significant digits, RoundToWrittenDigits), so a voltage written "220" is the
-// table's.
-// The per cent: p × ((B × B) / (U × U)), p the per cent of the base line
-// (OverheadPercentDrop), each product and quotient a double operation. At
-// U = B it is p itself (the factor is exactly 1); B × B and U × U are exact
-// for a whole voltage, so the factor is one rounding, and a result that is a
-// short decimal shows as one (110 V: 11.431 %). Throws CalcError for a
-// voltage of 0 or below, for a factor or result beyond a double, and for a
-// per cent p not 0 but below full precision (about 2.2E-308).
+// with 1/U, the drop in per cent with 1/U². U is taken as given: the window
+// passes it as written (RoundToWrittenDigits), so that a voltage written
+// "220" is the table's. p is the per cent of the base line as computed
+// (OverheadPercentDrop), never as written.
+// - On the table's voltage (U = B) the per cent is p itself and the volts are
+//   that per cent as written times B / 100 (2.2 or 3.8), worked out exactly in
+//   decimal and taken to 15 significant digits, an exact half to the even
+//   digit: 2.85775 % is 6.28705 V.
+// - On any other voltage each is its own quantity's true value, rounded once
+//   to the 15 digits a box shows: the per cent p × B² / U², the volts
+//   p × B² / (100 × U), never the one worked out from the other as written.
+//   2.85775 % of a 220 V line is 2.61465217391304 % and 6.0137 V at 230 V; at
+//   100 V the two are the same number and show the same digits. Each is
+//   worked out in extended precision (p × B² / 100 is exact there) and
+//   returned as the double that writes those 15 digits.
+// Both keep the sign of p (a negative power). Both throw CalcError for a
+// voltage of 0 or below, for a per cent p not 0 but below full precision
+// (about 2.2E-308: it has lost digits that a small voltage would bring into
+// sight), and for a result a double cannot hold at full precision.
 double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double basePercent);
-
-// The volts from the per cent at U as it is shown: that per cent as written
-// times U as written over 100, worked out exactly in decimal and taken to 15
-// significant digits, an exact half to the even digit. So the report's
-// "V = %V x U / 100" (on the table's voltage "V = %V x 2.2" or "x 3.8") holds
-// digit for digit: 11.431 % at 110 V is 12.5741 V; 2.61465217391304 % at
-// 230 V is 6.013699999999992, written 6.01369999999999; at 100 V the volts
-// are the per cent. Throws CalcError for a voltage of 0 or below, for a per
-// cent that cannot be written, and for a result a double cannot hold (beyond
-// its range, or above 0 and held only as 0).
-double OverheadVoltsFromPercent(double voltage, double percent);
+double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePercent);
 
 // "<item> mm² Bakır İletkenin Akım Taşıma Kapasitesi <Iz> Amperdir." and the
 // aluminium (no unit: the items are conductor names) and ALPEK forms.

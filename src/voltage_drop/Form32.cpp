@@ -263,8 +263,9 @@ void Form32::Timer2_Timer() {
 
 void Form32::Command1_Click() {
     const bool done = ui::Calculate({Text1, Text4}, kWarning, [this] {
-        // The voltage as the report writes it: a typed 220.00000000000003 is
-        // the table's 220 V in every result and line.
+        // The voltage as the report writes it, taken so here once for the
+        // drop, the current and the report: a typed 220.00000000000003 is the
+        // table's 220 V in every result and line.
         U = korvalis::RoundToWrittenDigits(ui::TypedNum(Text7));
         const double t = korvalis::TangentFromCosine(ui::Num(Combo1));
         const OverheadConductor c = conductor();
@@ -272,10 +273,9 @@ void Form32::Command1_Click() {
         const int k = OverheadCaseIndex(c, ph);
         const OverheadCoefficients& coef = Coefficients[size_t(k)];
         const double atBase = OverheadPercentDrop(c, ui::Num(Text1), ui::Num(Text4), t, coef.k, coef.m);
-        const double percent = OverheadPercentAtVoltage(ph, U, atBase);
-        ui::setIfChanged(Text6, ui::Txt(percent));
+        ui::setIfChanged(Text6, ui::Txt(OverheadPercentAtVoltage(ph, U, atBase)));
         ui::setIfChanged(Text2, ui::Txt(OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U)));
-        ui::setIfChanged(Text3, ui::Txt(OverheadVoltsFromPercent(U, percent)));
+        ui::setIfChanged(Text3, ui::Txt(OverheadVoltsAtVoltage(ph, U, atBase)));
         ui::setIfChanged(Label6, ui::q(OverheadCapacitySentence(c, ui::s(sectionLists_[size_t(k)]->currentText()), coef.iz)));
         CaseCurrent[size_t(k)] = OverheadCurrent(ph, ui::Num(Text4), ui::Num(Combo1), U);
         const korvalis::Verdict current = korvalis::Judge(CaseCurrent[size_t(k)], coef.iz);

@@ -172,7 +172,7 @@ TEST_P(OverheadDrop, PercentVoltsAndCurrent) {
     const double atBase = OverheadPercentDrop(c.conductor, c.length, c.power, c.tangent, r.k, r.m);
     const double percent = OverheadPercentAtVoltage(c.phase, c.voltage, atBase);
     EXPECT_EQ(NumberToText(percent), c.percent);
-    EXPECT_EQ(NumberToText(OverheadVoltsFromPercent(c.voltage, percent)), c.volts);
+    EXPECT_EQ(NumberToText(OverheadVoltsAtVoltage(c.phase, c.voltage, atBase)), c.volts);
     EXPECT_EQ(NumberToText(OverheadCurrent(c.phase, c.power, c.cosPhi, c.voltage)), c.current);
 }
 
@@ -199,12 +199,32 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{OverheadConductor::Copper, OverheadPhase::Three, kCuThree, 1, 100, 5000, 0.8, 190, 0.75, "1.9235",
                  "3.65465", "18.99"},
         // A typed 230 V: 2.85775 × 220² / 230² = 1383.151 / 529 =
-        // 2.614652173913043… %, shown 2.61465217391304; the volts are that
-        // per cent as shown × 230 / 100 = 6.013699999999992, shown
-        // 6.01369999999999 (the report's line "V = 2.61465217391304 x 230 /
-        // 100" holds), I = 5000 / (0.8 × 230) = 27.17 A.
+        // 2.614652173913043… %, shown 2.61465217391304; the volts are their
+        // own quantity, 2.85775 × 220² / (100 × 230) = 138315.1 / 23000 =
+        // 6.0137 V exactly, never the shown per cent × 2.3
+        // (6.013699999999992); I = 5000 / (0.8 × 230) = 27.17 A.
         DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 230, 0.75,
-                 "2.61465217391304", "6.01369999999999", "27.17"},
+                 "2.61465217391304", "6.0137", "27.17"},
+        // 2000 W on 230 V: on 220 V 0.928 + 0.2151 = 1.1431 %, × 48400 /
+        // 52900 = 55326.04 / 52900 = 1.0458608695652173… %; 55326.04 / 23000
+        // = 2.40548 V; I = 2000 / 184 = 10.869… = 10.87 A.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 2000, 0.8, 230, 0.75,
+                 "1.04586086956522", "2.40548", "10.87"},
+        // 5000 W on 240 V: 138315.1 / 57600 = 2.4013038194444… %;
+        // 138315.1 / 24000 = 5.7631291666666… V, shown 5.76312916666667;
+        // I = 5000 / 192 = 26.041… = 26.04 A.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 5000, 0.8, 240, 0.75,
+                 "2.40130381944444", "5.76312916666667", "26.04"},
+        // A negative power (−1 HP is −736 W) keeps its sign in both boxes:
+        // on 220 V 100 × 4.64E-06 × −736 + (−736 × 0.75) × 100 × 1.434E-06 =
+        // −0.341504 − 0.0791568 = −0.4206608 %, × 2.2 = −0.92545376 V,
+        // I = −736 / 176 = −4.1818… = −4.18 A; on 230 V −0.4206608 × 484 /
+        // 529 = −203.5998272 / 529 = −0.3848768 %, −203.5998272 / 230 =
+        // −0.88521664 V, I = −736 / 184 = −4 A.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, -736, 0.8, 220, 0.75,
+                 "-0.4206608", "-0.92545376", "-4.18"},
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, -736, 0.8, 230, 0.75,
+                 "-0.3848768", "-0.88521664", "-4"},
         // At 100 V the volts are the per cent. Copper "10" (K 7.38E-06,
         // M 1.49E-06), 1000 m, 220 W, cos 0.99: t = √(1 − 0.9801) / 0.99 =
         // 0.142492282623899…, on 220 V 1.6236 + 0.3278 × t =
@@ -215,16 +235,18 @@ INSTANTIATE_TEST_SUITE_P(
                  TangentFromCosine(0.99), "8.08429541597991", "8.08429541597991", "2.22"},
         // Copper "50" (K 1.49E-06), 250 m, 5000 W, cos 1.00 on a typed 127 V:
         // on 220 V 250 × 1.49E-06 × 5000 = 1.8625 %, × 220² / 127² = 90145 /
-        // 16129 = 5.589001178002356… %, shown 5.58900117800236; ΔU = that ×
-        // 127 / 100 = 7.0980314960629972, shown 7.098031496063, as the report
-        // writes "V = 5.58900117800236 x 127 / 100"; I = 5000 / 127 = 39.37 A.
+        // 16129 = 5.589001178002356… %, shown 5.58900117800236; ΔU = 1.8625 ×
+        // 48400 / 12700 = 90145 / 12700 = 7.09803149606299212… V, shown
+        // 7.09803149606299 (the shown per cent × 1.27 would be
+        // 7.0980314960629972, shown 7.098031496063); I = 5000 / 127 = 39.37 A.
         DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 4, 250, 5000, 1, 127, 0,
-                 "5.58900117800236", "7.098031496063", "39.37"},
+                 "5.58900117800236", "7.09803149606299", "39.37"},
         // A far voltage. Copper "16", 100 m, 0.00001 W, cos 0.75:
         // t = √0.4375 / 0.75 = 0.881917103688196…, on 220 V 4.64E-09 +
         // 1.434E-09 × t = 5.904669126688874302…E-09 %, × 48400 / 1E+300 =
-        // 2.8578598573174151623…E-304, shown 2.85785985731742E-304; × 1E+150 /
-        // 100 = 2.85785985731742E-156 V. I = 0.00001 / (0.75 × U) rounds to 0.
+        // 2.8578598573174151623…E-304, shown 2.85785985731742E-304; the volts
+        // × 484 / 1E+150 = 2.8578598573174151…E-156, shown
+        // 2.85785985731742E-156. I = 0.00001 / (0.75 × U) rounds to 0.
         DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 1, 100, 0.00001, 0.75, 1e150,
                  TangentFromCosine(0.75), "2.85785985731742E-304", "2.85785985731742E-156", "0"},
         // cos 1.00: no reactive term.
@@ -250,32 +272,34 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{OverheadConductor::Aluminium, OverheadPhase::Three, kAlThree, 3, 250, 0, 0.8, 380, 0.75, "0", "0",
                  "0"}));
 
-// Whether `volts` is `percent` as written × `voltage` / 100, taken to its 15
-// significant digits: within half a unit of its 15th digit of that product,
-// worked in long double from the written texts (64 bits tell the digits
-// apart, but for an exact half, which rows of their own pin).
-::testing::AssertionResult holdsDigitForDigit(double volts, double percent, double voltage) {
-    const auto read = [](double x) {
-        const std::string t = NumberToText(x, SourceSymbols());
-        long double v = 0;
-        std::from_chars(t.data(), t.data() + t.size(), v);
-        return v;
-    };
-    const long double product = read(percent) * read(voltage) / 100;
-    const long double shown = read(volts);
-    const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(shown))) - 14);
-    if (std::fabs(shown - product) <= unit / 2 + std::fabs(product) * 1e-18L)
+// A number as it is written, read in long double.
+long double written(double x) {
+    const std::string t = NumberToText(x, SourceSymbols());
+    long double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
+
+// Whether `shown` writes `value` taken to its 15 significant digits: its
+// written digits within half a unit of the 15th digit of the value, worked
+// in long double (64 bits tell the digits apart, but for an exact half,
+// which rows of their own pin).
+::testing::AssertionResult showsTheDigitsOf(double shown, long double value) {
+    const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(value))) - 14);
+    if (std::fabs(written(shown) - value) <= unit / 2 + std::fabs(value) * 1e-18L)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "V = " << NumberToText(percent) << " x " << NumberToText(voltage)
-                                         << " / 100 shows " << NumberToText(volts);
+    return ::testing::AssertionFailure() << "shows " << NumberToText(shown) << " for "
+                                         << double(value) << " (" << double(value - written(shown)) << " off)";
 }
 
 // Every row of every table, at several lengths, powers and power factors.
 // On the table's voltage the per cent is what the window showed before the
-// voltage entered it; on half that voltage it is four times as much, to the
-// last bit (× 4 changes only the exponent). The volts are the per cent as
-// written × U / 100, digit for digit, as the report's line says; at 100 V
-// they are the per cent.
+// voltage entered it, and the volts that per cent as written × 2.2 or 3.8,
+// digit for digit, as the report's line says. On half that voltage and on
+// 100 V each is its own quantity's true value, worked from the line's per
+// cent p as computed: p × B² / U² and p × B² / (100 × U), B the table's
+// voltage. At half of it the per cent is 4p (× 4 changes only the exponent);
+// at 100 V the two are the same number and show the same digits.
 TEST(OverheadDrop, EveryRowOnTheTableVoltageOnHalfOfItAndOn100V) {
     struct Phase {
         OverheadPhase phase;
@@ -285,20 +309,25 @@ TEST(OverheadDrop, EveryRowOnTheTableVoltageOnHalfOfItAndOn100V) {
     for (int caseIndex = 0; caseIndex < kOverheadCaseCount; ++caseIndex) {
         const OverheadConductor conductor = OverheadConductor(caseIndex / 2);
         const Phase& ph = phases[caseIndex % 2];
+        const long double b = ph.base;
         for (const OverheadLineRow& r : OverheadLineCoefficientTable(caseIndex))
             for (double length : {1.0, 75.5, 100.0, 333.0, 99999.0})
                 for (double power : {1.0, 1234.5, 5000.0, 7777.0, 75000.0})
                     for (double tangent : {0.0, 0.75, 0.484322104837853, 1.33333333333333}) {
-                        const double atBase = OverheadPercentDrop(conductor, length, power, tangent, r.k, r.m);
-                        SCOPED_TRACE(NumberToText(atBase));
-                        ASSERT_EQ(OverheadPercentAtVoltage(ph.phase, ph.base, atBase), atBase);
-                        ASSERT_TRUE(holdsDigitForDigit(OverheadVoltsFromPercent(ph.base, atBase), atBase, ph.base));
-                        const double atHalf = OverheadPercentAtVoltage(ph.phase, ph.base / 2, atBase);
-                        ASSERT_EQ(atHalf, 4 * atBase);
-                        ASSERT_TRUE(
-                            holdsDigitForDigit(OverheadVoltsFromPercent(ph.base / 2, atHalf), atHalf, ph.base / 2));
-                        const double at100 = OverheadPercentAtVoltage(ph.phase, 100, atBase);
-                        ASSERT_EQ(NumberToText(OverheadVoltsFromPercent(100, at100)), NumberToText(at100));
+                        const double p = OverheadPercentDrop(conductor, length, power, tangent, r.k, r.m);
+                        SCOPED_TRACE(NumberToText(p));
+                        ASSERT_EQ(OverheadPercentAtVoltage(ph.phase, ph.base, p), p);
+                        ASSERT_TRUE(showsTheDigitsOf(OverheadVoltsAtVoltage(ph.phase, ph.base, p),
+                                                     written(p) * written(ph.base) / 100));
+                        const double half = ph.base / 2;
+                        const double atHalf = OverheadPercentAtVoltage(ph.phase, half, p);
+                        ASSERT_EQ(NumberToText(atHalf), NumberToText(4 * p));
+                        ASSERT_TRUE(showsTheDigitsOf(OverheadVoltsAtVoltage(ph.phase, half, p), p * b * b / (100 * half)));
+                        const double at100 = OverheadPercentAtVoltage(ph.phase, 100, p);
+                        ASSERT_TRUE(showsTheDigitsOf(at100, p * b * b / 10000));
+                        const double volts100 = OverheadVoltsAtVoltage(ph.phase, 100, p);
+                        ASSERT_TRUE(showsTheDigitsOf(volts100, p * b * b / 10000));
+                        ASSERT_EQ(NumberToText(volts100), NumberToText(at100));
                     }
     }
 }
@@ -309,34 +338,38 @@ TEST(OverheadDrop, NoVoltageOrResultBeyondADoubleIsAnError) {
         for (double voltage : {0.0, -0.01, -220.0}) {
             EXPECT_THROW(OverheadCurrent(phase, 5000, 0.8, voltage), CalcError) << voltage;
             EXPECT_THROW(OverheadPercentAtVoltage(phase, voltage, 2.85775), CalcError) << voltage;
-            EXPECT_THROW(OverheadVoltsFromPercent(voltage, 2.85775), CalcError) << voltage;
+            EXPECT_THROW(OverheadVoltsAtVoltage(phase, voltage, 2.85775), CalcError) << voltage;
         }
     EXPECT_THROW(OverheadPercentDrop(OverheadConductor::Copper, 99999, 1e308, 99.99, 7.38E-06, 1.49E-06), CalcError);
 }
 
-// The volts are rounded once, at their 15th digit, an exact half to the
-// even digit; a result a double cannot hold is refused, and so is a line's
-// per cent that has lost digits, which a voltage's factor would bring back
-// into sight.
+// On the table's voltage the volts are the written per cent × 2.2 or 3.8
+// rounded once, at their 15th digit, an exact half to the even digit. A
+// result a double cannot hold is refused, and so is a line's per cent that
+// has lost digits, which a voltage's factor would bring back into sight.
 TEST(OverheadDrop, RoundedOnceAndRefusedBeyondADouble) {
-    // 3.14159265358975 % × 190 / 100 = 5.969026041820525 V: a half, to the even 2.
-    EXPECT_EQ(NumberToText(OverheadVoltsFromPercent(190, 3.14159265358975)), "5.96902604182052");
-    // 3.14159265358985 × 1.9 = 5.969026041820715: to the even 2 as well, up.
-    EXPECT_EQ(NumberToText(OverheadVoltsFromPercent(190, 3.14159265358985)), "5.96902604182072");
+    // 3.14159265358975 % × 3.8 = 11.93805208364105 V: a half, to the even 0.
+    EXPECT_EQ(NumberToText(OverheadVoltsAtVoltage(OverheadPhase::Three, 380, 3.14159265358975)), "11.938052083641");
+    // 3.14159265358925 × 3.8 = 11.93805208363915: to the even 2, up.
+    EXPECT_EQ(NumberToText(OverheadVoltsAtVoltage(OverheadPhase::Three, 380, 3.14159265358925)), "11.9380520836392");
     struct Refused {
         double voltage, percent;
     };
-    const Refused percents[] = {
-        {1e-152, 2.85775},  // 48400 / 1E-304 = 4.84E+308, beyond a double
-        {1e200, 2.85775},   // U × U = 1E+400, beyond a double
+    const Refused refused[] = {
+        {1e-152, 2.85775},  // 48400 / 1E-304 = 4.84E+308 per cent, beyond a double
+        {1e200, 2.85775},   // × 48400 / 1E+400 = 1.38E-395 per cent, held only as 0
         {1e-5, 1e-310},     // a per cent below full precision, × 4.84E+14
     };
-    for (const Refused& r : percents)
+    for (const Refused& r : refused)
         EXPECT_THROW(OverheadPercentAtVoltage(OverheadPhase::Single, r.voltage, r.percent), CalcError) << r.voltage;
-    // 1E+300 % × 1E+308 / 100 = 1E+606 V; 1E-300 % × 1E-100 / 100 = 1E-402 V,
-    // which a double holds only as 0.
-    EXPECT_THROW(OverheadVoltsFromPercent(1e308, 1e300), CalcError);
-    EXPECT_THROW(OverheadVoltsFromPercent(1e-100, 1e-300), CalcError);
+    const Refused volts[] = {
+        {1e-300, 1e300},  // 1E+300 × 484 / 1E-300 = 4.84E+602 V
+        {1e300, 1e-300},  // 1E-300 × 484 / 1E+300 = 4.84E-598 V, held only as 0
+        {1e300, 1e-20},   // 1E-20 × 484 / 1E+300 = 4.84E-318 V, below full precision
+        {1e-5, 1e-310},   // a per cent below full precision
+    };
+    for (const Refused& r : volts)
+        EXPECT_THROW(OverheadVoltsAtVoltage(OverheadPhase::Single, r.voltage, r.percent), CalcError) << r.voltage;
 }
 
 TEST(OverheadDrop, VerdictsAndCapacitySentences) {

@@ -45,9 +45,11 @@ protected:
         list()->setCurrentIndex(section);
         inputs(length, power, cosine);
     }
+    // A power of nullptr leaves the box as it is.
     void inputs(const char* length, const char* power, const char* cosine = "0.80") {
         wh::type(f->Text1, length);
-        wh::type(f->Text4, power);
+        if (power)
+            wh::type(f->Text4, power);
         f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromLatin1(cosine)));
         tick();
         ui::press(f->Command1);
@@ -187,16 +189,30 @@ TEST_F(Form32Test, CopperExamplesAndTheirReport) {
 }
 
 // The coefficients are per cent of a 220 V (single-phase) or 380 V
-// (three-phase) line: a typed voltage U takes the per cent by (base / U)² and
-// the volts are that per cent as shown × U / 100, so that the report's line
-// "V = %V x U / 100" holds digit for digit. Copper "16", 100 m, 5000 W,
-// cos 0.80, whose per cent on the table's voltage is 2.85775 single-phase and
-// 0.480875 three-phase:
+// (three-phase) line. On a typed voltage U each box shows its own quantity's
+// true value worked from the line's per cent p on the table's voltage B:
+// p × B² / U² per cent and p × B² / (100 × U) volts, each rounded once; the
+// report shows both as the boxes do. On the table's voltage the volts are the
+// shown per cent × 2.2 or 3.8. Copper "16", 100 m, 5000 W, cos 0.80, whose
+// per cent on the table's voltage is 2.85775 single-phase and 0.480875
+// three-phase:
 // - 110 V: 2.85775 × 4 = 11.431 % (above 5), 11.431 × 1.1 = 12.5741 V,
 //   I = 5000 / (0.8 × 110) = 56.82 A;
 // - 230 V: 2.85775 × 220² / 230² = 1383.151 / 529 = 2.614652173913043… %,
-//   shown 2.61465217391304, × 2.3 = 6.013699999999992, shown
-//   6.01369999999999 V; I = 5000 / (0.8 × 230) = 27.17 A;
+//   shown 2.61465217391304; 2.85775 × 48400 / 23000 = 138315.1 / 23000 =
+//   6.0137 V (not the shown per cent × 2.3, 6.01369999999999);
+//   I = 5000 / (0.8 × 230) = 27.17 A;
+// - 2000 W on 230 V: on 220 V 0.928 + 0.2151 = 1.1431 %, × 48400 / 52900 =
+//   1.0458608695652173… %; 55326.04 / 23000 = 2.40548 V; I = 2000 / 184 =
+//   10.87 A;
+// - 240 V: 138315.1 / 57600 = 2.4013038194444… %; 138315.1 / 24000 =
+//   5.7631291666666… V, shown 5.76312916666667; I = 5000 / 192 = 26.04 A;
+// - copper "50" (K 1.49E-06), 250 m, cos 1.00 on 127 V: on 220 V 1.8625 %,
+//   × 48400 / 16129 = 5.589001178002356… %; 90145 / 12700 =
+//   7.0980314960629921… V, shown 7.09803149606299; I = 5000 / 127 = 39.37 A;
+// - −1 HP (−736 W) on 230 V keeps its sign in both boxes: on 220 V
+//   −0.341504 − 0.0791568 = −0.4206608 %, × 484 / 529 = −203.5998272 / 529 =
+//   −0.3848768 %, −203.5998272 / 230 = −0.88521664 V, I = −736 / 184 = −4 A;
 // - 190 V three-phase: 0.480875 × 4 = 1.9235 %, × 1.9 = 3.65465 V,
 //   I = 5000 / (0.8 × √3 × 190) = 18.99 A;
 // - a typed 220 or 380 shows, and reports, what the fixed supply does; so does
@@ -219,6 +235,7 @@ TEST_F(Form32Test, TypedVoltageEntersTheDropAndTheCurrent) {
     struct Line {
         int section = 1;
         const char *length = "100", *power = "5000", *cosine = "0.80";
+        const char* horsepower = nullptr;  // the power through the horsepower item instead
     };
     struct Row {
         QRadioButton* supply;
@@ -232,7 +249,14 @@ TEST_F(Form32Test, TypedVoltageEntersTheDropAndTheCurrent) {
     };
     const Row rows[] = {
         {f->Option1, "110", {"11.431", "12.5741", "56.82"}, above, &typed110},
-        {f->Option1, "230", {"2.61465217391304", "6.01369999999999", "27.17"}, below, nullptr},
+        {f->Option1, "230", {"2.61465217391304", "6.0137", "27.17"}, below, nullptr, carried, {},
+         "\r\n%V = 2.61465217391304\r\n"},
+        {f->Option1, "230", {"1.04586086956522", "2.40548", "10.87"}, below, nullptr, carried, {1, "100", "2000"},
+         "\r\nV = 1.04586086956522 x 230 / 100\r\nV = 2.40548\r\n"},
+        {f->Option1, "240", {"2.40130381944444", "5.76312916666667", "26.04"}, below, nullptr},
+        {f->Option1, "127", {"5.58900117800236", "7.09803149606299", "39.37"}, above, nullptr, carried,
+         {4, "250", "5000", "1.00"}},
+        {f->Option1, "230", {"-0.3848768", "-0.88521664", "-4"}, below, nullptr, carried, {1, "100", nullptr, "0.80", "-1"}},
         {f->Option1, "220", {"2.85775", "6.28705", "28.41"}, below, &preset220},
         {f->Option1, "220.00000000000003", {"2.85775", "6.28705", "28.41"}, below, &preset220},
         {f->Option10, "190", {"1.9235", "3.65465", "18.99"}, below, nullptr},
@@ -241,13 +265,18 @@ TEST_F(Form32Test, TypedVoltageEntersTheDropAndTheCurrent) {
         {f->Option1, "100", {"8.08429541597991", "8.08429541597991", "2.22"}, above, nullptr, carried,
          {0, "1000", "220", "0.99"}, "\r\nV = 8.08429541597991 x 100 / 100\r\nV = 8.08429541597991\r\n"},
     };
-    size_t saves = 0;
+    size_t boxes = 0;
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.voltage) + " V, " + r.line.power + " W");
+        SCOPED_TRACE(std::string(r.voltage) + " V, " + (r.line.power ? r.line.power : r.line.horsepower) + " W/HP");
         ui::press(f->Option3);
         ui::press(r.supply);
         wh::type(f->Text7, r.voltage);
         list()->setCurrentIndex(r.line.section);
+        if (r.line.horsepower) {
+            dialogs().answerInput(QString::fromLatin1(r.line.horsepower));
+            f->mn_HPtoKW->trigger();
+            boxes += 2;  // the prompt and the watts
+        }
         inputs(r.line.length, r.line.power, r.line.cosine);
         EXPECT_EQ(wh::texts({f->Text6, f->Text3, f->Text2}), r.shown);
         EXPECT_EQ(f->Label12->text(), QString::fromUtf8(r.dropVerdict));
@@ -255,15 +284,15 @@ TEST_F(Form32Test, TypedVoltageEntersTheDropAndTheCurrent) {
         EXPECT_EQ(f->Label9->text(), QString::fromUtf8(r.currentVerdict));
         EXPECT_EQ(wh::isRed(f->Text2), r.currentVerdict == overloaded);
         if (r.report) {
-            ++saves;
+            ++boxes;
             EXPECT_EQ(wh::readBytes(saveReport()), reportBytes(*r.report));
         }
         if (r.reportHas) {
-            ++saves;
+            ++boxes;
             EXPECT_NE(wh::readBytes(saveReport()).find(r.reportHas), std::string::npos);
         }
     }
-    EXPECT_EQ(dialogs().boxes.size(), saves);  // the save dialogs only
+    EXPECT_EQ(dialogs().boxes.size(), boxes);  // the save dialogs and the horsepower item's only
 }
 
 TEST_F(Form32Test, AluminiumThreePhaseAndAlpekReports) {
