@@ -387,12 +387,7 @@ std::string decimalOrPoint(const std::string& decimal)
 
 double LeadingNumber(const std::string& text)
 {
-    return LeadingNumber(text, ".");
-}
-
-double LeadingNumber(const std::string& text, const std::string& decimal)
-{
-    const std::string cText = leadingCText(text, decimalOrPoint(decimal));
+    const std::string cText = leadingCText(text, ".");
     return cText.empty() ? 0 : parseCNumber(cText);
 }
 

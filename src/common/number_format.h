@@ -71,14 +71,12 @@ double TypedNumber(const std::string& text);
 // program's own texts holds such a number). For the program's own texts in
 // their source form.
 double LeadingNumber(const std::string& text);
-// The same with another decimal symbol in place of "." (an empty one reads
-// as ".").
-double LeadingNumber(const std::string& text, const std::string& decimal);
 // The leading number of a text the user gave (an answer to a prompt) or a
-// control shows, read as LeadingNumber(text, decimal) reads it, as a value to
-// calculate with: a number beyond the range of a double or not 0 but below
-// full precision throws CalcError, as TextToNumber's does. No leading number
-// still gives 0. The controls read a shown text with the symbol in force.
+// control shows, read as LeadingNumber reads it but with `decimal` in place
+// of "." (an empty one reads as "."), as a value to calculate with: a number
+// beyond the range of a double or not 0 but below full precision throws
+// CalcError, as TextToNumber's does. No leading number still gives 0. The
+// controls read a shown text with the symbol in force.
 double LeadingValue(const std::string& text, const std::string& decimal);
 
 // The value as NumberToText writes it and TextToNumber reads it back: x

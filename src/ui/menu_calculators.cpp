@@ -79,10 +79,6 @@ std::optional<double> HorsepowerToWatt(const QString& failure, const std::functi
     return watts;
 }
 
-void Kesit(double section) {
-    ShowResult(QStringLiteral("Hesaplanan İletkenin Kesiti ") + Txt(section) + QStringLiteral(" MiliMetreKare(mm²)'dir..."));
-}
-
 void bb(const QString& watts, bool oneLine) {
     QString text = QStringLiteral("Girdiğiniz Beygirgücü(HP) Değeri ") + watts + QStringLiteral(" Watt'a Karşılık Gelmektedir.");
     if (!oneLine)

@@ -36,8 +36,7 @@ std::optional<double> SectionToDiameter(const MenuCalcRow& row);
 std::optional<double> HorsepowerToWatt(const QString& failure, const std::function<void(const QString&)>& writeBack,
                                        bool oneLine = false);
 
-// The shared result boxes.
-void Kesit(double section);
+// The shared result box of the horsepower item.
 void bb(const QString& watts, bool oneLine = false);
 
 } // namespace ui

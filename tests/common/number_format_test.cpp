@@ -304,7 +304,7 @@ TEST_F(NumberSymbolsTest, LeadingNumberIgnoresTheUserSymbols)
 // A text a control shows is read with the symbol it was written with, the
 // one in force: under "," the point of a fixed table text does not count as
 // decimal.
-TEST(LeadingNumber, ReadsWithTheDecimalSymbolGiven)
+TEST(LeadingValue, ReadsWithTheDecimalSymbolGiven)
 {
     struct Case {
         const char* decimal;
@@ -319,7 +319,7 @@ TEST(LeadingNumber, ReadsWithTheDecimalSymbolGiven)
         {"", "2.5", 2.5},  // no symbol set: the point
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LeadingNumber(c.text, c.decimal), c.value) << '"' << c.text << "\" with " << c.decimal;
+        EXPECT_EQ(LeadingValue(c.text, c.decimal), c.value) << '"' << c.text << "\" with " << c.decimal;
 }
 
 // What the user sees, read back: the same value under either symbol.

@@ -60,6 +60,10 @@ TEST(WireGaugeTable, DiameterInMillimetresAndInches)
         EXPECT_EQ(NumberToText(mm), c.mm) << c.section;
         EXPECT_EQ(NumberToText(MmToInches(mm)), c.inches) << c.section;
     }
+    // An eighth of an inch, just below the half: 3.175 × 0.03936996 =
+    // 0.1249996 in, 0.12 (the rounded 0.0393701 in/mm would give 0.1250001,
+    // 0.13).
+    EXPECT_EQ(NumberToText(MmToInches(3.175)), "0.12");
 }
 
 TEST(GaugeCalculators, AwgAndMcm)
