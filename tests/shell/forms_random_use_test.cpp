@@ -502,7 +502,8 @@ private:
             if (run.idle())
                 return true;
             busy += "\n  " + std::to_string(run.busyEvents) + " events, " + std::to_string(run.busyCpuMs) +
-                    " ms of processor in 100 ms, back after " + std::to_string(run.elapsedMs) + " ms";
+                    " ms of processor in " + std::to_string(run.countedMs) + " ms, back after " +
+                    std::to_string(run.elapsedMs) + " ms";
         }
         ADD_FAILURE() << "the program is busy when idle:" << busy << "\n" << describe();
         return false;
@@ -632,16 +633,24 @@ private:
 // step and at its end, tells a window at rest from one caught in a loop of
 // its own: layouts feeding each other, or a drawing asked for at every turn
 // of the event loop. Each case's window is a plain window of a few controls.
+// A busy machine holds the process off the processor now and then: here its
+// thread sleeps from 50 to 250 ms of a run of 200, running nothing and using
+// no processor, so every timer of the run is due at once when it wakes. A
+// loop must still read as busy, and a window at rest as at rest.
 TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
     enum class Loop { None, Layouts, Drawing };
     const struct {
         const char* name;
         Loop loop;
+        bool heldOff;
         bool idle;
     } cases[] = {
-        {"at rest", Loop::None, true},
-        {"layouts feeding each other", Loop::Layouts, false},
-        {"drawn at every turn", Loop::Drawing, false},
+        {"at rest", Loop::None, false, true},
+        {"layouts feeding each other", Loop::Layouts, false, false},
+        {"drawn at every turn", Loop::Drawing, false, false},
+        {"at rest, held off", Loop::None, true, true},
+        {"layouts feeding each other, held off", Loop::Layouts, true, false},
+        {"drawn at every turn, held off", Loop::Drawing, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -661,9 +670,12 @@ TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
         }
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        if (c.heldOff)
+            QTimer::singleShot(50, Qt::PreciseTimer, &window,
+                               [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
         const testing_support::LoopRun run = testing_support::runEventLoop(200);
         EXPECT_EQ(run.idle(), c.idle) << run.busyEvents << " events, " << run.busyCpuMs << " ms of processor in "
-                                      << run.askedMs / 2 << " ms, back after " << run.elapsedMs << " ms";
+                                      << run.countedMs << " ms, back after " << run.elapsedMs << " ms";
     }
 }
 
