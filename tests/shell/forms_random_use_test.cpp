@@ -6,7 +6,11 @@
 // program wrote shows "nan" or "inf".
 //
 // KORVALIS_RANDOM_SEED and KORVALIS_RANDOM_STEPS change the seed and the
-// number of actions; a failure names the seed and the last actions.
+// number of actions; KORVALIS_RANDOM_DECIMAL="," runs every window with the
+// decimal comma in force instead of the point, as a user who has it stored.
+// A failure names the seed, the symbol and the last actions.
+#include "common/number_format.h"
+#include "platform/settings_store.h"
 #include "platform/web_view.h"
 #include "support/event_loop.h"
 #include "support/fake_dialogs.h"
@@ -207,8 +211,9 @@ private:
             log_.pop_front();
     }
     std::string describe() const {
-        std::string out = "window " + target_.toStdString() + ", seed " + std::to_string(seed_) + ", step " +
-                          std::to_string(step_) + "; last actions:\n";
+        std::string out = "window " + target_.toStdString() + ", seed " + std::to_string(seed_) + ", decimal \"" +
+                          korvalis::DecimalSymbolInForce() + "\", step " + std::to_string(step_) +
+                          "; last actions:\n";
         for (const std::string& l : log_)
             out += "  " + l + "\n";
         return out;
@@ -258,7 +263,7 @@ private:
             for (int i = 0; i < n; ++i)
                 digits += QChar(u'0' + pick(10));
             if (chance(0.4))
-                digits.insert(pick(int(digits.size())), QLatin1Char('.'));
+                digits.insert(pick(int(digits.size())), QString::fromStdString(korvalis::DecimalSymbolInForce()));
             return digits;
         }
         return pickOf(kTexts);
@@ -569,6 +574,14 @@ private:
 class RandomUse : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
+        // The symbol stored in the program's settings, as a user has it; the
+        // test main stores "." again before the next test.
+        const QString decimal = qEnvironmentVariable("KORVALIS_RANDOM_DECIMAL", QStringLiteral("."));
+        ASSERT_TRUE(decimal == QStringLiteral(".") || decimal == QStringLiteral(","))
+            << "KORVALIS_RANDOM_DECIMAL is \".\" or \",\", not \"" << decimal.toStdString() << "\"";
+        platform::SaveSetting(platform::kAppName, platform::kSection, platform::kDecimalKey, decimal);
+        platform::WaitForSettingsSaved();
+        platform::ApplyNumberSymbols();
         platform::SetWebViewCreator(testing_support::StillBrowser::create);
         std::mt19937 answers(seed());
         auto pick = [answers](int n) mutable { return std::uniform_int_distribution<int>(0, n - 1)(answers); };
