@@ -6,7 +6,11 @@
 // program wrote shows "nan" or "inf".
 //
 // KORVALIS_RANDOM_SEED and KORVALIS_RANDOM_STEPS change the seed and the
-// number of actions; a failure names the seed and the last actions.
+// number of actions; KORVALIS_RANDOM_DECIMAL="," runs every window with the
+// decimal comma in force instead of the point, as a user who has it stored.
+// A failure names the seed, the symbol and the last actions.
+#include "common/number_format.h"
+#include "platform/settings_store.h"
 #include "platform/web_view.h"
 #include "support/event_loop.h"
 #include "support/fake_dialogs.h"
@@ -207,8 +211,9 @@ private:
             log_.pop_front();
     }
     std::string describe() const {
-        std::string out = "window " + target_.toStdString() + ", seed " + std::to_string(seed_) + ", step " +
-                          std::to_string(step_) + "; last actions:\n";
+        std::string out = "window " + target_.toStdString() + ", seed " + std::to_string(seed_) + ", decimal \"" +
+                          korvalis::DecimalSymbolInForce() + "\", step " + std::to_string(step_) +
+                          "; last actions:\n";
         for (const std::string& l : log_)
             out += "  " + l + "\n";
         return out;
@@ -258,7 +263,7 @@ private:
             for (int i = 0; i < n; ++i)
                 digits += QChar(u'0' + pick(10));
             if (chance(0.4))
-                digits.insert(pick(int(digits.size())), QLatin1Char('.'));
+                digits.insert(pick(int(digits.size())), QString::fromStdString(korvalis::DecimalSymbolInForce()));
             return digits;
         }
         return pickOf(kTexts);
@@ -502,7 +507,8 @@ private:
             if (run.idle())
                 return true;
             busy += "\n  " + std::to_string(run.busyEvents) + " events, " + std::to_string(run.busyCpuMs) +
-                    " ms of processor in 100 ms, back after " + std::to_string(run.elapsedMs) + " ms";
+                    " ms of processor in " + std::to_string(run.countedMs) + " ms, back after " +
+                    std::to_string(run.elapsedMs) + " ms";
         }
         ADD_FAILURE() << "the program is busy when idle:" << busy << "\n" << describe();
         return false;
@@ -568,6 +574,14 @@ private:
 class RandomUse : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
+        // The symbol stored in the program's settings, as a user has it; the
+        // test main stores "." again before the next test.
+        const QString decimal = qEnvironmentVariable("KORVALIS_RANDOM_DECIMAL", QStringLiteral("."));
+        ASSERT_TRUE(decimal == QStringLiteral(".") || decimal == QStringLiteral(","))
+            << "KORVALIS_RANDOM_DECIMAL is \".\" or \",\", not \"" << decimal.toStdString() << "\"";
+        platform::SaveSetting(platform::kAppName, platform::kSection, platform::kDecimalKey, decimal);
+        platform::WaitForSettingsSaved();
+        platform::ApplyNumberSymbols();
         platform::SetWebViewCreator(testing_support::StillBrowser::create);
         std::mt19937 answers(seed());
         auto pick = [answers](int n) mutable { return std::uniform_int_distribution<int>(0, n - 1)(answers); };
@@ -632,16 +646,24 @@ private:
 // step and at its end, tells a window at rest from one caught in a loop of
 // its own: layouts feeding each other, or a drawing asked for at every turn
 // of the event loop. Each case's window is a plain window of a few controls.
+// A busy machine holds the process off the processor now and then: here its
+// thread sleeps from 50 to 250 ms of a run of 200, running nothing and using
+// no processor, so every timer of the run is due at once when it wakes. A
+// loop must still read as busy, and a window at rest as at rest.
 TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
     enum class Loop { None, Layouts, Drawing };
     const struct {
         const char* name;
         Loop loop;
+        bool heldOff;
         bool idle;
     } cases[] = {
-        {"at rest", Loop::None, true},
-        {"layouts feeding each other", Loop::Layouts, false},
-        {"drawn at every turn", Loop::Drawing, false},
+        {"at rest", Loop::None, false, true},
+        {"layouts feeding each other", Loop::Layouts, false, false},
+        {"drawn at every turn", Loop::Drawing, false, false},
+        {"at rest, held off", Loop::None, true, true},
+        {"layouts feeding each other, held off", Loop::Layouts, true, false},
+        {"drawn at every turn, held off", Loop::Drawing, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -661,9 +683,12 @@ TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
         }
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        if (c.heldOff)
+            QTimer::singleShot(50, Qt::PreciseTimer, &window,
+                               [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
         const testing_support::LoopRun run = testing_support::runEventLoop(200);
         EXPECT_EQ(run.idle(), c.idle) << run.busyEvents << " events, " << run.busyCpuMs << " ms of processor in "
-                                      << run.askedMs / 2 << " ms, back after " << run.elapsedMs << " ms";
+                                      << run.countedMs << " ms, back after " << run.elapsedMs << " ms";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -16,6 +17,12 @@
 
 namespace testing_support {
 namespace {
+
+// How often the counted span is read off the clock, and the most of one gap
+// between two readings that counts: a thread left to run wakes within a few
+// ms of its beat.
+constexpr int kBeatMs = 5;
+constexpr qint64 kLongestSeenGapMs = 2 * kBeatMs;
 
 class BusyCounter : public QObject {
 public:
@@ -75,23 +82,44 @@ LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
     BusyCounter counter;
     counter.moving = moving;
     QCoreApplication::instance()->installEventFilter(&counter);
-    QEventLoop loop;
-    QTimer::singleShot(ms / 2, &loop, [&counter] {
-        counter.counting = true;
-        counter.cpuAtStart = threadCpuMs();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    QElapsedTimer clock;
-    clock.start();
-    loop.exec();
     LoopRun run;
-    run.cameBack = true;
     run.askedMs = ms;
+    const int countedSpan = ms - ms / 2;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 lastBeat = 0;
+    // The last half is counted beat by beat on the clock. A beat far later
+    // than asked means the thread did not run in between: held off by a busy
+    // machine (when it wakes, every timer is due in the same turn), or kept
+    // inside one event, whose processor time is counted anyway. Of such a
+    // gap only what a running loop leaves between two beats counts, so time
+    // the loop did not see cannot pass for time it saw at rest.
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(kBeatMs);
+    QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.elapsed();
+        const qint64 gap = now - lastBeat;
+        lastBeat = now;
+        if (!counter.counting) {
+            if (now >= ms / 2) {
+                counter.counting = true;
+                counter.cpuAtStart = threadCpuMs();
+            }
+        } else {
+            run.countedMs += std::min(gap, kLongestSeenGapMs);
+        }
+        if (counter.counting && run.countedMs >= countedSpan)
+            loop.quit();
+    });
+    clock.start();
+    beat.start();
+    loop.exec();
+    run.cameBack = true;
     run.elapsedMs = clock.elapsed();
     QCoreApplication::instance()->removeEventFilter(&counter);
     run.busyEvents = counter.count;
-    if (counter.counting)
-        run.busyCpuMs = threadCpuMs() - counter.cpuAtStart;
+    run.busyCpuMs = threadCpuMs() - counter.cpuAtStart;
 
     {
         std::lock_guard lock(m);

@@ -12,16 +12,18 @@ struct LoopRun {
     bool cameBack = false;  // false: the watchdog ended a loop that never returned
     int askedMs = 0;        // how long the loop was to run
     qint64 elapsedMs = 0;   // until the loop came back
-    int busyEvents = 0;     // layout, resize and paint events in the last half of the run
-    qint64 busyCpuMs = 0;   // processor time of the loop's own thread in the last half
+    qint64 countedMs = 0;   // the last half, in ms the loop was there to see (at least half of askedMs)
+    int busyEvents = 0;     // layout, resize and paint events in the counted span
+    qint64 busyCpuMs = 0;   // processor time of the loop's own thread in the counted span
                             // (the program's own work, not what else runs on the machine)
-    // Idle: in the last half a few paints (a cursor blinking) and almost no
-    // processor time of its own; a layout loop delivers thousands of events
-    // or keeps the processor busy inside one. How late the loop came back is
-    // not judged: on a busy machine that is the machine's doing, and a loop
-    // that never comes back is ended by the watchdog.
+    // Idle: over the counted span a few paints (a cursor blinking) and almost
+    // no processor time of its own, both as a rate per counted ms; a layout
+    // loop delivers hundreds of events a ms or keeps the processor busy
+    // inside one. How late the loop came back is not judged: on a busy
+    // machine that is the machine's doing, and a loop that never comes back
+    // is ended by the watchdog.
     bool idle() const {
-        return cameBack && busyEvents < 50 && busyCpuMs * 4 < askedMs / 2 + 20;
+        return cameBack && busyEvents * 2 < countedMs && busyCpuMs * 4 < countedMs + 20;
     }
 };
 
@@ -39,9 +41,13 @@ inline constexpr int kCpuBoundScale = 3;
 inline constexpr int kCpuBoundScale = 1;
 #endif
 
-// Runs the event loop for `ms`. A loop that has not come back some seconds
-// later is a freeze: the watchdog reports it and ends the test program, as
-// nothing else could.
+// Runs the event loop for at least `ms` by the clock: the first half lets
+// what was asked before settle, the last half is counted. A machine that
+// holds the process off the processor stops the clock of the counted span
+// (what the loop did not see cannot show it idle), so counting goes on until
+// the loop has seen the whole half. A loop that has not come back some
+// seconds later is a freeze: the watchdog reports it and ends the test
+// program, as nothing else could.
 // Events of the windows named in `moving` (a window that animates on
 // purpose, as the main menu's credit line) are not counted as busy.
 LoopRun runEventLoop(int ms, const QSet<QString>& moving = {});
