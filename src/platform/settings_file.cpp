@@ -329,10 +329,10 @@ Shows shown(const QByteArray& data, qsizetype from, qsizetype to) {
 // which hold no value of several lines) ends at its own line end, whatever
 // follows: the lines after it are lines of their own, a user's section
 // header among them. So does a line of a key of `values` in `section` (the
-// keys being saved) where one of the lines it runs on over shows a key or a section, or
-// where they show nothing but blanks and comments: they are lines of their
-// own that the reader joined to the value; lines that show other text only
-// ("1\"" after "A=\"4") are the rest of that value. Judged as a person sees
+// keys being saved) where one of the lines it runs on over shows a key or a
+// section, or where they show nothing but blanks and comments: they are
+// lines of their own that the reader joined to the value; lines that show
+// other text only ("1\"" after "A=\"4") are the rest of that value. Judged as a person sees
 // the lines, not as the reader goes on afresh after the key's line: a second
 // stray quote would take the lines after it into a value of its own then
 // ("\"sDecimal=." after "Not=1\""). Every other line runs on as the toolkit's
@@ -659,7 +659,8 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
         std::vector<qsizetype> starts;
         for (qsizetype s : lineStarts)
             starts.push_back(at + s);
-        if (readsBack(file, entries, out, section, values, oneLine) && ownLinesInSection(out, section, starts, oneLine))
+        if (readsBack(file, entries, out, section, values, oneLine) &&
+            ownLinesInSection(out, section, starts, oneLine))
             return out;
     }
     // The section anew before the file's first line (after comments and

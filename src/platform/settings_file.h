@@ -21,10 +21,10 @@
 //
 // `oneLine`: the program's own keys, keys of one section that hold no value
 // of several lines. A line of one of them in that section ends at its own
-// line end, whatever it ends with: a backslash before that line end carries nothing
-// on (the value ends before it, as the reader ends one at a backslash that
-// ends the file), a quote left open closes there, and the lines after it
-// read as lines of their own, a section header among them
+// line end, whatever it ends with: a backslash before that line end carries
+// nothing on (the value ends before it, as the reader ends one at a
+// backslash that ends the file), a quote left open closes there, and the
+// lines after it read as lines of their own, a section header among them
 // ("PROGRAMKACDEFACALISTI=7\" reads 7, and a "[Diger]" under it is a
 // header). Where a line of the user's runs on over one of their lines, that
 // line is part of the user's value, as the toolkit reads it.
@@ -65,7 +65,8 @@ using Values = std::vector<std::pair<QString, QString>>;  // key, value
 // already has is rewritten in place: its key and value become "key=value"
 // (quoted where the reader would take the value for something else), its
 // leading blanks, a comment after it and its line end stay. A line of a key
-// of `oneLine` is one line, so every line after it stays byte for byte. For
+// of `oneLine` ends at its line end, so every line after it stays byte for
+// byte. For
 // another key whose value runs on over the lines after it (a stray quote, a
 // backslash at its end, as a hand edit leaves them), only the key's own line
 // is rewritten where one of those lines shows a key or a section (a "=" in

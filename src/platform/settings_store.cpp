@@ -136,7 +136,8 @@ void SaveSettingInBackground(const QString& app, const QString& section, const Q
 }
 
 void RaiseRunCounter() {
-    SaveSettingInBackground(kAppName, kSection, kRunCounterKey, QString::number(NextCount(ReadCounter(kRunCounterKey))));
+    const long long runs = NextCount(ReadCounter(kRunCounterKey));
+    SaveSettingInBackground(kAppName, kSection, kRunCounterKey, QString::number(runs));
 }
 
 long long ReadCounter(const QString& key) { return CounterOf(GetSetting(kAppName, kSection, key, QString())); }

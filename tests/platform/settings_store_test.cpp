@@ -612,13 +612,14 @@ public:
 // Several hundred files generated as users damage them by hand, each through
 // two starts of the program, the start's own sequence of saves: the setup's
 // where the question comes (answered yes or no, the same at both starts),
-// then what the main menu's load saves. After each save the program's keys
-// it saved read as saved and the others as before (none appears that was
-// not there); every line of the file stays, in order, the user's byte for
-// byte and the program's with its own line end; a line added at the end
-// ends as the file's first line; the next start changes its own values
-// only, in place; and an undamaged file reads the same with the toolkit's
-// reader as with the program's.
+// then what the main menu's load saves. The second start finds what the
+// first saved: no question after a yes, the count one up. After each save
+// the program's keys it saved read as saved and the others as before (none
+// appears that was not there); every line of the file stays, in order, the
+// user's byte for byte and the program's with its own line end; a line
+// added at the end ends as the file's first line; the next start changes
+// its own values only, in place; and an undamaged file reads the same with
+// the toolkit's reader as with the program's.
 TEST(SettingsStore, GeneratedHandEditedFilesKeepTheUsersLines) {
     const std::uint32_t seed = 79;
     Dice dice{std::mt19937(seed)};
@@ -626,10 +627,12 @@ TEST(SettingsStore, GeneratedHandEditedFilesKeepTheUsersLines) {
     const sf::OneLineKeys own{kSection, kProgramKeys};
     SettingsInMemory settings;
     bool answer = false;
+    int asked = 0;  // the setup question, at the starts of this file
     testing_support::dialogs().improvise = testing_support::FakeDialogs::Improviser{
         [&](const testing_support::Box& box) {
             if (box.buttons != ui::MsgButtons::YesNo)
                 return ui::MsgAnswer::Ok;  // the setup's last word
+            ++asked;
             return answer ? ui::MsgAnswer::Yes : ui::MsgAnswer::No;
         },
         {}, {}};
@@ -642,14 +645,22 @@ TEST(SettingsStore, GeneratedHandEditedFilesKeepTheUsersLines) {
         settings.file = file;
         settings.saves.clear();
         testing_support::dialogs().boxes.clear();
+        asked = 0;
         // The main menu's load, for what it saves: the window itself would
         // cost more than several hundred files of settings.
         mdl_start::Start(RaiseRunCounter);
         WaitForSettingsSaved();
         const std::size_t firstStart = settings.saves.size();
+        const int askedFirst = asked;
+        const long long runs = ReadCounter(kRunCounterKey);
         mdl_start::Start(RaiseRunCounter);
         WaitForSettingsSaved();
         ASSERT_GT(settings.saves.size(), firstStart) << "the next start saved nothing";
+        // Each start finds what the one before saved: a setup answered yes
+        // holds, one answered no is asked again, the count goes on.
+        EXPECT_EQ(asked, askedFirst == 0 ? 0 : answer ? 1 : 2);
+        EXPECT_GE(runs, 1);
+        EXPECT_EQ(ReadCounter(kRunCounterKey), NextCount(runs));
         for (std::size_t i = 0; i < settings.saves.size(); ++i) {
             const SettingsInMemory::Save& save = settings.saves[i];
             std::map<QString, std::optional<QString>> expected = programValues(save.before);
@@ -696,9 +707,9 @@ TEST(SettingsStore, GeneratedHandEditedFilesKeepTheUsersLines) {
                 EXPECT_EQ(is[j].second, was[j].second);
                 const bool ownValue = std::any_of(save.values.begin(), save.values.end(), [&](const auto& v) {
                     const QByteArray name = v.first.toUtf8() + "=";
-                    return is[j].first == QByteArray(was[j].first)
-                                              .replace(name + sf::WrittenValue(save.before, kSection, v.first, own).value_or(""),
-                                                       name + sf::WrittenValue(save.after, kSection, v.first, own).value_or(""));
+                    const QByteArray before = sf::WrittenValue(save.before, kSection, v.first, own).value_or("");
+                    const QByteArray now = sf::WrittenValue(save.after, kSection, v.first, own).value_or("");
+                    return is[j].first == QByteArray(was[j].first).replace(name + before, name + now);
                 });
                 EXPECT_TRUE(ownValue) << testing::PrintToString(was[j].first.toStdString()) << " became "
                                       << testing::PrintToString(is[j].first.toStdString());
