@@ -34,18 +34,18 @@ static void showMainMenu() {
         menu->showWindow();
 }
 
-void Main() {
+void Start(const std::function<void()>& loadMainMenu) {
     using namespace platform;
     platform::ApplyNumberSymbols();
     const long long counter = ReadCounter(kSetupCounterKey);
     if (counter >= 1) {
-        showMainMenu();
+        loadMainMenu();
         return;
     }
     const ui::MsgAnswer answer = ui::MsgBox(SetupQuestionText(), ui::MsgIcon::Question, ui::MsgButtons::YesNo,
                                             QStringLiteral("Kurulum Sihirbazı"));
     if (answer != ui::MsgAnswer::Yes) {
-        showMainMenu();
+        loadMainMenu();
         return;
     }
     static const char* const libraries[][2] = {
@@ -58,7 +58,7 @@ void Main() {
     const bool saved = SaveSettings(kAppName, kSection,
                                     {{kSetupCounterKey, QString::number(NextCount(counter))}, {kDecimalKey, decimal}});
     ApplyNumberSymbols(decimal);
-    showMainMenu();
+    loadMainMenu();
     if (platform::ExitRequested())
         return;
     if (saved)
@@ -68,5 +68,7 @@ void Main() {
         ui::MsgBox(SetupNotSavedText(), ui::MsgIcon::Exclamation, ui::MsgButtons::Ok,
                    QStringLiteral("Kurulum Sihirbazı"));
 }
+
+void Main() { Start(showMainMenu); }
 
 } // namespace mdl_start

@@ -324,21 +324,23 @@ Shows shown(const QByteArray& data, qsizetype from, qsizetype to) {
     return text.startsWith('[') || text.contains('=') ? Shows::Entry : Shows::Text;
 }
 
-// The keys of a save. A line of one of them in `section` whose value runs on
-// over the lines after it (a stray quote, a backslash at its end) ends with
-// its own line where it is a key of `oneLine` (the program's keys hold no
-// value of several lines: whatever follows is the user's), where one of the
-// lines it runs on over shows a key or a section, or where they show nothing
-// but blanks and comments: they are lines of their own that the reader
-// joined to the value. For another key, lines that show other text only
-// ("1\"" after "A=\"4") are the rest of the value. Judged as a person sees
+// How the lines that run on (a stray quote, a backslash at their end) are
+// read. A line of a key of `oneLine` in its section (the program's own keys,
+// which hold no value of several lines) ends at its own line end, whatever
+// follows: the lines after it are lines of their own, a user's section
+// header among them. So does a line of a key of `values` in `section` (the
+// keys being saved) where one of the lines it runs on over shows a key or a
+// section, or where they show nothing but blanks and comments: they are
+// lines of their own that the reader joined to the value; lines that show
+// other text only ("1\"" after "A=\"4") are the rest of that value. Judged as a person sees
 // the lines, not as the reader goes on afresh after the key's line: a second
 // stray quote would take the lines after it into a value of its own then
-// ("\"sDecimal=." after "KURULUMYAPILDIMI=1\"").
+// ("\"sDecimal=." after "Not=1\""). Every other line runs on as the toolkit's
+// reader runs it on.
 struct OwnLines {
     const QString& section;
     const Values& values;
-    const QStringList& oneLine;
+    const OneLineKeys& oneLine;
 };
 
 std::vector<Entry> entriesOf(const QByteArray& file, const OwnLines* own = nullptr) {
@@ -349,13 +351,14 @@ std::vector<Entry> entriesOf(const QByteArray& file, const OwnLines* own = nullp
     EndsAt endsAt;
     if (own)
         endsAt = [&](const Line& line) {
-            if (current != own->section || line.equals < 0 || data[line.start] == '[')
+            if (line.equals < 0 || data[line.start] == '[')
                 return false;
             const QString name = unescapedName(data.mid(line.start, line.equals - line.start).trimmed());
-            if (std::none_of(own->values.begin(), own->values.end(), [&](const auto& v) { return v.first == name; }))
-                return false;
-            if (own->oneLine.contains(name))
+            if (current == own->oneLine.section && own->oneLine.keys.contains(name))
                 return true;
+            if (current != own->section ||
+                std::none_of(own->values.begin(), own->values.end(), [&](const auto& v) { return v.first == name; }))
+                return false;
             // Mostly the next line shows a key, and that is enough to know:
             // the value's end, which may lie far on, is sought only otherwise.
             bool last = false;
@@ -479,14 +482,23 @@ std::vector<std::tuple<QString, QString, QByteArray>> otherKeys(const QByteArray
     return keys;
 }
 
+// The file's entries as the program reads it: a line of a key of `oneLine`
+// in its section ends at its own line end.
+std::vector<Entry> readEntries(const QByteArray& file, const OneLineKeys& oneLine) {
+    static const Values none;
+    const OwnLines own{oneLine.section, none, oneLine};
+    return entriesOf(file, &own);
+}
+
 // Whether `after` holds the values saved, and every other key as the
 // entries of `before` do.
 bool readsBack(const QByteArray& before, const std::vector<Entry>& entries, const QByteArray& after,
-               const QString& section, const Values& values) {
+               const QString& section, const Values& values, const OneLineKeys& oneLine) {
     for (const auto& [key, value] : values)
-        if (Read(after, section, key) != value)
+        if (Read(after, section, key, oneLine) != value)
             return false;
-    return otherKeys(before, entries, section, values) == otherKeys(after, entriesOf(after), section, values);
+    return otherKeys(before, entries, section, values) ==
+           otherKeys(after, readEntries(after, oneLine), section, values);
 }
 
 } // namespace
@@ -495,10 +507,11 @@ namespace {
 
 // The bytes of the value of `key` in `section` as they stand after "=",
 // from the key's last line; nullopt when the file does not have the key.
-std::optional<QByteArray> rawValue(const QByteArray& file, const QString& section, const QString& key) {
+std::optional<QByteArray> rawValue(const QByteArray& file, const QString& section, const QString& key,
+                                   const OneLineKeys& oneLine) {
     std::optional<QByteArray> value;
     bool inSection = section.isEmpty();  // the keys before the first section are in ""
-    for (const Entry& e : entriesOf(file)) {
+    for (const Entry& e : readEntries(file, oneLine)) {
         if (e.section)
             inSection = e.name == section;
         else if (inSection && e.name == key)
@@ -509,34 +522,32 @@ std::optional<QByteArray> rawValue(const QByteArray& file, const QString& sectio
 
 } // namespace
 
-std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key) {
-    const std::optional<QByteArray> raw = rawValue(file, section, key);
+std::optional<QString> Read(const QByteArray& file, const QString& section, const QString& key,
+                            const OneLineKeys& oneLine) {
+    const std::optional<QByteArray> raw = rawValue(file, section, key, oneLine);
     return raw ? std::optional<QString>(valueText(*raw)) : std::nullopt;
 }
 
-std::optional<QByteArray> WrittenValue(const QByteArray& file, const QString& section, const QString& key) {
-    const std::optional<QByteArray> raw = rawValue(file, section, key);
+std::optional<QByteArray> WrittenValue(const QByteArray& file, const QString& section, const QString& key,
+                                       const OneLineKeys& oneLine) {
+    const std::optional<QByteArray> raw = rawValue(file, section, key, oneLine);
     return raw ? std::optional<QByteArray>(raw->trimmed()) : std::nullopt;
 }
 
 namespace {
 
 // Whether each line that starts at one of `starts` in `file` is a key's
-// line of its own in `section`, however the lines of `kept` that run on are
-// read: as the reader reads them, or ended at their own line, as a later
-// save of some of those keys mends them. A few keys only: each set of them
-// is a reading of its own.
-bool inSectionAtEverySave(const QByteArray& file, const QString& section, const std::vector<qsizetype>& starts,
-                          const QStringList& kept) {
-    for (std::size_t set = 0; set < std::size_t(1) << kept.size(); ++set) {
-        Values mended;
-        for (qsizetype k = 0; k < kept.size(); ++k)
-            if (set & (std::size_t(1) << k))
-                mended.emplace_back(kept[k], QString());
-        const OwnLines own{section, mended, kept};
+// line of its own in `section`, both as the program reads the file (a line
+// of a key of `oneLine` in its section ends at its own line end) and as the
+// toolkit's reader does (there such a line that ends in a backslash or
+// inside a quote joins the next to it): so a line the program adds is one
+// for the toolkit's reader too, where a place allows.
+bool ownLinesInSection(const QByteArray& file, const QString& section, const std::vector<qsizetype>& starts,
+                       const OneLineKeys& oneLine) {
+    for (const OneLineKeys& reading : {oneLine, OneLineKeys()}) {
         std::size_t found = 0;
         QString current;  // the keys before the first section are in none
-        for (const Entry& e : entriesOf(file, &own)) {
+        for (const Entry& e : readEntries(file, reading)) {
             if (e.section)
                 current = e.name;
             else if (current == section && std::find(starts.begin(), starts.end(), e.line.start) != starts.end())
@@ -548,24 +559,11 @@ bool inSectionAtEverySave(const QByteArray& file, const QString& section, const 
     return true;
 }
 
-// The bytes after "=" that give `text` on a key's line of its own: those of
-// the file (`written`, "," kept unquoted) where they read so and end with
-// their line; else `text` written anew.
-QByteArray writtenAs(const QString& text, const std::optional<QByteArray>& written) {
-    if (written && !written->contains('\n') && !written->contains('\r')) {
-        const QByteArray alone = "[K]\nK=" + *written + "\nN=1\n";
-        if (Read(alone, QStringLiteral("K"), QStringLiteral("K")) == text &&
-            Read(alone, QStringLiteral("K"), QStringLiteral("N")) == QLatin1String("1"))
-            return *written;
-    }
-    return escaped(text);
-}
+} // namespace
 
-// With, for values whose bytes after "=" are given (`written`, one for each).
-QByteArray saved(const QByteArray& file, const QString& section, const Values& values,
-                 const std::vector<QByteArray>& written, const QStringList& kept) {
+QByteArray With(const QByteArray& file, const QString& section, const Values& values, const OneLineKeys& oneLine) {
     // The lines the save's keys run on over read as lines of their own.
-    const OwnLines own{section, values, kept};
+    const OwnLines own{section, values, oneLine};
     const std::vector<Entry> entries = entriesOf(file, &own);
     const QByteArray eol = lineEndOf(file);
     std::vector<Edit> edits;
@@ -592,7 +590,7 @@ QByteArray saved(const QByteArray& file, const QString& section, const Values& v
             while (end > e.line.equals + 1 && (file[end - 1] == ' ' || file[end - 1] == '\t'))
                 --end;
             const QByteArray keyText = file.mid(e.line.start, e.line.equals - e.line.start).trimmed();
-            edits.push_back({e.line.start, end - e.line.start, keyText + '=' + written[v]});
+            edits.push_back({e.line.start, end - e.line.start, keyText + '=' + escaped(values[v].second)});
             found[v] = true;
         }
     }
@@ -601,7 +599,7 @@ QByteArray saved(const QByteArray& file, const QString& section, const Values& v
     for (std::size_t v = 0; v < values.size(); ++v)
         if (!found[v]) {
             lineStarts.push_back(added.size());
-            added += values[v].first.toUtf8() + '=' + written[v] + eol;
+            added += values[v].first.toUtf8() + '=' + escaped(values[v].second) + eol;
         }
     if (added.isEmpty())
         return applied(file, edits);
@@ -611,10 +609,7 @@ QByteArray saved(const QByteArray& file, const QString& section, const Values& v
     // The new lines go where they read back as lines of their own and
     // change how no other line reads. A line that ends inside an open quote,
     // or with a backslash, runs on into the next line: there the usual place
-    // does not do, and the next is tried; the last place always does. They
-    // also stay lines of the section when a later save mends a line of the
-    // program's that runs on (`kept`): a section header that line hides
-    // comes to light then, and the lines after it are that section's.
+    // does not do, and the next is tried; the last place always does.
     struct Place {
         Edit edit;
         qsizetype added;  // where `added` starts in the edit's text
@@ -643,8 +638,12 @@ QByteArray saved(const QByteArray& file, const QString& section, const Values& v
         if (file.size() > mark && !isLineEnd(file.back()))
             before += eol;  // the last line ends first, a line of blanks too
         const qsizetype last = lastNotBlank(file, mark, file.size());
-        if (last >= 0 && afterLineEnd(file, last, missingEnd) == file.size())
-            before += eol;
+        if (last >= 0 && afterLineEnd(file, last, missingEnd) == file.size()) {
+            // An LF right after the last line's lone CR would make one CR LF
+            // of the two: the user's line end changed, the empty line gone.
+            // The empty line ends as that line does then.
+            before += file.endsWith('\r') && eol == "\n" ? QByteArray("\r") : eol;
+        }
         before += '[' + section.toUtf8() + ']' + eol;
         places.push_back({{file.size(), 0, before + added}, before.size()});
     }
@@ -660,7 +659,8 @@ QByteArray saved(const QByteArray& file, const QString& section, const Values& v
         std::vector<qsizetype> starts;
         for (qsizetype s : lineStarts)
             starts.push_back(at + s);
-        if (readsBack(file, entries, out, section, values) && inSectionAtEverySave(out, section, starts, kept))
+        if (readsBack(file, entries, out, section, values, oneLine) &&
+            ownLinesInSection(out, section, starts, oneLine))
             return out;
     }
     // The section anew before the file's first line (after comments and
@@ -681,33 +681,6 @@ QByteArray saved(const QByteArray& file, const QString& section, const Values& v
         block += "[General]" + eol;
     edits.push_back({at, 0, block});
     return applied(file, edits);
-}
-
-} // namespace
-
-QByteArray With(const QByteArray& file, const QString& section, const Values& values, const QStringList& kept) {
-    Values all = values;
-    std::vector<QByteArray> written;
-    for (const auto& value : values)
-        written.push_back(escaped(value.second));
-    // A key of `kept` that the save would leave reading otherwise (a mended
-    // line brings a section header to light above it, or an earlier line of
-    // it) is saved too, with the value it reads.
-    for (;;) {
-        const QByteArray out = saved(file, section, all, written, kept);
-        const std::size_t before = all.size();
-        for (const QString& key : kept) {
-            if (std::any_of(all.begin(), all.end(), [&](const auto& v) { return v.first == key; }))
-                continue;
-            const std::optional<QString> was = Read(file, section, key);
-            if (was && Read(out, section, key) != was) {
-                all.emplace_back(key, *was);
-                written.push_back(writtenAs(*was, WrittenValue(file, section, key)));
-            }
-        }
-        if (all.size() == before)
-            return out;
-    }
 }
 
 } // namespace platform::settings_file

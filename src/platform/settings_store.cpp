@@ -31,15 +31,36 @@ std::optional<QByteArray> readFile(const QString& path) {
     return f.readAll();
 }
 
+class DiskStorage : public SettingsStorage {
+public:
+    std::optional<QByteArray> read(const QString& app) override { return readFile(SettingsFilePath(app)); }
+    bool save(const QString& app, const QString& section, const settings_file::Values& values) override {
+        const QString path = SettingsFilePath(app);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            return false;
+        const std::optional<QByteArray> before = readFile(path);
+        if (!before)
+            return false;
+        const QByteArray after = SettingsFileAfterSave(*before, section, values);
+        return after == *before || ui::SaveFileWhole(path, after);
+    }
+};
+
+SettingsStorage* installed = nullptr;  // the disk when none
+
+SettingsStorage& storage() {
+    static DiskStorage disk;
+    return installed ? *installed : disk;
+}
+
 bool save(const QString& app, const QString& section, const settings_file::Values& values) {
-    const QString path = SettingsFilePath(app);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    const std::optional<QByteArray> before = readFile(path);
-    if (!before)
-        return false;
-    const QByteArray after = SettingsFileAfterSave(*before, section, values);
-    return after == *before || ui::SaveFileWhole(path, after);
+    return storage().save(app, section, values);
+}
+
+// The program's keys, read and saved one line each in any save.
+const settings_file::OneLineKeys& programKeys() {
+    static const settings_file::OneLineKeys keys{kSection, kProgramKeys};
+    return keys;
 }
 
 std::mutex pendingLock;
@@ -49,9 +70,16 @@ std::thread pending;
 
 QByteArray SettingsFileAfterSave(const QByteArray& file, const QString& section,
                                  const std::vector<std::pair<QString, QString>>& values) {
-    // Every save keeps the program's other keys where they read, so that one
-    // start's two saves (the setup, then the run count) do not undo each other.
-    return settings_file::With(file, section, values, section == kSection ? kProgramKeys : QStringList());
+    return settings_file::With(file, section, values, programKeys());
+}
+
+std::optional<QString> SettingIn(const QByteArray& file, const QString& section, const QString& key) {
+    return settings_file::Read(file, section, key, programKeys());
+}
+
+void InstallSettingsStorage(SettingsStorage* storage) {
+    WaitForSettingsSaved();
+    installed = storage;
 }
 
 QString SettingsFilePath(const QString& app) {
@@ -68,13 +96,13 @@ void WaitForSettingsSaved() {
 // cannot be read.
 static std::optional<QByteArray> settingsNow(const QString& app) {
     WaitForSettingsSaved();
-    return readFile(SettingsFilePath(app));
+    return storage().read(app);
 }
 
 // The stored text; nullopt when the key is absent or the file unreadable.
 static std::optional<QString> stored(const QString& app, const QString& section, const QString& key) {
     const std::optional<QByteArray> file = settingsNow(app);
-    return file ? settings_file::Read(*file, section, key) : std::nullopt;
+    return file ? SettingIn(*file, section, key) : std::nullopt;
 }
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
@@ -92,6 +120,10 @@ bool SaveSettings(const QString& app, const QString& section, const std::vector<
 
 void SaveSettingInBackground(const QString& app, const QString& section, const QString& key, const QString& value) {
     WaitForSettingsSaved();
+    if (!storage().waitsForDisk()) {
+        save(app, section, {{key, value}});
+        return;
+    }
     static const bool waitsAtExit = [] {
         qAddPostRoutine(WaitForSettingsSaved);
         std::atexit(WaitForSettingsSaved);
@@ -101,6 +133,11 @@ void SaveSettingInBackground(const QString& app, const QString& section, const Q
     std::lock_guard lock(pendingLock);
     // A save that fails keeps the old file; the caller goes on with its value.
     pending = std::thread([=] { save(app, section, {{key, value}}); });
+}
+
+void RaiseRunCounter() {
+    const long long runs = NextCount(ReadCounter(kRunCounterKey));
+    SaveSettingInBackground(kAppName, kSection, kRunCounterKey, QString::number(runs));
 }
 
 long long ReadCounter(const QString& key) { return CounterOf(GetSetting(kAppName, kSection, key, QString())); }
@@ -134,15 +171,19 @@ static bool usableDecimalSymbol(const QString& symbol) {
 QString DecimalSymbol() {
     const std::optional<QByteArray> file = settingsNow(kAppName);
     const std::optional<QByteArray> written =
-        file ? settings_file::WrittenValue(*file, kSection, kDecimalKey) : std::nullopt;
+        file ? settings_file::WrittenValue(*file, kSection, kDecimalKey, programKeys()) : std::nullopt;
     if (!written)
         return QLocale::system().decimalPoint();
     // "sDecimal=," is how a user writes the comma by hand; the toolkit's
     // reader would take it for a list of two empty texts. Quoted, and as
-    // ".", it reads as written anyway.
-    if (*written == ",")
+    // ".", it reads as written anyway. A backslash or a quote after the
+    // comma at the end of its line, as a hand edit leaves one, is a slip
+    // that carries nothing on (the symbol's line is its own): the user wrote
+    // the comma, and "sDecimal=,\" or "sDecimal=,\"" gives it, as
+    // "sDecimal=\"," does with its quote left open.
+    if (*written == "," || *written == ",\\" || *written == ",\"")
         return QStringLiteral(",");
-    const QString symbol = settings_file::Read(*file, kSection, kDecimalKey).value_or(QString());
+    const QString symbol = SettingIn(*file, kSection, kDecimalKey).value_or(QString());
     return usableDecimalSymbol(symbol) ? symbol : QStringLiteral(".");
 }
 

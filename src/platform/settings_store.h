@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,21 +25,49 @@ bool SaveSettings(const QString& app, const QString& section, const std::vector<
 // bytes `file`; the save writes them in its place.
 QByteArray SettingsFileAfterSave(const QByteArray& file, const QString& section,
                                  const std::vector<std::pair<QString, QString>>& values);
+// The stored text of `key` in `section` of the settings file's bytes `file`,
+// as GetSetting reads it; nullopt when the file does not have the key.
+std::optional<QString> SettingIn(const QByteArray& file, const QString& section, const QString& key);
+
+// Where the settings files are kept: on disk, in the toolkit's per-user
+// settings area. A test of many files puts a store in memory in its place,
+// so that several hundred starts wait for no disk.
+class SettingsStorage {
+public:
+    virtual ~SettingsStorage() = default;
+    // The bytes of `app`'s settings file: empty when it does not exist,
+    // nullopt when it exists but cannot be read.
+    virtual std::optional<QByteArray> read(const QString& app) = 0;
+    // The file's bytes become SettingsFileAfterSave of them, whole or not
+    // at all; false when they could not.
+    virtual bool save(const QString& app, const QString& section,
+                      const std::vector<std::pair<QString, QString>>& values) = 0;
+    // Whether a save waits for a disk: SaveSettingInBackground then saves on
+    // a worker thread. One that does not is saved at once.
+    virtual bool waitsForDisk() const { return true; }
+};
+// Puts `storage` in the place of the disk, once a save under way is done;
+// nullptr puts the disk back.
+void InstallSettingsStorage(SettingsStorage* storage);
 // Saves on a worker thread, so that the caller (the start of the program)
 // does not wait for the disk. Every later read or save of a setting, and the
 // end of the program, wait for it first.
 void SaveSettingInBackground(const QString& app, const QString& section, const QString& key, const QString& value);
 // Waits until a save on the worker thread is on disk.
 void WaitForSettingsSaved();
+// What the main menu's load saves: the run counter raised by one, on the
+// worker thread.
+void RaiseRunCounter();
 
 // The program's own keys.
 inline const QString kAppName = QStringLiteral("KORVALİS_V2.3");
 inline const QString kSection = QStringLiteral("KAYIT");
 // The keys of kSection that the program saves, each named here and nowhere
-// else, so that a key added later is one that every save keeps: each save
-// of the section leaves all of them reading where they read, and none of
-// them holds a value of several lines (a stray quote or backslash on one of
-// their lines is mended at its own line).
+// else, so that a key added later is read and saved as they are: none of
+// them holds a value of several lines. Each is read as it is saved, from a
+// line of its own: a stray quote or backslash at the end of one of their
+// lines joins no line after it to the value, and a save rewrites that line
+// only.
 inline const QStringList kProgramKeys = {
     QStringLiteral("KURULUMYAPILDIMI"),       // the setup counter
     QStringLiteral("PROGRAMKACDEFACALISTI"),  // the run counter
@@ -61,7 +90,9 @@ long long NextCount(long long count);
 
 // The program keeps its own decimal symbol; when it has none stored the
 // user's locale gives it. It is read as written, quoted or not: `sDecimal=,`
-// and `sDecimal=","` both give ",". A stored symbol that is not one printable
+// and `sDecimal=","` both give ",", and so do `sDecimal=,\` and
+// `sDecimal=,"` (a stray mark after the comma at the end of its line, which
+// carries nothing on there). A stored symbol that is not one printable
 // punctuation character other than a dash ("." "," "٫"), as a damaged or
 // hand-edited file may hold, is ignored and "." used. Applying it sets what
 // TextToNumber and NumberToText use. The program never changes a

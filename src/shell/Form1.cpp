@@ -308,11 +308,10 @@ void Form1::Form_Load() {
         return;
     }
     using namespace platform;
-    const long long runs = NextCount(ReadCounter(kRunCounterKey));
     trayIcon = new TrayIcon(this, QStringLiteral("KORVALİS"), smenü);
     connect(trayIcon, &TrayIcon::notification, this, &Form1::Form_MouseMove);
     trayIcon->show();
-    SaveSettingInBackground(kAppName, kSection, kRunCounterKey, QString::number(runs));
+    RaiseRunCounter();
     Timer1->setEnabled(true);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/settings_file.h"
+#include "platform/settings_store.h"
 #include "support/child_process.h"
 #include "support/window_helpers.h"  // readable texts in failure messages
 
@@ -213,6 +214,13 @@ TEST(SettingsFile, ASaveIntoAHandEditedFileKeepsItsForm) {
         {"a comment line closing the section", "[KAYIT]\nA=1\n; son satır\n\n[Son]\n", {{"B", "2"}},
          "[KAYIT]\nA=1\n; son satır\nB=2\n\n[Son]\n"},
         {"no line end at the end", "[KAYIT]\r\nA=1", {{"B", "3"}}, "[KAYIT]\r\nA=1\r\nB=3\r\n"},
+        // The empty line before the new section ends in a CR too: an LF
+        // right after the lone CR would make one CR LF of the two, the
+        // user's line end changed and the empty line gone.
+        {"LF, the last line ending in a lone CR", "[Son]\nA=1\r", {{"KURULUMYAPILDIMI", "1"}},
+         "[Son]\nA=1\r\r[KAYIT]\nKURULUMYAPILDIMI=1\n"},
+        {"LF, a comment last, ending in a lone CR", "[Son]\r\nA=1\n; son\r", {{"KURULUMYAPILDIMI", "1"}},
+         "[Son]\r\nA=1\n; son\r\r\n[KAYIT]\r\nKURULUMYAPILDIMI=1\r\n"},
         // The blanks stay a line of their own: the new header starts a line.
         {"blanks without a line end at the end", "[Son]\nA=1\n\t", {{"KURULUMYAPILDIMI", "1"}},
          "[Son]\nA=1\n\t\n[KAYIT]\nKURULUMYAPILDIMI=1\n"},
@@ -353,6 +361,100 @@ TEST(SettingsFile, ASaveRewritesOnlyTheOwnLineOfAValueThatRunsOn) {
         SCOPED_TRACE(c.what);
         const QByteArray saved = expectSaved(c);
         EXPECT_EQ(sf::With(saved, QStringLiteral("KAYIT"), c.values).toStdString(), saved.toStdString());
+    }
+}
+
+const sf::OneLineKeys kOwn{platform::kSection, platform::kProgramKeys};
+
+// The program's own keys are read as they are saved, one line each: a stray
+// quote or a backslash at the end of one of their lines in their section
+// joins no line after it to the value, and the lines after it are lines of
+// their own, a section header of the user's among them. The toolkit's
+// reader joins them; each row gives what it reads too, checked against it.
+// A line of the user's runs on as the toolkit's reader runs it on, over a
+// line of the program's keys too.
+TEST(SettingsFile, TheProgramsKeysReadOneLineEach) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* section;
+        const char* key;
+        std::optional<QString> ours, toolkit;  // nullopt: the key is not found
+    };
+    const std::optional<QString> absent;
+    // The symbol's backslash: [Diger] and its count are the user's.
+    const QByteArray diger = "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\\\n[Diger]\nPROGRAMKACDEFACALISTI=5\n";
+    const Case cases[] = {
+        {"a backslash on the symbol, the count under a header after it", diger, "KAYIT", "PROGRAMKACDEFACALISTI",
+         absent, "5"},
+        {"a backslash on the symbol, the header after it", diger, "Diger", "PROGRAMKACDEFACALISTI", "5", absent},
+        // ",\\\n[Diger]" for the toolkit: a list, no text.
+        {"a backslash on the symbol, the symbol", diger, "KAYIT", "sDecimal", "", ""},
+        {"a backslash on the count, a line after it", "[KAYIT]\nPROGRAMKACDEFACALISTI=7\\\n1\n", "KAYIT",
+         "PROGRAMKACDEFACALISTI", "7", "71"},
+        {"a backslash on the count, CR LF", "[KAYIT]\r\nPROGRAMKACDEFACALISTI=41\\\r\nsDecimal=.\r\n", "KAYIT",
+         "PROGRAMKACDEFACALISTI", "41", "41sDecimal=."},
+        {"a backslash on the count, the key after it", "[KAYIT]\r\nPROGRAMKACDEFACALISTI=41\\\r\nsDecimal=.\r\n", "KAYIT",
+         "sDecimal", ".", absent},
+        // The quote closes at the line's end; for the toolkit it runs on to
+        // the end of the file, line ends and all.
+        {"a stray quote on the count, a note after it", "[KAYIT]\nPROGRAMKACDEFACALISTI=5\"\n# not: sayac elle\n",
+         "KAYIT", "PROGRAMKACDEFACALISTI", "5", "5\n# not: sayac elle\n"},
+        {"a quote left open before the comma", "[KAYIT]\nsDecimal=\",\nPROGRAMKACDEFACALISTI=41\n", "KAYIT", "sDecimal",
+         ",", ",\nPROGRAMKACDEFACALISTI=41\n"},
+        {"a quote left open before the comma, the count after it", "[KAYIT]\nsDecimal=\",\nPROGRAMKACDEFACALISTI=41\n",
+         "KAYIT", "PROGRAMKACDEFACALISTI", "41", absent},
+        // A line of the user's that runs on takes the program's line into
+        // its value, for both readers.
+        {"an open quote of the user's above the symbol", "[KAYIT]\nNot=\"açık\nsDecimal=.\n", "KAYIT", "sDecimal", absent,
+         absent},
+        {"a backslash of the user's above the setup", "[KAYIT]\nYedek=C:\\Yedek\\\nKURULUMYAPILDIMI=1\n", "KAYIT",
+         "KURULUMYAPILDIMI", absent, absent},
+        // In another section the program's key names are the user's keys:
+        // the setup's line after it is in [Diger] too.
+        {"a backslash on a count in another section", "[Diger]\nPROGRAMKACDEFACALISTI=5\\\n[KAYIT]\nKURULUMYAPILDIMI=1\n",
+         "Diger", "PROGRAMKACDEFACALISTI", "5[KAYIT]", "5[KAYIT]"},
+        {"a backslash on a count in another section, the setup after it",
+         "[Diger]\nPROGRAMKACDEFACALISTI=5\\\n[KAYIT]\nKURULUMYAPILDIMI=1\n", "KAYIT", "KURULUMYAPILDIMI", absent,
+         absent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString section = QString::fromUtf8(c.section);
+        const QString key = QString::fromUtf8(c.key);
+        EXPECT_EQ(sf::Read(c.file, section, key, kOwn), c.ours);
+        EXPECT_EQ(sf::Read(c.file, section, key), c.toolkit);
+        EXPECT_EQ(toolkitRead(c.file, key, section), c.toolkit);
+    }
+    // As written: the backslash is the user's, kept.
+    EXPECT_EQ(sf::WrittenValue(diger, "KAYIT", "sDecimal", kOwn), QByteArray(",\\"));
+}
+
+// A save of the program's keys finds them where it reads them: a count under
+// a header of the user's is the user's line, and stays byte for byte; the
+// program's count goes into [KAYIT], where both readers take it for a line
+// of its own (after the symbol's backslash the toolkit's reader would join
+// it to the symbol). A line of the program's with a stray mark is rewritten
+// at its own line, the lines after it kept.
+TEST(SettingsFile, ASaveOfTheProgramsKeysKeepsTheLinesAfterAStrayMark) {
+    const SaveCase cases[] = {
+        {"a backslash on the symbol above a section of the user's",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\\\n[Diger]\nPROGRAMKACDEFACALISTI=5\n", {{"PROGRAMKACDEFACALISTI", "1"}},
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=1\nKURULUMYAPILDIMI=1\nsDecimal=,\\\n[Diger]\nPROGRAMKACDEFACALISTI=5\n"},
+        {"a stray quote on the count above a section of the user's", "[KAYIT]\nPROGRAMKACDEFACALISTI=5\"\n[Diger]\nA=1\n",
+         {{"PROGRAMKACDEFACALISTI", "6"}}, "[KAYIT]\nPROGRAMKACDEFACALISTI=6\n[Diger]\nA=1\n"},
+        // The new line goes after the section's last line where that ends
+        // cleanly.
+        {"a backslash on the setup, the symbol last", "[KAYIT]\nKURULUMYAPILDIMI=1\\\nsDecimal=.\n[Son]\nA=1\n",
+         {{"PROGRAMKACDEFACALISTI", "1"}}, "[KAYIT]\nKURULUMYAPILDIMI=1\\\nsDecimal=.\nPROGRAMKACDEFACALISTI=1\n[Son]\nA=1\n"},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray saved = sf::With(c.file, "KAYIT", c.values, kOwn);
+        EXPECT_EQ(saved.toStdString(), c.expected.toStdString());
+        for (const auto& [key, value] : c.values)
+            EXPECT_EQ(sf::Read(saved, "KAYIT", key, kOwn), value) << key.toStdString();
+        EXPECT_EQ(sf::With(saved, "KAYIT", c.values, kOwn).toStdString(), saved.toStdString());
     }
 }
 

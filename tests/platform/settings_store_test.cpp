@@ -98,10 +98,14 @@ TEST(SettingsStore, TheDecimalSymbolReadsAsWrittenByHand) {
     } cases[] = {
         {",", "12,5"}, {".", "12.5"}, {"\",\"", "12,5"}, {"\".\"", "12.5"},
         {" , ; elle", "12,5"},  // blanks around it and a comment after it
+        // A stray mark at the end of the symbol's line carries nothing on:
+        // a backslash or a quote after the comma, a quote left open before
+        // it (it closes at the line's end).
+        {",\\", "12,5"}, {",\"", "12,5"}, {"\",", "12,5"}, {".\\", "12.5"},
         // no symbol, another character, a comment, a list, two symbols, an
-        // escaped comma, an open quote
+        // escaped comma, two commas and a backslash
         {"", "12.5"}, {"x", "12.5"}, {";", "12.5"}, {", ,", "12.5"}, {",,", "12.5"}, {"\",,\"", "12.5"},
-        {"\\,", "12.5"}, {"\",", "12.5"},
+        {"\\,", "12.5"}, {",,\\", "12.5"},
     };
     const QString path = SettingsFilePath(kAppName);
     for (const auto& c : cases) {
@@ -301,94 +305,96 @@ TEST(SettingsStore, AFileWhoseLastLineRunsOnKeepsWhatEachStartSaves) {
 }
 
 // A stray quote or a trailing backslash on one of the program's lines, as a
-// hand edit of the symbol leaves it: the reader joins the lines after it to
-// that value. Each start finds the main menu, counts up by one from what it
-// reads, and keeps every line but the one it saves byte for byte; a save of
-// the damaged key mends its own line, and the lines it had joined read as
-// written again. The setup is asked where its line no longer reads as done.
-// One start saves twice, the setup and then the count: neither save moves a
-// key of the program's out of [KAYIT], so a setup answered once holds.
+// hand edit of the symbol leaves it. The program reads its keys as it saves
+// them, one line each: the mark joins no line after it to the value, so the
+// lines after it stay the user's, a section header among them. Each start
+// finds the main menu, counts up by one from what it reads, and keeps every
+// line but the one it saves byte for byte. One start saves twice, the setup
+// and then the count: neither save moves a key of the program's out of
+// [KAYIT], so a setup answered once holds.
 TEST(SettingsStore, AStrayQuoteOrBackslashLosesNoLine) {
     const struct {
         const char* what;
         QByteArray file;
-        std::optional<ui::MsgAnswer> setup;  // asked at every start while its line is damaged
+        std::optional<ui::MsgAnswer> setup;  // the answer, at every start while the setup is not done
         QByteArray saved;                    // after each start, "%1" the run count
         int firstCount;                      // the run count the first start saves
         const char* shown;                   // 12.5 as the windows write it; nullptr: the desktop's symbol
     } cases[] = {
-        // Yes mends the setup line and writes "." over the symbol's line;
-        // the count then reads 41 again.
+        // The setup reads 1 ("1\"": the quote opens and closes at the line's
+        // end), the symbol the comma (the backslash after it carries nothing
+        // on), the count 41: no question, and only the count's line changes.
         {"a stray quote on the setup line, a backslash on the symbol's",
-         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n; elle\n\n[Son]\nA=1\n",
-         ui::MsgAnswer::Yes, "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n; elle\n\n[Son]\nA=1\n", 42,
-         "12.5"},
-        // No writes nothing: the count, hidden in the setup's value, starts
-        // anew on a line of its own.
+         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n; elle\n\n[Son]\nA=1\n", std::nullopt,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=%1\n; elle\n\n[Son]\nA=1\n", 42, "12,5"},
+        // "0\"" reads 0: the question comes at every start; No writes
+        // nothing, and the count goes on from 41 in its own line.
         {"a stray quote on the setup line, the setup declined",
-         "[KAYIT]\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n", ui::MsgAnswer::No,
-         "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\nKURULUMYAPILDIMI=1\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n", 1, nullptr},
-        // "41[Son]" is no number: the count starts anew, and A is in [Son]
-        // again.
+         "[KAYIT]\nKURULUMYAPILDIMI=0\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=41\n", ui::MsgAnswer::No,
+         "[KAYIT]\nKURULUMYAPILDIMI=0\"\nsDecimal=,\\\nPROGRAMKACDEFACALISTI=%1\n", 42, "12,5"},
+        // "41\" reads 41, and A stays in [Son].
         {"a trailing backslash on the run count, before another section",
          "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=41\\\n[Son]\nA=1\n", std::nullopt,
-         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n[Son]\nA=1\n", 1, "12,5"},
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n[Son]\nA=1\n", 42, "12,5"},
         // "41\r\n" reads as 41.
         {"a stray quote at the end of the run count, CR LF",
          "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=41\"\r\n", std::nullopt,
          "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=%1\r\n", 42, "12,5"},
-        // A section added by hand after the run count, whose backslash hides
-        // its header: "7[Diger]" is no number, and no setup is stored. The
-        // setup's two lines go where the count's save, which brings [Diger]
-        // to light, leaves them in [KAYIT]; [Diger] keeps a=1 alone.
+        // A section added by hand after the run count: "7\" reads 7, and no
+        // setup is stored. The setup's two lines go right after the header,
+        // where the toolkit's reader too reads them as lines of their own
+        // (it would join a line after "7\" to the count); [Diger] keeps a=1.
         {"a trailing backslash on the run count, a section added after it",
          "[KAYIT]\nPROGRAMKACDEFACALISTI=7\\\n[Diger]\na=1\n", ui::MsgAnswer::Yes,
-         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n[Diger]\na=1\n", 1, "12.5"},
-        // The stray quote pairs with the inch mark of a line of the user's:
-        // the count reads "7\n[Diger]\nEkran=15.6". Mended, the count's line
-        // leaves that quote open to the end of the file, over any line put
-        // after it.
-        {"a stray quote on the run count, paired with one on a line of the user's",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n[Diger]\na=1\n", 8, "12.5"},
+        // The count's stray quote pairs with no later one: the inch mark of
+        // the user's line stays the user's.
+        {"a stray quote on the run count, a quote on a line of the user's",
          "[KAYIT]\nPROGRAMKACDEFACALISTI=7\"\n[Diger]\nEkran=15.6\"\n", ui::MsgAnswer::Yes,
-         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n[Diger]\nEkran=15.6\"\n", 1, "12.5"},
-        // The setup's lines after the hidden header read in [KAYIT]: no
-        // question, and the comma. The count's save brings [Diger] to light
-        // and with it those two lines; it writes them into [KAYIT] as they
-        // read (the comma unquoted, as written), and the user's stay.
-        {"a trailing backslash on the run count above the setup's lines",
-         "[KAYIT]\nPROGRAMKACDEFACALISTI=7\\\n[Diger]\nKURULUMYAPILDIMI=1\nsDecimal=,\n", std::nullopt,
-         "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\nKURULUMYAPILDIMI=1\nsDecimal=,\n"
-         "[Diger]\nKURULUMYAPILDIMI=1\nsDecimal=,\n",
-         1, "12,5"},
-        // The program's keys hold no value of several lines: the user's note,
-        // plain text and a comment after a mended count stay byte for byte,
-        // with the count's own line end and the file's last one. Each count
-        // reads as no number at the first start ("5\n# not: sayac elle\n",
-        // "5Ali Veli"), so it starts anew.
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n[Diger]\nEkran=15.6\"\n", 8, "12.5"},
+        // The setup's lines under a header of the user's are the user's: the
+        // setup is asked, and its lines go into [KAYIT]; [Diger] and its
+        // lines stay as they were.
+        {"a trailing backslash on the run count above a section with the setup's keys",
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=7\\\n[Diger]\nKURULUMYAPILDIMI=1\nsDecimal=,\n", ui::MsgAnswer::Yes,
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n[Diger]\nKURULUMYAPILDIMI=1\nsDecimal=,\n", 8,
+         "12.5"},
+        // The symbol's backslash joins nothing to it: the count under the
+        // user's [Diger] is the user's, and stays 5 at every start. No count
+        // in [KAYIT] yet: the program's goes right after the header (after
+        // the symbol's line the toolkit's reader would join it to the symbol).
+        {"a trailing backslash on the symbol above a section of the user's",
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\\\n[Diger]\nPROGRAMKACDEFACALISTI=5\n", std::nullopt,
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\nKURULUMYAPILDIMI=1\nsDecimal=,\\\n[Diger]\nPROGRAMKACDEFACALISTI=5\n", 1,
+         "12,5"},
+        // The user's note, plain text and a comment after a count with a
+        // stray mark stay byte for byte, with the count's own line end and
+        // the file's last one. Each count reads 5.
         {"a stray quote on the run count, a note after it",
          "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=5\"\n# not: sayac elle\n", std::nullopt,
-         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 1, "12,5"},
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 6, "12,5"},
         {"a trailing backslash on the run count, a name after it",
          "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=5\\\nAli Veli\n", std::nullopt,
-         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\nAli Veli\n", 1, "12,5"},
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\nAli Veli\n", 6, "12,5"},
         {"a stray quote on the run count, a line of text and a comment after it",
          "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=5\"\n  devam satiri  \n; yorum\n", std::nullopt,
-         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n  devam satiri  \n; yorum\n", 1, "12,5"},
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n  devam satiri  \n; yorum\n", 6, "12,5"},
         {"a trailing backslash on the run count, a name after it, CR LF",
          "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=5\\\r\nAli Veli\r\n", std::nullopt,
-         "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=%1\r\nAli Veli\r\n", 1, "12,5"},
+         "[KAYIT]\r\nKURULUMYAPILDIMI=1\r\nsDecimal=,\r\nPROGRAMKACDEFACALISTI=%1\r\nAli Veli\r\n", 6, "12,5"},
         {"a stray quote on the run count, a comment last without a line end",
          "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=5\"\n  devam satiri  \n; yorum", std::nullopt,
-         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n  devam satiri  \n; yorum", 1, "12,5"},
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=,\nPROGRAMKACDEFACALISTI=%1\n  devam satiri  \n; yorum", 6, "12,5"},
         // No setup stored: the question comes. Yes puts the setup's lines
-        // after the header (at the end they would be inside the count's
-        // quote); No writes nothing, and the question comes again.
+        // after the header (after the note the toolkit's reader would take
+        // them into the count's quote); No writes nothing, and the question
+        // comes again.
         {"a stray quote on the run count, a note after it, the setup done",
          "[KAYIT]\nPROGRAMKACDEFACALISTI=5\"\n# not: sayac elle\n", ui::MsgAnswer::Yes,
-         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 1, "12.5"},
+         "[KAYIT]\nKURULUMYAPILDIMI=1\nsDecimal=.\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 6, "12.5"},
         {"a stray quote on the run count, a note after it, the setup declined",
          "[KAYIT]\nPROGRAMKACDEFACALISTI=5\"\n# not: sayac elle\n", ui::MsgAnswer::No,
-         "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 1, nullptr},
+         "[KAYIT]\nPROGRAMKACDEFACALISTI=%1\n# not: sayac elle\n", 6, nullptr},
     };
     const QString path = SettingsFilePath(kAppName);
     for (const auto& c : cases) {
@@ -462,7 +468,7 @@ GeneratedFile generatedFile(Dice& dice) {
     static const char* const blanks[] = {"", "   ", "\t"};
     GeneratedFile f;
     const bool damage = dice.chance(75);
-    const bool mixedEnds = dice.chance(10);
+    const bool mixedEnds = dice.chance(20);
     const QByteArray fileEnd = dice.chance(40) ? "\r\n" : "\n";
     auto add = [&](QByteArray text, bool program) {
         if (damage && !text.trimmed().isEmpty() && dice.chance(30)) {
@@ -471,8 +477,15 @@ GeneratedFile generatedFile(Dice& dice) {
             text.insert(dice.chance(80) ? text.size() : qsizetype(dice.below(std::size_t(text.size()))), stray);
             f.damaged = true;
         }
-        f.lines.push_back({text, mixedEnds && dice.chance(50) ? QByteArray(fileEnd == "\n" ? "\r\n" : "\n") : fileEnd,
-                           program});
+        // Another editor's line end now and then: the other one of LF and
+        // CR LF, or a lone CR. An LF right after a lone CR would make one CR
+        // LF with it: an empty line there ends in a CR too.
+        QByteArray end = fileEnd;
+        if (mixedEnds && dice.chance(50))
+            end = dice.chance(50) ? "\r" : fileEnd == "\n" ? "\r\n" : "\n";
+        if (text.isEmpty() && end == "\n" && !f.lines.empty() && f.lines.back().end == "\r")
+            end = "\r";
+        f.lines.push_back({text, end, program});
     };
     auto noteKey = [&](const QString& section, const QByteArray& line) {
         const qsizetype equals = line.indexOf('=');
@@ -546,7 +559,7 @@ std::vector<std::pair<QByteArray, QByteArray>> linesOf(const QByteArray& file) {
 std::map<QString, std::optional<QString>> programValues(const QByteArray& file) {
     std::map<QString, std::optional<QString>> values;
     for (const QString& key : kProgramKeys)
-        values[key] = sf::Read(file, kSection, key);
+        values[key] = SettingIn(file, kSection, key);
     return values;
 }
 
@@ -568,91 +581,144 @@ void expectBothReadersAgree(const QByteArray& file, const std::vector<std::pair<
         const QString name = section.isEmpty() ? key : section + u'/' + key;
         const std::optional<QString> toolkit =
             qt.contains(name) ? std::optional<QString>(qt.value(name).toString()) : std::nullopt;
-        EXPECT_EQ(sf::Read(file, section, key), toolkit) << name.toStdString();
+        EXPECT_EQ(SettingIn(file, section, key), toolkit) << name.toStdString();
     }
 }
 
-// Several hundred files generated as users damage them by hand. One start's
-// two saves, the setup's (where the question comes, answered yes or no) and
-// the run count's, then the next start's count: the program's keys read as
-// saved, every line of the user's stays, in order and byte for byte, the
-// next count changes its own value only, and an undamaged file reads the
-// same with the toolkit's reader as with the program's.
+// The settings file in memory, for the starts of several hundred files: each
+// save as the disk's store makes it (SettingsFileAfterSave), recorded with
+// the values it saved.
+class SettingsInMemory : public SettingsStorage {
+public:
+    struct Save {
+        sf::Values values;
+        QByteArray before, after;
+    };
+    QByteArray file;
+    std::vector<Save> saves;
+
+    SettingsInMemory() { InstallSettingsStorage(this); }
+    ~SettingsInMemory() override { InstallSettingsStorage(nullptr); }
+    std::optional<QByteArray> read(const QString&) override { return file; }
+    bool waitsForDisk() const override { return false; }
+    bool save(const QString&, const QString& section, const sf::Values& values) override {
+        const QByteArray before = file;
+        file = SettingsFileAfterSave(file, section, values);
+        saves.push_back({values, before, file});
+        return true;
+    }
+};
+
+// Several hundred files generated as users damage them by hand, each through
+// two starts of the program, the start's own sequence of saves: the setup's
+// where the question comes (answered yes or no, the same at both starts),
+// then what the main menu's load saves. The second start finds what the
+// first saved: no question after a yes, the count one up. After each save
+// the program's keys it saved read as saved and the others as before (none
+// appears that was not there); every line of the file stays, in order, the
+// user's byte for byte and the program's with its own line end; a line
+// added at the end ends as the file's first line; the next start changes
+// its own values only, in place; and an undamaged file reads the same with
+// the toolkit's reader as with the program's.
 TEST(SettingsStore, GeneratedHandEditedFilesKeepTheUsersLines) {
     const std::uint32_t seed = 79;
     Dice dice{std::mt19937(seed)};
+    // As the program reads them (to find the bytes a value is written as).
+    const sf::OneLineKeys own{kSection, kProgramKeys};
+    SettingsInMemory settings;
+    bool answer = false;
+    int asked = 0;  // the setup question, at the starts of this file
+    testing_support::dialogs().improvise = testing_support::FakeDialogs::Improviser{
+        [&](const testing_support::Box& box) {
+            if (box.buttons != ui::MsgButtons::YesNo)
+                return ui::MsgAnswer::Ok;  // the setup's last word
+            ++asked;
+            return answer ? ui::MsgAnswer::Yes : ui::MsgAnswer::No;
+        },
+        {}, {}};
     for (int n = 0; n < 500; ++n) {
         const GeneratedFile generated = generatedFile(dice);
         const QByteArray file = generated.bytes();
-        const bool answer = dice.chance(50);
+        answer = dice.chance(50);
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", file " << n << (answer ? ", yes" : ", no") << ": "
                                         << testing::PrintToString(file.toStdString()));
-        // The saves of a start, as the start makes them, and the next start's
-        // count: the bytes each save writes, read as the start reads them
-        // (the disk, which would only slow several hundred files, left out).
-        std::vector<QByteArray> after;  // the file after each save
-        auto counter = [&](const QString& key) {
-            return CounterOf(sf::Read(after.empty() ? file : after.back(), kSection, key).value_or(QString()));
-        };
-        auto save = [&](const sf::Values& values) {
-            const QByteArray before = after.empty() ? file : after.back();
-            after.push_back(SettingsFileAfterSave(before, kSection, values));
-            // The saved keys read as saved, the others as they read before; a
-            // key hidden in the value of a line the save mended (it read as
-            // none) reads as its line is written.
-            std::map<QString, std::optional<QString>> expected = programValues(before);
-            const std::map<QString, std::optional<QString>> now = programValues(after.back());
-            for (auto& [key, value] : expected)
-                if (!value)
-                    value = now.at(key);
-            for (const auto& [key, value] : values)
+        settings.file = file;
+        settings.saves.clear();
+        testing_support::dialogs().boxes.clear();
+        asked = 0;
+        // The main menu's load, for what it saves: the window itself would
+        // cost more than several hundred files of settings.
+        mdl_start::Start(RaiseRunCounter);
+        WaitForSettingsSaved();
+        const std::size_t firstStart = settings.saves.size();
+        const int askedFirst = asked;
+        const long long runs = ReadCounter(kRunCounterKey);
+        mdl_start::Start(RaiseRunCounter);
+        WaitForSettingsSaved();
+        ASSERT_GT(settings.saves.size(), firstStart) << "the next start saved nothing";
+        // Each start finds what the one before saved: a setup answered yes
+        // holds, one answered no is asked again, the count goes on.
+        EXPECT_EQ(asked, askedFirst == 0 ? 0 : answer ? 1 : 2);
+        EXPECT_GE(runs, 1);
+        EXPECT_EQ(ReadCounter(kRunCounterKey), NextCount(runs));
+        for (std::size_t i = 0; i < settings.saves.size(); ++i) {
+            const SettingsInMemory::Save& save = settings.saves[i];
+            std::map<QString, std::optional<QString>> expected = programValues(save.before);
+            for (const auto& [key, value] : save.values)
                 expected[key] = value;
-            EXPECT_EQ(now, expected) << "after save " << after.size();
-        };
-        const long long setup = counter(kSetupCounterKey);
-        if (setup < 1 && answer)
-            save({{kSetupCounterKey, QString::number(NextCount(setup))}, {kDecimalKey, "."}});
-        const long long runs = NextCount(counter(kRunCounterKey));
-        save({{kRunCounterKey, QString::number(runs)}});
-        save({{kRunCounterKey, QString::number(NextCount(runs))}});
-        // Every line of the user's, in order, byte for byte; a last line
-        // without a line end may get one where the program's lines follow.
-        const auto lines = linesOf(after.back());
-        auto at = lines.begin();
+            EXPECT_EQ(programValues(save.after), expected) << "after save " << i + 1 << ": "
+                                                            << testing::PrintToString(save.after.toStdString());
+        }
+        const QByteArray& after = settings.file;
+        // Every line of the generated file, in order: the user's byte for
+        // byte, the program's under its own key (its value as saved); each
+        // with its own line end, a last one without a line end given the
+        // file's where lines follow it.
+        const auto lines = linesOf(after);
+        const QByteArray eol = linesOf(file).front().second.isEmpty() ? "\n" : linesOf(file).front().second;
+        std::size_t at = 0;
         for (const GeneratedLine& l : generated.lines) {
-            if (l.program)
-                continue;
-            at = std::find_if(at, lines.end(), [&](const auto& line) {
-                return line.first == l.text && (line.second == l.end || l.end.isEmpty());
-            });
-            ASSERT_NE(at, lines.end()) << "lost: " << testing::PrintToString((l.text + l.end).toStdString())
-                                       << "\nafter: " << testing::PrintToString(after.back().toStdString());
+            const QByteArray key = l.program ? l.text.left(l.text.indexOf('=') + 1) : QByteArray();
+            while (at < lines.size() && lines[at].first != l.text && !(l.program && lines[at].first.startsWith(key)))
+                ++at;
+            ASSERT_LT(at, lines.size()) << "lost: " << testing::PrintToString((l.text + l.end).toStdString())
+                                        << "\nafter: " << testing::PrintToString(after.toStdString());
+            const QByteArray end = !l.end.isEmpty() ? l.end : at + 1 == lines.size() ? QByteArray() : eol;
+            EXPECT_EQ(lines[at].second, end) << "line end of " << testing::PrintToString(l.text.toStdString())
+                                             << "\nafter: " << testing::PrintToString(after.toStdString());
             ++at;
         }
-        // The file keeps its last line end: a mended last line keeps its
-        // own, and a line added after it ends as the file's first line.
-        if (!generated.lines.back().end.isEmpty()) {
-            EXPECT_TRUE(after.back().endsWith(generated.lines.back().end) ||
-                        after.back().endsWith(generated.lines.front().end))
-                << testing::PrintToString(after.back().toStdString());
+        // The file's last line end: the generated last line's where it is
+        // still last, else that of the lines added after it.
+        if (at < lines.size()) {
+            EXPECT_EQ(lines.back().second, eol) << testing::PrintToString(after.toStdString());
         }
-        // The next start's count changes its own value and nothing else.
-        const auto third = linesOf(after.back()), second = linesOf(after[after.size() - 2]);
-        ASSERT_EQ(third.size(), second.size()) << testing::PrintToString(after.back().toStdString());
-        const QByteArray was = kRunCounterKey.toUtf8() + "=" + QByteArray::number(runs);
-        const QByteArray is = kRunCounterKey.toUtf8() + "=" + QByteArray::number(NextCount(runs));
-        int counted = 0;
-        for (std::size_t i = 0; i < third.size(); ++i) {
-            if (third[i] == second[i])
-                continue;
-            ++counted;
-            EXPECT_EQ(third[i].first.toStdString(), QByteArray(second[i].first).replace(was, is).toStdString());
-            EXPECT_EQ(third[i].second, second[i].second);
+        // The next start changes its own values only, each on its line: the
+        // bytes of the value as written before become those written now.
+        int changed = 0;
+        for (std::size_t i = firstStart; i < settings.saves.size(); ++i) {
+            const SettingsInMemory::Save& save = settings.saves[i];
+            const auto was = linesOf(save.before), is = linesOf(save.after);
+            ASSERT_EQ(is.size(), was.size()) << testing::PrintToString(save.after.toStdString());
+            for (std::size_t j = 0; j < is.size(); ++j) {
+                if (is[j] == was[j])
+                    continue;
+                ++changed;
+                EXPECT_EQ(is[j].second, was[j].second);
+                const bool ownValue = std::any_of(save.values.begin(), save.values.end(), [&](const auto& v) {
+                    const QByteArray name = v.first.toUtf8() + "=";
+                    const QByteArray before = sf::WrittenValue(save.before, kSection, v.first, own).value_or("");
+                    const QByteArray now = sf::WrittenValue(save.after, kSection, v.first, own).value_or("");
+                    return is[j].first == QByteArray(was[j].first).replace(name + before, name + now);
+                });
+                EXPECT_TRUE(ownValue) << testing::PrintToString(was[j].first.toStdString()) << " became "
+                                      << testing::PrintToString(is[j].first.toStdString());
+            }
         }
-        EXPECT_GE(counted, 1) << testing::PrintToString(after.back().toStdString());
+        EXPECT_GE(changed, 1) << testing::PrintToString(after.toStdString());
         if (!generated.damaged) {
             expectBothReadersAgree(file, generated.keys);
-            expectBothReadersAgree(after.back(), generated.keys);
+            expectBothReadersAgree(after, generated.keys);
         }
         if (HasFailure())
             return;
