@@ -624,14 +624,21 @@ QByteArray With(const QByteArray& file, const QString& section, const Values& va
             while (to > lastHeader->line.end() && !isLineEnd(file[to - 1]))
                 --to;
         }
+        // New lines that end in a lone CR right before an empty LF line would
+        // make one CR LF of the two, and the user's empty line would be
+        // gone: the last of them ends in LF then, as that empty line does.
+        auto insertedAt = [&](qsizetype at, const QByteArray& before) {
+            QByteArray text = before + added;
+            if (at < file.size() && file[at] == '\n' && text.endsWith('\r'))
+                text.back() = '\n';
+            places.push_back({{at, 0, text}, before.size()});
+        };
         const qsizetype last = std::max(lastNotBlank(file, lastHeader->line.end(), to), lastHeader->line.end() - 1);
         qsizetype at = afterLineEnd(file, last, missingEnd);
-        QByteArray before = missingEnd ? eol : QByteArray();
-        places.push_back({{at, 0, before + added}, before.size()});
+        insertedAt(at, missingEnd ? eol : QByteArray());
         // Right after the section's header.
         at = afterLineEnd(file, lastHeader->line.end(), missingEnd);
-        before = missingEnd ? eol : QByteArray();
-        places.push_back({{at, 0, before + added}, before.size()});
+        insertedAt(at, missingEnd ? eol : QByteArray());
     } else {
         // A new section at the end, an empty line before it.
         QByteArray before;

@@ -81,8 +81,9 @@ using Values = std::vector<std::pair<QString, QString>>;  // key, value
 // its line end, one of blanks too, ends first). A new line ends as the
 // file's first line ends (LF, CR LF or CR; LF in a file without a line end);
 // the empty line before a new section ends as the line before it where that
-// ends in a lone CR and the file's line end is LF, which would join it into
-// one CR LF. A new key must read back as a line of its own, for the
+// ends in a lone CR and the file's line end is LF, and new lines right before
+// an empty LF line end in LF where the file's line end is a lone CR: either
+// would join the two into one CR LF. A new key must read back as a line of its own, for the
 // toolkit's reader too (which joins the next line to one of `oneLine` that
 // ends in a backslash or inside a quote), and leave every other key reading
 // as it did. Where the line before its place ends inside an open quote or

@@ -221,6 +221,12 @@ TEST(SettingsFile, ASaveIntoAHandEditedFileKeepsItsForm) {
          "[Son]\nA=1\r\r[KAYIT]\nKURULUMYAPILDIMI=1\n"},
         {"LF, a comment last, ending in a lone CR", "[Son]\r\nA=1\n; son\r", {{"KURULUMYAPILDIMI", "1"}},
          "[Son]\r\nA=1\n; son\r\r\n[KAYIT]\r\nKURULUMYAPILDIMI=1\r\n"},
+        // The new key's lone CR before the empty LF line would make one
+        // CR LF of the two: it ends in LF, and the empty line stays.
+        {"a lone CR first, an empty LF line after the section", "[KAYIT]\rA=1\n\n[Son]\nB=1\n", {{"C", "1"}},
+         "[KAYIT]\rA=1\nC=1\n\n[Son]\nB=1\n"},
+        {"a lone CR first, an empty LF line after the header", "[Son]\rB=1\r[KAYIT]\n\nA=\"açık\n", {{"C", "1"}},
+         "[Son]\rB=1\r[KAYIT]\nC=1\n\nA=\"açık\n"},
         // The blanks stay a line of their own: the new header starts a line.
         {"blanks without a line end at the end", "[Son]\nA=1\n\t", {{"KURULUMYAPILDIMI", "1"}},
          "[Son]\nA=1\n\t\n[KAYIT]\nKURULUMYAPILDIMI=1\n"},
