@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -215,20 +216,65 @@ bool asksForEngineLog(const QString& flags) {
 // message": the engine's own business, nothing its user can act on. Only
 // its fatal messages (level 3; 0 is information, 1 warnings, 2 errors) are
 // let through, in every process of the engine, which passes the switch on.
-// A user's flags for the engine that ask for its log are left as they are;
-// so are flags given on the program's command line after --webEngineArgs,
-// which the engine would drop once its variable is set.
-void quietEngineLog() {
-    const char* const kFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
+// The engine's flags that say so: the user's with the switch added, or none
+// where the user's are to stand as they are. A user's flags for the engine
+// that ask for its log stand; so does a command line with --webEngineArgs,
+// whatever follows it: the engine takes the switches after it only while
+// its variable is unset.
+std::optional<QByteArray> quietEngineFlags(const QString& flags) {
     for (const QString& argument : QCoreApplication::arguments())
         if (argument.compare(QLatin1String("--webEngineArgs"), Qt::CaseInsensitive) == 0)
-            return;
-    const QString flags = qEnvironmentVariable(kFlags);
+            return std::nullopt;
     if (asksForEngineLog(flags))
-        return;
+        return std::nullopt;
     const QString quiet = QStringLiteral("--log-level=3");
-    qputenv(kFlags, (flags.trimmed().isEmpty() ? quiet : flags + QLatin1Char(' ') + quiet).toLocal8Bit());
+    return (flags.trimmed().isEmpty() ? quiet : flags + QLatin1Char(' ') + quiet).toLocal8Bit();
 }
+
+// The program's words to its engine, which the engine reads from the
+// environment once, as it starts: its sandbox off as root (the sandbox
+// refuses to run as root) unless the user has said so already, and its
+// processes' log quiet. They are put there for that start only, and the
+// variables are given back as the user had them (unset where the user had
+// none) right after it: every program started later (the desktop's opener
+// and the mail program it starts, say) inherits the environment, and gets
+// it as the user gave it. The engine has made its own command line of them
+// by then, and passes that on to the processes it starts. Giving them back
+// replaces an entry of the environment or takes one out, in place, so the
+// engine's threads, which may read the environment meanwhile, never meet a
+// list that has been freed.
+class EngineStartWords {
+public:
+    EngineStartWords() {
+        if (geteuid() == 0 && qEnvironmentVariableIsEmpty(kSandbox))
+            lend(kSandbox, "1");
+        if (const std::optional<QByteArray> flags = quietEngineFlags(qEnvironmentVariable(kFlags)))
+            lend(kFlags, *flags);
+    }
+    ~EngineStartWords() {
+        for (const Lent& variable : lent_) {
+            if (variable.users)
+                qputenv(variable.name, *variable.users);
+            else
+                qunsetenv(variable.name);
+        }
+    }
+    EngineStartWords(const EngineStartWords&) = delete;
+    EngineStartWords& operator=(const EngineStartWords&) = delete;
+
+private:
+    static constexpr const char* kSandbox = "QTWEBENGINE_DISABLE_SANDBOX";
+    static constexpr const char* kFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
+    struct Lent {
+        const char* name;
+        std::optional<QByteArray> users;  // the user's value; none where the variable was unset
+    };
+    void lend(const char* name, const QByteArray& value) {
+        lent_.push_back({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, value);
+    }
+    std::vector<Lent> lent_;
+};
 
 // What has to be in place, on the window's thread, before the module is
 // loaded. The share context, which the engine reads while its libraries
@@ -239,9 +285,6 @@ void prepareForModule() {
     static bool prepared = false;
     if (std::exchange(prepared, true))
         return;
-    // The engine's sandbox refuses to run as root; only then is it turned off.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The engine tells how it was set up, some twenty lines, each time it
     // starts: information for its developers, not for the program's user.
     // Its warnings still show. A page's console messages (the category
@@ -249,7 +292,6 @@ void prepareForModule() {
     // QT_LOGGING_RULES, which the toolkit applies after these rules, can
     // turn either on again.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\njs=false"));
-    quietEngineLog();
     makesShareContext = !qt_gl_global_share_context();
 #if QT_CONFIG(xcb_glx_plugin)
     // The toolkit sets up its X11 OpenGL layer on first use, unguarded, and
@@ -283,6 +325,15 @@ const Entries& loadModule() {
     return module;
 }
 
+// The engine's start, with the program's words to it (see EngineStartWords).
+void startEngine(const Entries& entries) {
+    if (engineRunning)
+        return;
+    const EngineStartWords words;
+    entries.start();
+    engineRunning = true;
+}
+
 } // namespace
 
 void SetWebViewCreator(WebViewCreator create) { creator = create; }
@@ -293,7 +344,7 @@ std::unique_ptr<WebView> CreateWebView(QWidget* parent) {
     const Entries& entries = loadModule();
     if (!entries.create)
         return nullptr;
-    engineRunning = true;  // the module's factory starts it first
+    startEngine(entries);
     return std::unique_ptr<WebView>(entries.create(parent));
 }
 
@@ -303,8 +354,7 @@ bool StartWebEngine() {
     const Entries& entries = loadModule();
     if (!entries.start)
         return false;
-    entries.start();
-    engineRunning = true;
+    startEngine(entries);
     return true;
 }
 

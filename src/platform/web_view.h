@@ -56,7 +56,9 @@ void LoadWebViewModule(QObject* context, std::function<void()> ready);
 // its own, with a return to the event loop before CreateWebView, the window
 // is drawn between the two. True when the engine runs (at once after the
 // first time, and when a creator stands in for the module); false when the
-// module cannot be loaded.
+// module cannot be loaded. The program's switches to the engine are in the
+// environment for the engine's start only: a program started before or
+// after it gets the environment the user gave.
 bool StartWebEngine();
 
 // Makes CreateWebView use `create` instead of the module (tests give a

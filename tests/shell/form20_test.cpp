@@ -11,8 +11,10 @@
 
 #include <QOpenGLContext>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest/QTest>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 // What the loading of the browser module saw, for the child step below: the
 // window's thread and whether that thread ran an event while the module
@@ -396,6 +399,87 @@ TEST_F(Form20Test, TheEnginesOwnProcessesPrintOnlyFatalMessagesUnlessTheUserAsks
     }
 }
 
+// In a process of its own, so that the engine starts with the step's
+// environment: once the browser is made, a part is searched on the first
+// service, and then a program is started, as the desktop starts the mail
+// program from the About window's address. Printed: the targets the service
+// received, the engine's variables the started program found in its
+// environment, one line each ("none" when it found none), and the logging
+// switches of the engine's zygotes.
+const testing_support::ChildStep startedProgramStep("a program started after the search", [] {
+    FakeSockets sockets;
+    LocalPageServer server;
+    Form20::services() = {{{QStringLiteral("Birinci"), server.base()},
+                           {QStringLiteral("İkinci"), server.base()},
+                           {QStringLiteral("Üçüncü"), server.base()}}};
+    auto* f = ui::form<Form20>();
+    QSignalSpy made(f, &Form20::browserMade);
+    f->showWindow();
+    if (!made.wait(kPageTimeoutMs) || f->browserState() != Form20::Browser::Ready)
+        return 1;
+    QTest::keyClicks(f->Text1, QStringLiteral("lm358n"));
+    ui::press(f->Command1);
+    const QString shown = QStringLiteral("Aktif sayfa :") + server.base() + QStringLiteral("/view.jsp?Searchword=LM358N");
+    if (!QTest::qWaitFor([&] { return f->StatusBar1->currentMessage() == shown; }, kPageTimeoutMs))
+        return 1;
+    std::printf("searched %s\n", qPrintable(server.requests.join(QLatin1Char(' '))));
+    QProcess program;
+    program.start(QStringLiteral("env"), {});
+    if (!program.waitForFinished(kPageTimeoutMs))
+        return 1;
+    QStringList variables;
+    for (const QByteArray& line : program.readAllStandardOutput().split('\n'))
+        if (line.startsWith("QTWEBENGINE_"))
+            variables << QString::fromLocal8Bit(line);
+    variables.sort();
+    std::printf("started program: %s\n", variables.isEmpty() ? "none" : qPrintable(variables.join(QLatin1Char(' '))));
+    for (const QString& line : zygoteLogSwitches())
+        std::printf("%s\n", qPrintable(line));
+    return 0;
+});
+
+// The program's switches to its engine (its sandbox off as root, its
+// processes' log quiet) are the engine's alone: a program it starts after
+// the browser is made, the mail program say, gets the environment the user
+// gave, the engine's variables unset, empty or set as the user had them,
+// while the engine's processes still run with the switch. The search opens
+// and searches meanwhile, as root too, and the only line on the terminal is
+// the engine's own note that its sandbox is off (as root, or where the user
+// turned it off).
+TEST_F(Form20Test, AProgramStartedAfterTheBrowserIsMadeGetsTheUsersEnvironment) {
+    const QString flags = QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QString sandbox = QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX");
+    const struct {
+        const char* name;
+        QStringList environment;
+        const char* started;  // what the started program finds
+        bool sandboxOffByUser;
+    } cases[] = {
+        {"none of the engine's variables", {flags, sandbox}, "none", false},
+        {"the user's flags", {flags + QStringLiteral("=--disable-gpu"), sandbox},
+         "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu", false},
+        {"the user's flags empty", {flags + QStringLiteral("="), sandbox}, "QTWEBENGINE_CHROMIUM_FLAGS=", false},
+        {"the user's sandbox off", {flags, sandbox + QStringLiteral("=1")}, "QTWEBENGINE_DISABLE_SANDBOX=1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::ChildRun run = testing_support::runChild("a program started after the search", c.environment);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, QStringLiteral("searched /view.jsp?Searchword=LM358N\nstarted program: ") +
+                                  QString::fromLatin1(c.started) + QStringLiteral("\nzygote --log-level=3\n"));
+        // Offscreen, where the tests draw, the engine's graphics layer notes
+        // that it has no graphics card to draw with: the platform's, not a
+        // line a user at a desk meets.
+        QStringList terminal;
+        for (const QString& line : run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (line != QLatin1String("No suitable graphics backend found"))
+                terminal << line;
+        const bool sandboxOff = geteuid() == 0 || c.sandboxOffByUser;
+        EXPECT_EQ(terminal, sandboxOff ? QStringList{QStringLiteral("Sandboxing disabled by user.")} : QStringList{});
+    }
+}
+
 // The scene graph backend Qt Quick draws with, the browser's pages among
 // its drawings: "software" where they are drawn without OpenGL. The test
 // program does not link Qt Quick; the browser module has brought it in, and
@@ -480,6 +564,19 @@ const testing_support::ChildStep moduleStep("browser module loaded beside the wi
             f->client()->repaint();
             QTest::qWait(20);
         }
+    } else if (meanwhile == "busy bar") {
+        // The busy bar, watched for a second by the clock: its block moves,
+        // so it is drawn again and again (some sixty times a second where
+        // the window's thread has the processor; ten is a busy bar that
+        // stands all but still).
+        const Paints bar(f->ProgressBar1);
+        QElapsedTimer watched;
+        watched.start();
+        QTest::qWait(1000);
+        if (bar.count >= 10)
+            std::printf("the busy bar moves\n");
+        else
+            std::printf("the busy bar drawn %d times in %lld ms\n", bar.count, watched.elapsed());
     }
     QTest::qWait(100);
     m::release();
@@ -640,9 +737,9 @@ platform::WebView* noBrowser(QWidget*) {
 // The busy cursor and the busy bar end on every path: the engine there,
 // the engine unable to start, the window hidden or destroyed before its
 // engine started (no browser is made then; a show later starts it). The
-// bar's block stops moving then: the style's animation of it, left running,
-// drew the empty bar sixty times a second for as long as the window was
-// shown.
+// bar's block moves while the browser starts, and stops moving then: the
+// style's animation of it, left running, drew the empty bar sixty times a
+// second for as long as the window was shown.
 TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
     enum class Leave { No, Hide, Destroy };
     const struct {
@@ -693,6 +790,15 @@ TEST_F(Form20Test, TheWindowIsBusyOnlyWhileItsEngineStarts) {
         QTest::qWait(500);
         EXPECT_LE(bar.count, 2) << "the empty bar drawn again and again";  // a late drawing or two
     }
+
+    // While the browser starts, the bar's block moves: held in the module's
+    // load for a second (a module that then fails to load, so no engine
+    // starts), the window draws the bar again and again.
+    const testing_support::ChildRun run = testing_support::runChild(
+        "browser module loaded beside the window",
+        {QStringLiteral("KORVALIS_TEST_WHILE=busy bar"), QStringLiteral("KORVALIS_TEST_REFUSE_MODULE=1")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.output, QStringLiteral("the busy bar moves\nfailed idle 0\nNE555\n"));
 }
 
 // "ARA" pressed while the engine starts: the code is in capitals at once,
