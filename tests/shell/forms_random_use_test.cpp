@@ -647,23 +647,29 @@ private:
 // its own: layouts feeding each other, or a drawing asked for at every turn
 // of the event loop. Each case's window is a plain window of a few controls.
 // A busy machine holds the process off the processor now and then: here its
-// thread sleeps from 50 to 250 ms of a run of 200, running nothing and using
-// no processor, so every timer of the run is due at once when it wakes. A
-// loop must still read as busy, and a window at rest as at rest.
+// thread sleeps 200 ms, running nothing and using no processor, so every
+// timer of the run is due at once when it wakes: from 50 ms of a run of 200,
+// or from 120 ms, inside the counted half, with the loop starting as it
+// wakes. A loop must still read as busy, and a window at rest as at rest:
+// the time the loop did not see counts for no time seen at rest.
 TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
     enum class Loop { None, Layouts, Drawing };
+    enum class Held { No, Before, LoopStartsOnWaking };
     const struct {
         const char* name;
         Loop loop;
-        bool heldOff;
+        Held held;
         bool idle;
     } cases[] = {
-        {"at rest", Loop::None, false, true},
-        {"layouts feeding each other", Loop::Layouts, false, false},
-        {"drawn at every turn", Loop::Drawing, false, false},
-        {"at rest, held off", Loop::None, true, true},
-        {"layouts feeding each other, held off", Loop::Layouts, true, false},
-        {"drawn at every turn, held off", Loop::Drawing, true, false},
+        {"at rest", Loop::None, Held::No, true},
+        {"layouts feeding each other", Loop::Layouts, Held::No, false},
+        {"drawn at every turn", Loop::Drawing, Held::No, false},
+        {"at rest, held off", Loop::None, Held::Before, true},
+        {"layouts feeding each other, held off", Loop::Layouts, Held::Before, false},
+        {"drawn at every turn, held off", Loop::Drawing, Held::Before, false},
+        {"at rest, held off while counted", Loop::None, Held::LoopStartsOnWaking, true},
+        {"layouts feeding each other from a hold while counted", Loop::Layouts, Held::LoopStartsOnWaking, false},
+        {"drawn at every turn from a hold while counted", Loop::Drawing, Held::LoopStartsOnWaking, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -674,18 +680,26 @@ TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
         layout->addWidget(new QLabel(QStringLiteral("Değer"), &window));
         layout->addWidget(new QLineEdit(&window));
         layout->addWidget(new QPushButton(QStringLiteral("Hesapla"), &window));
-        if (c.loop == Loop::Layouts)
-            layout->addWidget(new Flipping);
         QTimer redraw;
-        if (c.loop == Loop::Drawing) {
-            QObject::connect(&redraw, &QTimer::timeout, &window, [&window] { window.update(); });
-            redraw.start(0);
-        }
+        QObject::connect(&redraw, &QTimer::timeout, &window, [&window] { window.update(); });
+        const auto startLoop = [&] {
+            if (c.loop == Loop::Layouts)
+                layout->addWidget(new Flipping);
+            if (c.loop == Loop::Drawing)
+                redraw.start(0);
+        };
+        if (c.held != Held::LoopStartsOnWaking)
+            startLoop();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        if (c.heldOff)
-            QTimer::singleShot(50, Qt::PreciseTimer, &window,
-                               [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+        const auto holdOff = [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
+        if (c.held == Held::Before)
+            QTimer::singleShot(50, Qt::PreciseTimer, &window, holdOff);
+        if (c.held == Held::LoopStartsOnWaking)
+            QTimer::singleShot(120, Qt::PreciseTimer, &window, [&] {
+                holdOff();
+                startLoop();
+            });
         const testing_support::LoopRun run = testing_support::runEventLoop(200);
         EXPECT_EQ(run.idle(), c.idle) << run.busyEvents << " events, " << run.busyCpuMs << " ms of processor in "
                                       << run.countedMs << " ms, back after " << run.elapsedMs << " ms";
