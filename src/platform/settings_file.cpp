@@ -332,11 +332,11 @@ Shows shown(const QByteArray& data, qsizetype from, qsizetype to) {
 // keys being saved) where one of the lines it runs on over shows a key or a
 // section, or where they show nothing but blanks and comments: they are
 // lines of their own that the reader joined to the value; lines that show
-// other text only ("1\"" after "A=\"4") are the rest of that value. Judged as a person sees
-// the lines, not as the reader goes on afresh after the key's line: a second
-// stray quote would take the lines after it into a value of its own then
-// ("\"sDecimal=." after "Not=1\""). Every other line runs on as the toolkit's
-// reader runs it on.
+// other text only ("1\"" after "A=\"4") are the rest of that value. Judged
+// as a person sees the lines, not as the reader goes on afresh after the
+// key's line: a second stray quote would take the lines after it into a
+// value of its own then ("\"sDecimal=." after "Not=1\""). Every other line
+// runs on as the toolkit's reader runs it on.
 struct OwnLines {
     const QString& section;
     const Values& values;

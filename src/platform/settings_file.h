@@ -66,16 +66,15 @@ using Values = std::vector<std::pair<QString, QString>>;  // key, value
 // (quoted where the reader would take the value for something else), its
 // leading blanks, a comment after it and its line end stay. A line of a key
 // of `oneLine` ends at its line end, so every line after it stays byte for
-// byte. For
-// another key whose value runs on over the lines after it (a stray quote, a
-// backslash at its end, as a hand edit leaves them), only the key's own line
-// is rewritten where one of those lines shows a key or a section (a "=" in
-// it, a "[" first), or where they hold only blanks and comments: they stay
-// as they were and read as lines of their own again, a line of a key being
-// saved among them rewritten in place too, and another such slip among them
-// runs on as it would alone; lines that show other text only ("1\"" after
-// "A=\"4") are the rest of a value written over several lines, rewritten
-// whole with it. A save leaves every other key reading as it did.
+// byte. For another key whose value runs on over the lines after it (a stray
+// quote, a backslash at its end, as a hand edit leaves them), only the key's
+// own line is rewritten where one of those lines shows a key or a section (a
+// "=" in it, a "[" first), or where they hold only blanks and comments: they
+// stay as they were and read as lines of their own again, a line of a key
+// being saved among them rewritten in place too, and another such slip among
+// them runs on as it would alone; lines that show other text only ("1\""
+// after "A=\"4") are the rest of a value written over several lines,
+// rewritten whole with it. A save leaves every other key reading as it did.
 // A new key goes after the last line of the section that is not blank, a new
 // section at the end of the file after an empty line (a last line without
 // its line end, one of blanks too, ends first). A new line ends as the
