@@ -4,15 +4,13 @@
 #include "cables/overhead_lines.h"
 #include "common/calc_error.h"
 #include "common/checked.h"
+#include "common/exact_digits.h"
 #include "common/number_format.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string>
-#include <system_error>
 
 namespace korvalis::cables {
 namespace {
@@ -56,25 +54,6 @@ const std::vector<OverheadLineRow>* const kTables[kOverheadCaseCount] = {
 
 std::string text(double x) { return NumberToText(x); }
 
-// A number written with at most 15 significant digits, read as the double
-// that writes those digits again. One a double cannot hold at full precision
-// (beyond its range, or below DBL_MIN) is refused.
-double readWrittenDigits(const char* first, const char* last) {
-    double value = 0;
-    if (std::from_chars(first, last, value).ec != std::errc())
-        throw CalcError("result beyond a double");
-    return FullPrecision(Finite(value));
-}
-
-// x rounded once to the 15 significant digits a box shows (an exact half to
-// the even digit, as the C library writes it), as a double.
-double roundedOnce(long double x) {
-    char digits[64];
-    const std::to_chars_result end =
-        std::to_chars(digits, digits + sizeof digits, x, std::chars_format::scientific, 14);
-    return readWrittenDigits(digits, end.ptr);
-}
-
 // The per cent as written times the table's voltage B over 100, worked out
 // exactly: its at most 15 written digits times B's are exact in 128 bits,
 // then taken to 15 significant digits, an exact half to the even digit.
@@ -106,20 +85,8 @@ double writtenPercentTimesBase(double percent, double base) {
     const unsigned __int128 rest = n % scale;
     if (2 * rest > scale || (2 * rest == scale && kept % 2 == 1))
         ++kept;
-    char digits[48];
-    char* end = std::to_chars(digits, digits + sizeof digits, kept).ptr;
-    *end++ = 'e';
-    end = std::to_chars(end, digits + sizeof digits, exponent).ptr;
-    const double volts = readWrittenDigits(digits, end);
+    const double volts = DecimalToDouble(kept, exponent);
     return t[0] == '-' ? -volts : volts;
-}
-
-// p × B² / 100 in extended precision: B² / 100 is 484 or 1444, and p's 53
-// bits times at most 11 more fit the 64 of a long double, so this product
-// is exact and each quantity below is one division from it.
-static_assert(std::numeric_limits<long double>::digits >= 64, "p × B² / 100 must be exact");
-long double percentTimesBaseSquaredOver100(double percent, double base) {
-    return static_cast<long double>(percent) * static_cast<long double>(base * base / 100);
 }
 
 } // namespace
@@ -170,10 +137,7 @@ double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double base
     const double u = Positive(voltage);
     if (FullPrecision(basePercent) == 0 || u == base)
         return basePercent;
-    // U² / 100 is exact at 100 V, so there the per cent is the very quotient
-    // of the volts and shows the same digits.
-    const long double lu = u;
-    return roundedOnce(percentTimesBaseSquaredOver100(basePercent, base) / (lu * lu / 100));
+    return QuotientToWrittenDigits({basePercent, base, base}, {u, u});
 }
 
 double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePercent) {
@@ -183,7 +147,7 @@ double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePe
         return 0;
     if (u == base)
         return writtenPercentTimesBase(basePercent, base);
-    return roundedOnce(percentTimesBaseSquaredOver100(basePercent, base) / u);
+    return QuotientToWrittenDigits({basePercent, base, base}, {100, u});
 }
 
 std::string OverheadCapacitySentence(OverheadConductor conductor, const std::string& item, int iz) {

@@ -61,27 +61,29 @@ double OverheadCurrent(OverheadPhase phase, double power, double cosPhi, double 
 // The voltage the coefficients are given for: 220 single-phase, 380 three-phase.
 double OverheadBaseVoltage(OverheadPhase phase);
 
-// The drop of a line fed at `voltage` U. K and M are per cent of a line at the
-// base voltage B; at a given power the current, and so the drop in volts, goes
-// with 1/U, the drop in per cent with 1/U². U is taken as given: the window
-// passes it as written (RoundToWrittenDigits), so that a voltage written
-// "220" is the table's. p is the per cent of the base line as computed
-// (OverheadPercentDrop), never as written.
-// - On the table's voltage (U = B) the per cent is p itself and the volts are
-//   that per cent as written times B / 100 (2.2 or 3.8), worked out exactly in
-//   decimal and taken to 15 significant digits, an exact half to the even
-//   digit: 2.85775 % is 6.28705 V.
-// - On any other voltage each is its own quantity's true value, rounded once
-//   to the 15 digits a box shows: the per cent p × B² / U², the volts
-//   p × B² / (100 × U), never the one worked out from the other as written.
-//   2.85775 % of a 220 V line is 2.61465217391304 % and 6.0137 V at 230 V; at
-//   100 V the two are the same number and show the same digits. Each is
-//   worked out in extended precision (p × B² / 100 is exact there) and
-//   returned as the double that writes those 15 digits.
-// Both keep the sign of p (a negative power). Both throw CalcError for a
-// voltage of 0 or below, for a per cent p not 0 but below full precision
-// (about 2.2E-308: it has lost digits that a small voltage would bring into
-// sight), and for a result a double cannot hold at full precision.
+// The per cent and the volts of the drop of a line fed at `voltage` U, given
+// its per cent p on the table's voltage B (OverheadPercentDrop, as computed,
+// never as written), each rounded once to the 15 digits a box shows and
+// keeping the sign of p (a negative power):
+// - U = B: the per cent is p itself, the volts that per cent as written
+//   × B / 100 (2.2 or 3.8), worked exactly in decimal, an exact half to the
+//   even digit: 2.85775 % is 6.28705 V.
+// - any other U: the per cent is p × B² / U², the volts p × B² / (100 × U),
+//   each its own quantity's exact value from p and U as doubles, never the
+//   one worked from the other as written: 2.85775 % of a 220 V line is
+//   2.61465217391304 % and 6.0137 V at 230 V; at 100 V the two are the same
+//   number and show the same digits.
+// Both throw CalcError for a voltage of 0 or below, for a per cent p not 0
+// but below full precision, and for a result a double cannot hold at full
+// precision.
+// Why: K and M are per cent of a line at B; at a given power the current,
+// and so the drop in volts, goes with 1/U, the drop in per cent with 1/U².
+// U is taken as given: the window passes it as written
+// (RoundToWrittenDigits), so a voltage written "220" is the table's. A p
+// below full precision has lost digits that a small voltage would bring into
+// sight. The 15th digit at another voltage is decided exactly
+// (QuotientToWrittenDigits): a quotient next to a half-way point goes to its
+// own side, where extended precision alone could miss it.
 double OverheadPercentAtVoltage(OverheadPhase phase, double voltage, double basePercent);
 double OverheadVoltsAtVoltage(OverheadPhase phase, double voltage, double basePercent);
 

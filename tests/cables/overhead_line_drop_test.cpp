@@ -241,6 +241,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 7.0980314960629972, shown 7.098031496063); I = 5000 / 127 = 39.37 A.
         DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 4, 250, 5000, 1, 127, 0,
                  "5.58900117800236", "7.09803149606299", "39.37"},
+        // Next to a half-way point the 15th digit is decided exactly. Copper
+        // "10", 28 m, 91 800 W, cos 0.75 on 136.7 V: p = 18.969552 +
+        // 3.377650787747… = 22.347202787747012 %, × 220² / 136.7² =
+        // 57.880397162232749994… %, shown 57.8803971622327; × 484 / 136.7 =
+        // 79.122502920772162… V; I = 91800 / 102.525 = 895.39 A.
+        DropCase{OverheadConductor::Copper, OverheadPhase::Single, kCuSingle, 0, 28, 91800, 0.75, 136.7,
+                 TangentFromCosine(0.75), "57.8803971622327", "79.1225029207722", "895.39"},
+        // Aluminium POPPY three-phase (K 3.7E-07, M 2.21E-07), 528 m,
+        // 70 800 W, cos 0.70 on 414.4 V: p = 13.831488 + 8.428426… =
+        // 22.25991446189463 %, × 380² / 414.4² = 18.717644342157156… %;
+        // × 1444 / 414.4 = 77.565918153899249998… V, shown 77.5659181538992;
+        // I = 70800 / (0.7 × √3 × 414.4) = 140.91 A.
+        DropCase{OverheadConductor::Aluminium, OverheadPhase::Three, kAlThree, 3, 528, 70800, 0.70, 414.4,
+                 TangentFromCosine(0.70), "18.7176443421572", "77.5659181538992", "140.91"},
         // A far voltage. Copper "16", 100 m, 0.00001 W, cos 0.75:
         // t = √0.4375 / 0.75 = 0.881917103688196…, on 220 V 4.64E-09 +
         // 1.434E-09 × t = 5.904669126688874302…E-09 %, × 48400 / 1E+300 =

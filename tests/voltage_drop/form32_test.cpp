@@ -236,6 +236,7 @@ TEST_F(Form32Test, TypedVoltageEntersTheDropAndTheCurrent) {
         int section = 1;
         const char *length = "100", *power = "5000", *cosine = "0.80";
         const char* horsepower = nullptr;  // the power through the horsepower item instead
+        QRadioButton* conductor = nullptr;  // copper unless told
     };
     struct Row {
         QRadioButton* supply;
@@ -259,16 +260,40 @@ TEST_F(Form32Test, TypedVoltageEntersTheDropAndTheCurrent) {
         {f->Option1, "230", {"-0.3848768", "-0.88521664", "-4"}, below, nullptr, carried, {1, "100", nullptr, "0.80", "-1"}},
         {f->Option1, "220", {"2.85775", "6.28705", "28.41"}, below, &preset220},
         {f->Option1, "220.00000000000003", {"2.85775", "6.28705", "28.41"}, below, &preset220},
+        // Written as the table's voltage, it is the table's: the volts are
+        // the shown per cent × 2.2. Copper "16", 1 m, 2 W, cos 0.70:
+        // t = √0.51 / 0.7 = 1.02020406122041, 1 × 4.64E-06 × 2 + 2 × t × 1 ×
+        // 1.434E-06 = 1.2205945247580127E-05 %, shown 1.22059452475801E-05;
+        // × 2.2 = 2.685307954467622E-05 V, shown 2.68530795446762E-05. Worked
+        // from the typed double instead, p × 484 / 220.00000000000003 =
+        // 2.6853079544676275…E-05 would show …763E-05. I = 2 / 154 = 0.01 A.
+        {f->Option1, "220.00000000000003", {"1.22059452475801E-05", "2.68530795446762E-05", "0.01"}, below, nullptr,
+         carried, {1, "1", "2", "0.70"}},
         {f->Option10, "190", {"1.9235", "3.65465", "18.99"}, below, nullptr},
         {f->Option10, "380", {"0.480875", "1.827325", "9.5"}, below, nullptr},
         {f->Option1, "110", {"27.4344", "30.17784", "136.36"}, above, nullptr, overloaded, {1, "100", "12000"}},
         {f->Option1, "100", {"8.08429541597991", "8.08429541597991", "2.22"}, above, nullptr, carried,
          {0, "1000", "220", "0.99"}, "\r\nV = 8.08429541597991 x 100 / 100\r\nV = 8.08429541597991\r\n"},
+        // The 15th digit decided exactly where the true value lies next to a
+        // half-way point. Copper "10" (K 7.38E-06, M 1.49E-06), 28 m,
+        // 91 800 W, cos 0.75 on 136.7 V: t = √0.4375 / 0.75, p = 18.969552 +
+        // 3.377650787747… = 22.347202787747012 %; × 220² / 136.7² =
+        // 57.880397162232749994… %, shown 57.8803971622327; × 484 / 136.7 =
+        // 79.122502920772162… V; I = 91800 / (0.75 × 136.7) = 895.39 A.
+        {f->Option1, "136.7", {"57.8803971622327", "79.1225029207722", "895.39"}, above, nullptr, overloaded,
+         {0, "28", "91800", "0.75"}},
+        // Aluminium POPPY three-phase (K 3.7E-07, M 2.21E-07), 528 m,
+        // 70 800 W, cos 0.70 on 414.4 V: p = 13.831488 + 8.428426… =
+        // 22.25991446189463 %; × 380² / 414.4² = 18.717644342157156… %;
+        // × 1444 / 414.4 = 77.565918153899249998… V, shown 77.5659181538992;
+        // I = 70800 / (0.7 × √3 × 414.4) = 140.91 A.
+        {f->Option10, "414.4", {"18.7176443421572", "77.5659181538992", "140.91"}, above, nullptr, carried,
+         {3, "528", "70800", "0.70", nullptr, f->Option4}},
     };
     size_t boxes = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.voltage) + " V, " + (r.line.power ? r.line.power : r.line.horsepower) + " W/HP");
-        ui::press(f->Option3);
+        ui::press(r.line.conductor ? r.line.conductor : f->Option3);
         ui::press(r.supply);
         wh::type(f->Text7, r.voltage);
         list()->setCurrentIndex(r.line.section);
