@@ -62,12 +62,11 @@ void RaiseRunCounter();
 // The program's own keys.
 inline const QString kAppName = QStringLiteral("KORVALİS_V2.3");
 inline const QString kSection = QStringLiteral("KAYIT");
-// The keys of kSection that the program saves, each named here and nowhere
-// else, so that a key added later is read and saved as they are: none of
-// them holds a value of several lines. Each is read as it is saved, from a
-// line of its own: a stray quote or backslash at the end of one of their
-// lines joins no line after it to the value, and a save rewrites that line
-// only.
+// The keys of kSection that the program saves; none of them holds a value of
+// several lines. Each is read as it is saved, from a line of its own: a stray
+// quote or backslash at the end of one of their lines joins no line after it
+// to the value, and a save rewrites that line only. Each is named here and
+// nowhere else, so that a key added later is read and saved as they are.
 inline const QStringList kProgramKeys = {
     QStringLiteral("KURULUMYAPILDIMI"),       // the setup counter
     QStringLiteral("PROGRAMKACDEFACALISTI"),  // the run counter
@@ -88,15 +87,15 @@ long long CounterOf(const QString& stored);
 // The next count after `count`, never past kCounterMax.
 long long NextCount(long long count);
 
-// The program keeps its own decimal symbol; when it has none stored the
-// user's locale gives it. It is read as written, quoted or not: `sDecimal=,`
-// and `sDecimal=","` both give ",", and so do `sDecimal=,\` and
+// DecimalSymbol: the program's own decimal symbol as stored, or the user's
+// locale's when none is stored; ApplyNumberSymbols sets it as the one
+// TextToNumber and NumberToText use. It is read as written, quoted or not:
+// `sDecimal=,` and `sDecimal=","` both give ",", and so do `sDecimal=,\` and
 // `sDecimal=,"` (a stray mark after the comma at the end of its line, which
 // carries nothing on there). A stored symbol that is not one printable
 // punctuation character other than a dash ("." "," "٫"), as a damaged or
-// hand-edited file may hold, is ignored and "." used. Applying it sets what
-// TextToNumber and NumberToText use. The program never changes a
-// system-wide setting.
+// hand-edited file may hold, is ignored and "." used. The program never
+// changes a system-wide setting.
 QString DecimalSymbol();
 void ApplyNumberSymbols();
 // The same for a symbol the caller holds: the first-run setup uses "." from
