@@ -10,9 +10,8 @@ namespace testing_support {
 
 struct LoopRun {
     bool cameBack = false;  // false: the watchdog ended a loop that never returned
-    int askedMs = 0;        // how long the loop was to run
     qint64 elapsedMs = 0;   // until the loop came back
-    qint64 countedMs = 0;   // the last half, in ms the loop was there to see (at least half of askedMs)
+    qint64 countedMs = 0;   // the last half, in ms the loop was there to see (at least half the span asked)
     int busyEvents = 0;     // layout, resize and paint events in the counted span
     qint64 busyCpuMs = 0;   // processor time of the loop's own thread in the counted span
                             // (the program's own work, not what else runs on the machine)
@@ -45,9 +44,10 @@ inline constexpr int kCpuBoundScale = 1;
 // what was asked before settle, the last half is counted. A machine that
 // holds the process off the processor stops the clock of the counted span
 // (what the loop did not see cannot show it idle), so counting goes on until
-// the loop has seen the whole half. A loop that has not come back some
-// seconds later is a freeze: the watchdog reports it and ends the test
-// program, as nothing else could.
+// the loop has seen the whole half. A loop that gives no beat for 10 s is a
+// freeze: the watchdog reports it and ends the test program, as nothing
+// else could. However long a busy machine stretches the run, a loop that
+// still beats is not frozen.
 // Events of the windows named in `moving` (a window that animates on
 // purpose, as the main menu's credit line) are not counted as busy.
 LoopRun runEventLoop(int ms, const QSet<QString>& moving = {});
