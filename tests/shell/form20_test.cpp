@@ -453,13 +453,17 @@ TEST_F(Form20Test, AProgramStartedAfterTheBrowserIsMadeGetsTheUsersEnvironment) 
         const char* name;
         QStringList environment;
         const char* started;  // what the started program finds
-        bool sandboxOffByUser;
+        bool sandboxOffByUser;  // the variable set, empty too, which the engine reads as its sandbox off
     } cases[] = {
         {"none of the engine's variables", {flags, sandbox}, "none", false},
         {"the user's flags", {flags + QStringLiteral("=--disable-gpu"), sandbox},
          "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu", false},
         {"the user's flags empty", {flags + QStringLiteral("="), sandbox}, "QTWEBENGINE_CHROMIUM_FLAGS=", false},
         {"the user's sandbox off", {flags, sandbox + QStringLiteral("=1")}, "QTWEBENGINE_DISABLE_SANDBOX=1", true},
+        // As root the program lends its "1" over the user's empty value, the one
+        // case where it lends the variable though the user set it.
+        {"the user's sandbox variable empty", {flags, sandbox + QStringLiteral("=")}, "QTWEBENGINE_DISABLE_SANDBOX=",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -644,8 +644,10 @@ private:
 
 // The check of a quiet program, which the random use runs at every hundredth
 // step and at its end, tells a window at rest from one caught in a loop of
-// its own: layouts feeding each other, or a drawing asked for at every turn
-// of the event loop. Each case's window is a plain window of a few controls.
+// its own: layouts feeding each other, a drawing asked for at every turn of
+// the event loop or 60 times a second (a busy bar that animates for ever),
+// or a timer that keeps the processor busy without drawing. Each case's
+// window is a plain window of a few controls.
 // A busy machine holds the process off the processor now and then: here its
 // thread sleeps 200 ms, running nothing and using no processor, so every
 // timer of the run is due at once when it wakes: from 50 ms of a run of 200,
@@ -653,7 +655,7 @@ private:
 // wakes. A loop must still read as busy, and a window at rest as at rest:
 // the time the loop did not see counts for no time seen at rest.
 TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
-    enum class Loop { None, Layouts, Drawing };
+    enum class Loop { None, Layouts, Drawing, Animating, Spinning };
     enum class Held { No, Before, LoopStartsOnWaking };
     const struct {
         const char* name;
@@ -670,6 +672,8 @@ TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
         {"at rest, held off while counted", Loop::None, Held::LoopStartsOnWaking, true},
         {"layouts feeding each other from a hold while counted", Loop::Layouts, Held::LoopStartsOnWaking, false},
         {"drawn at every turn from a hold while counted", Loop::Drawing, Held::LoopStartsOnWaking, false},
+        {"redrawn 60 times a second", Loop::Animating, Held::No, false},
+        {"keeping the processor busy without drawing", Loop::Spinning, Held::No, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -682,11 +686,26 @@ TEST(IdleCheck, TellsAWindowAtRestFromOneCaughtInALoop) {
         layout->addWidget(new QPushButton(QStringLiteral("Hesapla"), &window));
         QTimer redraw;
         QObject::connect(&redraw, &QTimer::timeout, &window, [&window] { window.update(); });
+        // Busy on the processor for about 6 ms of every 10 (the thread's
+        // processor time, read in whole ms), drawing nothing: well above
+        // the most a window at rest may use, yet not so far above it that a
+        // limit a few times looser would still catch it.
+        QTimer spin;
+        spin.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&spin, &QTimer::timeout, &window, [] {
+            const qint64 start = testing_support::threadCpuMs();
+            while (testing_support::threadCpuMs() < start + 6) {
+            }
+        });
         const auto startLoop = [&] {
             if (c.loop == Loop::Layouts)
                 layout->addWidget(new Flipping);
             if (c.loop == Loop::Drawing)
                 redraw.start(0);
+            if (c.loop == Loop::Animating)
+                redraw.start(16);
+            if (c.loop == Loop::Spinning)
+                spin.start(10);
         };
         if (c.held != Held::LoopStartsOnWaking)
             startLoop();

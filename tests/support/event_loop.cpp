@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -23,6 +24,11 @@ namespace {
 // ms of its beat.
 constexpr int kBeatMs = 5;
 constexpr qint64 kLongestSeenGapMs = 2 * kBeatMs;
+
+// A loop that gives no beat for this long is frozen: a slot that never
+// returns, or a loop inside one that never ends. The watchdog looks this often.
+constexpr std::chrono::seconds kFrozenAfter{10};
+constexpr std::chrono::milliseconds kWatchStep{100};
 
 class BusyCounter : public QObject {
 public:
@@ -67,15 +73,39 @@ qint64 threadCpuMs() {
 }
 
 LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
+    // The watchdog judges the loop by its beats, not by how long the run
+    // takes: on a busy machine a run takes many times its span with nothing
+    // frozen. The time since the last beat is added up in its own steps, each
+    // counted for at most two, so a machine that holds the whole program off
+    // (the watchdog with it) does not make a loop that beats as soon as it
+    // runs again look frozen.
     std::mutex m;
     std::condition_variable cv;
     bool done = false;
+    std::atomic<long> beats{0};
     std::thread watchdog([&] {
+        using Clock = std::chrono::steady_clock;
         std::unique_lock lock(m);
-        if (!cv.wait_for(lock, std::chrono::milliseconds(ms) + std::chrono::seconds(10), [&] { return done; })) {
-            std::fprintf(stderr, "The event loop did not come back within %d ms + 10 s: the program froze.\n", ms);
-            std::fflush(stderr);
-            std::_Exit(3);
+        long seen = beats.load();
+        Clock::duration still{};
+        Clock::time_point last = Clock::now();
+        while (!cv.wait_for(lock, kWatchStep, [&] { return done; })) {
+            const Clock::time_point now = Clock::now();
+            const Clock::duration gap = now - last;
+            last = now;
+            if (const long b = beats.load(); b != seen) {
+                seen = b;
+                still = {};
+                continue;
+            }
+            still += std::min<Clock::duration>(gap, 2 * kWatchStep);
+            if (still >= kFrozenAfter) {
+                std::fprintf(stderr,
+                             "The event loop did not come back within %lld s of its last beat: the program froze.\n",
+                             static_cast<long long>(kFrozenAfter.count()));
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
         }
     });
 
@@ -83,7 +113,6 @@ LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
     counter.moving = moving;
     QCoreApplication::instance()->installEventFilter(&counter);
     LoopRun run;
-    run.askedMs = ms;
     const int countedSpan = ms - ms / 2;
     QEventLoop loop;
     QElapsedTimer clock;
@@ -98,6 +127,7 @@ LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
     beat.setTimerType(Qt::PreciseTimer);
     beat.setInterval(kBeatMs);
     QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
+        beats.fetch_add(1);
         const qint64 now = clock.elapsed();
         const qint64 gap = now - lastBeat;
         lastBeat = now;
@@ -109,8 +139,12 @@ LoopRun runEventLoop(int ms, const QSet<QString>& moving) {
         } else {
             run.countedMs += std::min(gap, kLongestSeenGapMs);
         }
-        if (counter.counting && run.countedMs >= countedSpan)
+        // No beat once the loop is asked to end: a loop nested in one of
+        // its events (a dialog's, say) that never ends is a freeze too.
+        if (counter.counting && run.countedMs >= countedSpan) {
+            beat.stop();
             loop.quit();
+        }
     });
     clock.start();
     beat.start();
