@@ -113,6 +113,10 @@ struct PlainDigits {
     std::string fraction;  // possibly empty
 };
 
+// A single character is put into a string as a count and a character, never
+// as a literal ("0"): GCC 12 at -O3 (the release build) warns that a short
+// literal's copy may overlap the string (-Wrestrict), a false alarm that
+// would read as a fault.
 PlainDigits layOut(const Significant& s)
 {
     PlainDigits p;
@@ -123,7 +127,7 @@ PlainDigits layOut(const Significant& s)
         if (s.digits.size() > integerLength)
             p.fraction = s.digits.substr(integerLength);
     } else {
-        p.integer = "0";
+        p.integer.assign(1, '0');
         p.fraction = std::string(size_t(-s.exponent - 1), '0') + s.digits;
     }
     return p;
@@ -202,7 +206,7 @@ void setNumberSymbols(const NumberSymbols& s)
     currentSymbols() = s;
     NumberSymbols inForce = s;
     if (inForce.decimal.empty())
-        inForce.decimal = ".";
+        inForce.decimal.assign(1, '.');
     if (inForce.grouping == inForce.decimal)
         inForce.grouping.clear();
     symbolsInForce() = inForce;
@@ -441,7 +445,7 @@ std::string NumberToText(double x, const NumberSymbols& symbols)
         out += e < 0 ? "E-" : "E+";
         std::string exponent = integerText(std::abs(e));
         if (exponent.size() < 2)
-            exponent.insert(0, "0");
+            exponent.insert(0, 1, '0');
         out += exponent;
     }
     return out;
@@ -502,7 +506,7 @@ std::string FormatWithPattern(double x, const std::string& pattern, const Number
         integer[i] = carry ? '0' : char(integer[i] + 1);
     }
     if (carry)
-        integer.insert(0, "1");
+        integer.insert(0, 1, '1');
 
     // A value whose written digits are all zero is zero: "-0.00" would
     // show a sign that belongs to no number on the screen.
