@@ -116,12 +116,21 @@ double DecimalToDouble(std::uint64_t digits, int exponent) {
 }
 
 double QuotientToWrittenDigits(std::initializer_list<double> numerator, std::initializer_list<double> denominator) {
+    // Every factor is checked before a numerator of 0 answers: 0 / 0 and
+    // 0 × inf are no value either.
+    bool zero = false;
+    for (const double x : numerator)
+        zero |= Finite(x) == 0;
+    for (const double x : denominator)
+        if (Finite(x) == 0)
+            throw CalcError("division by zero");
+    if (zero)
+        return 0;
+
     ExactQuotient exact;
     long double extended = 1;
     bool negative = false;
     for (const double x : numerator) {
-        if (Finite(x) == 0)
-            return 0;
         negative ^= std::signbit(x);
         extended *= x;
         const Binary b = binary(x);
@@ -129,8 +138,6 @@ double QuotientToWrittenDigits(std::initializer_list<double> numerator, std::ini
         exact.twos += b.exponent;
     }
     for (const double x : denominator) {
-        if (Finite(x) == 0)
-            throw CalcError("division by zero");
         negative ^= std::signbit(x);
         extended /= x;
         const Binary b = binary(x);

@@ -74,6 +74,8 @@ TEST(QuotientToWrittenDigits, RefusesWhatNoBoxCanShow) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Row rows[] = {
         {"a denominator of 0", {1}, {0}, nullptr},
+        {"0 over 0", {0}, {0}, nullptr},
+        {"0 times inf", {0, inf}, {1}, nullptr},
         {"a numerator that is inf", {inf}, {1}, nullptr},
         {"a denominator that is nan", {1}, {nan}, nullptr},
         {"beyond the largest double", {1e300, 1e300}, {1}, nullptr},
