@@ -72,9 +72,10 @@ TEST(QuotientToWrittenDigits, RoundsTheExactQuotientOnceAnExactHalfToEven) {
         // hair below, both points keep it. A hair above by kUp² / kTwiceUp,
         // the extended value is over the point and writes …347 itself; a
         // hair above by kDown² / kTwiceDown, it falls under the point,
-        // written …346, and the point above moves it up. Times 1.879 / 1.879 the quotient is the point exactly,
-        // but the extended value lands over it and writes the odd …347: the
-        // point below finds the tie and moves it down to the even.
+        // written …346, and the point above moves it up. Times
+        // 1.879 / 1.879 the quotient is the point exactly, but the extended
+        // value lands over it and writes the odd …347: the point below finds
+        // the tie and moves it down to the even.
         {"half-way, the even below", {1234567890123465}, {1}, "1.23456789012346E+15"},
         {"just below, stays", {1234567890123465, kUp, kDown}, {1}, "1.23456789012346E+15"},
         {"just above, up to 7", {1234567890123465, kUp, kUp}, {1, kTwiceUp}, "1.23456789012347E+15"},
